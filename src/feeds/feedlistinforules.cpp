@@ -235,6 +235,20 @@ int StoreFeedEdit(TFeedList &list, TFeedCollection &collection, int feedNumber, 
     return number;
 }
 
+std::optional<int> LastTickedFeedNumber(const TFeedList &list, const TFeedCollection &collection)
+{
+    QStringList ids;
+    list.GetIDsOfSelectedFeedsAsStringList(ids);
+    std::optional<int> last;
+    for (const QString &id : ids) {
+        bool ok = false;
+        const int number = id.toInt(&ok);
+        if (ok && collection.HasFeed(number))
+            last = number;
+    }
+    return last;
+}
+
 QString KeyedBrandListCaption(const QString &item, int count)
 {
     return feedtexts::Merk + QStringLiteral(": ") + item + QLatin1Char(' ') + QString::number(count) +

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "feeds/feedtree.h"
 #include "platform/result.h"
@@ -81,6 +82,11 @@ bool ApplyFeedEdit(TFeedList &list, TFeedCollection &collection, int feedNumber,
 // its kilos, price and selection, and the supplier's feed stays as it was. The number the
 // edited feed stands under afterwards.
 int StoreFeedEdit(TFeedList &list, TFeedCollection &collection, int feedNumber, const TFeed &edited, double price);
+
+// The feed the "show the ticked feeds" command leaves in the editor: of the list's ticked
+// entries, in the order GetIDsOfSelectedFeedsAsStringList gives them, the last whose feed
+// the collection holds; none when no ticked entry has a feed.
+std::optional<int> LastTickedFeedNumber(const TFeedList &list, const TFeedCollection &collection);
 
 // The brand-list page: "Merk: <item> <n> voeders".
 QString KeyedBrandListCaption(const QString &item, int count);

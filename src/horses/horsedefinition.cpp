@@ -41,6 +41,12 @@ double BirthWeighingKg(double expectedAdultWeight) { return expectedAdultWeight 
 QString BreedWeightHint(const QString &horseName, const QString &breedName, int sexIndex, double expectedAdultWeight,
                         const BreedWeightRec *breed)
 {
+    return BreedWeightHint(horseName, breedName, SexTypeName(sexIndex), expectedAdultWeight, breed);
+}
+
+QString BreedWeightHint(const QString &horseName, const QString &breedName, const QString &sexName,
+                        double expectedAdultWeight, const BreedWeightRec *breed)
+{
     if (!breed) {
         if (!breedName.isEmpty())
             return horseName + QStringLiteral(": ") + FloatToFixedText(15, 0, expectedAdultWeight) +
@@ -50,9 +56,9 @@ QString BreedWeightHint(const QString &horseName, const QString &breedName, int 
     double female = 0, male = 0;
     ReadUserNumber(breed->BreedFemaleWeight, female);
     ReadUserNumber(breed->BreedMaleWeight, male);
-    return horseName + QStringLiteral(": ") + breed->BreedName + QStringLiteral("- ") + SexTypeName(sexIndex) +
-           QStringLiteral(". ") + horsetexts::VerwachtVolwassenGewicht + QLatin1Char(':') +
-           FloatToFixedPadded(5, 0, expectedAdultWeight) + QStringLiteral(" kg") + QLatin1Char('\r') +
+    return horseName + QStringLiteral(": ") + breed->BreedName + QStringLiteral("- ") + sexName + QStringLiteral(". ") +
+           horsetexts::VerwachtVolwassenGewicht + QLatin1Char(':') + FloatToFixedPadded(5, 0, expectedAdultWeight) +
+           QStringLiteral(" kg") + QLatin1Char('\r') +
            QStringLiteral("Pas volwassen gewicht aan als verwacht wordt dat het af wijkt van het gemiddelde gewicht "
                           "van het ras!") +
            QStringLiteral("\r\r") + breed->BreedName + QStringLiteral(": ") +

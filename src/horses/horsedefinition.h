@@ -51,5 +51,8 @@ double BirthWeighingKg(double expectedAdultWeight);
 // and writes nothing but its arguments.
 QString BreedWeightHint(const QString &horseName, const QString &breedName, int sexIndex, double expectedAdultWeight,
                         const BreedWeightRec *breed);
+// The same with the sex's name given (the XML model names the sexes itself).
+QString BreedWeightHint(const QString &horseName, const QString &breedName, const QString &sexName,
+                        double expectedAdultWeight, const BreedWeightRec *breed);
 
 }  // namespace havrion

@@ -333,7 +333,7 @@ void insertByPlannedDate(QList<TreatmentTreeNode> &children, TreatmentTreeNode n
     children.append(std::move(node));
 }
 
-TreatmentTreeNode horseNode(THest *horse, const QString &text)
+TreatmentTreeNode horseNode(QObject *horse, const QString &text)
 {
     TreatmentTreeNode node;
     node.text = text;
@@ -346,21 +346,30 @@ TreatmentTreeNode horseNode(THest *horse, const QString &text)
 
 TreatmentTreeNode StableTreatmentTree(const TStall &stall, TVisningstype view, int type)
 {
+    QList<TreatmentTreeHorse> horses;
+    for (THest *horse : stall.Hester())
+        horses.append({horse, horse->Navn(), horse->TreatmentListe()});
+    return StableTreatmentTree(stall.stallNavn(), horses, view, type);
+}
+
+TreatmentTreeNode StableTreatmentTree(const QString &stableName, const QList<TreatmentTreeHorse> &horses,
+                                      TVisningstype view, int type)
+{
     TreatmentTreeNode root;
-    root.text = stall.stallNavn();
+    root.text = stableName;
     root.image = 18;
-    if (stall.AntallHester() == 0)
+    if (horses.isEmpty())
         return root;
     switch (view) {
     case TVisningstype::PerHorse:
-        for (THest *horse : stall.Hester()) {
-            TreatmentTreeNode h = horseNode(horse, horse->Navn());
+        for (const TreatmentTreeHorse &horse : horses) {
+            TreatmentTreeNode h = horseNode(horse.horse, horse.name);
             // The horse's typed subtree: a node per type, its treatments latest first.
             for (int t = 0; t < kTypeCount; ++t) {
                 TreatmentTreeNode typeNode;
                 typeNode.text = TreatmentTypeName(t);
                 typeNode.image = TreatmentTypeImage(t);
-                for (TTreatmentObj *treatment : horse->TreatmentListe()->Liste())
+                for (TTreatmentObj *treatment : horse.treatments->Liste())
                     if (int(treatment->TreatmentType) == t)
                         insertByPlannedDate(typeNode.children, treatmentNode(treatment));
                 h.children.append(std::move(typeNode));
@@ -372,19 +381,19 @@ TreatmentTreeNode StableTreatmentTree(const TStall &stall, TVisningstype view, i
         for (int t = 0; t < kTypeCount; ++t) {
             const auto treatType = TTreatmentType(t);
             bool exists = false;
-            for (const THest *horse : stall.Hester())
-                exists = exists || horse->TreatmentListe()->TreatmentTypeExists(treatType);
+            for (const TreatmentTreeHorse &horse : horses)
+                exists = exists || horse.treatments->TreatmentTypeExists(treatType);
             if (!exists)
                 continue;
             TreatmentTreeNode typeNode;
             typeNode.text = TreatmentTypeName(t);
             typeNode.image = TreatmentTypeImage(t);
             typeNode.expand = t == type;
-            for (THest *horse : stall.Hester()) {
-                if (!horse->TreatmentListe()->TreatmentTypeExists(treatType))
+            for (const TreatmentTreeHorse &horse : horses) {
+                if (!horse.treatments->TreatmentTypeExists(treatType))
                     continue;
-                TreatmentTreeNode h = horseNode(horse, horse->Navn());
-                for (TTreatmentObj *treatment : horse->TreatmentListe()->Liste())
+                TreatmentTreeNode h = horseNode(horse.horse, horse.name);
+                for (TTreatmentObj *treatment : horse.treatments->Liste())
                     if (treatment->TreatmentType == treatType && !treatment->TreatmentDone())
                         insertByPlannedDate(h.children, treatmentNode(treatment));
                 typeNode.children.append(std::move(h));
@@ -394,12 +403,12 @@ TreatmentTreeNode StableTreatmentTree(const TStall &stall, TVisningstype view, i
         break;
     case TVisningstype::PerStartForbud:
         root.expand = true;
-        for (THest *horse : stall.Hester()) {
-            TTreatmentList *list = horse->TreatmentListe();
+        for (const TreatmentTreeHorse &horse : horses) {
+            TTreatmentList *list = horse.treatments;
             list->SetDominantTreatment();
             if (list->DominantTreatment_HorseOKToStartDate)
                 root.children.append(
-                    horseNode(horse, horse->Navn() + QStringLiteral(" - ") + ShownDate(list->HorseOKToStartDate)));
+                    horseNode(horse.horse, horse.name + QStringLiteral(" - ") + ShownDate(list->HorseOKToStartDate)));
         }
         break;
     case TVisningstype::PerDate: break;

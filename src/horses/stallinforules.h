@@ -132,7 +132,7 @@ SummaryLineChoice ChooseSummaryLine(const QString &line, int index, const QStrin
 struct TreatmentTreeNode {
     QString text;
     int image = -1;
-    THest *horse = nullptr;
+    QObject *horse = nullptr;  // a horse of either model
     TTreatmentObj *treatment = nullptr;
     bool expand = false;  // expanded with everything below it
     QList<TreatmentTreeNode> children;
@@ -140,6 +140,16 @@ struct TreatmentTreeNode {
 // The stable's treatment tree in a view (the root carries the stable's name); for the
 // per-treatment view the node of `type` is expanded.
 TreatmentTreeNode StableTreatmentTree(const TStall &stall, TVisningstype view, int type);
+// One horse of a stable in the treatment tree: the horse (of either model), its name and
+// its treatments.
+struct TreatmentTreeHorse {
+    QObject *horse = nullptr;
+    QString name;
+    TTreatmentList *treatments = nullptr;
+};
+// The same tree over the horses of any stable: the root carries stableName.
+TreatmentTreeNode StableTreatmentTree(const QString &stableName, const QList<TreatmentTreeHorse> &horses,
+                                      TVisningstype view, int type);
 
 // Plans the vaccinations of every horse of the stable (the vaccination schedule's
 // generator): vaccine 0 to 2, herpes, a well-vaccinated stable, the adult month.

@@ -1,5 +1,6 @@
 #include "horses_xml/stablepricepassing.h"
 
+#include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
 
 namespace havrion {
@@ -17,6 +18,32 @@ QList<TStable *> PassPricesToHorses(const QList<KeyedPriceRow> &rows, const QLis
             horses += stable->BroadcastForpris(row.feedNumber, row.price);
         if (horses > 0)
             changed << stable;
+    }
+    return changed;
+}
+
+int PassFeedUpdateToHorses(TStable &stable, int oldNumber, int newNumber, double price)
+{
+    int changed = 0;
+    for (THorse *horse : stable.Horses().HorsesInOrder()) {
+        TFeedList &list = horse->FeedList();
+        bool horseChanged = false;
+        if (oldNumber != newNumber && list.HasFeed(oldNumber) && !list.HasFeed(newNumber)) {
+            if (std::unique_ptr<TFeedInfo> entry = list.GetInfoCopy(oldNumber)) {
+                list.Remove(oldNumber);
+                list.Add(newNumber, std::move(entry));
+                horseChanged = true;
+            }
+        }
+        if (list.HasFeed(newNumber) && list.GetPrice(newNumber) != price) {
+            list.SetPrice(newNumber, price);
+            horseChanged = true;
+        }
+        // One announcement a horse.
+        if (horseChanged) {
+            horse->MarkChanged();
+            ++changed;
+        }
     }
     return changed;
 }

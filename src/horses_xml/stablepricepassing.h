@@ -1,6 +1,7 @@
 #pragma once
-// Prices of a keyed feed list passed on to the horses of XML stables (the prices page's
-// "change the prices in the horses" of the feed-list window).
+// Prices and feed edits of a keyed feed list passed on to the horses of XML stables (the
+// prices page's "change the prices in the horses" and the editor's "pass the update to the
+// stable's horses" of the feed-list window).
 
 #include <QList>
 
@@ -14,5 +15,12 @@ class TStable;
 // stable named twice counts once. The stables of which a horse changed, in the order given
 // (to be saved: a stable's horses are stored in its file).
 QList<TStable *> PassPricesToHorses(const QList<KeyedPriceRow> &rows, const QList<TStable *> &stables);
+
+// A feed of the stable's own list edited in the feed-list window, passed on to the stable's
+// horses: a horse whose list holds the feed under its old number takes it under the new
+// one (the edit made the user's own feed of a supplier's), with its kilos, meals and
+// selection, and every horse holding the feed takes the list's price. The number of horses
+// changed (each is marked changed; they are stored with the stable's file).
+int PassFeedUpdateToHorses(TStable &stable, int oldNumber, int newNumber, double price);
 
 }  // namespace havrion

@@ -149,6 +149,28 @@ void LinesToRichText(const QStringList &lines, QTextDocument &document)
 
 QStringList RichTextToLines(const QTextDocument &document) { return TextBytesToLines(writeRtf(document)); }
 
+void DiaryLinesToDocument(const QStringList &lines, QTextDocument &document)
+{
+    const QString text = lines.join(QStringLiteral("\r\n"));
+    if (isRtf(text.toUtf8()))
+        LinesToRichText(lines, document);
+    else
+        document.setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+QStringList DocumentToDiaryLines(const QTextDocument &document)
+{
+    const QString text = document.toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+bool DiaryTextChanged(const QStringList &lines, const QTextDocument &document)
+{
+    QTextDocument stored;
+    DiaryLinesToDocument(lines, stored);
+    return stored.toPlainText() != document.toPlainText();
+}
+
 Outcome SaveXmlLines(const QString &fileName, const QStringList &lines)
 {
     QString text = QString(XMLHeaderLine) + QStringLiteral("\r\n");

@@ -57,6 +57,14 @@ QString XmlStorableText(const QString &value);
 void LinesToRichText(const QStringList &lines, QTextDocument &document);
 QStringList RichTextToLines(const QTextDocument &document);
 
+// The stable diary: its notes kept as plain text lines. A diary stored as lines of RTF (the
+// stable files of earlier versions) still reads, and keeps its stored lines until its text
+// is edited (DiaryTextChanged).
+void DiaryLinesToDocument(const QStringList &lines, QTextDocument &document);
+QStringList DocumentToDiaryLines(const QTextDocument &document);
+// True when the document's text differs from the text of the stored lines.
+bool DiaryTextChanged(const QStringList &lines, const QTextDocument &document);
+
 // Writes the XML declaration and the lines, ended by CR LF, as UTF-8 with byte-order mark,
 // through the save helper.
 Outcome SaveXmlLines(const QString &fileName, const QStringList &lines);

@@ -2015,9 +2015,8 @@ TEST_P(MainRoadSteps, AnImportedStableIsEditedSavedAndOpensAgainAsSaved)
         EXPECT_EQ(stored->StableOwner(), QStringLiteral("Bert Weiland"));
         EXPECT_EQ(stored->NumberOfMeals, 3);
         EXPECT_EQ(stored->MealHours.value(0), QStringLiteral("23400"));
-        QTextDocument notes;
-        LinesToRichText(stored->StableDiary, notes);
-        EXPECT_EQ(notes.toPlainText(), QStringLiteral("Hooi binnen"));
+        // The diary is kept as plain text lines.
+        EXPECT_EQ(stored->StableDiary, QStringList{QStringLiteral("Hooi binnen")});
 
         // Opened again, it shows what was saved.
         form.tvAll->OpenNode(form.tvAll->registerModel()->indexOf(stable));

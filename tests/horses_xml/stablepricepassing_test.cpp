@@ -6,6 +6,7 @@
 #include "feeds_xml/feedlist.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
+#include "horses_xml/stablepricepassing.h"
 #include "support/xmltestsupport.h"
 
 namespace havrion {
@@ -74,8 +75,6 @@ TEST(XmlStablePricePassingTest, TheHorsesPriceIsStoredWithTheStable)
 }  // namespace
 }  // namespace havrion
 
-#include "horses_xml/stablepricepassing.h"
-
 namespace havrion {
 namespace {
 
@@ -97,6 +96,49 @@ TEST(XmlStablePricePassingTest, RowsGoToEveryStableOnceAndOnlyChangedStablesAreN
     EXPECT_TRUE(PassPricesToHorses(rows, {&north, &south}).isEmpty()) << "the same prices again change nothing";
     EXPECT_TRUE(PassPricesToHorses({}, {&north}).isEmpty());
 }
+
+}  // namespace
+}  // namespace havrion
+
+namespace havrion {
+namespace {
+
+struct FeedUpdateCase {
+    const char *name;
+    int oldNumber;
+    int newNumber;
+    double price;
+    int changedHorses;
+};
+
+class XmlStableFeedUpdate : public ::testing::TestWithParam<FeedUpdateCase> {};
+
+TEST_P(XmlStableFeedUpdate, TheStablesHorsesTakeTheEditedFeed)
+{
+    const FeedUpdateCase &c = GetParam();
+    test::CollectionScope feeds{{5, TFeedType::hay}, {-901, TFeedType::hay}, {7, TFeedType::concentrate}};
+    TStable stable(QStringLiteral("Voerstal"));
+    THorse *first = addHorse(stable, QStringLiteral("Bles"), {{5, 1.0}, {7, 2.0}});
+    THorse *second = addHorse(stable, QStringLiteral("Max"), {{7, 2.0}});
+    QSignalSpy firstChanged(first, &THorse::changed);
+    QSignalSpy secondChanged(second, &THorse::changed);
+
+    EXPECT_EQ(PassFeedUpdateToHorses(stable, c.oldNumber, c.newNumber, c.price), c.changedHorses);
+    EXPECT_TRUE(first->FeedList().HasFeed(c.newNumber));
+    EXPECT_EQ(first->FeedList().HasFeed(c.oldNumber), c.oldNumber == c.newNumber);
+    EXPECT_DOUBLE_EQ(first->FeedList().GetKilo(c.newNumber), 1.5) << "the kilos go with the feed";
+    EXPECT_DOUBLE_EQ(first->FeedList().GetPrice(c.newNumber), c.price);
+    EXPECT_FALSE(second->FeedList().HasFeed(c.newNumber)) << "a horse without the feed does not get it";
+    EXPECT_EQ(firstChanged.count(), c.changedHorses > 0 ? 1 : 0);
+    EXPECT_EQ(secondChanged.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, XmlStableFeedUpdate,
+                         ::testing::Values(FeedUpdateCase{"newPrice", 5, 5, 0.9, 1},
+                                           FeedUpdateCase{"samePrice", 5, 5, 1.0, 0},
+                                           FeedUpdateCase{"becameOwnFeed", 5, -901, 1.0, 1},
+                                           FeedUpdateCase{"becameOwnFeedWithNewPrice", 5, -901, 0.7, 1}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace havrion

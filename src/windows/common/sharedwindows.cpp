@@ -9,6 +9,7 @@
 #include "windows/common/frmmemo.h"
 #include "windows/common/frmprogress.h"
 #include "windows/common/info_child.h"
+#include "windows/feeds/frmteststringsinlistbox.h"
 
 namespace havrion {
 namespace {
@@ -32,6 +33,7 @@ struct Windows {
     QPointer<TfrmMemo> memo;
     QPointer<TdlgBilde_Hest> picture;
     QPointer<TfrmMail> mail;
+    QPointer<TfrmTestStringsInListbox> testStrings;
 };
 
 Windows *g_windows = nullptr;
@@ -76,6 +78,7 @@ SharedWindows::~SharedWindows()
     delete g_windows->memo.data();
     delete g_windows->picture.data();
     delete g_windows->mail.data();
+    delete g_windows->testStrings.data();
     delete g_windows;
     g_windows = nullptr;
 }
@@ -94,5 +97,6 @@ TfrmEdit &frmEdit() { return window(&Windows::edit); }
 TfrmMemo &frmMemo() { return window(&Windows::memo); }
 TdlgBilde_Hest &dlgBilde_Hest() { return window(&Windows::picture); }
 TfrmMail &frmMail() { return window(&Windows::mail); }
+TfrmTestStringsInListbox &frmTestStringsInListbox() { return window(&Windows::testStrings); }
 
 }  // namespace havrion

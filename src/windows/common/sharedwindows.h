@@ -13,6 +13,7 @@ class TdlgBilde_Hest;
 class TfrmEdit;
 class TfrmMemo;
 class TfrmProgress;
+class TfrmTestStringsInListbox;
 
 class SharedWindows {
 public:
@@ -35,5 +36,7 @@ TfrmMemo &frmMemo();
 TdlgBilde_Hest &dlgBilde_Hest();
 // The mail window; it also answers the horses' mail command (through the window manager).
 TfrmMail &frmMail();
+// The developer's text-list viewer (the horse window's test report).
+TfrmTestStringsInListbox &frmTestStringsInListbox();
 
 }  // namespace havrion

@@ -91,13 +91,20 @@ TfrmFeedListInfo::TfrmFeedListInfo(QObject &node, FeedListInfoServices services,
         showPage(ui->tsRekkeFolge);
         fillBrandsPage();
     });
-    connect(ui->miEndreViseFor, &QAction::triggered, this, [this] { tvFeedsDblClick(); });
+    // The menu's edit command: the tree's feed when a feed is the current item, else the
+    // ticked feeds as the button does.
+    connect(ui->miEndreViseFor, &QAction::triggered, this, [this] {
+        if (IsFeedItem(ui->tvFeeds->currentItem()))
+            tvFeedsDblClick();
+        else
+            btnVisValgteClick();
+    });
 
     // Feed tree.
     connect(ui->tvFeeds, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { tvFeedsClick(item); });
     connect(ui->tvFeeds, &QTreeWidget::itemDoubleClicked, this, [this] { tvFeedsDblClick(); });
     connect(ui->btnNullstill, &QPushButton::clicked, this, [this] { btnNullstillClick(); });
-    connect(ui->btnVisValgte, &QPushButton::clicked, this, [this] { tvFeedsDblClick(); });
+    connect(ui->btnVisValgte, &QPushButton::clicked, this, &TfrmFeedListInfo::btnVisValgteClick);
     connect(ui->btnSlettValgte, &QPushButton::clicked, this, [this] { btnSlettValgteClick(); });
     connect(ui->btnSlettBrand, &QPushButton::clicked, this, [this] { btnSlettBrandClick(); });
 
@@ -267,8 +274,6 @@ void TfrmFeedListInfo::FormShow()
     UpdatePageVisibility();
     ui->cbTransferFeedUpdateToStableHorses->setVisible(list->IsStableFeedList);
     ui->cbTransferFeedUpdateToStableHorses->setChecked(list->IsStableFeedList);
-    ui->cbTransferFeedUpdateToStableHorses->setEnabled(false);
-    ui->cbTransferFeedUpdateToStableHorses->setToolTip(windowtexts::NogNietBeschikbaar);
 }
 
 void TfrmFeedListInfo::pcFormChange()
@@ -424,6 +429,19 @@ void TfrmFeedListInfo::tvFeedsDblClick()
         return;
     m_bestiller = ui->tsInfo;
     openFeedInEditor(feedNumberOf(item));
+}
+
+void TfrmFeedListInfo::btnVisValgteClick()
+{
+    // The ticked feeds go through the editor in their order; the last of them stays there.
+    TFeedList *list = OFL();
+    const TFeedCollection *collection = GlobalFeedCollection();
+    if (!list || !collection)
+        return;
+    if (const std::optional<int> number = LastTickedFeedNumber(*list, *collection)) {
+        m_bestiller = ui->tsInfo;
+        openFeedInEditor(*number);
+    }
 }
 
 void TfrmFeedListInfo::btnNullstillClick()

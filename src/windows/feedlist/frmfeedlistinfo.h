@@ -85,6 +85,8 @@ private:
     void UpdatePageVisibility();
     void tvFeedsClick(QTreeWidgetItem *item);
     void tvFeedsDblClick();
+    // Opens the ticked feeds in the editor (btnVisValgte).
+    void btnVisValgteClick();
     void btnNullstillClick();
     void btnSlettValgteClick();
     void btnSlettBrandClick();

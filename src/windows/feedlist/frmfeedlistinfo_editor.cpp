@@ -29,6 +29,8 @@
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/horsetexts.h"
+#include "horses_xml/stable.h"
+#include "horses_xml/stablepricepassing.h"
 #include "ui_forlisteinfo.h"
 #include "widgets/imagelist.h"
 #include "windows/common/windowtexts.h"
@@ -379,6 +381,10 @@ void TfrmFeedListInfo::btnOKFeedEditorClick()
     // The price typed reaches the list here, with OK only; an own feed replaces the
     // collection's, any other feed's changes go with the copy.
     const int number = StoreFeedEdit(*list, *collection, m_selFeed, *m_edFeed, ui->PrisFelt->value());
+    // A stable's list passes the edit on to the stable's horses when the box is ticked;
+    // they are stored with the stable below.
+    if (list->IsStableFeedList && list->OwnerStable && ui->cbTransferFeedUpdateToStableHorses->isChecked())
+        PassFeedUpdateToHorses(*list->OwnerStable, m_selFeed, number, list->GetPrice(number));
     // An own feed's edit lives in the collection: its file keeps it for the next start.
     if (const FeedPtr stored = collection->GetFeed(number);
         stored && stored->FeedSource() == TFeedSource::ownersource) {

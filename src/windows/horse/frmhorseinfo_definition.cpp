@@ -41,6 +41,7 @@
 #include "windows/horse/horsetrainingpage.h"
 #include "windows/horse/horseweighingspage.h"
 #include "windows/horse/requirementweight.h"
+#include "windows/horse/younghorsecontrols.h"
 #include "windows/person/ownerbox.h"
 
 namespace havrion {
@@ -154,14 +155,7 @@ void TfrmHorseInfo::connectDefinitionPage()
     connect(ui->btnVelgBilde, &QPushButton::clicked, this, step(&TfrmHorseInfo::imgHestDblClick));
     connect(ui->btnFjernBilde, &QPushButton::clicked, this, step(&TfrmHorseInfo::btnFjernBildeClick));
     connect(ui->btnRefreshInfo, &QPushButton::clicked, this, step(&TfrmHorseInfo::btnRefreshInfoClick));
-    connect(ui->btnOppdrettsHelp, &QPushButton::clicked, this, [] {
-        VisHelpScreenURL(windowtexts::Voedingsintensiteit,
-                         preferences().VendrelArticlesURL(QStringLiteral("70-programhelp/354-breedingintensity")));
-    });
-    connect(ui->btnYoungHorseHelp, &QPushButton::clicked, this, [] {
-        VisHelpScreenURL(windowtexts::Gewichtshelp,
-                         preferences().LocalInfofilePath() + QStringLiteral("/horses/bodyweight"));
-    });
+    ConnectGrowthHelpButtons(ui->btnOppdrettsHelp, ui->btnYoungHorseHelp);
 }
 
 void TfrmHorseInfo::fillChoiceLists()
@@ -532,17 +526,11 @@ void TfrmHorseInfo::rgHestetypeClick()
             HO->SettDagensUngdyrvekt();
             ui->dtpFodselsDato->hide();
             ui->pfAlder->hide();
-            TfrmDefYoungHorse &dialog = frmDefYoungHorse(window());
-            dialog.setWindowTitle(HO->Navn() + QStringLiteral(": ") + windowtexts::Definieer + QLatin1Char(' ') +
-                                  horsetexts::Geboortedatum + QStringLiteral(" & ") +
-                                  horsetexts::VerwachtVolwassenGewicht);
-            dialog.edAdultWeight->setText(FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt()));
-            dialog.setDate(HO->Fodselsdato());
-            if (dialog.exec() == QDialog::Accepted) {
-                HO->SetFodselsdato(YoungBirthDateFromDialog(dialog.date(), today()));
-                double w = 0;
-                if (ReadUserNumber(dialog.edAdultWeight->text(), w) && BodyWeightProblem(w).isEmpty())
-                    HO->SetForventetVoksenvekt(w);
+            if (const std::optional<YoungHorseAnswer> answer = AskYoungHorse(
+                    window(), HO->Navn(), QStringLiteral(" & "), HO->ForventetVoksenvekt(), HO->Fodselsdato())) {
+                HO->SetFodselsdato(YoungBirthDateFromDialog(answer->birthDate, today()));
+                if (answer->adultWeight > 0)
+                    HO->SetForventetVoksenvekt(answer->adultWeight);
             }
             ui->dtpFodselsDato->show();
             ui->dtpFodselsDato->setDate(HO->Fodselsdato());

@@ -82,6 +82,7 @@ TfrmHorse::TfrmHorse(THorse &horse, HorseScreenServices services, QWidget *paren
     });
     connect(ui->btnSave, &QPushButton::clicked, this, &TfrmHorse::miSaveHorseClick);
     connectDefinitionPage();
+    connectYoungHorseControls();
     connectOutputCommands();
     connect(&horse, &StreamedObject::changed, this, &TfrmHorse::requestRefresh);
 }
@@ -90,15 +91,7 @@ TfrmHorse::~TfrmHorse() { releaseFeedingPages(); }
 
 QObject *TfrmHorse::modelObject() const { return HO; }
 
-void TfrmHorse::markNotBuilt()
-{
-    for (QWidget *control :
-         {static_cast<QWidget *>(ui->btnYoungHorseHelp), static_cast<QWidget *>(ui->btnOppdrettsHelp),
-          static_cast<QWidget *>(ui->pfAlder), static_cast<QWidget *>(ui->eVektIdag),
-          static_cast<QWidget *>(ui->eDagensTilvekst), static_cast<QWidget *>(ui->pfDrektighetsMnd),
-          static_cast<QWidget *>(ui->pfLaktasjonsMnd), static_cast<QWidget *>(ui->btnEmail_Requirement)})
-        horseScreenControlNotBuilt(control);
-}
+void TfrmHorse::markNotBuilt() { horseScreenControlNotBuilt(ui->btnEmail_Requirement); }
 
 void TfrmHorse::opened()
 {

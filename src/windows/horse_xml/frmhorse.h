@@ -23,6 +23,7 @@ class TfrmHorseInfo;
 }
 
 class QAction;
+class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -114,6 +115,20 @@ private:
     void dtpPartusDatoExit();
     void btnNewMatingClick();
     void imgHestDblClick();
+    // Category, birth date, age and the young horse's growth data
+    // (frmhorse_younghorse.cpp).
+    void connectYoungHorseControls();
+    void rgHestetypeClick();
+    void dtpFodselsDatoChange(QObject *sender);
+    void pfAlderExit();
+    void pfMonthsExit(QSpinBox *months, QDateEdit *date);
+    void eVektIdagExit();
+    void eDagensTilvekstExit();
+    void ShowTheoreticalGain();
+    // The young horse's growth fields from the horse (step of HorseToControls).
+    void youngHorseToControls();
+    // The developer button: the horse's test report in the text-list viewer.
+    void btnTestClick();
 
     // ---- Menu bar (frmhorse_menus.cpp) -------------------------------------------------
     void buildMenu();
@@ -192,6 +207,10 @@ private:
 
     QStringList m_startForm;           // the horse's stored form when the window opened
     bool ExitControlstoHorse = false;  // true while HorseToControls fills the controls
+    // The young-horse data were confirmed once while the window is open; choosing an adult
+    // category forgets it.
+    bool ungHestDefinert = false;
+    QPushButton *btnTest = nullptr;
 };
 
 // Disables a control whose work this window does not build, with the hint saying so.

@@ -144,14 +144,6 @@ void TfrmHorse::connectDefinitionPage()
     connect(ui->rgKjonn, &TRadioGroup::itemIndexChanged, this, copy);
     connect(ui->rgYoungTraining, &TRadioGroup::itemIndexChanged, this, copy);
     connect(ui->rgOnsketVekstHastighet, &TRadioGroup::itemIndexChanged, this, copy);
-    connect(ui->rgHestetype, &TRadioGroup::itemIndexChanged, this, [this] {
-        if (ExitControlstoHorse)
-            return;
-        ControlsToHorse();
-        ShowReproductionData();
-        SetTabVisibility();
-    });
-    connect(ui->dtpFodselsDato, &QDateEdit::editingFinished, this, copy);
     connect(ui->eForventetVoksenVekt, &QLineEdit::editingFinished, this, copy);
     connect(ui->cbActiveHorse, &QCheckBox::toggled, this, copy);
     connect(ui->btnRefreshInfo, &QPushButton::clicked, this, [this] {
@@ -327,6 +319,7 @@ void TfrmHorse::HorseToControls()
         const QSignalBlocker quiet(ui->cbActiveHorse);
         ui->cbActiveHorse->setChecked(HO->IsActiveHorse());
     }
+    youngHorseToControls();
     ShowReproductionData();
     SetTabVisibility();
     ExitControlstoHorse = false;

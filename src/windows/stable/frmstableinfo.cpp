@@ -10,12 +10,16 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTreeWidget>
 
+#include "foundation/clock.h"
 #include "foundation/developernotice.h"
 #include "foundation/foundationtexts.h"
+#include "foundation/preferences.h"
 #include "foundation/usermessages.h"
 #include "horses/stall.h"
 #include "horses/stallinforules.h"
+#include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
 #include "horses_xml/stableinforules.h"
 #include "horses_xml/xmlmodelio.h"
@@ -27,6 +31,7 @@
 #include "windows/common/reportview.h"
 #include "windows/common/windowtexts.h"
 #include "windows/stable/mealtimespanel.h"
+#include "windows/stable/stableformparts.h"
 
 namespace havrion {
 
@@ -69,10 +74,42 @@ void TfrmStableInfo::disableWhatThisModelLacks()
     // so instead of staying blank.
     for (TReportView *view : {ui->wbStallenshester, ui->wbStableFeedUse})
         view->browser()->setPlainText(windowtexts::NietBeschikbaar);
-    // The reports and treatments of this model's horses are not there: the page stays shut.
-    const int treatments = ui->pcStallinfo->indexOf(ui->tsStallBehandlinger);
-    ui->pcStallinfo->setTabEnabled(treatments, false);
-    ui->pcStallinfo->setTabToolTip(treatments, windowtexts::NietBeschikbaar);
+    // The treatments page shows the horses' treatments; the report files of the horse
+    // folders and the treatment list are not written for this model (their pages stay hidden).
+    ui->pcReports->setCurrentWidget(ui->tsTreatmentsTreeView);
+    connect(ui->tvStabletreatments, &QTreeWidget::itemDoubleClicked, this, &TfrmStableInfo::tvStabletreatmentsDblClick);
+}
+
+void TfrmStableInfo::horsesShown(bool)
+{
+    SetTabShown(ui->pcReports, ui->tsReports, false);
+    SetTabShown(ui->pcReports, ui->tsStabletreatmentReport, false);
+}
+
+void TfrmStableInfo::enterTreatmentsPage()
+{
+    if (!OS || OS->AntallHester() == 0)
+        return;
+    QList<TreatmentTreeHorse> horses;
+    for (THorse *horse : OS->Horses().HorsesInOrder())
+        horses.append({horse, horse->HorseName, horse->TreatmentList()});
+    showTreatmentTree(StableTreatmentTree(stableName(), horses, TVisningstype::PerHorse, int(TTreatmentType::Vet)));
+    ui->pcReports->setCurrentWidget(ui->tsTreatmentsTreeView);
+}
+
+void TfrmStableInfo::tvStabletreatmentsDblClick()
+{
+    QObject *chosen = nullptr;
+    TTreatmentObj *treatment = nullptr;
+    auto *horse = treatmentTreeChoice(chosen, treatment) ? qobject_cast<THorse *>(chosen) : nullptr;
+    if (!horse)
+        return;
+    if (treatment) {
+        horse->TreatmentList()->SelectedTreatment = treatment;
+        horse->TreatmentList()->SelectedIsNew = false;
+    }
+    horse->InitfrmHorseScreen();
+    showHorseTreatmentsPage(*horse);
 }
 
 void TfrmStableInfo::opened()
@@ -91,17 +128,17 @@ void TfrmStableInfo::formShown() { setCaption(StableInfoCaption(stableName())); 
 
 void TfrmStableInfo::notesToControls(QTextDocument &document)
 {
-    // The diary lines hold rich text.
-    LinesToRichText(OS->StableDiary, document);
+    // The diary lines hold plain text (older stables: RTF).
+    DiaryLinesToDocument(OS->StableDiary, document);
 }
 
 void TfrmStableInfo::notesToStable(const QTextDocument &document)
 {
-    const QStringList lines = RichTextToLines(document);
-    if (lines != OS->StableDiary) {
-        OS->StableDiary = lines;
-        OS->MarkChanged();
-    }
+    // Stored lines stay as they are until the diary's text is edited.
+    if (!DiaryTextChanged(OS->StableDiary, document))
+        return;
+    OS->StableDiary = DocumentToDiaryLines(document);
+    OS->MarkChanged();
 }
 
 void TfrmStableInfo::nameToStable()
@@ -127,6 +164,9 @@ void TfrmStableInfo::nameToStable()
 
 void TfrmStableInfo::translated()
 {
+    const QString until = TreatmentsUntilText(clock().today(), preferencesOrDefaults().ForwardReportingDays);
+    ui->lblTreatmentsUntil->setText(until);
+    ui->lblTreatmentsUntil_tsTreatments->setText(until);
     ui->btnEmailStableInfo->setText(foundationtexts::Email + QLatin1Char(' ') + registertexts::Stal.toLower());
 }
 
@@ -139,6 +179,8 @@ void TfrmStableInfo::pcStallinfoChange()
         DeveloperNotice(windowtexts::HorsesReportNotImplemented);
     else if (page == ui->tsForing)
         enterFeedingPage();
+    else if (page == ui->tsStallBehandlinger)
+        enterTreatmentsPage();
 }
 
 void TfrmStableInfo::saved() { m_storedFile = StableFilePath(*OS); }

@@ -3,7 +3,8 @@
 // main window. It is the stable window's frame (StableWindow) over this model: it edits the
 // stable's name, owner (registered through the person register), model-stable mark, meal
 // times and diary, lists the stable's horses, empties the stable's feed list and saves the
-// stable. The commands this model does not have are disabled and say so. The rules it
+// stable, and shows the treatments of its horses. The commands this model does not have are
+// disabled and say so. The rules it
 // applies live in horses_xml/stableinforules.h.
 
 #include <QPointer>
@@ -40,9 +41,14 @@ protected:
     void saved() override;
     void restoreStored() override;
     void stableReleased() override;
+    void horsesShown(bool horses) override;
 
 private:
     void disableWhatThisModelLacks();
+    // The treatments page: the tree of the horses' treatments, each horse first.
+    void enterTreatmentsPage();
+    // A double click on a horse or a treatment opens the horse's window on its treatments.
+    void tvStabletreatmentsDblClick();
 
     QPointer<TStable> OS;  // the stable shown
     // The stable's file as stored (what No on closing takes back).

@@ -27,6 +27,8 @@ class MealTimesPanel;
 class ModelRegister;
 class StableMealTimes;
 class StableWindowSource;
+class TTreatmentObj;
+struct TreatmentTreeNode;
 class WindowManager;
 
 // What a stable window asks of the program around it; each may be left empty.
@@ -77,6 +79,16 @@ protected:
     void miStableSaveClick();
     void miDeleteAllfeedsClick();
     void showHelp(const QString &page);
+
+    // ---- The treatment tree (tvStabletreatments) ----------------------------------------------
+    // Shows the stable's treatment tree: the root and the type nodes chosen by the tree
+    // open (stallinfo_reports.cpp).
+    void showTreatmentTree(const TreatmentTreeNode &tree);
+    // The horse of the tree's current node (a horse node, or the horse above a treatment)
+    // and its treatment (a treatment node, else null); false on the root or with no node.
+    bool treatmentTreeChoice(QObject *&horse, TTreatmentObj *&treatment) const;
+    // The horse's open window on its treatments page.
+    static void showHorseTreatmentsPage(const QObject &horse);
 
     // The name, owner and notes from the stable; and back with the model-stable mark.
     void StableToControls();

@@ -33,20 +33,6 @@ constexpr int kHorseRole = Qt::UserRole;     // reports tree: the horse index; t
 constexpr int kFileRole = Qt::UserRole + 1;  // reports tree: the file index
 constexpr int kTreatmentRole = Qt::UserRole + 2;
 
-void addTreatmentNodes(QTreeWidgetItem *parent, const TreatmentTreeNode &node)
-{
-    for (const TreatmentTreeNode &child : node.children) {
-        auto *item = new QTreeWidgetItem(parent, {child.text});
-        if (child.image >= 0)
-            item->setIcon(0, TImageList::icon(child.image));
-        item->setData(0, kHorseRole, QVariant::fromValue<QObject *>(child.horse));
-        item->setData(0, kTreatmentRole, QVariant::fromValue<QObject *>(child.treatment));
-        addTreatmentNodes(item, child);
-        if (child.expand)
-            item->setExpanded(true);
-    }
-}
-
 void expandAll(QTreeWidgetItem *item)
 {
     item->setExpanded(true);
@@ -241,9 +227,50 @@ void TStallinfo::Generate_tvStallbehandlinger(TVisningstype view, int type)
 {
     if (!OS || OS->AntallHester() == 0)
         return;
+    showTreatmentTree(StableTreatmentTree(*OS, view, type));
+}
+
+void TStallinfo::tvStabletreatmentsDblClick()
+{
+    QObject *chosen = nullptr;
+    TTreatmentObj *treatment = nullptr;
+    auto *horse = treatmentTreeChoice(chosen, treatment) ? qobject_cast<THest *>(chosen) : nullptr;
+    if (!horse)
+        return;
+    if (treatment) {
+        horse->TreatmentListe()->SelectedTreatment = treatment;
+        horse->TreatmentListe()->SelectedIsNew = false;
+    }
+    horse->OpprettfrmHorseInfo();
+    // The horse window on its treatments page; a treatment opens there in the editor.
+    if (auto *window = qobject_cast<TfrmHorseInfo *>(OpenedWindow(*horse)))
+        window->ShowTreatmentsPage(treatment != nullptr);
+}
+
+// ---- The treatment tree of both stable windows ---------------------------------------------------------
+
+namespace {
+
+void addTreatmentNodes(QTreeWidgetItem *parent, const TreatmentTreeNode &node)
+{
+    for (const TreatmentTreeNode &child : node.children) {
+        auto *item = new QTreeWidgetItem(parent, {child.text});
+        if (child.image >= 0)
+            item->setIcon(0, TImageList::icon(child.image));
+        item->setData(0, kHorseRole, QVariant::fromValue<QObject *>(child.horse));
+        item->setData(0, kTreatmentRole, QVariant::fromValue<QObject *>(child.treatment));
+        addTreatmentNodes(item, child);
+        if (child.expand)
+            item->setExpanded(true);
+    }
+}
+
+}  // namespace
+
+void StableWindow::showTreatmentTree(const TreatmentTreeNode &tree)
+{
     const QSignalBlocker quiet(ui->tvStabletreatments);
     ui->tvStabletreatments->clear();
-    const TreatmentTreeNode tree = StableTreatmentTree(*OS, view, type);
     auto *root = new QTreeWidgetItem(ui->tvStabletreatments, {tree.text});
     root->setIcon(0, TImageList::icon(tree.image));
     addTreatmentNodes(root, tree);
@@ -256,26 +283,30 @@ void TStallinfo::Generate_tvStallbehandlinger(TVisningstype view, int type)
             expandAll(root->child(i));
 }
 
-void TStallinfo::tvStabletreatmentsDblClick()
+bool StableWindow::treatmentTreeChoice(QObject *&horse, TTreatmentObj *&treatment) const
 {
     const QTreeWidgetItem *item = ui->tvStabletreatments->currentItem();
+    horse = nullptr;
+    treatment = nullptr;
     if (!item || !item->parent())
-        return;
-    auto *treatment = qobject_cast<TTreatmentObj *>(item->data(0, kTreatmentRole).value<QObject *>());
-    auto *horse = qobject_cast<THest *>(item->data(0, kHorseRole).value<QObject *>());
-    if (treatment && !horse)
+        return false;
+    treatment = qobject_cast<TTreatmentObj *>(item->data(0, kTreatmentRole).value<QObject *>());
+    horse = item->data(0, kHorseRole).value<QObject *>();
+    // A treatment's horse is the node above it that carries one.
+    if (treatment)
         for (const QTreeWidgetItem *up = item->parent(); up && !horse; up = up->parent())
-            horse = qobject_cast<THest *>(up->data(0, kHorseRole).value<QObject *>());
-    if (!horse)
-        return;
-    if (treatment) {
-        horse->TreatmentListe()->SelectedTreatment = treatment;
-        horse->TreatmentListe()->SelectedIsNew = false;
+            horse = up->data(0, kHorseRole).value<QObject *>();
+    return horse != nullptr;
+}
+
+void StableWindow::showHorseTreatmentsPage(const QObject &horse)
+{
+    if (QObject *window = OpenedWindow(horse)) {
+        auto *pages = window->findChild<QTabWidget *>(QStringLiteral("pcForm"));
+        auto *treatments = window->findChild<QWidget *>(QStringLiteral("tsTreatments"));
+        if (pages && treatments && pages->indexOf(treatments) >= 0)
+            pages->setCurrentWidget(treatments);
     }
-    horse->OpprettfrmHorseInfo();
-    // The horse window on its treatments page; a treatment opens there in the editor.
-    if (auto *window = qobject_cast<TfrmHorseInfo *>(OpenedWindow(*horse)))
-        window->ShowTreatmentsPage(treatment != nullptr);
 }
 
 void TStallinfo::btnPlanVaccinationsClick()

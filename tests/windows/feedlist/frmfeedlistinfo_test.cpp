@@ -539,3 +539,67 @@ TEST_F(FeedListInfoWindowTest, ANewListJoinsTheTreeAndATopListIsDeletedWithItsFi
 
 }  // namespace
 }  // namespace havrion::test
+
+namespace havrion::test {
+namespace {
+
+TEST_F(FeedListInfoWindowTest, ShowTheTickedFeedsOpensTheLastTickedFeedWhereverTheTreeStands)
+{
+    QWidget *w = openNode(*rows);
+    ASSERT_NE(w, nullptr);
+    auto *show = control<QPushButton>(w, "btnVisValgte");
+    EXPECT_FALSE(show->isEnabled()) << "nothing ticked yet";
+    clickItem(w, feedItem(w, QStringLiteral("Hooi")));
+    clickItem(w, feedItem(w, QStringLiteral("Krachtvoer")));
+    ASSERT_EQ(list().SelectedCount(), 2);
+    // The tree's current item is the list's node, no feed: the button still shows the ticked feeds.
+    auto *tree = control<QTreeWidget>(w, "tvFeeds");
+    tree->setCurrentItem(tree->topLevelItem(0));
+    ASSERT_TRUE(show->isEnabled());
+    QStringList ticked;
+    list().GetIDsOfSelectedFeedsAsStringList(ticked);
+    ASSERT_EQ(ticked.size(), 2);
+    QTest::mouseClick(show, Qt::LeftButton);
+    ASSERT_TRUE(tabShown(control<QWidget>(w, "tsFeedEdit")));
+    EXPECT_EQ(control<QLineEdit>(w, "ForNavnEdit")->text(),
+              GlobalFeedCollection()->GetFeed(ticked.last().toInt())->FeedName());
+}
+
+TEST_F(FeedListInfoWindowTest, AnEditedFeedsPricePassesToTheStablesHorsesWhenTicked)
+{
+    const int hay = feedNumber(QStringLiteral("Hooi"));
+    THorse *zwerver = stable->GetHorse(QStringLiteral("Zwerver"));
+    THorse *appel = stable->GetHorse(QStringLiteral("Appel"));
+    zwerver->FeedList().Add(hay, std::make_unique<TFeedInfo>(8.0, 0.18));
+    appel->FeedList().Add(hay, std::make_unique<TFeedInfo>(6.0, 0.18));
+    QWidget *w = openNode(*rows);
+    ASSERT_NE(w, nullptr);
+    auto *pass = control<QCheckBox>(w, "cbTransferFeedUpdateToStableHorses");
+    ASSERT_FALSE(pass->isHidden());
+    EXPECT_TRUE(pass->isEnabled());
+    EXPECT_TRUE(pass->isChecked());
+
+    // Unticked: the list takes the price, the horses keep theirs.
+    pass->setChecked(false);
+    openEditor(w, QStringLiteral("Hooi"));
+    control<QDoubleSpinBox>(w, "PrisFelt")->setValue(0.22);
+    click(w, "btnOKFeedEditor");
+    EXPECT_DOUBLE_EQ(list().GetPrice(hay), 0.22);
+    EXPECT_DOUBLE_EQ(zwerver->FeedList().GetPrice(hay), 0.18);
+
+    // Ticked: the horses holding the feed take it too, and are stored with the stable.
+    pass->setChecked(true);
+    openEditor(w, QStringLiteral("Hooi"));
+    control<QDoubleSpinBox>(w, "PrisFelt")->setValue(0.31);
+    click(w, "btnOKFeedEditor");
+    EXPECT_DOUBLE_EQ(zwerver->FeedList().GetPrice(hay), 0.31);
+    EXPECT_DOUBLE_EQ(appel->FeedList().GetPrice(hay), 0.31);
+    EXPECT_DOUBLE_EQ(zwerver->FeedList().GetKilo(hay), 8.0);
+    EXPECT_FALSE(stable->GetHorse(QStringLiteral("Appel1"))->FeedList().HasFeed(hay));
+    std::unique_ptr<TStable> stored = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weide.xml")).take();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_DOUBLE_EQ(stored->GetHorse(QStringLiteral("Zwerver"))->FeedList().GetPrice(hay), 0.31);
+}
+
+}  // namespace
+}  // namespace havrion::test

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
@@ -33,6 +34,7 @@
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
+#include "support/modalanswer.h"
 #include "widgets/radiogroup.h"
 #include "widgets/windowmanager.h"
 #include "windows/horse_xml/frmhorse.h"
@@ -304,6 +306,9 @@ TEST_F(HorseScreenTest, AYoungHorsesGroupTakesItsGrowthTrainingAndAdultWeight)
     ASSERT_NE(window, nullptr);
     auto *young = control<QWidget>(window, "grbUnghest");
     EXPECT_FALSE(young->isVisible());
+    // A horse without a young horse's birth date is defined in the young-horse dialog first.
+    answerNextModal([](QWidget *dialog) { static_cast<QDialog *>(dialog)->accept(); },
+                    QStringLiteral("frmDefYoungHorse"));
     QTest::mouseClick(control<TRadioGroup>(window, "rgHestetype")->button(int(TAnimalCategory::acYoung)),
                       Qt::LeftButton);
     EXPECT_EQ(horse->Data.AnimalCategory, TAnimalCategory::acYoung);
@@ -314,10 +319,6 @@ TEST_F(HorseScreenTest, AYoungHorsesGroupTakesItsGrowthTrainingAndAdultWeight)
     EXPECT_EQ(horse->Data.YoungHorseWeightGainRate, TYoungHorseWeightGainRate::wgFast);
     EXPECT_EQ(horse->Data.YoungHorseWorkIntensity, TYoungHorseWorkIntensity::wiYoungModerateTraining);
     EXPECT_DOUBLE_EQ(horse->Data.ExpectedAdultWeight, 540);
-    // Its other controls that are not built say so.
-    auto *today = control<QWidget>(window, "eVektIdag");
-    EXPECT_FALSE(today->isEnabled());
-    EXPECT_FALSE(today->toolTip().isEmpty());
 }
 
 TEST_F(HorseScreenTest, HoursInThePastureGiveTheGrassItsKilos)

@@ -19,6 +19,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimeEdit>
+#include <QTreeWidget>
 
 #include "feeds_xml/feedlist.h"
 #include "foundation/adresser.h"
@@ -151,7 +152,7 @@ TEST_F(XmlStableWindowTest, WhatTheModelLacksIsDisabledAndSaysSo)
     QCoreApplication::processEvents();
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(control<QGroupBox>(w, "grbStallForing")->title().startsWith(QStringLiteral("2 Paarden op stal")));
-    EXPECT_FALSE(pages->isTabEnabled(pages->indexOf(control<QWidget>(w, "tsStallBehandlinger"))));
+    EXPECT_TRUE(pages->isTabEnabled(pages->indexOf(control<QWidget>(w, "tsStallBehandlinger"))));
     // The report views of those pages say the reports are not there rather than stay blank;
     // the window carries the stable's picture.
     for (const char *name : {"wbStallenshester", "wbStableFeedUse"})
@@ -266,10 +267,84 @@ TEST_F(XmlStableWindowTest, YesOnClosingAndTheSaveCommandWriteTheStable)
     closeWindow(w);
     read = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weide.xml")).take();
     ASSERT_NE(read, nullptr);
-    QTextDocument shown;
-    LinesToRichText(read->StableDiary, shown);
-    EXPECT_EQ(shown.toPlainText(), QStringLiteral("Stro bestellen"));
+    // The diary is stored as plain text lines.
+    EXPECT_EQ(read->StableDiary, QStringList{QStringLiteral("Stro bestellen")});
     EXPECT_EQ(stable->GetCheckSumNow(), stable->StartChecksum);
+}
+
+TEST_F(XmlStableWindowTest, ADiaryStoredAsRichTextStillShowsAndStaysUntilItIsEdited)
+{
+    TStable *stable = importStable();
+    ASSERT_NE(stable, nullptr);
+    const QStringList rtf = {QStringLiteral("{\\rtf1\\ansi"), QStringLiteral("{\\b Hooi}\\par"),
+                             QStringLiteral("Stro\\par"), QStringLiteral("}")};
+    stable->StableDiary = rtf;
+    ASSERT_TRUE(stable->LagreStallen());
+    TfrmStableInfo *w = doubleClick(*stable);
+    ASSERT_NE(w, nullptr);
+    auto *notes = control<QTextEdit>(w, "reDivOpplysninger");
+    EXPECT_EQ(notes->toPlainText().trimmed(), QStringLiteral("Hooi\nStro"));
+    // Saving without an edit keeps the stored lines and asks nothing on closing.
+    control<QAction>(w, "miStableSave")->trigger();
+    EXPECT_EQ(stable->StableDiary, rtf);
+    notes->setPlainText(QStringLiteral("Hooi\nStro\nHaver"));
+    notes->document()->setModified(true);
+    control<QAction>(w, "miStableSave")->trigger();
+    EXPECT_EQ(stable->StableDiary,
+              (QStringList{QStringLiteral("Hooi"), QStringLiteral("Stro"), QStringLiteral("Haver")}));
+    closeWindow(w);
+    EXPECT_TRUE(messages().texts(QStringLiteral("question")).isEmpty());
+}
+
+TEST_F(XmlStableWindowTest, TheTreatmentsPageShowsTheHorsesTreatmentsAndOpensTheHorse)
+{
+    TStable *stable = importStable();
+    ASSERT_NE(stable, nullptr);
+    THorse *appel = stable->GetHorse(QStringLiteral("Appel"));
+    auto *worming = new TTreatmentObj;
+    worming->TreatmentType = TTreatmentType::Worm;
+    worming->PlannedDate = QDate(2027, 1, 10);
+    appel->TreatmentList()->AddTreatment(worming);
+    TfrmStableInfo *w = doubleClick(*stable);
+    ASSERT_NE(w, nullptr);
+    auto *pages = control<QTabWidget>(w, "pcStallinfo");
+    QWidget *treatments = control<QWidget>(w, "tsStallBehandlinger");
+    ASSERT_TRUE(pages->isTabEnabled(pages->indexOf(treatments)));
+    ASSERT_TRUE(pages->isTabVisible(pages->indexOf(treatments)));
+    pages->setCurrentWidget(treatments);
+    QCoreApplication::processEvents();
+
+    // Only the tree is offered: the report files and the treatment list are not written.
+    auto *inner = control<QTabWidget>(w, "pcReports");
+    EXPECT_EQ(inner->currentWidget(), control<QWidget>(w, "tsTreatmentsTreeView"));
+    EXPECT_FALSE(inner->isTabVisible(inner->indexOf(control<QWidget>(w, "tsReports"))));
+    EXPECT_FALSE(inner->isTabVisible(inner->indexOf(control<QWidget>(w, "tsStabletreatmentReport"))));
+    auto *tree = control<QTreeWidget>(w, "tvStabletreatments");
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem *root = tree->topLevelItem(0);
+    EXPECT_EQ(root->text(0), QStringLiteral("Weide"));
+    ASSERT_EQ(root->childCount(), 2);
+    EXPECT_EQ(root->child(0)->text(0), QStringLiteral("Zwerver"));
+    QTreeWidgetItem *appelNode = root->child(1);
+    EXPECT_EQ(appelNode->text(0), QStringLiteral("Appel"));
+    // Appel's worming node holds the treatment.
+    QTreeWidgetItem *treatmentNode = nullptr;
+    for (int t = 0; t < appelNode->childCount(); ++t)
+        if (appelNode->child(t)->childCount() > 0)
+            treatmentNode = appelNode->child(t)->child(0);
+    ASSERT_NE(treatmentNode, nullptr);
+    EXPECT_EQ(treatmentNode->text(0), worming->Nodetekst());
+
+    // A double click on it opens Appel's window on its treatments, the treatment chosen.
+    tree->setCurrentItem(treatmentNode);
+    emit tree->itemDoubleClicked(treatmentNode, 0);
+    QCoreApplication::processEvents();
+    QObject *horseWindow = OpenedWindow(*appel);
+    ASSERT_NE(horseWindow, nullptr);
+    EXPECT_EQ(horseWindow->findChild<QTabWidget *>(QStringLiteral("pcForm"))->currentWidget(),
+              horseWindow->findChild<QWidget *>(QStringLiteral("tsTreatments")));
+    EXPECT_EQ(appel->TreatmentList()->SelectedTreatment, worming);
+    EXPECT_FALSE(appel->TreatmentList()->SelectedIsNew);
 }
 
 TEST_F(XmlStableWindowTest, ANameOfAnotherStableIsRefused)

@@ -1,0 +1,151 @@
+#include "horses_xml/horsecategoryrules.h"
+
+#include <algorithm>
+
+#include "foundation/nationaltables.h"
+#include "horses/horsedefinition.h"
+#include "horses/horsewindowrules.h"
+#include "horses_xml/horse.h"
+
+namespace havrion {
+
+namespace {
+
+// The first weighing becomes (date, weight); a horse without weighings gets it.
+void setFirstWeighing(THorse &horse, const QDate &date, double weight)
+{
+    if (horse.BodyWeights.Count() == 0)
+        horse.BodyWeights.Add(date, weight);
+    else
+        horse.BodyWeights.SetWeight(0, TWeight(date, weight));
+}
+
+}  // namespace
+
+double NationalBreedAdultWeight(const QString &breedName, TSex sex)
+{
+    if (breedName.isEmpty())
+        return DefaultAdultWeightKg;
+    for (const BreedWeightRec &breed : nationalTables().BreedWeights)
+        if (breed.BreedName == breedName)
+            return BreedAdultWeight(breed, sex != TSex::seMale);
+    return DefaultAdultWeightKg;
+}
+
+HorseCategoryStep ApplyHorseCategory(THorse &horse, TAnimalCategory category, const QString &chosenBreed,
+                                     const QDate &today)
+{
+    HorseCategoryStep step;
+    TAnimalData &d = horse.Data;
+    d.AnimalCategory = category;
+    if (category != TAnimalCategory::acYoung) {
+        if (!IsValidHorseDate(1, d.BirthDate, today)) {
+            d.BirthDate = DefaultAdultBirthDate(today);
+            step.adultBirthDateReset = true;
+        }
+        const bool mare = category == TAnimalCategory::acPregnant || category == TAnimalCategory::acLactating;
+        if (mare && d.Sex == TSex::seMale) {
+            d.Sex = TSex::seFemale;
+            step.sexChanged = true;
+        } else if (category == TAnimalCategory::acBreedingMale && d.Sex != TSex::seMale) {
+            d.Sex = TSex::seMale;
+            step.sexChanged = true;
+        }
+        if (category == TAnimalCategory::acPregnant) {
+            if (!IsValidHorseDate(2, d.MatingDate, today))
+                d.MatingDate = today;
+            d.PartusDate = QDate();
+        } else if (category == TAnimalCategory::acLactating) {
+            if (!IsValidHorseDate(3, d.PartusDate, today))
+                d.PartusDate = today;
+            if (!IsValidHorseDate(2, d.MatingDate, today) || !MatingCountsAfterFoaling(d.PartusDate, d.MatingDate))
+                d.MatingDate = QDate();
+            d.UserDefWorkFactor = 0;
+        } else if (category == TAnimalCategory::acMaintenance && !horse.IsActiveHorse()) {
+            // Maintenance has no training: work left from another category would still
+            // raise the energy.
+            d.UserDefWorkFactor = 0;
+        } else if (category == TAnimalCategory::acTraining && d.UserDefWorkFactor == 0) {
+            d.UserDefWorkFactor = 0.01;
+        }
+    } else if (!IsValidHorseDate(0, d.BirthDate, today)) {
+        step.youngOutOfRange = true;
+        d.ExpectedAdultWeight = NationalBreedAdultWeight(chosenBreed, d.Sex);
+        d.BirthDate = DefaultYoungBirthDate(today);
+        setFirstWeighing(horse, d.BirthDate, horse.GetBirthWeight());
+        horse.SettDagensUngdyrvekt();
+    }
+    horse.MarkChanged();
+    return step;
+}
+
+void TakeYoungHorseDefinition(THorse &horse, const QDate &birthDate, double weight, const QDate &today)
+{
+    horse.Data.BirthDate = birthDate.isValid() && birthDate <= today ? birthDate : today;
+    if (weight > 0)
+        horse.Data.ExpectedAdultWeight = weight;
+    setFirstWeighing(horse, horse.Data.BirthDate, horse.GetBirthWeight());
+    horse.SettDagensUngdyrvekt();
+    horse.MarkChanged();
+}
+
+void CompleteYoungHorse(THorse &horse, const QDate &today)
+{
+    TAnimalData &d = horse.Data;
+    if (horse.BodyWeights.Count() == 0) {
+        if (d.ExpectedAdultWeight == 0)
+            d.ExpectedAdultWeight = DefaultAdultWeightKg;
+        horse.BodyWeights.Add(d.BirthDate, horse.GetBirthWeight());
+    }
+    horse.SettDagensUngdyrvekt();
+    if (d.LastWeightGain == 0)
+        d.LastWeightGain = horse.TheoreticalGain(today);
+    horse.MarkChanged();
+}
+
+void SetYoungBirthDate(THorse &horse, const QDate &birthDate, const QDate &today)
+{
+    TAnimalData &d = horse.Data;
+    d.BirthDate = birthDate;
+    TWeights &weights = horse.BodyWeights;
+    if (weights.Count() > 0) {
+        const double birth = BirthWeighingKg(d.ExpectedAdultWeight);
+        weights.SetWeight(0, TWeight(d.BirthDate, birth));
+        const double now = horse.TheoreticalBodyWeight(today);
+        horse.DagensUngdyrVekt = TWeight(today, now);
+        if (weights.Count() >= 2)
+            weights.SetWeight(weights.Count() - 1,
+                              TWeight(today, std::clamp(now, birth, std::max(birth, d.ExpectedAdultWeight))));
+        d.LastWeightGain = horse.TheoreticalGain(today);
+    }
+    horse.MarkChanged();
+}
+
+bool SetYoungWeightToday(THorse &horse, double weight, const QDate &today)
+{
+    if (horse.DagensUngdyrVekt && horse.DagensUngdyrVekt->Weight == weight)
+        return false;
+    TWeight *last = horse.BodyWeights.GetLast();
+    if (!last || last->Date != today)
+        horse.BodyWeights.Add(today, weight);
+    else
+        last->Weight = weight;
+    horse.SettDagensUngdyrvekt();
+    horse.MarkChanged();
+    return true;
+}
+
+QString HorseScreenBreedWeightHint(const THorse &horse, bool breedChosen, int country)
+{
+    if (!breedChosen)
+        return BreedWeightHint(horse.HorseName, QString(), SexText(horse.Data.Sex), horse.Data.ExpectedAdultWeight,
+                               nullptr);
+    BreedWeightRec breed;
+    breed.BreedName = horse.Breed.DisplayName(country);
+    breed.BreedFemaleWeight = QString::number(horse.Breed.FemaleWeight);
+    breed.BreedMaleWeight = QString::number(horse.Breed.MaleWeight);
+    return BreedWeightHint(horse.HorseName, breed.BreedName, SexText(horse.Data.Sex), horse.Data.ExpectedAdultWeight,
+                           &breed);
+}
+
+}  // namespace havrion

@@ -1,0 +1,47 @@
+#include "windows/horse/younghorsecontrols.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "foundation/preferences.h"
+#include "foundation/textroutines.h"
+#include "horses/horsetexts.h"
+#include "horses/horsewindowrules.h"
+#include "horses/weighingrules.h"
+#include "windows/common/info_child.h"
+#include "windows/common/windowtexts.h"
+#include "windows/horse/frmdefyounghorse.h"
+
+namespace havrion {
+
+std::optional<YoungHorseAnswer> AskYoungHorse(QWidget *mainWindow, const QString &horseName, const QString &joiner,
+                                              double adultWeight, const QDate &birthDate)
+{
+    TfrmDefYoungHorse &dialog = frmDefYoungHorse(mainWindow);
+    dialog.setWindowTitle(horseName + QStringLiteral(": ") + windowtexts::Definieer + QLatin1Char(' ') +
+                          horsetexts::Geboortedatum + joiner + horsetexts::VerwachtVolwassenGewicht);
+    dialog.edAdultWeight->setText(FloatToFixedPadded(5, 0, adultWeight));
+    dialog.setDate(birthDate);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    YoungHorseAnswer answer;
+    answer.birthDate = dialog.date();
+    double w = 0;
+    if (ReadUserNumber(dialog.edAdultWeight->text(), w) && BodyWeightProblem(w).isEmpty())
+        answer.adultWeight = w;
+    return answer;
+}
+
+void ConnectGrowthHelpButtons(QPushButton *btnOppdrettsHelp, QPushButton *btnYoungHorseHelp)
+{
+    QObject::connect(btnOppdrettsHelp, &QPushButton::clicked, btnOppdrettsHelp, [] {
+        VisHelpScreenURL(windowtexts::Voedingsintensiteit,
+                         preferences().VendrelArticlesURL(QStringLiteral("70-programhelp/354-breedingintensity")));
+    });
+    QObject::connect(btnYoungHorseHelp, &QPushButton::clicked, btnYoungHorseHelp, [] {
+        VisHelpScreenURL(windowtexts::Gewichtshelp,
+                         preferences().LocalInfofilePath() + QStringLiteral("/horses/bodyweight"));
+    });
+}
+
+}  // namespace havrion

@@ -1,0 +1,31 @@
+#pragma once
+// What the horse windows of both models share on the young-horse part of the definition
+// page: the young-horse dialog asked for a birth date and an expected adult weight, and the
+// two help buttons of the growth data.
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+class QPushButton;
+class QWidget;
+
+namespace havrion {
+
+// The young-horse dialog's answer: the birth date picked and the expected adult weight
+// typed (0 when the text is no weight a horse may have).
+struct YoungHorseAnswer {
+    QDate birthDate;
+    double adultWeight = 0.0;
+};
+// Shows the young-horse dialog (the program's one, over the main window) with the caption
+// "<horse>: Definieer Geboortedatum<joiner>Verwacht volwassen gewicht", the weight and the
+// date; the answer on OK, nothing on Cancel.
+std::optional<YoungHorseAnswer> AskYoungHorse(QWidget *mainWindow, const QString &horseName, const QString &joiner,
+                                              double adultWeight, const QDate &birthDate);
+
+// The help buttons of the growth data: the breeding intensity article and the body-weight
+// help page.
+void ConnectGrowthHelpButtons(QPushButton *btnOppdrettsHelp, QPushButton *btnYoungHorseHelp);
+
+}  // namespace havrion
