@@ -104,6 +104,7 @@ QWidget *WindowManager::open(QObject &object, WindowKind kind)
     auto *child = qobject_cast<MdiChildWindow *>(window);
     if (child)
         connect(child, &MdiChildWindow::windowClosed, this, [this, child] { forget(child); });
+    QSize size;  // the window's own opening size, when it has one
     if (inMdi) {
         QMdiSubWindow *sub = m_area->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -111,7 +112,8 @@ QWidget *WindowManager::open(QObject &object, WindowKind kind)
         // The area placed the frame at its size hint, past the area's edge when larger than
         // the area: at its opening size (the window's own, or its size hint) it is placed
         // inside again, so that no part of it hides behind the area's scroll bars.
-        QSize size = child ? child->openingFrameSize(m_area->viewport()->size()) : QSize();
+        if (child)
+            size = child->openingFrameSize(m_area->maximumViewportSize());
         ResizeFrameInArea(window, size.isValid() ? size : sub->sizeHint());
         sub->show();
         if (child)
@@ -126,7 +128,16 @@ QWidget *WindowManager::open(QObject &object, WindowKind kind)
     // layouts once the events of the opening have run: the frame is fitted after both.
     if (inMdi) {
         ResizeFrameInArea(window);
-        QTimer::singleShot(0, window, [window] { ResizeFrameInArea(window); });
+        // A frame opened at its size hint shows its scroll areas' content whole where the
+        // work area has room for it.
+        const bool ownSize = size.isValid();
+        QTimer::singleShot(0, window, [window, ownSize] {
+            auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+            if (frame && !ownSize)
+                ResizeFrameInArea(window, frame->size() + ScrolledContentLack(window));
+            else
+                ResizeFrameInArea(window);
+        });
     }
     emit windowOpened(&object, window);
     return window;

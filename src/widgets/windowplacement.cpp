@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QScreen>
 #include <QWidget>
 
@@ -87,11 +88,27 @@ void ResizeFrameInArea(QWidget *window, QSize size)
         sub->resize(size);
         return;
     }
-    const QSize area = mdi->viewport()->size();
+    // The area's room without its scroll bars: they go once the frame fits.
+    const QSize area = mdi->maximumViewportSize();
     size = size.boundedTo(area).expandedTo(sub->minimumSizeHint()).expandedTo(sub->minimumSize());
     sub->resize(size);
     sub->move(std::clamp(sub->x(), 0, std::max(0, area.width() - size.width())),
               std::clamp(sub->y(), 0, std::max(0, area.height() - size.height())));
+}
+
+QSize ScrolledContentLack(const QWidget *window)
+{
+    QSize lack(0, 0);
+    if (!window)
+        return lack;
+    for (const QScrollArea *scroll : window->findChildren<QScrollArea *>()) {
+        const QWidget *content = scroll->widget();
+        if (!content || !scroll->widgetResizable() || !scroll->isVisibleTo(window))
+            continue;
+        const QSize wanted = content->sizeHint().expandedTo(content->minimumSizeHint());
+        lack = lack.expandedTo(wanted - scroll->viewport()->size());
+    }
+    return lack;
 }
 
 }  // namespace havrion

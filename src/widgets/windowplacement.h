@@ -28,4 +28,8 @@ void PlaceAtTopLeft(QWidget *window);
 // A window of its own is resized as asked.
 void ResizeFrameInArea(QWidget *window, QSize size = {});
 
+// How much wider and taller the window would have to be for each of its shown scroll
+// areas to show its content whole (0 where it does already).
+QSize ScrolledContentLack(const QWidget *window);
+
 }  // namespace havrion

@@ -47,6 +47,8 @@
 #include "windows/support/xmlfeedlistworld.h"
 #include "windows/support/xmlhorseworld.h"
 #include <QAbstractScrollArea>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -627,6 +629,17 @@ TEST_P(WindowOpenFitTest, OpensInsideTheWorkAreaWithNoTextCut)
         << " in a work area of " << sizeText(area.size()).toStdString() << "; frame least "
         << sizeText(leastSize(sub)).toStdString() << ", window least " << sizeText(leastSize(window)).toStdString()
         << ", window hint " << sizeText(window->sizeHint()).toStdString();
+    // A scroll area inside the window scrolls only where the work area has no more room.
+    for (const QScrollArea *scroll : window->findChildren<QScrollArea *>()) {
+        if (!scroll->isVisibleTo(window))
+            continue;
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible() && sub->width() < area.width() - 1)
+            << scroll->objectName().toStdString() << " scrolls sideways in a frame of " << sub->width()
+            << " px, the work area has " << area.width();
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible() && sub->height() < area.height() - 1)
+            << scroll->objectName().toStdString() << " scrolls up and down in a frame of " << sub->height()
+            << " px, the work area has " << area.height();
+    }
     const QStringList cut = cutTextsOnEveryPage(window);
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
