@@ -239,6 +239,8 @@ QString acceptedName(const QString &name, const QStringList &taken, const Import
 Result<std::unique_ptr<TStable>> ReadImportedXmlStable(const ModelRegister &reg, const QString &file,
                                                       const ImportNameOffer &offer)
 {
+    if (const Outcome fits = CheckUserFileSize(file); !fits)
+        return Fail(fits.error());
     Result<std::unique_ptr<TStable>> read = ReadStableFile(file);
     if (!read)
         return read;

@@ -598,7 +598,7 @@ TEST_P(BrokenRequirementList, IsToldOnceWithTheFileAndTheReason)
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenRequirementList,
                          ::testing::Values(BrokenList{"Missing", nullptr, "Bestand niet gevonden"},
-                                           BrokenList{"NoComponentText", "this is no requirement list", "line 1"},
+                                           BrokenList{"NoComponentText", "this is no requirement list", "regel 1"},
                                            BrokenList{"Empty",
                                                       "object TBehovsListe\r\n  BehovslisteNavn = 'Leeg'\r\nend\r\n",
                                                       "De behoeftelijst bevat geen behoeften"}),
