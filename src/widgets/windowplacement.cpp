@@ -90,7 +90,7 @@ void ResizeFrameInArea(QWidget *window, QSize size)
     }
     // The area's room without its scroll bars: they go once the frame fits.
     const QSize area = mdi->maximumViewportSize();
-    size = size.boundedTo(area).expandedTo(sub->minimumSizeHint()).expandedTo(sub->minimumSize());
+    size = size.expandedTo(sub->minimumSizeHint()).boundedTo(area).expandedTo(sub->minimumSize());
     sub->resize(size);
     sub->move(std::clamp(sub->x(), 0, std::max(0, area.width() - size.width())),
               std::clamp(sub->y(), 0, std::max(0, area.height() - size.height())));

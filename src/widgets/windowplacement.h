@@ -24,8 +24,9 @@ void PlaceAtTopLeft(QWidget *window);
 
 // Gives the MDI frame the window sits in the size asked for (its present size when none is
 // given), within its MDI area, and moves it inside the area: no part of a window opens
-// behind the area's scroll bars. A frame is never made smaller than its layout's least size.
-// A window of its own is resized as asked.
+// behind the area's scroll bars. The frame gets at least its layout's least size where the
+// area has room for it, and never less than its minimum size. A window of its own is
+// resized as asked.
 void ResizeFrameInArea(QWidget *window, QSize size = {});
 
 // How much wider and taller the window would have to be for each of its shown scroll
