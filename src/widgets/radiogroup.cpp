@@ -7,6 +7,21 @@
 
 namespace havrion {
 
+namespace {
+
+// An item of the group: its whole rectangle takes the click. The layout stretches an item
+// to its column's width, and a user who clicks on the item's row beside its text means
+// that item (a plain radio button reacts on its circle and text only).
+class GroupItem : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
+}  // namespace
+
 TRadioGroup::TRadioGroup(QWidget *parent)
     : QGroupBox(parent), m_group(new QButtonGroup(this)), m_layout(new QGridLayout(this))
 {
@@ -28,7 +43,7 @@ void TRadioGroup::setItems(const QStringList &items)
     m_buttons.clear();
     m_index = -1;
     for (int i = 0; i < items.size(); ++i) {
-        auto *b = new QRadioButton(items[i], this);
+        auto *b = new GroupItem(items[i], this);
         b->setObjectName(objectName() + QStringLiteral("_%1").arg(i));
         m_group->addButton(b, i);
         m_buttons.append(b);

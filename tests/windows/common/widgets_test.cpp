@@ -87,6 +87,28 @@ TEST(RadioGroup, ValueSetByCodeRunsTheHandlerOnce)
     EXPECT_EQ(handled.size(), 3);
 }
 
+// An item laid out wider than its text (its column is wide) is chosen by a click anywhere
+// on it, beside its text too, as its row shows it.
+TEST(RadioGroup, AClickBesideAShortItemTextChoosesTheItem)
+{
+    TRadioGroup group;
+    group.setColumns(2);
+    group.setItems({QStringLiteral("Opfok"), QStringLiteral("Onderhoud"), QStringLiteral("Training"),
+                    QStringLiteral("Drachtig")});
+    group.resize(600, group.sizeHint().height());
+    group.show();
+    QApplication::processEvents();
+    QRadioButton *item = group.button(2);
+    ASSERT_GT(item->width(), 2 * item->sizeHint().width());
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(item->width() * 3 / 4, item->height() / 2));
+    EXPECT_EQ(group.itemIndex(), 2);
+    QTest::mouseClick(group.button(0), Qt::LeftButton);
+    EXPECT_EQ(group.itemIndex(), 0);
+    // Outside the item's own rectangle nothing is chosen.
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(item->width() + 4, item->height() / 2));
+    EXPECT_EQ(group.itemIndex(), 0);
+}
+
 TEST(RadioGroup, NewItemTextsKeepTheChosenItemQuietly)
 {
     TRadioGroup group;

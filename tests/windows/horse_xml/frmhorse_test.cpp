@@ -298,9 +298,7 @@ TEST_F(HorseScreenTest, ChosenFeedsGetKilosAndTheRationListsThemInTheListsOrder)
     EXPECT_TRUE(messages().records.empty()) << messages().texts().join(" | ").toStdString();
 }
 
-// Off until mended: since the young category asks the young-horse dialog first, the click
-// on the training group that follows is not stored (the work intensity stays 0).
-TEST_F(HorseScreenTest, DISABLED_AYoungHorsesGroupTakesItsGrowthTrainingAndAdultWeight)
+TEST_F(HorseScreenTest, AYoungHorsesGroupTakesItsGrowthTrainingAndAdultWeight)
 {
     THorse *horse = weide->GetHorse(QStringLiteral("Appel"));
     horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;

@@ -11,13 +11,14 @@
 #include <QTest>
 
 #include "foundation/clock.h"
+#include "foundation/preferences.h"
 #include "horses/horsedefinition.h"
 #include "horses/horsetexts.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
 #include "support/modalanswer.h"
+#include "support/urlrecorder.h"
 #include "widgets/radiogroup.h"
-#include "windows/common/info_child.h"
 #include "windows/common/windowtexts.h"
 #include "windows/feeds/frmteststringsinlistbox.h"
 #include "windows/horse/frmdefyounghorse.h"
@@ -29,8 +30,6 @@ namespace havrion::test {
 namespace {
 
 // Zwerver's window (xmlhorseworld.h) on its definition page, the horse an adult.
-// The DISABLED_ cases: a mouse click on a category button of this window does not reach
-// the category group in this fixture (no itemIndexChanged); they wait for that to be found.
 class HorseYoungHorseTest : public WindowTest {
 protected:
     void SetUp() override
@@ -70,7 +69,7 @@ protected:
     THorse *horse = nullptr;
 };
 
-TEST_F(HorseYoungHorseTest, DISABLED_ChoosingTheYoungCategoryForAnOldHorseAsksTheYoungHorseDialog)
+TEST_F(HorseYoungHorseTest, ChoosingTheYoungCategoryForAnOldHorseAsksTheYoungHorseDialog)
 {
     horse->BodyWeights.Clear();
     const QDate born = today().addMonths(-10);
@@ -79,8 +78,8 @@ TEST_F(HorseYoungHorseTest, DISABLED_ChoosingTheYoungCategoryForAnOldHorseAsksTh
         [&](QWidget *modal) {
             auto *dialog = static_cast<TfrmDefYoungHorse *>(modal);
             caption = dialog->windowTitle();
-            dialog->dtpDato->setDate(born);
-            dialog->edAdultWeight->setText(QStringLiteral("600"));
+            control<QDateEdit>(dialog, "dtpDato")->setDate(born);
+            control<QLineEdit>(dialog, "edAdultWeight")->setText(QStringLiteral("600"));
             dialog->accept();
         },
         QStringLiteral("frmDefYoungHorse"));
@@ -102,7 +101,7 @@ TEST_F(HorseYoungHorseTest, DISABLED_ChoosingTheYoungCategoryForAnOldHorseAsksTh
     EXPECT_EQ(control<QLabel>(window, "lblAge")->text(), horsetexts::Maand);
 }
 
-TEST_F(HorseYoungHorseTest, DISABLED_CancellingTheYoungHorseDialogKeepsTheDefaultYoungHorse)
+TEST_F(HorseYoungHorseTest, CancellingTheYoungHorseDialogKeepsTheDefaultYoungHorse)
 {
     horse->Data.ExpectedAdultWeight = 0;
     answerNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); },
@@ -115,7 +114,7 @@ TEST_F(HorseYoungHorseTest, DISABLED_CancellingTheYoungHorseDialogKeepsTheDefaul
     EXPECT_DOUBLE_EQ(horse->BodyWeights.GetWeight(0)->Weight, horse->GetBirthWeight());
 }
 
-TEST_F(HorseYoungHorseTest, DISABLED_TrainingWithoutWorkGetsTheSmallestWorkFactor)
+TEST_F(HorseYoungHorseTest, TrainingWithoutWorkGetsTheSmallestWorkFactor)
 {
     horse->Data.UserDefWorkFactor = 0;
     horse->Data.WorkIntensity = TWorkIntensity::wiHard;
@@ -166,7 +165,7 @@ TEST_F(HorseYoungHorseTest, TheExpectedAdultWeightsHintNamesTheBreedOrSaysItIsUn
               QStringLiteral("Zwerver: ") + horsetexts::RasOnbekend);
 }
 
-TEST_F(HorseYoungHorseTest, DISABLED_TheAgeAndTheReproductionMonthsAreFieldsToType)
+TEST_F(HorseYoungHorseTest, TheAgeAndTheReproductionMonthsAreFieldsToType)
 {
     for (const char *name : {"pfAlder", "pfDrektighetsMnd", "pfLaktasjonsMnd", "btnYoungHorseHelp", "btnOppdrettsHelp"})
         EXPECT_TRUE(control<QWidget>(window, name)->isEnabled()) << name;
@@ -187,16 +186,17 @@ TEST_F(HorseYoungHorseTest, DISABLED_TheAgeAndTheReproductionMonthsAreFieldsToTy
     EXPECT_EQ(horse->Data.MatingDate, ReproductionDateMonthsAgo(4, today()));
 }
 
-TEST_F(HorseYoungHorseTest, DISABLED_TheYoungHorsesWeightHelpOpensItsPage)
+// The weight help is a page of the manual on the web site: the desktop's browser shows it.
+TEST_F(HorseYoungHorseTest, TheYoungHorsesWeightHelpOpensItsPage)
 {
     horse->Data.AnimalCategory = TAnimalCategory::acYoung;
     horse->Data.BirthDate = today().addMonths(-12);
     shown();
+    DesktopUrlRecorder desktop;
     click(window, "btnYoungHorseHelp");
-    bool shown = false;
-    for (const TInfo_Child *viewer : mainWindow().findChildren<TInfo_Child *>())
-        shown = shown || viewer->windowTitle() == windowtexts::Gewichtshelp;
-    EXPECT_TRUE(shown) << messages().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(desktop.opened,
+              QList<QUrl>{QUrl(preferences().LocalInfofilePath() + QStringLiteral("/horses/bodyweight"))});
+    EXPECT_TRUE(messages().records.empty()) << messages().texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(HorseYoungHorseTest, TheTestButtonShowsTheHorsesTestReport)
