@@ -20,14 +20,14 @@ std::optional<YoungHorseAnswer> AskYoungHorse(QWidget *mainWindow, const QString
     TfrmDefYoungHorse &dialog = frmDefYoungHorse(mainWindow);
     dialog.setWindowTitle(horseName + QStringLiteral(": ") + windowtexts::Definieer + QLatin1Char(' ') +
                           horsetexts::Geboortedatum + joiner + horsetexts::VerwachtVolwassenGewicht);
-    dialog.edAdultWeight->setText(FloatToFixedPadded(5, 0, adultWeight));
+    dialog.setAdultWeightText(FloatToFixedPadded(5, 0, adultWeight));
     dialog.setDate(birthDate);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     YoungHorseAnswer answer;
     answer.birthDate = dialog.date();
     double w = 0;
-    if (ReadUserNumber(dialog.edAdultWeight->text(), w) && BodyWeightProblem(w).isEmpty())
+    if (ReadUserNumber(dialog.adultWeightText(), w) && BodyWeightProblem(w).isEmpty())
         answer.adultWeight = w;
     return answer;
 }

@@ -462,9 +462,9 @@ TEST_F(HorseWindowTest, AnAdultMadeYoungConfirmsItsBirthDateInTheDialog)
     test::answerNextModal(
         [today](QWidget *modal) {
             auto *dialog = static_cast<TfrmDefYoungHorse *>(modal);
-            dialog->tbAge->setValue(9);
-            dialog->edAdultWeight->setText(QStringLiteral("600"));
-            dialog->btnOK->click();
+            test::control<QSlider>(dialog, "tbAge")->setValue(9);
+            test::control<QLineEdit>(dialog, "edAdultWeight")->setText(QStringLiteral("600"));
+            test::control<QPushButton>(dialog, "btnOK")->click();
         },
         QStringLiteral("frmDefYoungHorse"));
     find<TRadioGroup>(w, "rgHestetype")->setItemIndex(int(TDyreKategori::Ungdyr));
@@ -548,29 +548,29 @@ TEST_F(HorseWindowTest, YoungHorseDialogKeepsTrackBarAndDateTogetherWithinItsLim
     TfrmDefYoungHorse &d = frmDefYoungHorse(&mainWindow());
     const QDate today = test::windowWorldNow().date();
 
-    d.tbAge->setValue(3);
+    test::control<QSlider>(&d, "tbAge")->setValue(3);
     EXPECT_EQ(d.date(), today.addMonths(-3));
-    EXPECT_EQ(d.tbAge->value(), 3);
-    EXPECT_EQ(d.lblAge->text(), QStringLiteral("Leeftijd: 3 maanden"));
+    EXPECT_EQ(test::control<QSlider>(&d, "tbAge")->value(), 3);
+    EXPECT_EQ(test::control<QLabel>(&d, "lblAge")->text(), QStringLiteral("Leeftijd: 3 maanden"));
 
-    d.dtpDato->setDate(today.addDays(-20));
-    EXPECT_EQ(d.tbAge->value(), 0);
-    EXPECT_EQ(d.lblAge->text(), QStringLiteral("Leeftijd: 0 maanden"));
+    test::control<QDateEdit>(&d, "dtpDato")->setDate(today.addDays(-20));
+    EXPECT_EQ(test::control<QSlider>(&d, "tbAge")->value(), 0);
+    EXPECT_EQ(test::control<QLabel>(&d, "lblAge")->text(), QStringLiteral("Leeftijd: 0 maanden"));
 
-    d.dtpDato->setDate(today.addMonths(-36).addDays(-3));
+    test::control<QDateEdit>(&d, "dtpDato")->setDate(today.addMonths(-36).addDays(-3));
     EXPECT_EQ(d.date(), today.addMonths(-36).addDays(1));
-    EXPECT_EQ(d.tbAge->value(), 35);
+    EXPECT_EQ(test::control<QSlider>(&d, "tbAge")->value(), 35);
 
-    d.dtpDato->setDate(today.addDays(5));
+    test::control<QDateEdit>(&d, "dtpDato")->setDate(today.addDays(5));
     EXPECT_EQ(d.date(), today);
 
     // The caller's own date is not moved.
     d.setDate(today.addMonths(-40));
     EXPECT_EQ(d.date(), today.addMonths(-40));
-    EXPECT_EQ(d.tbAge->value(), 35);
+    EXPECT_EQ(test::control<QSlider>(&d, "tbAge")->value(), 35);
 
-    QTest::mouseClick(d.lblMonths.at(4), Qt::LeftButton);  // lbl12
-    EXPECT_EQ(d.tbAge->value(), 12);
+    QTest::mouseClick(test::control<QLabel>(&d, "lbl12"), Qt::LeftButton);
+    EXPECT_EQ(test::control<QSlider>(&d, "tbAge")->value(), 12);
     EXPECT_EQ(d.date(), today.addMonths(-12));
 }
 

@@ -309,12 +309,12 @@ TEST_F(HorseWeighingsPageTest, TheYoungHorseDialogKeepsANegativeAdultWeightOut)
     test::answerNextModal(
         [&](QWidget *modal) {
             auto *dialog = static_cast<TfrmDefYoungHorse *>(modal);
-            dialog->tbAge->setValue(9);
-            dialog->edAdultWeight->setText(QStringLiteral("-500"));
-            dialog->btnOK->click();
+            control<QSlider>(dialog, "tbAge")->setValue(9);
+            control<QLineEdit>(dialog, "edAdultWeight")->setText(QStringLiteral("-500"));
+            control<QPushButton>(dialog, "btnOK")->click();
             refused = dialog->isVisible();
-            dialog->edAdultWeight->setText(QStringLiteral("550"));
-            dialog->btnOK->click();
+            control<QLineEdit>(dialog, "edAdultWeight")->setText(QStringLiteral("550"));
+            control<QPushButton>(dialog, "btnOK")->click();
         },
         QStringLiteral("frmDefYoungHorse"));
     control<TRadioGroup>(window, "rgHestetype")->setItemIndex(int(TDyreKategori::Ungdyr));

@@ -442,7 +442,7 @@ const Shot kShots[] = {
      [](WindowWorld &w) -> QWidget * {
          TfrmDefYoungHorse &d = frmDefYoungHorse(&w.mainWindow());
          d.setWindowTitle(QStringLiteral("Blesen: Definieer Geboortedatum & Verwacht volwassen gewicht"));
-         d.edAdultWeight->setText(QStringLiteral("  550"));
+         d.setAdultWeightText(QStringLiteral("  550"));
          d.setDate(clock().today().addMonths(-7));
          d.show();
          return &d;

@@ -70,9 +70,9 @@ inline TfrmHorseInfo *horseDefinitionAs(WindowWorld &w, int sex, int category)
         answerNextModal(
             [](QWidget *modal) {
                 auto *dialog = static_cast<TfrmDefYoungHorse *>(modal);
-                dialog->tbAge->setValue(9);
-                dialog->edAdultWeight->setText(QStringLiteral("600"));
-                dialog->btnOK->click();
+                control<QSlider>(dialog, "tbAge")->setValue(9);
+                control<QLineEdit>(dialog, "edAdultWeight")->setText(QStringLiteral("600"));
+                control<QPushButton>(dialog, "btnOK")->click();
             },
             QStringLiteral("frmDefYoungHorse"));
     if (auto *group = window->findChild<TRadioGroup *>(QStringLiteral("rgHestetype")))
