@@ -13,6 +13,7 @@
 #include "foundation/enproobj.h"
 #include "foundation/filetexts.h"
 #include "foundation/foundationtexts.h"
+#include "foundation/mainformsize.h"
 #include "foundation/nationaltables.h"
 #include "foundation/reportblocks.h"
 #include "foundation/storedchange.h"
@@ -63,9 +64,6 @@ QString special(QStandardPaths::StandardLocation location, const QString &produc
     return base.isEmpty() ? QString() : withSlash(base) + product;
 }
 
-// Rounds halves to the even number.
-int roundHalfEven(double value) { return int(std::nearbyint(value)); }
-
 QString boolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
 template <size_t N>
@@ -109,9 +107,9 @@ void TPreferences::SetDefaults()
     UseNutrientColumnList.clear();
     MainFormWindowState = wsNormal;
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize size = screen ? screen->size() : QSize(1024, 768);
-    MainFormHeight = roundHalfEven(size.height() * 0.92);
-    MainFormWidth = roundHalfEven(size.width() * 0.95);
+    const QSize size = FirstStartMainFormSize(screen ? screen->size() : QSize(1024, 768));
+    MainFormHeight = size.height();
+    MainFormWidth = size.width();
     ShowWelcomeScreen = true;
     NutrientErrorsInPrint = false;
     LastGlobalEPObjectName.clear();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <ostream>
 
+#include "foundation/mainformsize.h"
 #include "foundation/shellstate.h"
 #include "foundation/vekt.h"
 #include "foundation/windowopening.h"
@@ -42,6 +43,7 @@
 #include "windows/settings/frmglobalconfig.h"
 #include "windows/settings/frmservers.h"
 #include "windows/stable/stallinfo.h"
+#include "windows/welcome/frmwelcome_child.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
 #include "windows/support/xmlfeedlistworld.h"
@@ -454,9 +456,10 @@ INSTANTIATE_TEST_SUITE_P(DefineBreed, WindowFitTest, ::testing::ValuesIn(kDefine
 
 // ---- Windows as the program opens them ---------------------------------------------------
 // Each window opened the way a user opens it (a double click in the main tree, a menu
-// command), at the size the program gives it, in the main window of a 1366 x 768 screen:
-// the window's frame lies inside the work area, and on every page a user can switch to no
-// visible text is cut or elided.
+// command), at the size the program gives it, in the main window at the size the first
+// start gives it on a 1366 x 768 screen: the window's frame lies inside the work area and
+// gets the least size its layout needs, and on every page a user can switch to no visible
+// text is cut or elided. A dialog of its own fits the screen the same way.
 
 // Where a visible control's text does not get the room it needs, as "objectName: reason".
 QStringList cutTexts(QWidget *window)
@@ -610,9 +613,26 @@ const OpenCase kOpenCases[] = {
          TStable *stable = test::importXmlStable(w);
          return openTreeNode(w, stable ? w.mainWindow().Register().xmlRowsOf(stable) : nullptr);
      }},
+    {"frmWelcome_Child",
+     [](test::WindowWorld &w) -> QWidget * {
+         w.mainWindow().show();
+         return w.mainWindow().ShowWelcomeWindow();
+     }},
 };
 
-class WindowOpenFitTest : public ScreenSizedWindowTest, public ::testing::WithParamInterface<OpenCase> {};
+// The main window at the size the first start gives it on a 1366 x 768 screen.
+class FirstStartSizedWindowTest : public test::WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        mainWindow().resize(FirstStartMainFormSize(QSize(kScreenWidth, kScreenHeight)));
+        mainWindow().show();
+        QApplication::processEvents();
+    }
+};
+
+class WindowOpenFitTest : public FirstStartSizedWindowTest, public ::testing::WithParamInterface<OpenCase> {};
 
 TEST_P(WindowOpenFitTest, OpensInsideTheWorkAreaWithNoTextCut)
 {
@@ -623,6 +643,10 @@ TEST_P(WindowOpenFitTest, OpensInsideTheWorkAreaWithNoTextCut)
     auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget());
     ASSERT_NE(sub, nullptr) << "not a window of the work area";
     EXPECT_FALSE(sub->isMaximized());
+    // The frame gets the least size its window's layout needs: a smaller one cuts controls.
+    EXPECT_TRUE(leastSize(sub).width() <= sub->width() && leastSize(sub).height() <= sub->height())
+        << "frame " << sizeText(sub->size()).toStdString() << " is cut, it needs "
+        << sizeText(leastSize(sub)).toStdString();
     const QRect area = mainWindow().mdiArea()->viewport()->rect();
     EXPECT_TRUE(area.contains(sub->geometry()))
         << "frame " << sizeText(sub->size()).toStdString() << " at " << sub->x() << ", " << sub->y()
@@ -645,6 +669,65 @@ TEST_P(WindowOpenFitTest, OpensInsideTheWorkAreaWithNoTextCut)
 }
 
 INSTANTIATE_TEST_SUITE_P(AsTheProgramOpensThem, WindowOpenFitTest, ::testing::ValuesIn(kOpenCases),
+                         [](const ::testing::TestParamInfo<OpenCase> &info) { return std::string(info.param.name); });
+
+// The dialogs and the windows of their own, shown over the main window as the program
+// shows them: each fits the screen
+// with its title bar, gets at least its layout's least size, and cuts no text.
+class DialogOpenFitTest : public FirstStartSizedWindowTest, public ::testing::WithParamInterface<OpenCase> {};
+
+TEST_P(DialogOpenFitTest, FitsTheScreenWithNoTextCut)
+{
+    QWidget *dialog = GetParam().open(*m_env);
+    ASSERT_NE(dialog, nullptr);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    ASSERT_TRUE(dialog->isWindow());
+    const QSize room(kScreenWidth, kScreenHeight - kTitleBar);
+    EXPECT_TRUE(dialog->width() <= room.width() && dialog->height() <= room.height())
+        << sizeText(dialog->size()).toStdString() << " on a screen of " << sizeText(room).toStdString();
+    EXPECT_TRUE(leastSize(dialog).width() <= dialog->width() && leastSize(dialog).height() <= dialog->height())
+        << sizeText(dialog->size()).toStdString() << " is cut, it needs " << sizeText(leastSize(dialog)).toStdString();
+    const QStringList cut = cutTextsOnEveryPage(dialog);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+const OpenCase kDialogOpenCases[] = {
+    {"frmViewHorseControl",
+     [](test::WindowWorld &w) -> QWidget * {
+         TStable *stable = test::importXmlStable(w);
+         THorse *horse = stable ? stable->GetHorse(QStringLiteral("Zwerver")) : nullptr;
+         if (!horse)
+             return nullptr;
+         w.mainWindow().show();
+         horse->ShowViewControlData();
+         return w.mainWindow().windowManager().windowOf<TfrmViewHorseControl>(*horse, WindowKind::ControlData);
+     }},
+    {"frmDefYoungHorse",
+     [](test::WindowWorld &w) -> QWidget * {
+         TfrmDefYoungHorse &dialog = frmDefYoungHorse(&w.mainWindow());
+         dialog.setWindowTitle(QStringLiteral("Blesen: Definieer Geboortedatum + Verwacht volwassen gewicht"));
+         dialog.setAdultWeightText(QStringLiteral("  550"));
+         return shown(&dialog);
+     }},
+    {"frmGlobalConfig", [](test::WindowWorld &w) -> QWidget * { return shown(new TfrmGlobalConfig(&w.mainWindow())); }},
+    {"frmServers", [](test::WindowWorld &w) -> QWidget * { return shown(new TfrmServers(&w.mainWindow())); }},
+    {"frmBackupChoice", [](test::WindowWorld &w) -> QWidget * { return shown(new TfrmBackupChoice(&w.mainWindow())); }},
+    {"frmRoughages",
+     [](test::WindowWorld &w) -> QWidget * {
+         THest *horse = w.world().horse(QStringLiteral("Blesen"));
+         return shown(new TfrmRoughages(&w.mainWindow(), w.world().stall->ForListe(), horse, nullptr));
+     }},
+    {"frmDefineBreed",
+     [](test::WindowWorld &w) -> QWidget * {
+         static TBreed breed = TBreed::CreateTest();
+         auto *dialog = new TfrmDefineBreed(&w.mainWindow());
+         dialog->Breed = &breed;
+         return shown(dialog);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(AsTheProgramOpensThem, DialogOpenFitTest, ::testing::ValuesIn(kDialogOpenCases),
                          [](const ::testing::TestParamInfo<OpenCase> &info) { return std::string(info.param.name); });
 
 // Both feed editors on a 1366 x 768 screen: each of the two analysis grids shows a useful
