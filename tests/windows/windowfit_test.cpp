@@ -43,11 +43,11 @@
 #include "windows/settings/frmglobalconfig.h"
 #include "windows/settings/frmservers.h"
 #include "windows/stable/stallinfo.h"
-#include "windows/welcome/frmwelcome_child.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
 #include "windows/support/xmlfeedlistworld.h"
 #include "windows/support/xmlhorseworld.h"
+#include "windows/welcome/frmwelcome_child.h"
 #include <QAbstractScrollArea>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -350,17 +350,25 @@ QSize leastSize(const QWidget *w) { return w->minimumSizeHint().expandedTo(w->mi
 
 QString sizeText(QSize s) { return QStringLiteral("%1 x %2").arg(s.width()).arg(s.height()); }
 
-// The main window shown at the screen's size.
-class ScreenSizedWindowTest : public test::WindowTest {
+// The main window shown at the size `Size` gives.
+template <QSize (*Size)()>
+class MainWindowSizedTest : public test::WindowTest {
 protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        mainWindow().resize(kScreenWidth, kScreenHeight);
+        mainWindow().resize(Size());
         mainWindow().show();
         QApplication::processEvents();
     }
 };
+
+QSize screenSize() { return {kScreenWidth, kScreenHeight}; }
+// The size the first start gives the main window on that screen.
+QSize firstStartSize() { return FirstStartMainFormSize(screenSize()); }
+
+// The main window at the screen's size.
+using ScreenSizedWindowTest = MainWindowSizedTest<screenSize>;
 
 class WindowFitTest : public ScreenSizedWindowTest, public ::testing::WithParamInterface<FitCase> {};
 
@@ -621,16 +629,7 @@ const OpenCase kOpenCases[] = {
 };
 
 // The main window at the size the first start gives it on a 1366 x 768 screen.
-class FirstStartSizedWindowTest : public test::WindowTest {
-protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        mainWindow().resize(FirstStartMainFormSize(QSize(kScreenWidth, kScreenHeight)));
-        mainWindow().show();
-        QApplication::processEvents();
-    }
-};
+using FirstStartSizedWindowTest = MainWindowSizedTest<firstStartSize>;
 
 class WindowOpenFitTest : public FirstStartSizedWindowTest, public ::testing::WithParamInterface<OpenCase> {};
 

@@ -91,7 +91,8 @@ void TfrmDefYoungHorse::dtpDatoChange(QObject *sender)
 void TfrmDefYoungHorse::accept()
 {
     double kg = 0;
-    const QString problem = ReadUserNumber(ui->edAdultWeight->text(), kg) ? BodyWeightProblem(kg) : horsetexts::FoutGewicht;
+    const QString problem =
+        ReadUserNumber(ui->edAdultWeight->text(), kg) ? BodyWeightProblem(kg) : horsetexts::FoutGewicht;
     if (!problem.isEmpty()) {
         userMessages().warning(problem);
         ui->edAdultWeight->setFocus();
@@ -103,8 +104,8 @@ void TfrmDefYoungHorse::accept()
 
 void TfrmDefYoungHorse::showAge()
 {
-    ui->lblAge->setText(windowtexts::Leeftijd + QStringLiteral(": ") + QString::number(ui->tbAge->value()) + QLatin1Char(' ') +
-                    windowtexts::Maanden);
+    ui->lblAge->setText(windowtexts::Leeftijd + QStringLiteral(": ") + QString::number(ui->tbAge->value()) +
+                        QLatin1Char(' ') + windowtexts::Maanden);
 }
 
 TfrmDefYoungHorse &frmDefYoungHorse(QWidget *mainWindow)

@@ -1,6 +1,5 @@
 #include "windows/horse/younghorsecontrols.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "foundation/preferences.h"

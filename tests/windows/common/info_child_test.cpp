@@ -19,6 +19,7 @@
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "support/modalanswer.h"
+#include "support/urlrecorder.h"
 #include "windows/common/info_child.h"
 #include "windows/common/reportview.h"
 #include "windows/support/windowworld.h"
@@ -29,25 +30,7 @@ namespace {
 using test::click;
 using test::control;
 
-// Records the web addresses the desktop was asked to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    UrlRecorder()
-    {
-        for (const char *scheme : {"http", "https", "mailto"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
-    }
-    ~UrlRecorder() override
-    {
-        for (const char *scheme : {"http", "https", "mailto"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
+using UrlRecorder = test::DesktopUrlRecorder;
 
 class InfoChildTest : public test::WindowTest {
 protected:
@@ -327,4 +310,3 @@ TEST_F(InfoChildTest, ReportViewShowsALeftAndARightTableSideBySide)
 }  // namespace
 }  // namespace havrion
 
-#include "info_child_test.moc"

@@ -93,8 +93,8 @@ TEST(RadioGroup, AClickBesideAShortItemTextChoosesTheItem)
 {
     TRadioGroup group;
     group.setColumns(2);
-    group.setItems({QStringLiteral("Opfok"), QStringLiteral("Onderhoud"), QStringLiteral("Training"),
-                    QStringLiteral("Drachtig")});
+    group.setItems(
+        {QStringLiteral("Opfok"), QStringLiteral("Onderhoud"), QStringLiteral("Training"), QStringLiteral("Drachtig")});
     group.resize(600, group.sizeHint().height());
     group.show();
     QApplication::processEvents();
