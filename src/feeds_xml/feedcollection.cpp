@@ -168,11 +168,14 @@ bool TFeedCollection::AddFeed(int feedNumber, FeedPtr feed)
     if (!feed)
         return false;
     // Files list the feeds in number order: appending needs no search.
-    if (FeedDict.empty() || FeedDict.rbegin()->first < feedNumber) {
-        FeedDict.emplace_hint(FeedDict.end(), feedNumber, std::move(feed));
-        return true;
-    }
-    return FeedDict.emplace(feedNumber, std::move(feed)).second;
+    const bool last = FeedDict.empty() || FeedDict.rbegin()->first < feedNumber;
+    if (!last && FeedDict.count(feedNumber) != 0)
+        return false;
+    // The file keys each feed by the number it carries: a feed stored under a number
+    // carries that number, or the next start would find it under another (or lose it).
+    feed->SetVendrelID(feedNumber);
+    FeedDict.emplace_hint(last ? FeedDict.end() : FeedDict.lower_bound(feedNumber), feedNumber, std::move(feed));
+    return true;
 }
 
 void TFeedCollection::Clear()

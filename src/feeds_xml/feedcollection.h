@@ -35,8 +35,9 @@ public:
     TFeedCollection &operator=(const TFeedCollection &) = delete;
 
     int Count() const { return int(FeedDict.size()); }
-    // Stores the feed under the number when the number is absent and returns true;
-    // otherwise the stored feed stays and the given one is not taken.
+    // Stores the feed under the number when the number is absent and returns true (the
+    // feed then carries the number as its VendrelID); otherwise the stored feed stays and
+    // the given one is not taken.
     bool AddFeed(int feedNumber, FeedPtr feed);
     void Removefeed(int feedNumber) { FeedDict.erase(feedNumber); }
     // Removes all feeds, the report lines and the feed orders.

@@ -186,14 +186,10 @@ void TStable::SetFileName(const QString &name)
         StartChecksum = XmlLinesChecksum(m_stored->lines(0));
 }
 
-Outcome TStable::LagreHestIStallfilen(const THorse &horse)
+bool TStable::putHorse(FileForm &form, const THorse &horse) const
 {
     if (horse.OwnerStablePtr != this)
-        return Fail(horsexmltexts::NoStable.arg(horse.HorseName));
-    // A stable that has no file yet can only be saved whole.
-    if (!m_stored)
-        return LagreStallen();
-    FileForm form = *m_stored;
+        return false;
     QStringList horseLines;
     horse.HorseAsXML(horseLines, 4);
     auto stored = std::find_if(form.horses.begin(), form.horses.end(),
@@ -202,7 +198,44 @@ Outcome TStable::LagreHestIStallfilen(const THorse &horse)
         stored->lines = horseLines;
     else
         form.horses.append({const_cast<THorse *>(&horse), horseLines});
+    return true;
+}
+
+Outcome TStable::LagreHestIStallfilen(const THorse &horse)
+{
+    if (horse.OwnerStablePtr != this)
+        return Fail(horsexmltexts::NoStable.arg(horse.HorseName));
+    // A stable that has no file yet can only be saved whole.
+    if (!m_stored)
+        return LagreStallen();
+    FileForm form = *m_stored;
+    putHorse(form, horse);
     return writeForm(std::move(form));
+}
+
+Outcome TStable::LagreForlisteIStallfilen(const QList<const THorse *> &horses)
+{
+    if (!m_stored)
+        return LagreStallen();
+    FileForm form = *m_stored;
+    form.feedList = feedListForm(0);
+    for (const THorse *horse : horses)
+        if (horse)
+            putHorse(form, *horse);
+    return writeForm(std::move(form));
+}
+
+bool TStable::HorseStored(const THorse &horse) const
+{
+    if (!m_stored || horse.OwnerStablePtr != this)
+        return false;
+    for (const StoredHorse &stored : m_stored->horses)
+        if (stored.horse == &horse) {
+            QStringList lines;
+            horse.HorseAsXML(lines, 4);
+            return lines == stored.lines;
+        }
+    return false;
 }
 
 Outcome TStable::Savetofile(const QString &fileName) const
@@ -231,10 +264,17 @@ TStable::FileForm TStable::fileForm(int indent) const
         horse->HorseAsXML(lines, indent + 4);
         form.horses.append({horse, lines});
     }
+    form.feedList = feedListForm(indent);
+    return form;
+}
+
+QStringList TStable::feedListForm(int indent) const
+{
     if (m_feedList->FeedListName.isEmpty())
         m_feedList->FeedListName = feedtexts::Voederlijst + QLatin1Char(' ') + FStableName;
-    m_feedList->FeedListAsXML(form.feedList, indent + 2);
-    return form;
+    QStringList lines;
+    m_feedList->FeedListAsXML(lines, indent + 2);
+    return lines;
 }
 
 QStringList TStable::FileForm::lines(int indent) const

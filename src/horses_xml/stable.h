@@ -109,6 +109,15 @@ public:
     // other unsaved edits stay unsaved, and the start checksum is that of the file written.
     // A stable without a file yet is saved whole (LagreStallen). The reason as LagreStallen.
     Outcome LagreHestIStallfilen(const THorse &horse);
+    // Saves the stable's feed list (its window's save): the stable file as last read or
+    // saved, with the feed list's present state in it and that of the given horses of the
+    // stable (those to which the list passed a change while they had nothing else unsaved);
+    // the stable's other unsaved edits stay unsaved. A stable without a file yet is saved
+    // whole (LagreStallen). The reason as LagreStallen.
+    Outcome LagreForlisteIStallfilen(const QList<const THorse *> &horses = {});
+    // True when the stable's file holds the horse's present state: the horse has no unsaved
+    // edit. False for a stable that has no file yet.
+    bool HorseStored(const THorse &horse) const;
     // Writes the stable file; the reason when it could not be written.
     Outcome Savetofile(const QString &fileName) const;
     // Reads a stable file into this stable (see ReadStableFile): on success the stable holds
@@ -179,9 +188,14 @@ private:
         QStringList lines(int indent) const;
     };
     FileForm fileForm(int indent) const;
+    // The feed list's element of the stable's element at that indent.
+    QStringList feedListForm(int indent) const;
     // Writes the form as the stable file of its name (the folder made when missing), then
     // keeps it as what the file holds and takes its checksum; the reason as LagreStallen.
     Outcome writeForm(FileForm form);
+    // Puts the horse's present state into the form, in place of what it holds for the horse
+    // (added when it holds none). False when the horse is not the stable's.
+    bool putHorse(FileForm &form, const THorse &horse) const;
     // What the stable's file holds (as read or last written); none before either.
     std::optional<FileForm> m_stored;
     friend Result<std::unique_ptr<TStable>> ReadStableFile(const QString &fileName);

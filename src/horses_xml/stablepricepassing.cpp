@@ -5,6 +5,15 @@
 
 namespace havrion {
 
+QList<const THorse *> HorsesWithNothingUnsaved(const TStable &stable)
+{
+    QList<const THorse *> horses;
+    for (const THorse *horse : stable.Horses().HorsesInOrder())
+        if (stable.HorseStored(*horse))
+            horses << horse;
+    return horses;
+}
+
 QList<TStable *> PassPricesToHorses(const QList<KeyedPriceRow> &rows, const QList<TStable *> &stables)
 {
     QList<TStable *> changed;

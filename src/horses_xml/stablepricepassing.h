@@ -9,7 +9,13 @@
 
 namespace havrion {
 
+class THorse;
 class TStable;
+
+// The horses of the stable with nothing unsaved (TStable::HorseStored): a change that the
+// stable's feed list passes on to them is saved with the list, while a horse with unsaved
+// edits of its own keeps the passed change unsaved with them.
+QList<const THorse *> HorsesWithNothingUnsaved(const TStable &stable);
 
 // Every row's price goes to the horses of each stable (TStable::BroadcastForpris); a
 // stable named twice counts once. The stables of which a horse changed, in the order given

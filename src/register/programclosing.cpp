@@ -11,6 +11,7 @@
 #include "horses/forlistesaving.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
+#include "horses_xml/stable.h"
 #include "register/modelregister.h"
 
 namespace havrion {
@@ -27,6 +28,15 @@ bool horseStored(const THest &horse)
 {
     const QString folder = horse.Hestedir();
     return !folder.isEmpty() && QFileInfo(folder + horse.HorseObjectFilename()).isFile();
+}
+
+// The XML stable's file is in the save folder and holds everything of the stable, its horses
+// and its feed list (an imported stable has no file there until it is saved).
+bool xmlStableStored(const TStable &stable)
+{
+    const QString folder = stable.StallDirNavn();
+    return !folder.isEmpty() && QFileInfo(folder + stable.StableName() + XmlStableFileExtension).isFile() &&
+           stable.GetCheckSumNow() == stable.StartChecksum;
 }
 
 // True when nothing but empty folders is in the folder (hidden and system entries count).
@@ -69,6 +79,9 @@ QList<QObject *> UnsavedObjectsAtClose(const ModelRegister &reg, const QSet<cons
             if (!asked.contains(horse) && (!horseStored(*horse) || unstored.contains(horse)))
                 unsaved.append(horse);
     }
+    for (TStable *stable : reg.XmlStables())
+        if (!asked.contains(stable) && !xmlStableStored(*stable))
+            unsaved.append(stable);
     for (TForListe *list : reg.GlobaleForlister())
         if (!asked.contains(list) && unstored.contains(list))
             unsaved.append(list);
@@ -83,6 +96,8 @@ QString CloseQuestionNameOf(const QObject &object)
         return horse->Navn();
     if (const auto *list = qobject_cast<const TForListe *>(&object))
         return list->ForlisteNavn();
+    if (const auto *stable = qobject_cast<const TStable *>(&object))
+        return stable->StableName();
     return {};
 }
 
@@ -94,6 +109,8 @@ Outcome SaveObjectAtClose(QObject &object)
         return horse->LagrehestiStallen();
     if (auto *list = qobject_cast<TForListe *>(&object))
         return LagreForliste(*list);
+    if (auto *stable = qobject_cast<TStable *>(&object))
+        return stable->LagreStallen();
     return {};
 }
 

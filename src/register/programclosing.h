@@ -20,15 +20,17 @@ class ModelRegister;
 
 // ---- The save question for objects without a window --------------------------------------------
 // The stables and horses of the register that were never stored (no stable or horse file on
-// disk) or whose change did not reach their file (UnstoredChanges), then the feed lists of
+// disk) or whose change did not reach their file (UnstoredChanges), then the stables of the
+// XML model without their file in the save folder or with an unsaved change (of the stable,
+// its horses or its feed list: one question for all), then the feed lists of
 // the tree whose change did not, leaving out those in `asked` (the objects whose windows
 // asked already); in tree order, a stable before its horses. Their windows are closed, so
 // the program's close asks for them.
 QList<QObject *> UnsavedObjectsAtClose(const ModelRegister &reg, const QSet<const QObject *> &asked);
 // The name the save question starts with: the stable's, the horse's or the feed list's name.
 QString CloseQuestionNameOf(const QObject &object);
-// Saves the stable (its file), the horse (its file, in its stable's folder) or the feed list
-// (its file in the feeds folder); the reason,
+// Saves the stable (its file; an XML stable whole, horses and feed list included), the horse
+// (its file, in its stable's folder) or the feed list (its file in the feeds folder); the reason,
 // with the path, when it could not be written. It shows nothing.
 Outcome SaveObjectAtClose(QObject &object);
 

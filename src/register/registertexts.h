@@ -120,4 +120,15 @@ inline const QString UpdatenOudeVoederlijsten =
 // Written once with the feed texts, which need it too.
 inline const QString &OpenSource = feedtexts::OpenSource;
 
+// The folders of the save folder that the start cannot load under their names: %1 the
+// folder, %2 the reason, %3 what it holds (MapPaard, MapStal).
+inline const QString MapNietGeladen = QStringLiteral(QT_TRANSLATE_NOOP(
+    "registertexts", "%1 kan niet worden gelezen: %2. Geef de map een andere naam om %3 te laden."));
+inline const QString MapPaard = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "het paard erin"));
+inline const QString MapStal = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "de stal erin"));
+inline const QString MapNaamGeenUtf8 = QStringLiteral(QT_TRANSLATE_NOOP(
+    "registertexts",
+    "%1 kan niet worden gelezen: de naam van de map is geen geldige UTF-8. Geef de map een andere naam om de stal "
+    "erin te laden."));
+
 }  // namespace havrion::registertexts

@@ -147,9 +147,9 @@ Tmainform::Tmainform(QWidget *parent)
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
         if (m_closed || !manager.allowsInteraction())
             return;
-        const bool closed = close();
+        const bool ended = EndSession();
         manager.release();
-        if (!closed)
+        if (!ended)
             manager.cancel();
     });
 #endif
@@ -308,6 +308,8 @@ bool Tmainform::FormClose()
         ExitForHavrionDownload();
     return true;
 }
+
+bool Tmainform::EndSession() { return m_closed || close(); }
 
 void Tmainform::closeEvent(QCloseEvent *event)
 {

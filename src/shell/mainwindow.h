@@ -99,11 +99,16 @@ public:
     void ExitForHavrionDownload();
     // The program's closing (the close button, File > Sluiten, the window's close box and the
     // end of the desktop session): every open window asks about its changes, the last
-    // first, then every stable and horse never stored; Yes saves, No drops, Cancel stops
+    // first, then every stable and horse never stored or changed without a window (an XML
+    // stable as one, with its horses and feed list); Yes saves, No drops, Cancel stops
     // the closing with the program open. Then the address book when it changed, the
     // preferences file, the clean-up of stale folders in the default save folder, the
     // exchange's temporary files and the new-version notice. False when the program stays.
     bool FormClose();
+    // The end of the desktop session, once the session manager lets the program ask: the
+    // program closes as its close box does. False when it stays open (a Cancel, or a save
+    // that failed): the session must not end then.
+    bool EndSession();
     // The find window, made when there is none, shown with the tree as it is now.
     void btnFindHorseClick();
 

@@ -52,6 +52,29 @@ TEST_F(FeedCollectionFile, EmptyCollectionHasAFixedFileText)
     EXPECT_TRUE(messages.records.empty());
 }
 
+// A feed stored under a number carries that number, so the file gives it back under it; a
+// number that is taken keeps its feed, and the feed offered keeps its own number.
+TEST_F(FeedCollectionFile, AFeedIsReadBackUnderTheNumberItWasStoredUnder)
+{
+    auto own = std::make_shared<TFeed>();
+    own->SetFeedName(QStringLiteral("Eigen voer"));
+    ASSERT_TRUE(collection.AddFeed(-12, own));
+    EXPECT_EQ(own->VendrelID(), -12);
+    addFeed(QStringLiteral("Hay"), 3);
+    auto offered = std::make_shared<TFeed>();
+    offered->SetVendrelID(5);
+    EXPECT_FALSE(collection.AddFeed(3, offered));
+    EXPECT_EQ(offered->VendrelID(), 5);
+    ASSERT_TRUE(collection.SaveToFile());
+
+    TFeedCollection loaded;
+    loaded.SetCollFileName(path);
+    ASSERT_TRUE(loaded.LoadFromFile());
+    EXPECT_EQ(loaded.FeedNumbers(), (QList<int>{-12, 3}));
+    EXPECT_EQ(loaded.GetFeed(-12)->FeedName(), QStringLiteral("Eigen voer"));
+    EXPECT_EQ(loaded.GetFeed(3)->FeedName(), QStringLiteral("Hay"));
+}
+
 TEST(FeedCollectionEncoding, FullLastLineIsFollowedByAnEmptyLine)
 {
     const QByteArray file = TFeedCollection::EncodeCollectionFile(QString(57, QLatin1Char('a')));

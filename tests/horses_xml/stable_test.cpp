@@ -19,6 +19,7 @@
 #include "horses/stall.h"
 #include "horses_xml/horsecollection.h"
 #include "horses_xml/stable.h"
+#include "horses_xml/stablepricepassing.h"
 #include "horses_xml/xmlmodelio.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
@@ -447,6 +448,46 @@ TEST_F(StableSaveTest, SavesIntoItsFolderAndTakesTheChecksum)
     horse->HorseOwner = "Changed";
     EXPECT_TRUE(horse->LagreHest());
     EXPECT_TRUE((*ReadStableFile(saveFolder + "Stall A/Stall A.xml"))->GetHorse("Blakken")->HorseOwner == "Changed");
+}
+
+// The feed list's save writes the list and the horses given, over what the file holds; the
+// stable's and the other horses' unsaved edits stay unsaved, and a stable without a file yet
+// is saved whole.
+TEST_F(StableSaveTest, TheFeedListsSaveWritesTheListAndTheGivenHorsesOnly)
+{
+    TStable fresh("Nieuw");
+    fresh.SetStableOwner("Eigenaar");
+    ASSERT_TRUE(fresh.LagreForlisteIStallfilen());
+    EXPECT_EQ((*ReadStableFile(saveFolder + "Nieuw/Nieuw.xml"))->StableOwner(), "Eigenaar");
+
+    TStable stable("Stall B");
+    auto *blakken = new THorse("Blakken");
+    auto *storm = new THorse("Storm");
+    stable.AddHorse(blakken);
+    stable.AddHorse(storm);
+    stable.FeedList().Add(-907, std::make_unique<TFeedInfo>(0, 0.18));
+    ASSERT_TRUE(stable.LagreStallen());
+    EXPECT_TRUE(stable.HorseStored(*blakken));
+    EXPECT_EQ(HorsesWithNothingUnsaved(stable), (QList<const THorse *>{blakken, storm}));
+
+    stable.SetStableOwner("Niet opgeslagen");
+    storm->HorseOwner = "Niet opgeslagen";
+    EXPECT_FALSE(stable.HorseStored(*storm));
+    EXPECT_EQ(HorsesWithNothingUnsaved(stable), QList<const THorse *>{blakken});
+    stable.FeedList().SetPrice(-907, 0.31);
+    blakken->FeedList().Add(-907, std::make_unique<TFeedInfo>(8, 0.31));
+    storm->FeedList().Add(-907, std::make_unique<TFeedInfo>(6, 0.31));
+    ASSERT_TRUE(stable.LagreForlisteIStallfilen({blakken}));
+
+    const std::unique_ptr<TStable> stored = ReadStableFile(saveFolder + "Stall B/Stall B.xml").take();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_DOUBLE_EQ(stored->FeedList().GetPrice(-907), 0.31);
+    EXPECT_TRUE(stored->GetHorse("Blakken")->FeedList().HasFeed(-907));
+    EXPECT_TRUE(stored->StableOwner().isEmpty());
+    EXPECT_TRUE(stored->GetHorse("Storm")->HorseOwner.isEmpty());
+    EXPECT_FALSE(stored->GetHorse("Storm")->FeedList().HasFeed(-907));
+    EXPECT_NE(stable.StartChecksum, stable.GetCheckSumNow()) << "the stable still holds unsaved edits";
+    EXPECT_TRUE(stable.HorseStored(*blakken));
 }
 
 TEST_F(StableSaveTest, AFolderThatCannotBeMadeSavesNothing)

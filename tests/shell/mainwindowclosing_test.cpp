@@ -22,6 +22,7 @@
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
+#include "horses_xml/stable.h"
 #include "register/feedpricebroadcast.h"
 #include "register/modelregister.h"
 #include "shell/maintree.h"
@@ -29,6 +30,7 @@
 #include "shell/registertreemodel.h"
 #include "support/testenv.h"
 #include "windows/support/windowworld.h"
+#include "windows/support/xmlhorseworld.h"
 
 namespace havrion::test {
 namespace {
@@ -350,6 +352,45 @@ TEST_F(WindowlessChangesAtClose, AFeedListRenamedInTheTreeIsAskedForAndYesStores
     // The next start reads the list under its new name.
     EXPECT_TRUE(readFileBytes(file).contains("Zomerrantsoen"));
     EXPECT_FALSE(readFileBytes(file).contains("Winterrantsoen"));
+}
+
+// The end of the desktop session (a logout) closes the program as its close box does: the
+// windows with edits and every stable never saved (an XML stable imported and changed
+// without a window too) are asked for; Cancel keeps the session and writes nothing, Yes
+// saves each whole, and the next start finds what was saved.
+TEST_F(MainWindowClosing, TheEndOfTheDesktopSessionAsksForEveryUnsavedChange)
+{
+    THest *horse = m_env->world().horse(QStringLiteral("Tinka"));
+    ASSERT_NE(horse, nullptr);
+    const QString horseFile = horse->Hestedir() + horse->HorseObjectFilename();
+    const QByteArray stored = readFileBytes(horseFile);
+    editAge(*horse, 9);
+    TStable *weide = importXmlStable(*m_env);
+    ASSERT_NE(weide, nullptr);
+    weide->SetStableOwner(QStringLiteral("Bert"));
+    const QString stableFile = weide->StallDirNavn() + QStringLiteral("Weide.xml");
+
+    messages().records.clear();
+    messages().answers = {Answer::Yes, Answer::Cancel};
+    EXPECT_FALSE(form().EndSession()) << "Cancel keeps the session from ending";
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_EQ(messages().texts(QStringLiteral("question")), (QStringList{CloseQuestionText(QStringLiteral("Tinka")), CloseQuestionText(QStringLiteral("Weide"))}));
+    EXPECT_NE(readFileBytes(horseFile), stored) << "the horse's window saved it on Yes";
+    EXPECT_FALSE(QFileInfo::exists(stableFile)) << "nothing of the cancelled stable is written";
+    EXPECT_EQ(weide->StableOwner(), QStringLiteral("Bert"));
+
+    messages().records.clear();
+    messages().answers = {Answer::Yes};
+    EXPECT_TRUE(form().EndSession());
+    EXPECT_EQ(messages().texts(QStringLiteral("question")), QStringList{CloseQuestionText(QStringLiteral("Weide"))});
+    ASSERT_TRUE(m_env->restart());
+    TStable *read = nullptr;
+    for (TStable *stable : reg().XmlStables())
+        if (stable->StableName() == QStringLiteral("Weide"))
+            read = stable;
+    ASSERT_NE(read, nullptr) << "the next start finds the stable saved at the logout";
+    EXPECT_EQ(read->StableOwner(), QStringLiteral("Bert"));
+    EXPECT_EQ(read->Horses().Count(), 3);
 }
 
 }  // namespace

@@ -353,7 +353,15 @@ bool TfrmFeedListInfo::saveList()
     list->ControlsToFeedList();
     Outcome saved;
     if (list->IsStableFeedList && list->OwnerStable) {
-        saved = list->OwnerStable->LagreStallen();
+        // The list's save writes the list (and the horses it passed a change to); the
+        // stable's other unsaved edits stay with the windows that hold them.
+        QList<const THorse *> horses;
+        for (const QPointer<const THorse> &horse : std::as_const(m_passedHorses))
+            if (horse)
+                horses << horse.data();
+        saved = list->OwnerStable->LagreForlisteIStallfilen(horses);
+        if (saved)
+            m_passedHorses.clear();
     } else {
         const QString file = KeyedFeedListFile(preferences().FeedsDirectory(), list->FeedListName);
         DeveloperNotice(QStringLiteral("Saving Feedlist to ") + file);

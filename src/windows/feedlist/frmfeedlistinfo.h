@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "feeds/feedlistinforules.h"
+#include "horses_xml/horse.h"
 #include "widgets/mdichildwindow.h"
 
 class QTreeWidgetItem;
@@ -190,6 +191,9 @@ private:
     // the prices on to (in the order of the check list).
     QList<KeyedPriceRow> m_priceRows;
     QList<QPointer<QObject>> m_priceTargets;
+    // The horses of the window's stable that took a change from the list while they had
+    // nothing else unsaved: the list's save writes them with it.
+    QList<QPointer<const THorse>> m_passedHorses;
     // Copy page: the donor list's node.
     QPointer<QObject> m_donor;
     // New-feed page, a child of the window.

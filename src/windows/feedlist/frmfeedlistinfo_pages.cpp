@@ -5,6 +5,7 @@
 // the feed, only with the page's OK, and with "change the prices in the horses" ticked the
 // horses of the stables whose lists took them. The rules live in feeds/feedlistinforules.h.
 #include <QDir>
+#include <QHash>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
@@ -216,13 +217,21 @@ void TfrmFeedListInfo::btnFinishedFeedPricesClick()
         // The horses of the stables whose lists took the prices (the window's own list's
         // stable included) take them too, before those stables are saved. The own stable's
         // horses are stored with it, when the window's list is saved.
+        // A stable's save writes its list and the horses that took the prices with nothing
+        // else unsaved; the stable's other unsaved edits stay unsaved.
+        QHash<const TStable *, QList<const THorse *>> passedTo;
         if (ui->cbChangeFeedPricesInHorses->isChecked()) {
             QList<TStable *> stables;
-            if (list->IsStableFeedList && list->OwnerStable)
+            if (list->IsStableFeedList && list->OwnerStable) {
                 stables << list->OwnerStable;
+                for (const THorse *horse : HorsesWithNothingUnsaved(*list->OwnerStable))
+                    m_passedHorses << horse;
+            }
             for (int index : changed)
-                if (auto *rows = qobject_cast<XmlStableRows *>(ticked.at(index)))
+                if (auto *rows = qobject_cast<XmlStableRows *>(ticked.at(index))) {
                     stables << &rows->stable();
+                    passedTo.insert(&rows->stable(), HorsesWithNothingUnsaved(rows->stable()));
+                }
             PassPricesToHorses(m_priceRows, stables);
         }
         for (int index : changed) {
@@ -230,7 +239,7 @@ void TfrmFeedListInfo::btnFinishedFeedPricesClick()
             TFeedList *target = targets.at(index);
             Outcome saved;
             if (auto *rows = qobject_cast<XmlStableRows *>(node))
-                saved = rows->stable().LagreStallen();
+                saved = rows->stable().LagreForlisteIStallfilen(passedTo.value(&rows->stable()));
             else
                 saved = target->SaveToFile(KeyedFeedListFile(preferences().FeedsDirectory(), target->FeedListName));
             if (saved)

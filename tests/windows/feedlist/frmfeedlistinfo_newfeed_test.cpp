@@ -181,6 +181,8 @@ TEST_F(XmlNewFeedWindowTest, PricesPassToTheStablesHorsesOnlyWhenTicked)
     ASSERT_NE(zwerver, nullptr);
     zwerver->FeedList().Clear();
     zwerver->FeedList().Add(-907, std::make_unique<TFeedInfo>(8, 0.18));
+    // The horse holds the feed in the stable's file: nothing else of it is unsaved.
+    ASSERT_TRUE(stable->LagreStallen());
     QWidget *w = openNode(*rows);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(control<QCheckBox>(w, "cbChangeFeedPricesInHorses")->isChecked()) << "ticked by default";

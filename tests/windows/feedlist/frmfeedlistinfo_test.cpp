@@ -572,6 +572,8 @@ TEST_F(FeedListInfoWindowTest, AnEditedFeedsPricePassesToTheStablesHorsesWhenTic
     THorse *appel = stable->GetHorse(QStringLiteral("Appel"));
     zwerver->FeedList().Add(hay, std::make_unique<TFeedInfo>(8.0, 0.18));
     appel->FeedList().Add(hay, std::make_unique<TFeedInfo>(6.0, 0.18));
+    // The horses hold the feed in the stable's file: nothing else of them is unsaved.
+    ASSERT_TRUE(stable->LagreStallen());
     QWidget *w = openNode(*rows);
     ASSERT_NE(w, nullptr);
     auto *pass = control<QCheckBox>(w, "cbTransferFeedUpdateToStableHorses");

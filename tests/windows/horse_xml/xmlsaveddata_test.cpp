@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <functional>
 
 #include "feeds_xml/feed.h"
@@ -17,7 +21,9 @@
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
 #include "register/modelregister.h"
+#include "shell/maintree.h"
 #include "shell/mainwindow.h"
+#include "shell/registertreemodel.h"
 #include "widgets/windowmanager.h"
 #include "windows/horse_xml/frmhorse.h"
 #include "windows/stable/frmstableinfo.h"
@@ -151,6 +157,83 @@ TEST_F(XmlSavedDataTest, AHorsesSaveLeavesTheStablesOtherEditsUnsaved)
     EXPECT_EQ(stored->FeedList().Count(), feeds);
     EXPECT_EQ(weide->FeedList().Count(), feeds);
     closeWindow(horseWindow);
+}
+
+// Saving the stable's feed list from its window writes the list, and a passed price only
+// into the horses that had nothing else unsaved; the stable's and the horses' own unsaved
+// edits stay unsaved, their windows still ask, and the next start finds what was saved.
+TEST_F(XmlSavedDataTest, AFeedListSaveLeavesTheStablesOtherEditsUnsaved)
+{
+    const int hay = -907;
+    THorse *zwerver = weide->GetHorse(QStringLiteral("Zwerver"));
+    THorse *appel = weide->GetHorse(QStringLiteral("Appel"));
+    zwerver->FeedList().Add(hay, std::make_unique<TFeedInfo>(8.0, 0.18));
+    appel->FeedList().Add(hay, std::make_unique<TFeedInfo>(6.0, 0.18));
+    ASSERT_TRUE(weide->LagreStallen());
+
+    // The stable's own edit in its window, and a horse's in its window, neither saved.
+    weide->ShowfrmStableInfo();
+    auto *stableWindow = windowOf<TfrmStableInfo>(*weide);
+    ASSERT_NE(stableWindow, nullptr);
+    control<QComboBox>(stableWindow, "cbStallEier")->setEditText(QStringLiteral("Bert"));
+    weide->SetStableOwner(QStringLiteral("Bert"));
+    appel->InitfrmHorseScreen();
+    auto *horseWindow = windowOf<TfrmHorse>(*appel);
+    ASSERT_NE(horseWindow, nullptr);
+    control<QComboBox>(horseWindow, "cbHesteeier")->setEditText(QStringLiteral("Kari"));
+    ASSERT_EQ(appel->HorseOwner, QStringLiteral("Kari"));
+
+    // The feed list's window: a price edited and passed to the horses, and the list saved.
+    XmlStableRows *rows = reg().xmlRowsOf(weide);
+    ASSERT_NE(rows, nullptr);
+    MainTree &tree = *mainWindow().tvAll;
+    tree.OpenNode(tree.registerModel()->indexOf(rows));
+    QWidget *listWindow = mainWindow().windowManager().windowOf(*rows);
+    ASSERT_NE(listWindow, nullptr);
+    weide->FeedList().SetPrice(-903, 0.5);
+    auto *feeds = control<QTreeWidget>(listWindow, "tvFeeds");
+    for (QTreeWidgetItemIterator it(feeds); *it; ++it)
+        if ((*it)->text(0) == QStringLiteral("Hooi") && (*it)->childCount() == 0) {
+            feeds->setCurrentItem(*it);
+            emit feeds->itemClicked(*it, 0);
+        }
+    click(listWindow, "btnVisValgte");
+    ASSERT_TRUE(tabShown(control<QWidget>(listWindow, "tsFeedEdit")));
+    control<QCheckBox>(listWindow, "cbTransferFeedUpdateToStableHorses")->setChecked(true);
+    control<QDoubleSpinBox>(listWindow, "PrisFelt")->setValue(0.31);
+    messages().records.clear();
+    click(listWindow, "btnOKFeedEditor");
+    EXPECT_TRUE(messages().texts(QStringLiteral("error")).isEmpty());
+    control<QAction>(listWindow, "miSaveList")->trigger();
+
+    const QString file = weide->StallDirNavn() + QStringLiteral("Weide.xml");
+    std::unique_ptr<TStable> stored = ReadStableFile(file).take();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_DOUBLE_EQ(stored->FeedList().GetPrice(hay), 0.31);
+    EXPECT_DOUBLE_EQ(stored->FeedList().GetPrice(-903), 0.5);
+    EXPECT_EQ(stored->StableOwner(), QStringLiteral("Anna")) << "the stable's own edit is not the list's";
+    EXPECT_DOUBLE_EQ(stored->GetHorse(QStringLiteral("Zwerver"))->FeedList().GetPrice(hay), 0.31);
+    EXPECT_TRUE(stored->GetHorse(QStringLiteral("Appel"))->HorseOwner.isEmpty()) << "the horse's edit is its own";
+    EXPECT_DOUBLE_EQ(stored->GetHorse(QStringLiteral("Appel"))->FeedList().GetPrice(hay), 0.18);
+
+    // The list's window has nothing left to ask; the horse's and the stable's windows ask.
+    messages().records.clear();
+    closeWindow(listWindow);
+    EXPECT_TRUE(messages().texts(QStringLiteral("question")).isEmpty());
+    messages().answers = {Answer::No};
+    closeWindow(horseWindow);
+    EXPECT_EQ(messages().texts(QStringLiteral("question")).size(), 1);
+    messages().answers = {Answer::No};
+    closeWindow(stableWindow);
+    EXPECT_EQ(messages().texts(QStringLiteral("question")).size(), 2);
+
+    startAgain();
+    TStable *stable = xmlStable(QStringLiteral("Weide"));
+    ASSERT_NE(stable, nullptr);
+    EXPECT_EQ(stable->StableOwner(), QStringLiteral("Anna"));
+    EXPECT_DOUBLE_EQ(stable->FeedList().GetPrice(hay), 0.31);
+    EXPECT_TRUE(stable->GetHorse(QStringLiteral("Appel"))->HorseOwner.isEmpty());
+    EXPECT_DOUBLE_EQ(stable->GetHorse(QStringLiteral("Zwerver"))->FeedList().GetPrice(hay), 0.31);
 }
 
 // The stable saved into the save folder and the feed lists the program saved in the feeds
@@ -348,6 +431,76 @@ const QList<Property<THorse>> &horseProperties()
     return rows;
 }
 
+// What the first horse holds at zero, empty or the lowest choice, a second horse holds at the
+// other end of the range.
+const QList<Property<THorse>> &otherHorseProperties()
+{
+    static const QList<Property<THorse>> rows = {
+        {"name", [](THorse &h) { h.HorseName = QStringLiteral("Proef 2 ") + longText(); },
+         [](const THorse &a, const THorse &b) { return a.HorseName == b.HorseName; }},
+        {"breed",
+         [](THorse &h) {
+             h.Breed.GlobalName = QStringLiteral("Fjord");
+             h.Breed.MaleWeight = 0;
+             h.Breed.FemaleWeight = 1250.75;
+             h.Breed.BloodType = TBloodType::btWarmBlood;
+         },
+         [](const THorse &a, const THorse &b) { return a.Breed == b.Breed; }},
+        {"animal data",
+         [](THorse &h) {
+             TAnimalData &d = h.Data;
+             d.BirthDate = QDate(1990, 1, 1);
+             d.MatingDate = QDate();
+             d.PartusDate = QDate(2027, 12, 31);
+             d.Sex = TSex::seFemale;
+             d.AnimalCategory = TAnimalCategory::acLactating;
+             d.WorkIntensity = TWorkIntensity::wiModerate;
+             d.YoungHorseWorkIntensity = TYoungHorseWorkIntensity::wiYoungLightTraining;
+             d.YoungHorseWeightGainRate = TYoungHorseWeightGainRate::wgNormal;
+             d.LastWeightGain = 1.5;
+             d.ExpectedAdultWeight = 1250.75;
+             d.MatchWeight = 0;
+             d.ChestGirth = 0;
+             d.UserDefPastureQualityFactor = 1.5;
+             d.HoursOnPasture = 24;
+             d.UserDefMaintenanceEnergyFactor = 0.25;
+             d.UserDefWorkFactor = 0;
+             d.BodyConditionFactor = 1;
+             d.HorseImageSource = THorseImageSource::hiBreedHorse;
+         },
+         [](const THorse &a, const THorse &b) { return a.Data == b.Data; }},
+        {"meal hours", [](THorse &h) { h.MealHours = QStringList(8, QStringLiteral("43200")); },
+         [](const THorse &a, const THorse &b) { return a.MealHours == b.MealHours && b.NumberOfMeals == 8; }},
+        {"treatments",
+         [](THorse &h) {
+             for (TTreatmentType type : {TTreatmentType::Vet, TTreatmentType::Worm, TTreatmentType::Vacc,
+                                         TTreatmentType::Shoe, TTreatmentType::Repro}) {
+                 auto *t = new TTreatmentObj;
+                 t->TreatmentType = type;
+                 t->TreatmentName = QStringLiteral("Behandeling %1").arg(int(type));
+                 t->Cost = 99999.99;
+                 t->PlannedDate = QDate(2027, 1, 1).addDays(int(type));
+                 h.TreatmentList()->AddTreatment(t);
+             }
+         },
+         [](const THorse &a, const THorse &b) {
+             const TTreatmentList &x = *a.TreatmentList();
+             const TTreatmentList &y = *b.TreatmentList();
+             if (x.count() != y.count())
+                 return false;
+             for (int i = 0; i < x.count(); ++i) {
+                 const TTreatmentObj *s = x.GetTreatment(i);
+                 const TTreatmentObj *t = y.GetTreatment(i);
+                 if (s->TreatmentType != t->TreatmentType || s->TreatmentName != t->TreatmentName ||
+                     s->PlannedDate != t->PlannedDate || s->Cost != t->Cost)
+                     return false;
+             }
+             return true;
+         }},
+    };
+    return rows;
+}
+
 const QList<Property<TStable>> &stableProperties()
 {
     static const QList<Property<TStable>> rows = {
@@ -402,6 +555,13 @@ TEST_F(XmlSavedDataTest, EveryPropertyComesBackAfterTheNextStart)
         p.set(horseSet);
         p.set(*horse);
     }
+    THorse otherSet;
+    auto *other = new THorse;
+    weide->AddHorse(other);
+    for (const Property<THorse> &p : otherHorseProperties()) {
+        p.set(otherSet);
+        p.set(*other);
+    }
     for (const Property<TStable> &p : stableProperties()) {
         p.set(stableSet);
         p.set(*weide);
@@ -430,6 +590,10 @@ TEST_F(XmlSavedDataTest, EveryPropertyComesBackAfterTheNextStart)
     ASSERT_NE(read, nullptr);
     for (const Property<THorse> &p : horseProperties())
         EXPECT_TRUE(p.same(horseSet, *read)) << "horse: " << p.what;
+    const THorse *otherRead = stable->GetHorse(otherSet.HorseName);
+    ASSERT_NE(otherRead, nullptr);
+    for (const Property<THorse> &p : otherHorseProperties())
+        EXPECT_TRUE(p.same(otherSet, *otherRead)) << "second horse: " << p.what;
     EXPECT_EQ(stable->FeedList().FeedNumbers(), stableFeeds);
     EXPECT_EQ(stable->StartChecksum, stable->GetCheckSumNow());
 
@@ -445,49 +609,86 @@ TEST_F(XmlSavedDataTest, EveryPropertyComesBackAfterTheNextStart)
     }
 }
 
-// A feed of the user's own, with edge values, found again after a new start. It does not
-// come back yet: the fault is open (the collection file loses it).
-TEST_F(XmlSavedDataTest, DISABLED_AFeedOfTheUsersOwnComesBackAfterTheNextStart)
+const QList<Property<TFeed>> &ownFeedProperties()
 {
-    // A feed of the user's own in the feed collection.
-    const auto setFeed = [](TFeed &f) {
-        f.SetFeedName(QStringLiteral("Voer ") + kEdge);
-        f.BrandID = -1;
-        f.SetBrandName(kEdge);
-        f.SetFeedSource(TFeedSource::ownersource);
-        f.SetFeedType(TFeedType::feedmix_tmr);
-        f.SetFeedTemplate(TFeedTemplate::TemplateFeed_AlfAlfa);
-        f.SetDryMatter(0);
-        f.SetCarotenRich(true);
-        f.SetUserText(longText());
-        f.SetFeedUrl(QStringLiteral("https://example.org/voer?a=1&b=\"2\""));
-        f.SetLastUpDated(QDateTime(QDate(2026, 12, 13), QTime(8, 45)));
-        f.SetNutrient(QStringLiteral("Energy"), TNutrient(QStringLiteral("Energy"), 0, TNutrientSource::nsUserdefined));
-        f.SetNutrient(QStringLiteral("Protein"), TNutrient(QStringLiteral("Protein"), -12.5, TNutrientSource::nsAnalysed));
+    static const QList<Property<TFeed>> rows = {
+        {"name", [](TFeed &f) { f.SetFeedName(QStringLiteral("Voer ") + kEdge); },
+         [](const TFeed &a, const TFeed &b) { return a.FeedName() == b.FeedName(); }},
+        {"brand kept by name",
+         [](TFeed &f) {
+             f.BrandID = -1;
+             f.SetBrandName(kEdge);
+         },
+         [](const TFeed &a, const TFeed &b) { return a.BrandID == b.BrandID && a.BrandName() == b.BrandName(); }},
+        {"source", [](TFeed &f) { f.SetFeedSource(TFeedSource::ownersource); },
+         [](const TFeed &a, const TFeed &b) { return a.FeedSource() == b.FeedSource(); }},
+        {"type", [](TFeed &f) { f.SetFeedType(TFeedType::feedmix_tmr); },
+         [](const TFeed &a, const TFeed &b) { return a.FeedType() == b.FeedType(); }},
+        {"template", [](TFeed &f) { f.SetFeedTemplate(TFeedTemplate::TemplateFeed_AlfAlfa); },
+         [](const TFeed &a, const TFeed &b) { return a.FeedTemplate() == b.FeedTemplate(); }},
+        {"origin", [](TFeed &f) { f.SetOrigin(47); },
+         [](const TFeed &a, const TFeed &b) { return a.Origin() == b.Origin(); }},
+        // The file keeps two decimals of the dry matter: the most a user types.
+        {"dry matter", [](TFeed &f) { f.SetDryMatter(99.99); },
+         [](const TFeed &a, const TFeed &b) { return a.DryMatter() == b.DryMatter(); }},
+        {"caroten rich", [](TFeed &f) { f.SetCarotenRich(true); },
+         [](const TFeed &a, const TFeed &b) { return a.CarotenRich() == b.CarotenRich(); }},
+        {"user text", [](TFeed &f) { f.SetUserText(longText() + QStringLiteral("\nRegel 2")); },
+         [](const TFeed &a, const TFeed &b) { return a.UserText() == b.UserText(); }},
+        {"address", [](TFeed &f) { f.SetFeedUrl(QStringLiteral("https://example.org/voer?a=1&b=\"2\"<3>")); },
+         [](const TFeed &a, const TFeed &b) { return a.FeedUrl() == b.FeedUrl(); }},
+        // The file keeps the minute of the update.
+        {"updated", [](TFeed &f) { f.SetLastUpDated(QDateTime(QDate(2026, 12, 31), QTime(23, 59))); },
+         [](const TFeed &a, const TFeed &b) { return a.LastUpDated() == b.LastUpDated(); }},
+        // Values with the three decimals the file keeps, at zero, below it and large.
+        {"nutrients",
+         [](TFeed &f) {
+             f.SetNutrient(QStringLiteral("Energy"), TNutrient(QStringLiteral("Energy"), 0, TNutrientSource::nsUserdefined));
+             f.SetNutrient(QStringLiteral("Protein"), TNutrient(QStringLiteral("Protein"), -12.5, TNutrientSource::nsAnalysed));
+             f.SetNutrient(QStringLiteral("Ca"), TNutrient(QStringLiteral("Ca"), 123456.789, TNutrientSource::nsTemplated));
+             f.SetNutrient(QStringLiteral("Eigen ") + kEdge,
+                           TNutrient(QStringLiteral("Eigen ") + kEdge, 0.001, TNutrientSource::nsUserdefined));
+         },
+         [](const TFeed &a, const TFeed &b) {
+             if (a.NutrientKeys() != b.NutrientKeys())
+                 return false;
+             for (const QString &key : a.NutrientKeys()) {
+                 const TConstFeedNutrient x = a.GetNutrient(key);
+                 const TConstFeedNutrient y = b.GetNutrient(key);
+                 if (a.NutrientValue(key) != b.NutrientValue(key) || x.NutrientSource() != y.NutrientSource())
+                     return false;
+             }
+             return true;
+         }},
     };
+    return rows;
+}
+
+// A feed of the user's own, every property set to a value at the edge of what it holds,
+// found again under its number after a new start.
+TEST_F(XmlSavedDataTest, AFeedOfTheUsersOwnComesBackAfterTheNextStart)
+{
     TFeed feedSet;
-    setFeed(feedSet);
     auto feed = std::make_shared<TFeed>();
-    setFeed(*feed);
-    ASSERT_TRUE(EnsureGlobalFeedCollection().AddFeed(-950, feed));
+    for (const Property<TFeed> &p : ownFeedProperties()) {
+        p.set(feedSet);
+        p.set(*feed);
+    }
+    const int number = EnsureGlobalFeedCollection().GetFirstFreeUserFeedID();
+    ASSERT_TRUE(EnsureGlobalFeedCollection().AddFeed(number, feed));
 
     startAgain();
-    const FeedPtr feedRead = EnsureGlobalFeedCollection().GetFeed(-950);
+    const FeedPtr feedRead = EnsureGlobalFeedCollection().GetFeed(number);
     ASSERT_NE(feedRead, nullptr) << "the feed comes back under its number";
-    EXPECT_EQ(feedRead->FeedName(), feedSet.FeedName());
-    EXPECT_EQ(feedRead->BrandName(), feedSet.BrandName());
-    EXPECT_EQ(feedRead->FeedSource(), feedSet.FeedSource());
-    EXPECT_EQ(feedRead->FeedType(), feedSet.FeedType());
-    EXPECT_EQ(feedRead->FeedTemplate(), feedSet.FeedTemplate());
-    EXPECT_EQ(feedRead->DryMatter(), feedSet.DryMatter());
-    EXPECT_EQ(feedRead->CarotenRich(), feedSet.CarotenRich());
-    EXPECT_EQ(feedRead->UserText(), feedSet.UserText());
-    EXPECT_EQ(feedRead->FeedUrl(), feedSet.FeedUrl());
-    EXPECT_EQ(feedRead->LastUpDated(), feedSet.LastUpDated());
-    EXPECT_EQ(feedRead->NutrientKeys(), feedSet.NutrientKeys());
-    for (const QString &key : feedSet.NutrientKeys())
-        EXPECT_EQ(feedRead->NutrientValue(key), feedSet.NutrientValue(key)) << key.toStdString();
-
+    EXPECT_EQ(feedRead->VendrelID(), number);
+    for (const Property<TFeed> &p : ownFeedProperties())
+        EXPECT_TRUE(p.same(feedSet, *feedRead)) << "feed: " << p.what;
+    // The stable's own feeds come back under their numbers too.
+    for (const XmlFeed &f : kXmlFeeds) {
+        const FeedPtr own = EnsureGlobalFeedCollection().GetFeed(f.number);
+        ASSERT_NE(own, nullptr) << f.number;
+        EXPECT_EQ(own->FeedName(), QString::fromUtf8(f.name));
+    }
 }
 
 }  // namespace
