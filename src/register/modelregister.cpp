@@ -34,7 +34,7 @@ namespace {
 // control characters made visible. Hidden folders (a leading ".") are left out on purpose.
 QStringList unusableFolders(const QString &folder, const QString &whatItHolds)
 {
-    static const QString notLoaded = QStringLiteral("%1 cannot be read: %2. Rename the folder to load %3.");
+    static const QString notLoaded = registertexts::MapNietGelezen;
     QStringList lines;
     if (folder.isEmpty())
         return lines;
@@ -543,7 +543,7 @@ Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const
 
     // A horse folder whose name cannot be used is listed, not left out without a word.
     if (errors)
-        errors->append(unusableFolders(folder.stableFolder(entry), QStringLiteral("its horse")));
+        errors->append(unusableFolders(folder.stableFolder(entry), registertexts::ZijnPaard));
     for (const SaveFolder::HorseEntry &horseEntry : folder.horseEntries(entry)) {
         const QString &name = horseEntry.name;
         Result<std::unique_ptr<THest>> read = LoadHorseFile(horseEntry.file);
@@ -639,11 +639,9 @@ void ModelRegister::LoadSaveFolder(const SaveFolder &folder, QStringList *checks
     // A stable folder whose name is not valid UTF-8 cannot be read: listed, not left out silently.
     if (errors)
         for (const QString &path : folder.unreadableStableFolders())
-            errors->append(QStringLiteral("%1 cannot be read: the folder's name is not valid UTF-8. Rename it to "
-                                          "load its stable.")
-                               .arg(path));
+            errors->append(registertexts::MapnaamGeenUtf8.arg(path));
     if (errors)
-        errors->append(unusableFolders(folder.root(), QStringLiteral("its stable")));
+        errors->append(unusableFolders(folder.root(), registertexts::HaarStal));
     for (const QString &entry : folder.stableNames()) {
         QString otherSetting;
         Result<std::unique_ptr<TStall>> stall = LoadStableFolder(folder, entry, checks, errors, &otherSetting);

@@ -221,7 +221,8 @@ TEST_F(VendrelFeedUpdateTest, TheOrderListIsWrittenOnceForTheWholeList)
     ASSERT_TRUE(QDir().mkpath(inTheWay.path));
     ASSERT_TRUE(update.MakeFeedOrdersFromVendrel());
     EXPECT_EQ(collection.FeedOrderList.size(), 3);
-    EXPECT_EQ(update.Errors.filter(QStringLiteral("Cannot write")).size(), 1) << update.Errors.join('|').toStdString();
+    EXPECT_EQ(update.Errors.filter(QStringLiteral("niet schrijven")).size(), 1)
+        << update.Errors.join('|').toStdString();
 }
 
 TEST(VendrelFeedReply, TemplateIDs)

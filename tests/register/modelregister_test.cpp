@@ -156,7 +156,7 @@ TEST_F(ModelRegisterTest, AStableFolderWhoseNameIsNotUtf8IsListedAsUnreadable)
     EXPECT_EQ(reg.LeverStallNavneListe(), QStringList{QStringLiteral("West")});
     ASSERT_EQ(errors.size(), 1) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(errors.first().contains(QStringLiteral("Stal\uFFFD"))) << errors.first().toStdString();
-    EXPECT_TRUE(errors.first().contains(QStringLiteral("not valid UTF-8")));
+    EXPECT_TRUE(errors.first().contains(QStringLiteral("geen geldige UTF-8")));
 }
 
 TEST_F(ModelRegisterTest, AStableLoadsWithItsHorsesAndWithoutATree)

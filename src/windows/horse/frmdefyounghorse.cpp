@@ -34,7 +34,7 @@ TfrmDefYoungHorse::TfrmDefYoungHorse(QWidget *parent) : QDialog(parent)
     dtpDato = new QDateEdit(this);
     dtpDato->setObjectName(QStringLiteral("dtpDato"));
     dtpDato->setCalendarPopup(true);
-    dtpDato->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dtpDato->setDisplayFormat(ShownDateFormat());
     lblForventetVoksenvekt = new QLabel(horsetexts::VerwachtVolwassenGewicht + QStringLiteral(", kg"), this);
     lblForventetVoksenvekt->setObjectName(QStringLiteral("lblForventetVoksenvekt"));
     edAdultWeight = new QLineEdit(this);
