@@ -30,8 +30,8 @@ bool memberFlag(const QString &text)
     bool ok = false;
     const qlonglong number = t.toLongLong(&ok);
     if (!ok)
-        throw ConversionError((foundationtexts::GeenWaarheidswaarde + foundationtexts::VanElement)
-                                  .arg(text, QStringLiteral("member_brand")));
+        throw ConversionError(foundationtexts::GeenWaarheidswaarde.arg(text) +
+                              foundationtexts::VanElement.arg(QStringLiteral("member_brand")));
     return number != 0;
 }
 

@@ -219,8 +219,8 @@ void TEnergyProteinCalculation::LoadFromXMLNode(const QDomElement &epNode)
     bool ok = false;
     const int country = countryText.trimmed().toInt(&ok);
     if (!ok)
-        throw std::runtime_error((foundationtexts::GeenGeheelGetal + foundationtexts::VanElement)
-                                     .arg(countryText, QStringLiteral("Country"))
+        throw std::runtime_error((foundationtexts::GeenGeheelGetal.arg(countryText) +
+                                  foundationtexts::VanElement.arg(QStringLiteral("Country")))
                                      .toStdString());
     Country = country;
     EPObjectDefinition = EPObjectDefinitionFromText(childText(epNode, QStringLiteral("EPObjectDefinition")));

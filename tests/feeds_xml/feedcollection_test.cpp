@@ -261,7 +261,7 @@ TEST_F(FeedCollectionFile, AFileThatDidNotReadIsNeverSavedOver)
     EXPECT_FALSE(saved);
     EXPECT_TRUE(saved.error().startsWith(QStringLiteral("Error in ") + path + QLatin1Char('\r')))
         << saved.error().toStdString();
-    EXPECT_TRUE(saved.error().contains(QStringLiteral("could not be read"))) << saved.error().toStdString();
+    EXPECT_TRUE(saved.error().contains(QStringLiteral("kon niet gelezen worden"))) << saved.error().toStdString();
     EXPECT_EQ(started.errorString(), saved.error());
     EXPECT_TRUE(messages.records.empty());
 
