@@ -393,7 +393,6 @@ inline const QString BehandelrapportZonderPaard = QStringLiteral(
     QT_TRANSLATE_NOOP("horsetexts", "Het behandelingsrapport is niet geschreven: de lijst hoort bij geen paard"));
 inline const QString BehandelrapportZonderMap = QStringLiteral(
     QT_TRANSLATE_NOOP("horsetexts", "Het behandelingsrapport is niet geschreven: het paard %1 heeft geen map"));
-inline const QString GeenTijdelijkeMap = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "geen tijdelijke map"));
 inline const QString AfbeeldingNietGecodeerd = QStringLiteral(
     QT_TRANSLATE_NOOP("horsetexts", "Kan de afbeelding %1 niet schrijven: ze kon niet gecodeerd worden"));
 inline const QString AfbeeldingNietGeschreven =
