@@ -11,6 +11,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 
 namespace havrion {
@@ -39,7 +40,7 @@ QStringList ComparisonNutrientLines(const QString &proteinText)
     QStringList lines;
     for (int i = 0; i < kStandardNutrientCount; ++i)
         lines.append(i == 1 ? proteinText : NationalNutrientName(i));
-    const int language = preferencesOrDefaults().GSpraakNr;
+    const int language = ShownCountry();
     for (int i = 0; i < kExtraNutrientCount; ++i)
         lines.append(ExtraNutrientName(language, i));
     return lines;

@@ -83,9 +83,10 @@ inline const QString Merken = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Mer
 inline const QString Van = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Van"));
 inline const QString UpdatenVoer = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Updaten voer van Havrion server"));
 inline const QString CollectionNotCopied =
-    QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "The feed collection could not be placed in the feeds folder: %1"));
-inline const QString ShippedCollectionUsed = QStringLiteral(QT_TRANSLATE_NOOP(
-    "feedtexts", "The shipped feed collection is used as it is; feeds received in this run are not kept."));
+    QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "De voedercollectie kon niet in de voedermap geplaatst worden: %1"));
+inline const QString ShippedCollectionUsed =
+    QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "De meegeleverde voedercollectie wordt gebruikt zoals ze is; voeders "
+                                                  "die in deze sessie ontvangen zijn, worden niet bewaard."));
 inline const QString Compleet = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Compleet"));
 inline const QString GarantieVoeders = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Garantie voeders"));
 inline const QString NotShown = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Feeds 30.... not shown"));
@@ -168,6 +169,19 @@ inline const QString &BestandNietGevonden = foundationtexts::BestandNietGevonden
 inline const QString &Ontbrekende = foundationtexts::Ontbrekende;
 inline const QString OpenSource = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "OpenSource"));
 inline const QString BadFeedListName =
-    QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "\"%1\" cannot be the name of a feed list: %2"));
+    QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "\"%1\" kan niet de naam van een voederlijst zijn: %2"));
+
+// Messages about files, folders and pages that could not be written, read or shown.
+inline const QString GeenBestandsnaam =
+    QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "\"%1\" kan niet de naam van een bestand zijn"));
+inline const QString LijstNaamGeenBestandsnaam = QStringLiteral(QT_TRANSLATE_NOOP(
+    "feedtexts", "De voederlijst \"%1\" kan niet opgeslagen worden: haar naam kan geen bestandsnaam zijn"));
+inline const QString LijstNaamBestaatAl = QStringLiteral(QT_TRANSLATE_NOOP(
+    "feedtexts", "Er is al een voederlijst met de naam \"%1\" (%2); de lijst houdt haar naam \"%3\"."));
+inline const QString LijstNietHernoemd = QStringLiteral(QT_TRANSLATE_NOOP(
+    "feedtexts", "De voederlijst \"%1\" kon niet hernoemd worden tot \"%2\": %3 kon niet verplaatst worden."));
+inline const QString GeenTekstbestand = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "geen tekstbestand"));
+inline const QString GeenNaamLijstbestand =
+    QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "\"%1\" kan niet de naam van een voederlijstbestand zijn"));
 
 }  // namespace havrion::feedtexts

@@ -1,6 +1,5 @@
 #include "feeds/forliste.h"
 #include "foundation/componentfilebytes.h"
-#include "foundation/filetexts.h"
 #include "foundation/foundationtexts.h"
 
 #include <QDir>
@@ -555,9 +554,7 @@ void TForListe::readPendingFeeds() const
 Outcome TForListe::writeToFile(const QString &fileName)
 {
     if (fileName.isEmpty())
-        return Fail(ComponentFileMessage(
-            QStringLiteral("The feed list \"%1\" cannot be saved: its name cannot be a file name").arg(m_navn),
-            fileName));
+        return Fail(ComponentFileMessage(feedtexts::LijstNaamGeenBestandsnaam.arg(m_navn), fileName));
     m_versjon = ProgramVersion;
     m_epString = GenerateEPString();
     const Outcome written = WriteComponentToFile(*this, fileName);
@@ -597,8 +594,7 @@ Outcome TForListe::RegistrerNyttNavn(const QString &newName)
     const bool ownFile = !oldFile.isEmpty() && QFileInfo(oldFile).isFile();
     if (!newFile.isEmpty() && QFileInfo::exists(newFile) &&
         (!ownFile || QFileInfo(newFile).canonicalFilePath() != QFileInfo(oldFile).canonicalFilePath())) {
-        return Fail(QStringLiteral("A feed list named \"%1\" already exists (%2); the list keeps its name \"%3\".")
-                        .arg(newName, newFile, oldName));
+        return Fail(feedtexts::LijstNaamBestaatAl.arg(newName, newFile, oldName));
     }
     // Only the list's own file in the feeds folder is moved; the name changes only when it moved.
     // Feeds not read yet are read from the file before it moves.
@@ -606,8 +602,7 @@ Outcome TForListe::RegistrerNyttNavn(const QString &newName)
         feedsRead();
     if (ownFile && !newFile.isEmpty() && oldFile != newFile && IsInsideFolder(oldFile, feedsFolder()) &&
         !QFile::rename(oldFile, newFile)) {
-        return Fail(QStringLiteral("The feed list \"%1\" could not be renamed to \"%2\": %3 could not be moved.")
-                        .arg(oldName, newName, oldFile));
+        return Fail(feedtexts::LijstNietHernoemd.arg(oldName, newName, oldFile));
     }
     m_navn = newName;
     m_filNavn = newFile;

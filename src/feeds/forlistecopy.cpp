@@ -166,7 +166,7 @@ Result<QString> SaveBrandList(TForListe &brandList)
         return Fail(QStringLiteral("\"%1\": %2").arg(brandList.ForlisteNavn(), safe.error()));
     const QString file = brandList.GenerateDefaultFileName();
     if (file.isEmpty())
-        return Fail(QStringLiteral("\"%1\" cannot be the name of a feed list file").arg(brandList.ForlisteNavn()));
+        return Fail(feedtexts::GeenNaamLijstbestand.arg(brandList.ForlisteNavn()));
     if (const Outcome written = brandList.writeToFile(file); !written)
         return Fail(written.error());
     brandList.SetForListeFilNavn(file);

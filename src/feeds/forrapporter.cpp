@@ -43,7 +43,7 @@ QString centerCell(const QString &content)
     return QStringLiteral("<td Align=\"center\">") + content + QStringLiteral("</td>");
 }
 
-int country() { return HasPreferences() ? preferences().GSpraakNr : nationalTables().iniGSpraaknr; }
+int country() { return ShownCountry(); }
 
 QString today() { return ShownDate(clock().today()); }
 
@@ -198,7 +198,7 @@ QString GetFeedPricesAsHTML(const TForListe &list)
     QString html = QString(HTMLPageHead) + TagCaptionLine(list.ForlisteNavn(), today());
     html += HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<th width=\"60%\" align=\"left\">") +
             feedtexts::Voedernaam + QStringLiteral("</th>") + QStringLiteral("<th width=\"40%\" align=\"center\">") +
-            XmlEscape(CurrencySymbol(country())) + QStringLiteral("/kg") + QStringLiteral("</th>") + HtmlRowEnd();
+            XmlEscape(ShownCurrency()) + QStringLiteral("/kg") + QStringLiteral("</th>") + HtmlRowEnd();
     for (const TFor *feed : list.Liste())
         html += RowBegin + leftCell(XmlEscape(feed->Fornavn())) + centerCell(FloatToFixedPadded(8, 2, feed->Pris())) +
                 HtmlRowEnd();
@@ -235,8 +235,7 @@ QString GetFeedMixRecipeAsHTML(const TForListe &list)
     const double total = list.KiloFormiddelTotalt();
     QString html = TagCaptionLine(list.ForlisteNavn(), today()) + QStringLiteral("<br>") + feedxmltexts::Voederkosten +
                    FloatToFixedPadded(8, nationalTables().CurrencyDecimals, list.RasjonsPris()) +
-                   XmlEscape(CurrencySymbol(country())) + QStringLiteral("/kg") + QStringLiteral("<br>") +
-                   QStringLiteral("<hr>");
+                   XmlEscape(ShownCurrency()) + QStringLiteral("/kg") + QStringLiteral("<br>") + QStringLiteral("<hr>");
     html += HtmlTableBegin() + HtmlHeaderRowBegin() + QStringLiteral("<th width=\"40%\" align=\"left\">") +
             feedtexts::Voedermix + FloatToFixedPadded(7, 2, total) + QStringLiteral(" kg") + QStringLiteral("</th>") +
             QStringLiteral("<th width=\"15%\" align=\"center\">%</th>") +

@@ -204,7 +204,7 @@ Result<QString> AnalysisCodeFileName(const QString &feedsFolder, const QString &
         return Fail(QStringLiteral("\"%1\": %2").arg(code, safe.error()));
     const QString path = QDir(feedsFolder).filePath(code + QStringLiteral(".xml"));
     if (!IsInsideFolder(path, feedsFolder))
-        return Fail(QStringLiteral("\"%1\" cannot be the name of a file").arg(code));
+        return Fail(feedtexts::GeenBestandsnaam.arg(code));
     return path;
 }
 

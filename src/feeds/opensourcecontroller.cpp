@@ -60,7 +60,7 @@ Outcome TOpenSourceController::CheckIndexText(const QByteArray &bytes)
 {
     auto refuse = [](const QString &reason) { return Outcome(Fail(reason)); };
     if (bytes.contains('\0'))
-        return refuse(QStringLiteral("not a text file"));
+        return refuse(feedtexts::GeenTekstbestand);
     QStringList lines = TextBytesToLines(bytes);
     lines.removeIf([](const QString &l) { return l.trimmed().isEmpty(); });
     if (lines.isEmpty())

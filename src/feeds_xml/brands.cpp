@@ -8,6 +8,7 @@
 #include "feeds_xml/feedfiles.h"
 #include "feeds_xml/feedxmltexts.h"
 #include "foundation/clock.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/textroutines.h"
 #include "foundation/webservice.h"
@@ -29,7 +30,8 @@ bool memberFlag(const QString &text)
     bool ok = false;
     const qlonglong number = t.toLongLong(&ok);
     if (!ok)
-        throw ConversionError(QStringLiteral("'%1' is not a valid Boolean value (member_brand)").arg(text));
+        throw ConversionError(foundationtexts::GeenWaarheidswaarde.arg(text) +
+                              foundationtexts::VanElement.arg(QStringLiteral("member_brand")));
     return number != 0;
 }
 

@@ -260,7 +260,7 @@ int XmlTextToInt(const QString &text, const QString &elementName)
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok)
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value (element %2)").arg(text, elementName));
+        throw ConversionError(foundationtexts::GeenGeheelGetal.arg(text) + foundationtexts::VanElement.arg(elementName));
     return value;
 }
 

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "feeds_xml/feedfiles.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "feeds_xml/xmlscanner.h"
 #include "foundation/directories.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/textroutines.h"
 #include "platform/codepage.h"
@@ -353,9 +355,8 @@ bool TFeedCollection::SaveToFile() const
     if (FFileReadOnly)
         return false;
     if (CollFileLoadFailed() && QFile::exists(FCollFilename)) {
-        FError = QStringLiteral("Error in ") + FCollFilename + QLatin1Char('\r') +
-                 QStringLiteral("The feed collection was not saved: the file could not be read, and "
-                                "saving would replace the feeds it holds.");
+        FError =
+            QStringLiteral("Error in ") + FCollFilename + QLatin1Char('\r') + feedxmltexts::CollectieNietOpgeslagen;
         return false;
     }
     // Written as it is made, feed by feed: the collection's text is never whole in memory.
@@ -569,15 +570,14 @@ Outcome SeedGlobalFeedCollectionFile(const QString &feedsFolder, int country)
         return {};
     const QString starter = StarterGlobalFeedCollectionFile(country);
     if (starter.isEmpty())
-        return fail(QStringLiteral("No feed collection is shipped for the country %1").arg(country));
+        return fail(feedxmltexts::GeenCollectieVoorLand.arg(country));
     errno = 0;
     if (!QDir().mkpath(feedsFolder))
-        return fail(QStringLiteral("Cannot create %1: %2")
-                        .arg(QDir::toNativeSeparators(feedsFolder),
-                             errno ? SystemErrorText(errno) : QStringLiteral("the folder could not be made")));
+        return fail(foundationtexts::KanNietAanmaken.arg(
+            QDir::toNativeSeparators(feedsFolder), errno ? SystemErrorText(errno) : foundationtexts::MapNietGemaakt));
     QFile source(starter);
     if (!source.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(starter), source.errorString()));
+        return fail(foundationtexts::KanNietLezen.arg(QDir::toNativeSeparators(starter), source.errorString()));
     // Written through the save helper: a full disk leaves no half collection behind.
     const Outcome saved = SaveFileBytes(target, source.readAll(), SaveKind::UserData);
     return saved ? Outcome() : fail(CannotWriteMessage(target, saved.error()));

@@ -1,4 +1,5 @@
 #include "feeds_xml/feedfiles.h"
+#include "foundation/foundationtexts.h"
 #include "platform/safesave.h"
 
 namespace havrion {
@@ -8,7 +9,7 @@ namespace {
 Outcome withPath(const QString &fileName, const Outcome &saved)
 {
     if (!saved)
-        return Fail(QStringLiteral("Cannot write %1: %2").arg(fileName, saved.error()));
+        return Fail(foundationtexts::KanBestandNietSchrijven.arg(fileName, saved.error()));
     return {};
 }
 

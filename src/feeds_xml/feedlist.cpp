@@ -11,10 +11,12 @@
 #include "foundation/componenttext.h"
 #include "foundation/countries.h"
 #include "foundation/enproobj.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 
 namespace havrion {
@@ -415,9 +417,8 @@ QString TFeedList::RationPriceInfo() const
     const double price = RationPrice();
     if (price <= 0)
         return feedxmltexts::Voederkosten + QLatin1Char(' ') + feedxmltexts::NietBerekend;
-    const int country = HasPreferences() ? preferences().GSpraakNr : nationalTables().iniGSpraaknr;
     return feedxmltexts::Voederkosten + QLatin1Char(' ') + FloatToFixedPadded(6, 2, price).trimmed() +
-           QLatin1Char(' ') + CurrencySymbol(country) + feedxmltexts::PerDag;
+           QLatin1Char(' ') + ShownCurrency() + feedxmltexts::PerDag;
 }
 
 QString TFeedList::InfoStreng() const
@@ -474,7 +475,7 @@ QString TFeedList::FileText() const
 Outcome TFeedList::SaveToFile(const QString &fileName) const
 {
     if (const Outcome safe = IsSafeFileName(QFileInfo(fileName).fileName()); !safe)
-        return Fail(QStringLiteral("Cannot write %1: %2").arg(fileName, safe.error()));
+        return Fail(foundationtexts::KanBestandNietSchrijven.arg(fileName, safe.error()));
     return WriteWholeFile(fileName, WithUtf8Bom(FileText().toUtf8()));
 }
 

@@ -43,4 +43,48 @@ inline const QString NotAFeedFile = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltex
 inline const QString DescriptionMissing = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Feed description missing"));
 inline const QString UrlMissing = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Feed URL missing"));
 
+// The XML reader's messages about a document that is not well-formed.
+inline const QString XmlEntiteitsverwijzingNietAfgesloten =
+    QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Entiteitsverwijzing niet afgesloten."));
+inline const QString XmlOngeldigeTekenverwijzing =
+    QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Ongeldige tekenverwijzing."));
+inline const QString XmlEntiteitNietGedeclareerd =
+    QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Entiteit '%1' niet gedeclareerd."));
+inline const QString XmlOngeldigeXmlNaam = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Ongeldige XML-naam."));
+inline const QString XmlVoortijdigEindeVanHetDocument =
+    QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Voortijdig einde van het document."));
+inline const QString XmlSpatieTussenAttributenVerwacht =
+    QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Spatie tussen attributen verwacht."));
+inline const QString XmlVerwachtNaDeNaamVanHetAttribuut =
+    QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "'=' verwacht na de naam van het attribuut."));
+inline const QString XmlAttribuutwaardeTussenAanhalingstekensVer =
+    QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Attribuutwaarde tussen aanhalingstekens verwacht."));
+inline const QString XmlInEenAttribuutwaarde =
+    QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "'<' in een attribuutwaarde."));
+inline const QString XmlAttribuutOpnieuwGedefinieerd =
+    QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Attribuut opnieuw gedefinieerd."));
+inline const QString XmlVerwachtAanHetEindeVanDeTag =
+    QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "'>' verwacht aan het einde van de tag."));
+inline const QString XmlBeginEnEindtagKomenNietOvereen =
+    QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Begin- en eindtag komen niet overeen."));
+inline const QString XmlVoortijdigEindeVanHetDocumentInEenCommen =
+    QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Voortijdig einde van het document in een commentaar."));
+inline const QString XmlVoortijdigEindeVanHetDocumentInEenVerwer = QStringLiteral(
+    QT_TRANSLATE_NOOP("feedxmltexts", "Voortijdig einde van het document in een verwerkingsinstructie."));
+inline const QString XmlCdataBuitenHetDocumentelement =
+    QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "CDATA buiten het documentelement."));
+inline const QString XmlVoortijdigEindeVanHetDocumentInEenCdataS =
+    QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Voortijdig einde van het document in een CDATA-sectie."));
+inline const QString XmlOnverwacht = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Onverwacht '<!'."));
+inline const QString XmlDocumenttypedefinitiesMetEenInterneSubse = QStringLiteral(
+    QT_TRANSLATE_NOOP("feedxmltexts", "Documenttypedefinities met een interne subset worden niet gelezen."));
+inline const QString XmlExtraInhoudAanHetEindeVanHetDocument =
+    QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Extra inhoud aan het einde van het document."));
+inline const QString XmlBegintagVerwacht = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Begintag verwacht."));
+inline const QString CollectieNietOpgeslagen = QStringLiteral(QT_TRANSLATE_NOOP(
+    "feedxmltexts", "De voedercollectie is niet opgeslagen: het bestand kon niet gelezen worden, en opslaan zou de "
+                    "voeders die het bevat vervangen."));
+inline const QString GeenCollectieVoorLand =
+    QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Er wordt geen voedercollectie meegeleverd voor het land %1"));
+
 }  // namespace havrion::feedxmltexts

@@ -8,6 +8,7 @@
 #include "feeds_xml/feedcollection.h"
 #include "feeds_xml/feedxmltexts.h"
 #include "foundation/directories.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/progress.h"
 #include "foundation/textroutines.h"
@@ -33,7 +34,7 @@ int serverNumber(const QString &text, const QString &what)
     bool ok = false;
     const int value = t.toInt(&ok);
     if (!ok)
-        throw ConversionError(QStringLiteral("'%1' is not a valid %2").arg(t, what));
+        throw ConversionError(foundationtexts::GeenGeldige.arg(t, what));
     return value;
 }
 
@@ -185,7 +186,7 @@ void TVendrelFeedUpdate::saveFeedOrderList()
         text += line + QStringLiteral("\r\n");
     const Outcome saved = SaveFileBytes(FeedOrderFileName(), toWindows1252(text), SaveKind::UserData);
     if (!saved)
-        Errors << QStringLiteral("Cannot write %1: %2").arg(FeedOrderFileName(), saved.error());
+        Errors << foundationtexts::KanBestandNietSchrijven.arg(FeedOrderFileName(), saved.error());
 }
 
 void TVendrelFeedUpdate::GetAndStoreVendrelFeedsForUser()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "feeds_xml/feedxmltexts.h"
 #include "platform/codepage.h"
 
 namespace havrion {
@@ -237,7 +238,7 @@ bool XmlScanner::appendText(QByteArrayView raw, QString &out, bool attributeValu
         while (semicolon < end && semicolon - q <= 12 && *semicolon != ';')
             ++semicolon;
         if (semicolon >= end || *semicolon != ';')
-            return fail(QStringLiteral("Unterminated entity reference."));
+            return fail(feedxmltexts::XmlEntiteitsverwijzingNietAfgesloten);
         const QByteArrayView entity(q + 1, semicolon - q - 1);
         if (entity == "amp")
             out += QLatin1Char('&');
@@ -269,11 +270,11 @@ bool XmlScanner::appendText(QByteArrayView raw, QString &out, bool attributeValu
                 code = code * (hex ? 16 : 10) + uint(d);
             }
             if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-                return fail(QStringLiteral("Invalid character reference."));
+                return fail(feedxmltexts::XmlOngeldigeTekenverwijzing);
             const char32_t c32 = code;
             out += QString::fromUcs4(&c32, 1);
         } else {
-            return fail(QStringLiteral("Entity '%1' not declared.").arg(QString::fromLatin1(entity.toByteArray())));
+            return fail(feedxmltexts::XmlEntiteitNietGedeclareerd.arg(QString::fromLatin1(entity.toByteArray())));
         }
         p = semicolon + 1;
     }
@@ -284,7 +285,7 @@ bool XmlScanner::parseName(QByteArrayView &name)
 {
     const qsizetype start = m_pos;
     if (atEnd() || !isNameStart(static_cast<unsigned char>(m_data[m_pos])))
-        return fail(QStringLiteral("Invalid XML name."));
+        return fail(feedxmltexts::XmlOngeldigeXmlNaam);
     while (m_pos < m_size && isNameChar(static_cast<unsigned char>(m_data[m_pos])))
         ++m_pos;
     name = QByteArrayView(m_data + start, m_pos - start);
@@ -302,14 +303,14 @@ bool XmlScanner::parseStartTag()
         while (m_pos < m_size && isBlank(m_data[m_pos]))
             ++m_pos;
         if (atEnd())
-            return failAtEnd(QStringLiteral("Premature end of document."));
+            return failAtEnd(feedxmltexts::XmlVoortijdigEindeVanHetDocument);
         if (m_data[m_pos] == '>') {
             ++m_pos;
             pushOpen(m_name);
             return true;
         }
         if (m_data[m_pos] == '/' && m_pos + 1 >= m_size)
-            return failAtEnd(QStringLiteral("Premature end of document."));
+            return failAtEnd(feedxmltexts::XmlVoortijdigEindeVanHetDocument);
         if (startsWith("/>")) {
             m_pos += 2;
             pushOpen(m_name);
@@ -317,29 +318,29 @@ bool XmlScanner::parseStartTag()
             return true;
         }
         if (m_pos == before)
-            return fail(QStringLiteral("Expected blank between attributes."));
+            return fail(feedxmltexts::XmlSpatieTussenAttributenVerwacht);
         Attribute attribute;
         if (!parseName(attribute.name))
             return false;
         while (m_pos < m_size && isBlank(m_data[m_pos]))
             ++m_pos;
         if (atEnd() || m_data[m_pos] != '=')
-            return fail(QStringLiteral("Expected '=' after attribute name."));
+            return fail(feedxmltexts::XmlVerwachtNaDeNaamVanHetAttribuut);
         ++m_pos;
         while (m_pos < m_size && isBlank(m_data[m_pos]))
             ++m_pos;
         if (atEnd() || (m_data[m_pos] != '"' && m_data[m_pos] != '\''))
-            return fail(QStringLiteral("Expected a quoted attribute value."));
+            return fail(feedxmltexts::XmlAttribuutwaardeTussenAanhalingstekensVer);
         const char quote = m_data[m_pos++];
         const char *close = static_cast<const char *>(std::memchr(m_data + m_pos, quote, size_t(m_size - m_pos)));
         if (!close)
-            return failAtEnd(QStringLiteral("Premature end of document."));
+            return failAtEnd(feedxmltexts::XmlVoortijdigEindeVanHetDocument);
         attribute.rawValue = QByteArrayView(m_data + m_pos, close - (m_data + m_pos));
         if (attribute.rawValue.contains('<'))
-            return fail(QStringLiteral("'<' in an attribute value."));
+            return fail(feedxmltexts::XmlInEenAttribuutwaarde);
         for (const Attribute &other : m_attributes)
             if (other.name == attribute.name)
-                return fail(QStringLiteral("Attribute redefined."));
+                return fail(feedxmltexts::XmlAttribuutOpnieuwGedefinieerd);
         m_attributes.push_back(attribute);
         m_pos = close - m_data + 1;
     }
@@ -354,9 +355,9 @@ bool XmlScanner::parseEndTag()
     while (m_pos < m_size && isBlank(m_data[m_pos]))
         ++m_pos;
     if (atEnd() || m_data[m_pos] != '>')
-        return fail(QStringLiteral("Expected '>' to end the tag."));
+        return fail(feedxmltexts::XmlVerwachtAanHetEindeVanDeTag);
     if (m_openStarts.empty() || topOpen() != endName)
-        return fail(QStringLiteral("Opening and ending tag mismatch."));
+        return fail(feedxmltexts::XmlBeginEnEindtagKomenNietOvereen);
     ++m_pos;
     popOpen();
     if (m_openStarts.empty())
@@ -377,34 +378,34 @@ bool XmlScanner::skipSpecial(QString *text, bool &skipped)
     if (startsWith("<!--")) {
         close = find(m_data + m_pos + 4, end, "-->");
         if (!close)
-            return failAtEnd(QStringLiteral("Premature end of document in a comment."));
+            return failAtEnd(feedxmltexts::XmlVoortijdigEindeVanHetDocumentInEenCommen);
         m_pos = close - m_data + 3;
     } else if (startsWith("<?")) {
         close = find(m_data + m_pos + 2, end, "?>");
         if (!close)
-            return failAtEnd(QStringLiteral("Premature end of document in a processing instruction."));
+            return failAtEnd(feedxmltexts::XmlVoortijdigEindeVanHetDocumentInEenVerwer);
         m_pos = close - m_data + 2;
     } else if (startsWith("<![CDATA[")) {
         if (m_openStarts.empty())
-            return fail(QStringLiteral("CDATA outside the document element."));
+            return fail(feedxmltexts::XmlCdataBuitenHetDocumentelement);
         const char *from = m_data + m_pos + 9;
         close = find(from, end, "]]>");
         if (!close)
-            return failAtEnd(QStringLiteral("Premature end of document in a CDATA section."));
+            return failAtEnd(feedxmltexts::XmlVoortijdigEindeVanHetDocumentInEenCdataS);
         if (text)
             appendDecoded(QByteArrayView(from, close - from), *text);
         m_pos = close - m_data + 3;
     } else if (startsWith("<!")) {
         if (!m_openStarts.empty() || m_rootDone)
-            return fail(QStringLiteral("Unexpected '<!'."));
+            return fail(feedxmltexts::XmlOnverwacht);
         close = static_cast<const char *>(std::memchr(m_data + m_pos, '>', size_t(m_size - m_pos)));
         if (!close && canGrow())
-            return failAtEnd(QStringLiteral("Premature end of document."));
+            return failAtEnd(feedxmltexts::XmlVoortijdigEindeVanHetDocument);
         const char *subset = static_cast<const char *>(std::memchr(m_data + m_pos, '[', size_t(m_size - m_pos)));
         if (subset && (!close || subset < close))
-            return fail(QStringLiteral("Document type definitions with an internal subset are not read."));
+            return fail(feedxmltexts::XmlDocumenttypedefinitiesMetEenInterneSubse);
         if (!close)
-            return fail(QStringLiteral("Premature end of document."));
+            return fail(feedxmltexts::XmlVoortijdigEindeVanHetDocument);
         m_pos = close - m_data + 1;
     } else {
         skipped = false;
@@ -432,8 +433,8 @@ bool XmlScanner::readNextStartElement()
             for (qsizetype i = m_pos; i < next; ++i)
                 if (!isBlank(m_data[i])) {
                     m_pos = i;
-                    return fail(m_rootDone ? QStringLiteral("Extra content at end of document.")
-                                           : QStringLiteral("Start tag expected."));
+                    return fail(m_rootDone ? feedxmltexts::XmlExtraInhoudAanHetEindeVanHetDocument
+                                           : feedxmltexts::XmlBegintagVerwacht);
                 }
         } else if (std::memchr(m_data + m_pos, '&', size_t(next - m_pos))) {
             QString skippedText;  // text between elements is skipped, but its references must be sound
@@ -443,7 +444,7 @@ bool XmlScanner::readNextStartElement()
         m_pos = next;
         if (atEnd()) {
             if (!m_openStarts.empty() || !m_rootDone)
-                return fail(QStringLiteral("Premature end of document."));
+                return fail(feedxmltexts::XmlVoortijdigEindeVanHetDocument);
             return false;
         }
         lookAhead();
@@ -457,7 +458,7 @@ bool XmlScanner::readNextStartElement()
             return false;
         }
         if (m_rootDone)
-            return fail(QStringLiteral("Extra content at end of document."));
+            return fail(feedxmltexts::XmlExtraInhoudAanHetEindeVanHetDocument);
         return whole([&] { return parseStartTag(); });
     }
 }
@@ -481,7 +482,7 @@ QString XmlScanner::readElementText()
             continue;
         if (!lt) {
             m_pos = m_size;
-            fail(QStringLiteral("Premature end of document."));
+            fail(feedxmltexts::XmlVoortijdigEindeVanHetDocument);
             return out;
         }
         if (!appendText(QByteArrayView(m_data + m_pos, lt - (m_data + m_pos)), out, false))

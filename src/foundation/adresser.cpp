@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "foundation/foundationtexts.h"
 #include "platform/codepage.h"
 #include "platform/safesave.h"
 
@@ -111,13 +112,9 @@ QString TAdresser::UnstorableReason(const TAdrRec &record)
     for (const auto field : lineFields()) {
         const QString &text = record.*field;
         if (text.contains(Separator))
-            return QStringLiteral("The character \"%\" cannot be stored in an address. "
-                                  "Please remove it from \"%1\".")
-                .arg(text);
+            return foundationtexts::ProcentInAdres.arg(text);
         if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
-            return QStringLiteral("An address field cannot hold a line break. "
-                                  "Please put \"%1\" on one line.")
-                .arg(text);
+            return foundationtexts::RegeleindeInAdres.arg(text);
     }
     return {};
 }
@@ -136,7 +133,7 @@ bool TAdresser::AddRecord(const TAdrRec &record)
 bool TAdresser::UpdateRecord(int index, const TAdrRec &record)
 {
     if (index < 0 || index >= count()) {
-        m_errorString = QStringLiteral("There is no address number %1.").arg(index + 1);
+        m_errorString = foundationtexts::GeenAdresNummer.arg(index + 1);
         return false;
     }
     m_errorString = UnstorableReason(record);
@@ -251,8 +248,7 @@ Outcome TAdresser::writeToFile(const QString &fileName)
         bytes = QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
     const Outcome saved = SaveFileBytes(fileName, bytes, SaveKind::UserData);
     if (!saved)
-        return Fail(QStringLiteral("The address book could not be saved to %1: %2")
-                        .arg(QDir::toNativeSeparators(fileName), saved.error()));
+        return Fail(foundationtexts::AdresboekNietOpgeslagen.arg(QDir::toNativeSeparators(fileName), saved.error()));
     m_fileName = fileName;
     m_changed = false;
     return {};
@@ -262,8 +258,7 @@ Outcome TAdresser::LoadAdressesfromFile(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return Fail(QStringLiteral("The address book %1 could not be read: %2")
-                        .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        return Fail(foundationtexts::AdresboekNietGelezen.arg(QDir::toNativeSeparators(fileName), file.errorString()));
     const QByteArray bytes = file.readAll();
     QString text;
     if (const auto encoding = byteOrderMarkEncoding(bytes)) {
@@ -290,7 +285,7 @@ Outcome TAdresser::SaveIfChanged()
     if (!m_changed)
         return {};
     if (m_fileName.isEmpty())
-        return Fail(QStringLiteral("The address book has changed, but no file is set to save it to."));
+        return Fail(foundationtexts::AdresboekZonderBestand);
     return writeToFile(m_fileName);
 }
 

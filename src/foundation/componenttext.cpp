@@ -1,6 +1,5 @@
 #include "foundation/componenttext.h"
 #include "foundation/componentfilebytes.h"
-#include "foundation/filetexts.h"
 #include "foundation/foundationtexts.h"
 
 #include <QFile>

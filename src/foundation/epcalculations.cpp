@@ -5,6 +5,7 @@
 #include <QFile>
 #include <cmath>
 
+#include "foundation/foundationtexts.h"
 #include "foundation/textroutines.h"
 
 namespace havrion {
@@ -218,8 +219,9 @@ void TEnergyProteinCalculation::LoadFromXMLNode(const QDomElement &epNode)
     bool ok = false;
     const int country = countryText.trimmed().toInt(&ok);
     if (!ok)
-        throw std::runtime_error(
-            QStringLiteral("'%1' is not a valid integer value (Country)").arg(countryText).toStdString());
+        throw std::runtime_error((foundationtexts::GeenGeheelGetal.arg(countryText) +
+                                  foundationtexts::VanElement.arg(QStringLiteral("Country")))
+                                     .toStdString());
     Country = country;
     EPObjectDefinition = EPObjectDefinitionFromText(childText(epNode, QStringLiteral("EPObjectDefinition")));
     EnergyCalculationSystem = EnergyCalculationFromText(childText(epNode, QStringLiteral("EnergyCalculationSystem")));

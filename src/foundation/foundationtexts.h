@@ -70,10 +70,8 @@ inline const QString Resultaat = QStringLiteral(QT_TRANSLATE_NOOP("foundationtex
 inline const QString DeleteProxyQuestion =
     QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "You will now delete the current Proxy definitions"));
 inline const QString AreYouSure = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Are you sure?"));
-inline const QString PortNotANumber =
-    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "is not a valid integer value"));
 inline const QString NotSaved =
-    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "The preferences file could not be written:"));
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Het voorkeurenbestand kon niet geschreven worden:"));
 inline const QString AlleenOnline =
     QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Alleen beschikbaar wanneer Havrion online werkt"));
 inline const QString GeenNieuweVersie =
@@ -102,8 +100,121 @@ inline const QString DeletionFailed =
     QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Error encountered during deletion of Save-Folder"));
 inline const QString NotAProgramFolder = QStringLiteral(QT_TRANSLATE_NOOP(
     "foundationtexts",
-    "This folder is not a Havrion save folder (a \"Havrion/Save\" folder holding only Havrion files); "
-    "it is left on disk and only its line is removed from the list:"));
+    "Deze map is geen opslagmap van Havrion (een map \"Havrion/Save\" met alleen bestanden van Havrion); "
+    "ze blijft op de schijf staan en alleen haar regel verdwijnt uit de lijst:"));
 inline const QString Marked = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", " ** "));
+
+inline const QString GeenGebruikersnummer = QStringLiteral(QT_TRANSLATE_NOOP(
+    "foundationtexts", "Nog geen gebruikersnummer: vul het in bij Configuraties > Configureer programma > "
+                       "Proxy-Configuration"));
+
+// A name that becomes part of a file name and cannot.
+inline const QString NaamLeeg = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "De naam is leeg"));
+inline const QString NaamBegintMetPunt =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "De naam \"%1\" begint met \".\""));
+inline const QString NaamOngeldigTeken =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "De naam \"%1\" bevat een ongeldig teken"));
+inline const QString NaamBevat = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "De naam \"%1\" bevat \"%2\""));
+inline const QString NaamStuurteken =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "De naam \"%1\" bevat een stuurteken"));
+inline const QString NaamTeLang = QStringLiteral(QT_TRANSLATE_NOOP(
+    "foundationtexts", "De naam is te lang: hij neemt %1 bytes in een bestandsnaam en er passen er hoogstens %2 (de "
+                       "langste bestandsnaam die de schijf neemt, met de extensie van het bestand). Letters buiten de "
+                       "gewone A tot Z nemen twee bytes of meer."));
+
+// The component text reader and writer: where a text or file does not read or write.
+inline const QString LeesfoutOpRegel = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "%1 op regel %2"));
+inline const QString BestandEnRegel =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", " (bestand \"%1\", regel %2)"));
+inline const QString BestandNaam = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", " (bestand \"%1\")"));
+inline const QString KanBestandNietOpenen =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Kan bestand \"%1\" niet openen. %2"));
+inline const QString KanBestandNietLezen =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Kan bestand \"%1\" niet lezen. %2"));
+inline const QString KanBestandNietAanmaken =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Kan bestand \"%1\" niet aanmaken. %2"));
+inline const QString KanBestandNietSchrijven =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Kan bestand \"%1\" niet schrijven. %2"));
+inline const QString EindeBestandVerwacht =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Einde van het bestand verwacht"));
+inline const QString NaamVerwacht = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Naam verwacht"));
+inline const QString TekenVerwacht = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "'%1' verwacht"));
+inline const QString OnverwachtEinde =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Onverwacht einde van het bestand"));
+inline const QString ObjectenTeDiep = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Objecten te diep genest"));
+inline const QString GetalTeGroot = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Getal te groot"));
+inline const QString GetalVerwacht = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Getal verwacht"));
+inline const QString OngeldigGetal = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Ongeldig getal"));
+inline const QString TekstNietAfgesloten =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Tekst niet afgesloten"));
+inline const QString OngeldigeTekencode = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Ongeldige tekencode"));
+inline const QString TekstVerwacht = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Tekst verwacht"));
+inline const QString OngeldigeBinaireWaarde =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Ongeldige binaire waarde"));
+inline const QString WaardenTeDiep = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Waarden te diep genest"));
+inline const QString EigenschapswaardeVerwacht =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Eigenschapswaarde verwacht"));
+inline const QString OngeldigeItemindex = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Ongeldige itemindex"));
+inline const QString OngeldigeEigenschapswaarde =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Ongeldige eigenschapswaarde"));
+inline const QString LeesfoutKlasse = QStringLiteral(
+    QT_TRANSLATE_NOOP("foundationtexts", "Fout bij het lezen van %1: de tekst bevat een object van klasse %2"));
+inline const QString EigenschapBestaatNiet =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Eigenschap %1 bestaat niet"));
+inline const QString KlasseNietGevonden =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Klasse %1 niet gevonden"));
+inline const QString LeesfoutEigenschap =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Fout bij het lezen van %1.%2: %3"));
+
+// A value of a stored file that does not read as what it should be.
+inline const QString GeenGeheelGetal =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "'%1' is geen geldig geheel getal"));
+inline const QString GeenGetal = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "'%1' is geen geldig getal"));
+inline const QString GeenWaarheidswaarde =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "'%1' is geen geldige waarheidswaarde"));
+inline const QString GeenBehandelingstype =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "'%1' is geen soort behandeling"));
+inline const QString VanElement = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", " (element %1)"));
+inline const QString KanNietLezen = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Kan %1 niet lezen: %2"));
+
+inline const QString KanNietAanmaken = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Kan %1 niet aanmaken: %2"));
+inline const QString MapNietGemaakt =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "de map kon niet gemaakt worden"));
+inline const QString RechtenNietBeperkt =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "de rechten konden niet beperkt worden"));
+inline const QString GeenGeldige = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "'%1' is geen geldige %2"));
+
+inline const QString ProcentInAdres = QStringLiteral(QT_TRANSLATE_NOOP(
+    "foundationtexts", "Het teken \"%\" kan niet in een adres bewaard worden. Haal het weg uit \"%1\"."));
+inline const QString RegeleindeInAdres = QStringLiteral(
+    QT_TRANSLATE_NOOP("foundationtexts", "Een adresveld kan geen regeleinde bevatten. Zet \"%1\" op één regel."));
+inline const QString GeenAdresNummer =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Er is geen adres nummer %1."));
+inline const QString AdresboekNietOpgeslagen =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Het adresboek kon niet opgeslagen worden in %1: %2"));
+inline const QString AdresboekNietGelezen =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Het adresboek %1 kon niet gelezen worden: %2"));
+inline const QString AdresboekZonderBestand = QStringLiteral(
+    QT_TRANSLATE_NOOP("foundationtexts", "Het adresboek is gewijzigd, maar er is geen bestand om het in op te slaan."));
+inline const QString RapportNietGeschreven =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Het rapport kon niet geschreven worden"));
+inline const QString RapportGeenMap =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Het rapport kon niet geschreven worden: het heeft geen map"));
+inline const QString RapportNietGeschrevenIn =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Het rapport kon niet geschreven worden in %1: %2"));
+inline const QString PaginaGeenTijdelijkBestand = QStringLiteral(QT_TRANSLATE_NOOP(
+    "foundationtexts",
+    "De pagina kan niet getoond worden: er kon geen bestand geschreven worden in de tijdelijke map %1 (%2)."));
+inline const QString GeenTijdelijkeMap = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "geen tijdelijke map"));
+inline const QString DatabestandenNietGeplaatst = QStringLiteral(QT_TRANSLATE_NOOP(
+    "foundationtexts", "Enkele gegevensbestanden van het programma konden niet geplaatst worden in %1:\n%2"));
+inline const QString GeenDatum = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "'%1' is geen geldige datum"));
+inline const QString GeenDatumTijd =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "'%1' is geen geldige datum en tijd"));
+inline const QString GeenWeging = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "'%1' is geen geldige weging"));
+inline const QString GeenServertijd =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "'%1' is geen geldige datum en tijd van de server"));
+inline const QString GeenMailprogramma =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "er is geen e-mailprogramma ingesteld"));
 
 }  // namespace havrion::foundationtexts

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/reportblocks.h"
 #include "platform/knownfolders.h"
@@ -40,15 +41,14 @@ int HelpViewerWidth(const QString &address, const QString &nationalWebPage, int 
 
 QString ViewerPageNotWrittenMessage(const QString &folder, const QString &reason)
 {
-    return QStringLiteral("The page cannot be shown: no file could be written in the temporary folder %1 (%2).")
-        .arg(QDir::toNativeSeparators(folder), reason);
+    return foundationtexts::PaginaGeenTijdelijkBestand.arg(QDir::toNativeSeparators(folder), reason);
 }
 
 Result<QString> WriteViewerPage(const QString &temporaryFolder, const QString &html)
 {
     QString folder = temporaryFolder;
     if (folder.isEmpty())
-        return Fail(ViewerPageNotWrittenMessage(folder, QStringLiteral("no temporary folder")));
+        return Fail(ViewerPageNotWrittenMessage(folder, foundationtexts::GeenTijdelijkeMap));
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     QTemporaryFile file(folder + QStringLiteral("temp-XXXXXX.html"));

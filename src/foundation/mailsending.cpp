@@ -31,7 +31,7 @@ Outcome handOverToMailProgram(const MailMessage &message)
             query.kill();
             query.waitForFinished(1000);
         }
-        return Fail(QStringLiteral("no mail program is registered"));
+        return Fail(foundationtexts::GeenMailprogramma);
     }
     return HandOverMail(message);
 }

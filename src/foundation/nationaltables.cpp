@@ -7,6 +7,7 @@
 
 #include "foundation/countries.h"
 #include "foundation/directories.h"
+#include "foundation/foundationtexts.h"
 #include "platform/inifile.h"
 #include "platform/knownfolders.h"
 
@@ -435,8 +436,8 @@ Outcome StartNationalTables(const QLocale &locale)
     const QString resourcesFolder = CommonResourcesFolder();  // seeds the data tree
     const QStringList seeding = takeDataFolderSeedingFailures();
     if (!seeding.isEmpty())
-        seedingWarning() = QStringLiteral("Some of the program's data files could not be placed in %1:\n%2")
-                               .arg(dataFolderPath(), seeding.join(QLatin1Char('\n')));
+        seedingWarning() =
+            foundationtexts::DatabestandenNietGeplaatst.arg(dataFolderPath(), seeding.join(QLatin1Char('\n')));
     return InitNationalTables(resourcesFolder, locale);
 }
 

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QXmlStreamReader>
 
+#include "foundation/foundationtexts.h"
 #include "platform/safesave.h"
 
 namespace havrion {
@@ -21,7 +22,7 @@ int wholeNumber(const VocabularyNode &node, const QString &attribute)
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok)
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw ConversionError(foundationtexts::GeenGeheelGetal.arg(text));
     return value;
 }
 
@@ -496,7 +497,7 @@ Outcome TNutrientOrganizer::SaveToXMLFile(const QString &fileName) const
 {
     const Outcome saved = SaveFileBytes(fileName, toXmlBytes(), SaveKind::UserData);
     if (!saved)
-        return Fail(QStringLiteral("Could not write %1: %2").arg(fileName, saved.error()));
+        return Fail(foundationtexts::KanBestandNietSchrijven.arg(fileName, saved.error()));
     return {};
 }
 

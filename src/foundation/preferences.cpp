@@ -11,7 +11,6 @@
 
 #include "foundation/directories.h"
 #include "foundation/enproobj.h"
-#include "foundation/filetexts.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/mainformsize.h"
 #include "foundation/nationaltables.h"

@@ -106,7 +106,7 @@ Result<TProxyParams> ProxyFromFields(const QString &server, const QString &port,
     bool ok = false;
     const int number = port.trimmed().toInt(&ok);
     if (!ok || number < 0 || number > 65535)
-        return Fail(QLatin1Char('\'') + port + QStringLiteral("' ") + foundationtexts::PortNotANumber);
+        return Fail(foundationtexts::GeenGeheelGetal.arg(port));
     return TProxyParams(password.trimmed(), number, server.trimmed(), user.trimmed());
 }
 

@@ -1,6 +1,5 @@
 #include "foundation/programfunctions.h"
 
-#include "foundation/filetexts.h"
 #include "foundation/foundationtexts.h"
 
 namespace havrion {

@@ -89,9 +89,8 @@ Outcome TProxyParams::SaveToFile(const QString &Filename) const
     const Outcome saved = SaveFileBytes(Filename, bytes, SaveKind::UserData, ownerOnly);
     if (saved && QFile::setPermissions(Filename, ownerOnly))
         return {};
-    return Fail(QStringLiteral("Could not write %1: %2")
-                    .arg(QDir::toNativeSeparators(Filename),
-                         saved ? QStringLiteral("its permissions could not be restricted") : saved.error()));
+    return Fail(foundationtexts::KanBestandNietSchrijven.arg(
+        QDir::toNativeSeparators(Filename), saved ? foundationtexts::RechtenNietBeperkt : saved.error()));
 }
 
 QString TProxyParams::GetSettings() const

@@ -248,13 +248,13 @@ QByteArray ReportFileBytes(const QString &html)
 
 Failure ReportNotWritten(const QString &why)
 {
-    return Fail(why.isEmpty() ? QStringLiteral("The report could not be written") : why);
+    return Fail(why.isEmpty() ? foundationtexts::RapportNietGeschreven : why);
 }
 
 Result<QString> WriteReportFile(const QString &fileName, const QString &html)
 {
     if (fileName.isEmpty())
-        return ReportNotWritten(QStringLiteral("The report could not be written: it has no folder"));
+        return ReportNotWritten(foundationtexts::RapportGeenMap);
     // A report goes into its object's folder, which a new object does not have yet (made
     // only then: making a path tries every folder of it).
     const QFileInfo file(fileName);
@@ -262,8 +262,8 @@ Result<QString> WriteReportFile(const QString &fileName, const QString &html)
         QDir().mkpath(file.absolutePath());
     const Outcome saved = SaveFileBytes(fileName, ReportFileBytes(html), SaveKind::Regenerated);
     if (!saved)
-        return ReportNotWritten(QStringLiteral("The report could not be written to %1: %2")
-                                    .arg(QDir::toNativeSeparators(fileName), saved.error()));
+        return ReportNotWritten(
+            foundationtexts::RapportNietGeschrevenIn.arg(QDir::toNativeSeparators(fileName), saved.error()));
     return fileName;
 }
 

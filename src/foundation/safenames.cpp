@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "foundation/filetexts.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/visiblename.h"
 

@@ -1,15 +1,39 @@
 #include "foundation/shownfigures.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
+#include "foundation/countries.h"
+#include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 
 namespace havrion {
 
+QString ShownNumber(double value, int decimals) { return FloatToFixedText(15, decimals, value); }
+
 QString PriceText(double price) { return FloatToFixedText(8, 2, price); }
 
-QString ShownDate(const QDate &date) { return QLocale().toString(date, QLocale::ShortFormat); }
+QString ShownDateFormat()
+{
+    // A year of one to three letters (a short year, or as many digits as it has) becomes
+    // four digits, so that no shown date leaves the century to guess.
+    static const QRegularExpression shortYear(QStringLiteral("(?<!y)y{1,3}(?!y)"));
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    format.replace(shortYear, QStringLiteral("yyyy"));
+    return format;
+}
 
-QString ShownDateTime(const QDateTime &dateTime) { return QLocale().toString(dateTime, QLocale::ShortFormat); }
+QString ShownDate(const QDate &date) { return QLocale().toString(date, ShownDateFormat()); }
+
+QString ShownDateTime(const QDateTime &dateTime)
+{
+    return ShownDate(dateTime.date()) + QLatin1Char(' ') +
+           QLocale().toString(dateTime.time(), QLocale().timeFormat(QLocale::ShortFormat));
+}
+
+int ShownCountry() { return HasPreferences() ? preferences().GSpraakNr : nationalTables().iniGSpraaknr; }
+
+QString ShownCurrency() { return CurrencySymbol(ShownCountry()); }
 
 }  // namespace havrion

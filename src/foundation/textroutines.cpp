@@ -474,10 +474,7 @@ int fieldNumber(const QString &text, qsizetype from, qsizetype length)
     return v;
 }
 
-[[noreturn]] void notADate(const QString &text)
-{
-    throw ConversionError(QStringLiteral("'%1' is not a valid date").arg(text));
-}
+[[noreturn]] void notADate(const QString &text) { throw ConversionError(foundationtexts::GeenDatum.arg(text)); }
 
 }  // namespace
 
@@ -519,7 +516,7 @@ QDateTime TextToDateTime(const QString &text)
         const int minute = fieldNumber(t, 14, 2);
         time = QTime(hour, minute);
         if (hour < 0 || minute < 0 || !time.isValid())
-            throw ConversionError(QStringLiteral("'%1' is not a valid date and time").arg(text));
+            throw ConversionError(foundationtexts::GeenDatumTijd.arg(text));
     }
     return QDateTime(date, time);
 }
@@ -668,7 +665,7 @@ const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 Outcome writeBytes(const QString &fileName, const QByteArray &bytes)
 {
     if (const Outcome saved = SaveFileBytes(fileName, bytes, SaveKind::UserData); !saved)
-        return Fail(QStringLiteral("Cannot write %1: %2").arg(fileName, saved.error()));
+        return Fail(foundationtexts::KanBestandNietSchrijven.arg(fileName, saved.error()));
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "foundation/foundationtexts.h"
 #include "foundation/leadingnumber.h"
 #include "foundation/textroutines.h"
 #include "platform/codepage.h"
@@ -34,7 +35,7 @@ int wholeNumber(const QString &text, const QString &line)
     for (QChar c : text)
         ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
     if (!ok)
-        throw ConversionError(QStringLiteral("'%1' is not a valid weighing").arg(line));
+        throw ConversionError(foundationtexts::GeenWeging.arg(line));
     return text.toInt();
 }
 
@@ -43,17 +44,17 @@ QDate weighingDate(const QString &line)
 {
     const qsizetype x = line.indexOf(QLatin1Char('x'));
     if (x < 0)
-        throw ConversionError(QStringLiteral("'%1' is not a valid weighing").arg(line));
+        throw ConversionError(foundationtexts::GeenWeging.arg(line));
     QString part = line.left(x);
     part.replace(QLatin1Char('.'), QLatin1Char('-'));
     if (part.size() < 10)
-        throw ConversionError(QStringLiteral("'%1' is not a valid weighing").arg(line));
+        throw ConversionError(foundationtexts::GeenWeging.arg(line));
     if (part.at(2) != QLatin1Char('-'))
         part = part.mid(8, 2) + QLatin1Char('-') + part.mid(5, 2) + QLatin1Char('-') + part.left(4);
     const QDate date(wholeNumber(part.mid(6, 4), line), wholeNumber(part.mid(3, 2), line),
                      wholeNumber(part.left(2), line));
     if (!date.isValid())
-        throw ConversionError(QStringLiteral("'%1' is not a valid date").arg(part.left(10)));
+        throw ConversionError(foundationtexts::GeenDatum.arg(part.left(10)));
     return date;
 }
 

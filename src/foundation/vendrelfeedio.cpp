@@ -1,5 +1,6 @@
 #include "foundation/vendrelfeedio.h"
 
+#include "foundation/foundationtexts.h"
 #include "foundation/textroutines.h"
 #include "platform/codepage.h"
 
@@ -16,7 +17,7 @@ int digitsToInt(const QString &digits, const QString &whole)
         ok = ok && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
     const int value = ok ? digits.toInt(&ok) : 0;
     if (!ok)
-        throw ConversionError(QStringLiteral("'%1' is not a valid server date and time").arg(whole));
+        throw ConversionError(foundationtexts::GeenServertijd.arg(whole));
     return value;
 }
 
@@ -39,7 +40,7 @@ QDateTime DecodeServerDateTime(const QString &text)
     const qsizetype dash2 = dash1 < 0 ? -1 : text.indexOf(QLatin1Char('-'), dash1 + 1);
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     if (dash1 < 0 || dash2 < 0 || blank < 0)
-        throw ConversionError(QStringLiteral("'%1' is not a valid server date and time").arg(text));
+        throw ConversionError(foundationtexts::GeenServertijd.arg(text));
     const int day = digitsToInt(text.left(dash1), text);
     const int month = digitsToInt(text.mid(dash1 + 1, dash2 - dash1 - 1), text);
     const int year = digitsToInt(text.mid(dash2 + 1, 4), text);
@@ -49,7 +50,7 @@ QDateTime DecodeServerDateTime(const QString &text)
     const QDate date(year, month, day);
     const QTime clock(hour, minute);
     if (!date.isValid() || year < FirstServerYear || !clock.isValid() || time.mid(2, 1) != QLatin1String(":"))
-        throw ConversionError(QStringLiteral("'%1' is not a valid server date and time").arg(text));
+        throw ConversionError(foundationtexts::GeenServertijd.arg(text));
     return QDateTime(date, clock);
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QXmlStreamReader>
 
+#include "foundation/foundationtexts.h"
 #include "foundation/webaddresses.h"
 #include "platform/safesave.h"
 
@@ -66,7 +67,7 @@ Outcome DownloadToFile(HttpClient &http, const QString &url, const QString &file
     }
     const Outcome saved = SaveFileBytes(fileName, reply.body, SaveKind::UserData);
     if (!saved)
-        return fail(QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(fileName), saved.error()));
+        return fail(foundationtexts::KanBestandNietSchrijven.arg(QDir::toNativeSeparators(fileName), saved.error()));
     return {};
 }
 

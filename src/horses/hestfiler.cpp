@@ -18,7 +18,6 @@
 #include "foundation/unstoredchanges.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
-#include "horses/horsefiletexts.h"
 #include "horses/horsetexts.h"
 #include "horses/savefolder.h"
 #include "platform/safesave.h"

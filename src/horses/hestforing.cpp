@@ -18,6 +18,7 @@
 #include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/horsetexts.h"
@@ -39,7 +40,7 @@ double safeDiv(double a, double b)
     return std::isfinite(q) ? q : 0.0;
 }
 
-int languageNo() { return HasPreferences() ? preferences().GSpraakNr : 0; }
+int languageNo() { return ShownCountry(); }
 
 QString fixedTrimmed(int width, int decimals, double value)
 {
@@ -137,7 +138,7 @@ RationProfile BeregnRationProfile(const THest &horse)
     const double price = list.RasjonsPris();
     if (price != 0.0)
         p.priceText = feedxmltexts::Voederkosten + FloatToFixedPadded(6, 2, price) + QLatin1Char(' ') +
-                      CurrencySymbol(languageNo()) + feedxmltexts::PerDag + QLatin1Char('\r');
+                      ShownCurrency() + feedxmltexts::PerDag + QLatin1Char('\r');
     const double total = list.GiMengdeStoff(QStringLiteral("Total_DM"));
     if (!(total > 0))
         return p;
@@ -282,8 +283,8 @@ TrainingEnergyBar BeregnTrainingEnergyBar(double requirement, double rationEnerg
     b.roughageShare = safeDiv(roughageDM * 100.0, totalDM);
     // The training amount as its track bar holds it (whole hundredths).
     const double factor = std::round(trainingAmount * 100.0) / 100.0 + 1.0;
-    b.label = horsetexts::Behoefte + QStringLiteral(": ") + QString::number(factor, 'f', 2) + QStringLiteral(" * ") +
-              CategoryName(1);
+    b.label =
+        horsetexts::Behoefte + QStringLiteral(": ") + ShownNumber(factor, 2) + QStringLiteral(" * ") + CategoryName(1);
     b.hint = foundationtexts::Green + QStringLiteral(": ") + foundationtexts::Ruwvoer + QStringLiteral(" (") +
              FloatToFixedPadded(4, 1, b.roughageShare) + QStringLiteral("%), ") + horsetexts::Geel +
              QStringLiteral(": ") + foundationtexts::Krachtvoer;

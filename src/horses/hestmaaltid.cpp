@@ -214,8 +214,7 @@ Result<QString> THest::LagForTavleAsHTMLFil(bool shopMode)
 {
     const QString path = PathHorseInfoFileName(4);
     if (path.isEmpty())
-        return ReportNotWritten(
-            QStringLiteral("The feeding board was not written: the horse %1 has no folder").arg(Navn()));
+        return ReportNotWritten(horsetexts::VoederbordZonderMap.arg(Navn()));
     return WriteReportFile(path, ForTavleAsHTML(shopMode) + QStringLiteral("\r\n"));
 }
 

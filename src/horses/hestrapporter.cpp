@@ -42,8 +42,7 @@ Result<QString> writeHorseReport(const THest &hest, int number, const QString &h
 {
     const QString path = hest.PathHorseInfoFileName(number);
     if (path.isEmpty())
-        return ReportNotWritten(
-            QStringLiteral("The report was not written: the horse %1 has no folder").arg(hest.Navn()));
+        return ReportNotWritten(horsetexts::RapportZonderMap.arg(hest.Navn()));
     return WriteReportFile(path, html);
 }
 

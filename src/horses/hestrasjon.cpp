@@ -110,7 +110,7 @@ RationReportData THest::RationReportValues()
     for (const TFor *feed : list.Liste())
         d.feeds.append({feed->Fornavn(), feed->TildeltKg(), feed->Pris(), isSupplement(*feed)});
     d.rasjonsPris = list.RasjonsPris();
-    d.currencySymbol = CurrencySymbol(prefs.GSpraakNr);
+    d.currencySymbol = ShownCurrency();
     d.changedDateTimeText = shortDateTime(list.EndretDato());
     d.changedDateText = shortDate(list.EndretDato().date());
     d.todayText = shortDate(clock().today());

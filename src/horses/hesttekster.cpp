@@ -10,6 +10,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/hestrapporter.h"
@@ -49,7 +50,7 @@ QString ByggForPrisStreng(const THest &hest)
     if (price == 0)
         return feedxmltexts::Voederkosten + QLatin1Char(' ') + feedxmltexts::NietBerekend;
     return feedxmltexts::Voederkosten + QLatin1Char(' ') + FloatToFixedPadded(6, 2, price).trimmed() +
-           QLatin1Char(' ') + CurrencySymbol(ReportCountry()) + feedxmltexts::PerDag;
+           QLatin1Char(' ') + ShownCurrency() + feedxmltexts::PerDag;
 }
 
 bool HasFutureActivities(const THest &hest, QString &WormingDay, QString &ShoeingDay, QString &Vaccinationday,
@@ -89,14 +90,12 @@ bool HasFutureActivities(const THest &hest, QString &WormingDay, QString &Shoein
 QString finnStatus(const THest &hest)
 {
     const QString cat = categoryName(hest);
-    const QLocale locale;
     switch (hest.Kategori()) {
     case TDyreKategori::Ungdyr:
         return cat + QLatin1Char(' ') + horsetexts::Geboren + QLatin1Char(' ') + ShortDate(hest.Fodselsdato()) +
-               QStringLiteral(". ") + horsetexts::Toename + QLatin1Char(' ') +
-               locale.toString(hest.Sistetilvekst(), 'f', 2) + QLatin1Char(' ') + horsetexts::KgDag +
-               QStringLiteral(". ") + horsetexts::VerwachtVolwassenGewicht + QLatin1Char(' ') +
-               locale.toString(hest.ForventetVoksenvekt(), 'f', 0) + QStringLiteral(" kg");
+               QStringLiteral(". ") + horsetexts::Toename + QLatin1Char(' ') + ShownNumber(hest.Sistetilvekst(), 2) +
+               QLatin1Char(' ') + horsetexts::KgDag + QStringLiteral(". ") + horsetexts::VerwachtVolwassenGewicht +
+               QLatin1Char(' ') + ShownNumber(hest.ForventetVoksenvekt(), 0) + QStringLiteral(" kg");
     case TDyreKategori::Trening: return cat + QStringLiteral(". ") + VoksentreningStreng(hest);
     case TDyreKategori::Drektig:
         return cat + QStringLiteral(" ,  %1. ").arg(hest.DrektighetsManed()) + horsetexts::Maand + QLatin1Char(' ') +

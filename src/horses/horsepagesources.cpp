@@ -6,6 +6,7 @@
 #include "foundation/textroutines.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 #include "horses/treatment.h"
 
 namespace havrion {
@@ -122,13 +123,12 @@ Result<QString> LagTreatmentMailFil(HorseTreatmentsSource &source, bool oneTreat
 {
     if (!oneTreatmentShown) {
         if (!source.treatmentList())
-            return ReportNotWritten(QStringLiteral("The treatment report was not written: the horse has no list"));
+            return ReportNotWritten(horsetexts::BehandelrapportZonderLijst);
         return LagTreatmentreportAsHTMLFil(*source.treatmentList());
     }
     const QString path = source.reportPath(7);
     if (path.isEmpty())
-        return ReportNotWritten(
-            QStringLiteral("The treatment page was not written: the horse %1 has no folder").arg(source.horseName()));
+        return ReportNotWritten(horsetexts::BehandelpaginaZonderMap.arg(source.horseName()));
     return WriteReportFile(path, EncodeHtmlLetters(ShownTreatmentPage()) + QStringLiteral("\r\n"));
 }
 

@@ -65,13 +65,6 @@ inline const QString FolderNotCreatedRights =
     QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Check your rights for writing to the storage directory!"));
 inline const QString FolderNotCreatedAdmin = QStringLiteral(
     QT_TRANSLATE_NOOP("horsetexts", "Try to use the \"Run as Administrator\" option when starting Havrion"));
-inline const QString NoStable = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "The horse belongs to no stable: "));
-inline const QString BadName = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Not a usable name: "));
-inline const QString RenameTargetExists =
-    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Cannot rename; it exists already: "));
-inline const QString RenameFailed = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Cannot rename: "));
-inline const QString DeleteFailed = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Cannot delete the folder: "));
-inline const QString DiaryNotWritten = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Cannot write the diary file: "));
 
 // Category check.
 inline const QString TooOld = QStringLiteral(QT_TRANSLATE_NOOP(
@@ -235,17 +228,17 @@ inline const QString Kopieer = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "K
 inline const QString StallFolderNotCreatedRights =
     QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "You must have rights for writing to the storage directory!"));
 inline const QString StallBadName =
-    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "\"%1\" cannot be the name of a stable: %2"));
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "\"%1\" kan niet de naam van een stal zijn: %2"));
 inline const QString BadHorseName =
-    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "\"%1\" cannot be the name of a horse: %2"));
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "\"%1\" kan niet de naam van een paard zijn: %2"));
 inline const QString StallRenameTargetExists =
-    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "The stable cannot be renamed to \"%1\": %2 exists already"));
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "De stal kan niet hernoemd worden tot \"%1\": %2 bestaat al"));
 inline const QString StallRenameFailed =
-    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "The stable \"%1\" could not be renamed to \"%2\" (%3)"));
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "De stal \"%1\" kon niet hernoemd worden tot \"%2\" (%3)"));
 inline const QString FolderOutside =
-    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "The stable folder %1 lies outside the save folder"));
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "De stalmap %1 ligt buiten de opslagmap"));
 inline const QString NotAHorseFile = QStringLiteral(QT_TRANSLATE_NOOP(
-    "horsetexts", "\"%1\" cannot be imported: it is no horse file (its first line does not name THest)"));
+    "horsetexts", "\"%1\" kan niet geïmporteerd worden: het is geen paardbestand (de eerste regel noemt geen THest)"));
 
 // The stable window's own texts.
 inline const QString StalReedsGedefinieerd =
@@ -367,5 +360,56 @@ inline const QString ArbeidsOfTraining =
     QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Arbeids- of trainingsintensiteit"));
 inline const QString PaardInDeWei = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Paard in de wei"));
 inline const QString Ras = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Ras"));
+
+inline const QString PaardZonderStal =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Het paard hoort bij geen stal: "));
+inline const QString GeenBruikbareNaam = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Geen bruikbare naam: "));
+inline const QString HernoemenBestaatAl =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Kan niet hernoemen; bestaat al: "));
+inline const QString HernoemenMislukt = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Kan niet hernoemen: "));
+inline const QString MapNietVerwijderd =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Kan de map niet verwijderen: "));
+inline const QString DagboekNietGeschreven =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Kan het dagboekbestand niet schrijven: "));
+inline const QString OmschrijvingZonderSlash =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Een omschrijving mag geen \"/\" of \"\\\" bevatten."));
+inline const QString OmschrijvingZonderPunten =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Een omschrijving mag geen \"..\" bevatten."));
+inline const QString PaardZonderMap =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Het paard heeft geen map om het rapport in te bewaren."));
+
+// The date form of the weighing grid's date cells and of the weight chart's date axis (the
+// language resource "dd-mm-yyyy", in Qt's notation): the same in every locale.
+inline const QString WeighingDateFormat = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "dd-MM-yyyy"));
+
+// Messages about files, folders and pages that could not be written, read or shown.
+inline const QString RapportZonderMap =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Het rapport is niet geschreven: het paard %1 heeft geen map"));
+inline const QString BehandelrapportZonderLijst = QStringLiteral(
+    QT_TRANSLATE_NOOP("horsetexts", "Het behandelingsrapport is niet geschreven: het paard heeft geen lijst"));
+inline const QString BehandelpaginaZonderMap = QStringLiteral(
+    QT_TRANSLATE_NOOP("horsetexts", "De behandelingspagina is niet geschreven: het paard %1 heeft geen map"));
+inline const QString BehandelrapportZonderPaard = QStringLiteral(
+    QT_TRANSLATE_NOOP("horsetexts", "Het behandelingsrapport is niet geschreven: de lijst hoort bij geen paard"));
+inline const QString BehandelrapportZonderMap = QStringLiteral(
+    QT_TRANSLATE_NOOP("horsetexts", "Het behandelingsrapport is niet geschreven: het paard %1 heeft geen map"));
+inline const QString AfbeeldingNietGecodeerd = QStringLiteral(
+    QT_TRANSLATE_NOOP("horsetexts", "Kan de afbeelding %1 niet schrijven: ze kon niet gecodeerd worden"));
+inline const QString AfbeeldingNietGeschreven =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Kan de afbeelding %1 niet schrijven: %2"));
+inline const QString GeenBehoeften = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", ": geen behoeften"));
+inline const QString BestandNietVerwijderd =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", ": het bestand kan niet verwijderd worden"));
+inline const QString KanNietCoderen = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "kan %1 niet coderen"));
+inline const QString StalrapportZonderMap = QStringLiteral(
+    QT_TRANSLATE_NOOP("horsetexts", "Het rapport is niet geschreven: de stal %1 heeft geen bruikbare map"));
+inline const QString GeenEigenPagina =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Geen pagina van het programma zelf: %1"));
+inline const QString GeenPlaatsVoorPagina =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Geen plaats voor de pagina %1"));
+inline const QString VoederbordZonderMap =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Het voederbord is niet geschreven: het paard %1 heeft geen map"));
+inline const QString GeenEindigGetal =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Resultaat is geen eindig getal"));
 
 }  // namespace havrion::horsetexts

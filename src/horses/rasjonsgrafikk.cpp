@@ -289,11 +289,11 @@ Outcome SaveImageAsJpeg(const QImage &image, const QString &fileName)
 {
     const QByteArray bytes = EncodeJpeg(image);
     if (bytes.isEmpty())
-        return Fail(QStringLiteral("Cannot write the picture %1: it could not be encoded").arg(fileName));
+        return Fail(horsetexts::AfbeeldingNietGecodeerd.arg(fileName));
     // A picture of a report page, drawn again whenever the page is.
     const Outcome saved = SaveFileBytes(fileName, bytes, SaveKind::Regenerated);
     if (!saved)
-        return Fail(QStringLiteral("Cannot write the picture %1: %2").arg(fileName, saved.error()));
+        return Fail(horsetexts::AfbeeldingNietGeschreven.arg(fileName, saved.error()));
     return {};
 }
 

@@ -72,11 +72,11 @@ Result<QUrl> FetchOwnResourcePage(const QUrl &url)
 {
     auto fail = [](const QString &reason) { return Fail(reason); };
     if (!IsOwnResourcePage(url))
-        return fail(QStringLiteral("Not a page of the program's resources: %1").arg(url.toString()));
+        return fail(horsetexts::GeenEigenPagina.arg(url.toString()));
     const QString name = url.fileName();
     const QString folder = UserTempFolder();
     if (folder.isEmpty() || !IsSafeFileName(name))
-        return fail(QStringLiteral("No place for the page %1").arg(url.toString()));
+        return fail(horsetexts::GeenPlaatsVoorPagina.arg(url.toString()));
     HttpClient client;
     ApplyProxySettings(client);
     const HttpReply reply = client.get(url.adjusted(QUrl::RemoveFragment).toString());

@@ -51,7 +51,7 @@ Outcome ReloadRequirementList(TBehovsListe &list, const QString &fileName)
     if (const Outcome loaded = read.LoadFromFile(fileName); !loaded)
         return loaded;
     if (read.AntallBehovsobjekter() == 0)
-        return Fail(fileName + QStringLiteral(": no requirements"));
+        return Fail(fileName + horsetexts::GeenBehoeften);
     list.TakeOver(read);
     return {};
 }
@@ -62,7 +62,7 @@ Outcome RestoreShippedRequirementList(TBehovsListe &list)
         return read;
     const QString own = UserRequirementListFile();
     if (QFileInfo::exists(own) && !QFile::remove(own))
-        return Fail(own + QStringLiteral(": the file cannot be removed"));
+        return Fail(own + horsetexts::BestandNietVerwijderd);
     return {};
 }
 

@@ -13,7 +13,6 @@
 #include "foundation/safenames.h"
 #include "foundation/shopmode.h"
 #include "horses/hestfiler.h"
-#include "horses/horsefiletexts.h"
 #include "horses/horsetexts.h"
 #include "horses/stall.h"
 

@@ -8,7 +8,6 @@
 #include "feeds/feedtexts.h"
 #include "foundation/enproobj.h"
 #include "foundation/epcalculations.h"
-#include "foundation/filetexts.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"

@@ -123,11 +123,10 @@ QString TStall::StallInfoAsHTML() const
     AddHtmlLine(h, HtmlTableBegin());
     AddHtmlLine(h, HtmlHeaderRowBegin());
     AddHtmlLine(h, QStringLiteral("<th align=\"left\">") + horsetexts::Eigenaar + QStringLiteral("</th>"));
-    const int country = HasPreferences() ? preferences().GSpraakNr : 0;
     for (const QString &text :
          {horsetexts::InformatieEigenaar, horsetexts::Geboren, horsetexts::LichGewicht + QStringLiteral(" kg"),
           foundationtexts::Rantsoen,
-          feedxmltexts::Voederkosten + QLatin1Char(' ') + esc(CurrencySymbol(country)) + feedxmltexts::PerDag})
+          feedxmltexts::Voederkosten + QLatin1Char(' ') + esc(ShownCurrency()) + feedxmltexts::PerDag})
         AddHtmlLine(h, QStringLiteral("<th>") + text + QStringLiteral("</th>"));
     AddHtmlLine(h, HtmlRowEnd());
     for (THest *horse : horsesOf(*this)) {
@@ -319,8 +318,7 @@ Result<QString> TStall::Store_StallInfoFileAsHTML(int FileNo)
 {
     const QString path = PathStableInfoFileName(FileNo);
     if (path.isEmpty())
-        return ReportNotWritten(
-            QStringLiteral("The report was not written: the stable %1 has no usable folder").arg(stallNavn()));
+        return ReportNotWritten(horsetexts::StalrapportZonderMap.arg(stallNavn()));
     const QString page = StallReportAsHTML(FileNo);
     return WriteReportFile(path, page.isEmpty() ? QString() : page + QStringLiteral("\r\n"));
 }

@@ -5,7 +5,6 @@
 #include "foundation/reportblocks.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
-#include "horses/horsefiletexts.h"
 #include "horses/horsetexts.h"
 
 #include <QDir>

@@ -241,7 +241,7 @@ QString DeleteTreatmentError(const QString &nodeText)
 Result<QString> WriteShownTreatmentPage(const TTreatmentList &list, const TTreatmentObj *one)
 {
     if (!HasPreferences())
-        return ReportNotWritten(QStringLiteral("no temporary folder"));
+        return ReportNotWritten(foundationtexts::GeenTijdelijkeMap);
     return WriteReportFile(preferences().TempTreatmentHTMLFile(),
                            one ? ReportTreatmentObjectAsHTML(*one) : TreatmentReport(list));
 }

@@ -68,11 +68,11 @@ void visit(TreatmentNode &node, F &&f)
 
 QString money(int width, double value) { return FloatToFixedPadded(width, nationalTables().CurrencyDecimals, value); }
 
-QString currency() { return XmlEscape(CurrencySymbol(ReportCountry())); }
+QString currency() { return XmlEscape(ShownCurrency()); }
 
 }  // namespace
 
-int ReportCountry() { return HasPreferences() ? preferences().GSpraakNr : nationalTables().iniGSpraaknr; }
+int ReportCountry() { return ShownCountry(); }
 
 QString HorseReportHeaderBlock()
 {
@@ -187,11 +187,10 @@ Result<QString> LagTreatmentreportAsHTMLFil(const TTreatmentList &list)
 {
     THest *horse = OwnerHorse(list);
     if (!horse && !list.Owner)
-        return ReportNotWritten(QStringLiteral("The treatment report was not written: the list belongs to no horse"));
+        return ReportNotWritten(horsetexts::BehandelrapportZonderPaard);
     const QString path = horse ? horse->PathHorseInfoFileName(6) : list.Owner->treatmentReportPath(6);
     if (path.isEmpty())
-        return ReportNotWritten(QStringLiteral("The treatment report was not written: the horse %1 has no folder")
-                                    .arg(ownerName(list, QString())));
+        return ReportNotWritten(horsetexts::BehandelrapportZonderMap.arg(ownerName(list, QString())));
     return WriteReportFile(path, TreatmentReport(list));
 }
 
@@ -242,13 +241,12 @@ Result<QString> LagTreatmentMailFil(THest &horse, bool oneTreatmentShown)
 {
     if (!oneTreatmentShown) {
         if (!horse.TreatmentListe())
-            return ReportNotWritten(QStringLiteral("The treatment report was not written: the horse has no list"));
+            return ReportNotWritten(horsetexts::BehandelrapportZonderLijst);
         return LagTreatmentreportAsHTMLFil(*horse.TreatmentListe());
     }
     const QString path = horse.PathHorseInfoFileName(7);
     if (path.isEmpty())
-        return ReportNotWritten(
-            QStringLiteral("The treatment page was not written: the horse %1 has no folder").arg(horse.Navn()));
+        return ReportNotWritten(horsetexts::BehandelpaginaZonderMap.arg(horse.Navn()));
     return WriteReportFile(path, EncodeHtmlLetters(ShownTreatmentPage()) + QStringLiteral("\r\n"));
 }
 

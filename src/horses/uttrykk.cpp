@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/decimaltext.h"
+#include "horses/horsetexts.h"
 
 namespace havrion {
 
@@ -33,7 +34,7 @@ void TUttrykk::error(const QString &message)
 double TUttrykk::checked(double value)
 {
     if (!std::isfinite(value)) {
-        error(QStringLiteral("Result is not a finite number"));
+        error(horsetexts::GeenEindigGetal);
         return 0.0;
     }
     return value;

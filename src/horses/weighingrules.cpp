@@ -166,7 +166,7 @@ DateAxisLabels DateAxisLabelsOf(const QDate &first, const QDate &last)
         return {QStringLiteral("MM.yy"), kMostTicks};
     // The axis runs from first 00:00 to last 23:59: labels a day or more apart need no more
     // than days + 1 of them.
-    return {QStringLiteral("dd-MM-yyyy"), int(std::clamp<qint64>(days + 1, 2, kMostTicks))};
+    return {horsetexts::WeighingDateFormat, int(std::clamp<qint64>(days + 1, 2, kMostTicks))};
 }
 
 WeightChart WeightChartOf(const THest &horse, const QDate &today)
@@ -268,7 +268,7 @@ Outcome WriteWeightGraphPictures(const QImage &chart, const QString &base)
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!chart.save(&buffer, format, format[0] == 'J' ? 90 : -1))
-            return Fail(QStringLiteral("cannot encode %1").arg(QLatin1String(format)));
+            return Fail(horsetexts::KanNietCoderen.arg(QLatin1String(format)));
         const QString file = base + (format[0] == 'B' ? QStringLiteral(".bmp") : QStringLiteral(".jpg"));
         const Outcome saved = SaveFileBytes(file, bytes, SaveKind::Regenerated);
         if (!saved)

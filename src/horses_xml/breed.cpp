@@ -103,8 +103,7 @@ void TBreed::LoadFromXMLNode(const QDomElement &node)
          alias = alias.nextSiblingElement()) {
         const int country = XmlTextInt(alias.attribute(QStringLiteral("Key")));
         if (HasAliasCountry(country))
-            throw ConversionError(
-                QStringLiteral("Breed %1: the country %2 has two names").arg(GlobalName).arg(country));
+            throw ConversionError(horsexmltexts::RasTweeNamen.arg(GlobalName).arg(country));
         Alias[country] = alias.attribute(QStringLiteral("Value"));
     }
     MaleWeight = TextToFloat(XmlChildText(node, QStringLiteral("MaleWeight")));

@@ -9,6 +9,7 @@
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/clock.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
@@ -430,7 +431,7 @@ void LoadTreatmentsFromXMLNode(TTreatmentList &list, const QDomElement &node)
         read.AddTreatment(t);
         const int type = XmlTextInt(XmlChildText(e, QStringLiteral("TreatmentType")));
         if (type < 0 || type > int(TTreatmentType::Own))
-            throw ConversionError(QStringLiteral("'%1' is not a treatment type").arg(type));
+            throw ConversionError(foundationtexts::GeenBehandelingstype.arg(type));
         t->TreatmentType = TTreatmentType(type);
         t->TreatmentName = XmlChildText(e, QStringLiteral("TreatmentName"));
         t->Comment = XmlChildText(e, QStringLiteral("Comment"));
@@ -440,7 +441,7 @@ void LoadTreatmentsFromXMLNode(TTreatmentList &list, const QDomElement &node)
         t->OKToStartDate = XmlTextDate(XmlChildText(e, QStringLiteral("OKToStartDate")));
         const QString cost = XmlChildText(e, QStringLiteral("Cost"));
         if (!cost.isEmpty() && !TryTextToFloat(cost, t->Cost))
-            throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(cost));
+            throw ConversionError(foundationtexts::GeenGetal.arg(cost));
     }
     list.KopierVerdierFra(read);
 }

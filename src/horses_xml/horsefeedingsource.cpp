@@ -14,6 +14,7 @@
 #include "foundation/feedconstants.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "horses/horsetexts.h"
 #include "horses/rationview.h"
@@ -26,7 +27,7 @@ namespace havrion {
 
 namespace {
 
-int languageNo() { return HasPreferences() ? preferences().GSpraakNr : 0; }
+int languageNo() { return ShownCountry(); }
 
 bool isPasture(const TFeed &feed) { return feed.FeedType() == TFeedType::pasture; }
 
@@ -68,7 +69,7 @@ RationProfile XmlRationProfile(const THorse &horse)
     const double price = list.RationPrice();
     if (price != 0.0)
         p.priceText = feedxmltexts::Voederkosten + FloatToFixedPadded(6, 2, price) + QLatin1Char(' ') +
-                      CurrencySymbol(languageNo()) + feedxmltexts::PerDag + QLatin1Char('\r');
+                      ShownCurrency() + feedxmltexts::PerDag + QLatin1Char('\r');
     if (!(total > 0))
         return p;
     p.hasDryMatter = true;
@@ -530,7 +531,7 @@ bool THorseFeedingSource::setFeedPrice(int row, double price)
 namespace {
 Result<QString> writeReport(const QString &path, const QString &html)
 {
-    return path.isEmpty() ? ReportNotWritten(QStringLiteral("no horse folder")) : WriteReportFile(path, html);
+    return path.isEmpty() ? ReportNotWritten(horsexmltexts::GeenPaardenmap) : WriteReportFile(path, html);
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "horses/hestforing.h"
 #include "horses/mealsheet.h"
@@ -20,7 +21,7 @@ namespace havrion {
 
 namespace {
 
-int country() { return preferencesOrDefaults().GSpraakNr; }
+int country() { return ShownCountry(); }
 
 // A value of the horse takes the new value; the horse is told when it really changed.
 template <typename V>

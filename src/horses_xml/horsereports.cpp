@@ -13,6 +13,7 @@
 #include "foundation/clock.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/animal.h"
@@ -87,13 +88,12 @@ QString THorse::GrazingInfo() const
 QString THorse::StatusInfo() const
 {
     const QString category = AnimalCategoryText(Data.AnimalCategory);
-    const QLocale locale;
     switch (Data.AnimalCategory) {
     case TAnimalCategory::acYoung:
         return QStringLiteral("%1 %2 %3. %4 %5 %6. %7 %8 kg")
             .arg(category, horsetexts::Geboren, shortDate(Data.BirthDate), horsetexts::Toename,
-                 locale.toString(Data.LastWeightGain, 'f', 2), horsetexts::KgDag, horsetexts::VerwachtVolwassenGewicht,
-                 locale.toString(Data.ExpectedAdultWeight, 'f', 0));
+                 ShownNumber(Data.LastWeightGain, 2), horsetexts::KgDag, horsetexts::VerwachtVolwassenGewicht,
+                 ShownNumber(Data.ExpectedAdultWeight, 0));
     case TAnimalCategory::acTraining: return category + QStringLiteral(". ") + AdultTrainingInfo();
     case TAnimalCategory::acPregnant:
         return QStringLiteral("%1 %2 %3. %4 %5")

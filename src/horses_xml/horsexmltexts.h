@@ -22,15 +22,15 @@ inline const QString NotAHorseFile =
 inline const QString NoHorseElement =
     QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Error in %1\rCould not load Horse xml-file"));
 inline const QString CannotRead = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Error in %1\r%2"));
-inline const QString NoStable =
-    QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "The horse \"%1\" belongs to no stable: it cannot be saved"));
+inline const QString NoStable = QStringLiteral(
+    QT_TRANSLATE_NOOP("horsexmltexts", "Het paard \"%1\" hoort bij geen stal: het kan niet opgeslagen worden"));
 
 // The program's own texts of the XML horse model (language resources of this build).
 inline const QString NaamAfstamming = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Naam afstamming"));
 inline const QString Voeders = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "voeder(s)"));
 inline const QString HestirLagtInn = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Hester lagt inn"));
-inline const QString ControlCharacter =
-    QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "\"%1\" cannot be stored: it holds a control character"));
+inline const QString ControlCharacter = QStringLiteral(
+    QT_TRANSLATE_NOOP("horsexmltexts", "\"%1\" kan niet opgeslagen worden: de tekst bevat een stuurteken"));
 inline const QString Maximum = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Maximum "));
 inline const QString PercentageDrogeStof =
     QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Percentage op basis van droge stof gehalte"));
@@ -60,5 +60,9 @@ inline const QString ExportUndecided =
 // need them too.
 inline const QString &ArbeidsOfTraining = horsetexts::ArbeidsOfTraining;
 inline const QString &Ras = horsetexts::Ras;
+
+inline const QString RasTweeNamen =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Ras %1: het land %2 heeft twee namen"));
+inline const QString GeenPaardenmap = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "geen map van het paard"));
 
 }  // namespace havrion::horsexmltexts

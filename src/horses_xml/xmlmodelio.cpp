@@ -5,6 +5,7 @@
 #include <QTextDocument>
 
 #include "foundation/componenttext.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/textroutines.h"
 #include "platform/rtf.h"
@@ -29,7 +30,7 @@ int XmlTextInt(const QString &text)
     bool ok = false;
     const int value = t.toInt(&ok);
     if (!ok)
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw ConversionError(foundationtexts::GeenGeheelGetal.arg(text));
     return value;
 }
 
@@ -43,7 +44,7 @@ bool XmlTextBool(const QString &text)
     bool ok = false;
     const double number = t.toDouble(&ok);
     if (!ok)
-        throw ConversionError(QStringLiteral("'%1' is not a valid boolean value").arg(text));
+        throw ConversionError(foundationtexts::GeenWaarheidswaarde.arg(text));
     return number != 0.0;
 }
 
@@ -183,7 +184,7 @@ Result<QDomDocument> ReadXmlDocument(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return Fail(QStringLiteral("Cannot open %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        return Fail(foundationtexts::KanBestandNietOpenen.arg(QDir::toNativeSeparators(fileName), file.errorString()));
     QDomDocument document;
     QString message;
     int line = 0;

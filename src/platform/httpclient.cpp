@@ -1,4 +1,5 @@
 #include "platform/httpclient.h"
+#include "platform/platformtexts.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -141,7 +142,7 @@ HttpReply HttpClient::run(HttpExchange exchange, HttpReplyKind kind)
     const QString scheme = address.scheme().toLower();
     if (url.isEmpty() || !address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
         address.host().isEmpty()) {
-        result.error = QStringLiteral("Not a valid web address: \"%1\"").arg(url);
+        result.error = platformtexts::GeenGeldigWebadres.arg(url);
         return result;
     }
 
@@ -152,7 +153,7 @@ HttpReply HttpClient::run(HttpExchange exchange, HttpReplyKind kind)
         const qint64 left = m_budget.remainingTime();
         if (left <= 0) {
             result.timedOut = true;
-            result.error = QStringLiteral("No answer from %1: the time for the server's answers is spent").arg(url);
+            result.error = platformtexts::TijdVerstreken.arg(url);
             return result;
         }
         deadlineMs = int(std::min<qint64>(deadlineMs, left));
@@ -160,8 +161,7 @@ HttpReply HttpClient::run(HttpExchange exchange, HttpReplyKind kind)
 
     const Result<HttpNetwork *> net = network();
     if (!net) {
-        result.error =
-            QStringLiteral("Could not reach %1: the network library cannot be loaded (%2)").arg(url, net.error());
+        result.error = platformtexts::NetwerkbibliotheekNietGeladen.arg(url, net.error());
         return result;
     }
     const qint64 limit = replyLimit(kind);
@@ -176,19 +176,17 @@ HttpReply HttpClient::run(HttpExchange exchange, HttpReplyKind kind)
     result.body = std::move(seen.body);
     if (result.tooLarge) {
         result.body.clear();
-        result.error = QStringLiteral("The reply from %1 is larger than %2 bytes and was not used").arg(url).arg(limit);
+        result.error = platformtexts::AntwoordTeGroot.arg(url).arg(limit);
     } else if (seen.pastDeadline) {
-        result.error =
-            QStringLiteral("No complete answer from %1 within %2 seconds").arg(url).arg((deadlineMs + 999) / 1000);
+        result.error = platformtexts::GeenVolledigAntwoord.arg(url).arg((deadlineMs + 999) / 1000);
     } else if (result.timedOut) {
-        result.error = QStringLiteral("No answer from %1 within %2 seconds").arg(url).arg((m_timeoutMs + 999) / 1000);
+        result.error = platformtexts::GeenAntwoordBinnen.arg(url).arg((m_timeoutMs + 999) / 1000);
     } else if (result.status >= 400) {
-        result.error =
-            QStringLiteral("The server answered %1 %2 for %3").arg(result.status).arg(seen.reason, url).simplified();
+        result.error = platformtexts::ServerAntwoordde.arg(result.status).arg(seen.reason, url).simplified();
     } else if (seen.networkError) {
-        result.error = QStringLiteral("Could not reach %1: %2").arg(url, seen.errorString);
+        result.error = platformtexts::KanNietBereiken.arg(url, seen.errorString);
     } else if (result.status == 0) {
-        result.error = QStringLiteral("No valid reply from %1").arg(url);
+        result.error = platformtexts::GeenGeldigAntwoord.arg(url);
     } else {
         result.ok = true;
     }

@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include "platform/ownlibraryfolders.h"
+#include "platform/platformtexts.h"
 
 namespace havrion {
 
@@ -28,7 +29,7 @@ HttpNetworkLoad LoadHttpNetwork(const QStringList &folders)
         plugin->moveToThread(app->thread());
     HttpNetworkMaker *maker = qobject_cast<HttpNetworkMaker *>(plugin);
     if (!maker)
-        return Fail(QStringLiteral("%1 does not offer the network layer").arg(library->file));
+        return Fail(platformtexts::GeenNetwerklaag.arg(library->file));
     return maker;
 }
 

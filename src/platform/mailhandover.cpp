@@ -1,4 +1,5 @@
 #include "platform/mailhandover.h"
+#include "platform/platformtexts.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -27,7 +28,7 @@ Result<QStringList> MailProgramArguments(const MailMessage &message)
 {
     for (const QString &address : message.Recipients) {
         if (!IsPlainMailAddress(address))
-            return Fail(QStringLiteral("Not a mail address: %1").arg(address));
+            return Fail(platformtexts::GeenMailadres.arg(address));
     }
     QStringList args{QStringLiteral("--utf8")};
     if (!message.Subject.isEmpty())
@@ -56,7 +57,7 @@ Outcome HandOverMail(const MailMessage &message)
     if (!args)
         return args.outcome();
     if (!QProcess::startDetached(kMailProgram, *args))
-        return Fail(QStringLiteral("%1 could not be started").arg(kMailProgram));
+        return Fail(platformtexts::NietGestart.arg(kMailProgram));
     return {};
 }
 

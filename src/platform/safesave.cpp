@@ -1,4 +1,5 @@
 #include "platform/safesave.h"
+#include "platform/platformtexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +43,7 @@ QString SystemErrorText(int errnum)
 
 QString CannotWriteMessage(const QString &fileName, const QString &reason)
 {
-    return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(fileName), reason);
+    return platformtexts::KanNietSchrijven.arg(QDir::toNativeSeparators(fileName), reason);
 }
 
 namespace {

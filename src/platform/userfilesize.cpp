@@ -1,4 +1,5 @@
 #include "platform/userfilesize.h"
+#include "platform/platformtexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,9 +13,7 @@ Outcome CheckUserFileSize(const QString &fileName)
     if (!info.isFile() || info.size() <= MaxUserFileBytes)
         return {};
     constexpr qint64 mb = 1024 * 1024;
-    return Fail(QStringLiteral("%1 is not read: it holds %2 MB, far more than any file of the program (at most %3 MB). "
-                               "Choose another file.")
-                    .arg(QDir::toNativeSeparators(fileName))
+    return Fail(platformtexts::BestandTeGroot.arg(QDir::toNativeSeparators(fileName))
                     .arg((info.size() + mb - 1) / mb)
                     .arg(MaxUserFileBytes / mb));
 }

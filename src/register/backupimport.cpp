@@ -358,7 +358,7 @@ Result<TForListe *> ImportFeedListFile(ModelRegister &reg, const QString &file)
     // was kept under another setting): it is written over with the converted list. Any other
     // file there is another list's.
     if (target.isEmpty() || (QFileInfo::exists(target) && QFileInfo(target) != QFileInfo(file)))
-        return Fail(QStringLiteral("\"%1\" exists already; the feed list was not imported.").arg(target));
+        return Fail(registertexts::BestaatAlNietGeimporteerd.arg(target));
     TForListe *added = reg.AddGlobalFeedlist(std::move(list));
     // A list that cannot be written is not kept in the tree.
     if (const Outcome saved = LagreForliste(*added, target); !saved) {
@@ -386,7 +386,7 @@ Result<XmlFeedListNode *> ImportXmlFeedListFile(ModelRegister &reg, const QStrin
     const QString folder = HasPreferences() ? preferences().FeedsDirectory() : QString();
     const QString target = folder.isEmpty() ? QString() : KeyedFeedListFile(folder, list->FeedListName);
     if (target.isEmpty() || QFileInfo::exists(target))
-        return Fail(QStringLiteral("\"%1\" exists already; the feed list was not imported.").arg(target));
+        return Fail(registertexts::BestaatAlNietGeimporteerd.arg(target));
     if (const Outcome saved = list->SaveToFile(target); !saved)
         return Fail(saved.error());
     list->StartChecksum = list->CheckSumNow();

@@ -28,7 +28,7 @@ Outcome FeedListReply(const QByteArray &body)
     const Result<std::unique_ptr<StreamedObject>> read = ComponentFromText(body, QStringLiteral("reply"));
     if (read && qobject_cast<TForListe *>(read->get()))
         return {};
-    return Fail(read ? QStringLiteral("The reply is no feed list") : read.error());
+    return Fail(read ? registertexts::AntwoordGeenVoederlijst : read.error());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "horses/stall.h"
 #include "horses_xml/stable.h"
 #include "register/modelregister.h"
+#include "register/registertexts.h"
 
 namespace havrion {
 
@@ -145,9 +146,7 @@ QString CleanupKeptText(const CleanupReport &report)
 {
     if (report.kept.isEmpty())
         return {};
-    return QStringLiteral("These folders of the save folder hold no stable or horse that the program loads, "
-                          "but they hold files, so they were left as they are:\n") +
-           report.kept.join(QLatin1Char('\n'));
+    return registertexts::MappenBlijven + report.kept.join(QLatin1Char('\n'));
 }
 
 QStringList ExchangeTempFileNames()

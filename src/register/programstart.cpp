@@ -18,7 +18,6 @@
 #include "foundation/componenttext.h"
 #include "foundation/enproobj.h"
 #include "foundation/epcalculations.h"
-#include "foundation/filetexts.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/nutrientorganizer.h"
@@ -208,7 +207,7 @@ Outcome PictureReply(const QByteArray &body)
 {
     if (!QImage::fromData(body).isNull())
         return {};
-    return Fail(QStringLiteral("not a picture"));
+    return Fail(registertexts::GeenAfbeelding);
 }
 
 // ---- The start --------------------------------------------------------------------

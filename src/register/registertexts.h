@@ -11,8 +11,8 @@
 namespace havrion::registertexts {
 
 inline const QString Stal = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Stal"));
-inline const QString StalBestaatAl = QStringLiteral(QT_TRANSLATE_NOOP(
-    "registertexts", "Er is al een stal \"%1\". Importeren als nieuwe stal \"%2\"?"));
+inline const QString StalBestaatAl =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Er is al een stal \"%1\". Importeren als nieuwe stal \"%2\"?"));
 inline const QString GeenVoederlijst =
     QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "%1 is geen voederlijst; er is niets geïmporteerd."));
 inline const QString BackupData = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Backup data"));
@@ -24,8 +24,8 @@ inline const QString FeedUpdateOff =
     QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Snelle start: Zet voeder update uit bij opstart Havrion"));
 inline const QString Directory = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Directory"));
 inline const QString CouldNotCreate = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Could not create "));
-inline const QString CouldNotRead =
-    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "This save folder could not be read; the folder in use stays:"));
+inline const QString CouldNotRead = QStringLiteral(
+    QT_TRANSLATE_NOOP("registertexts", "Deze opslagmap kon niet gelezen worden; de gebruikte map blijft:"));
 inline const QString Volbracht = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Volbracht"));
 inline const QString KanNietWordenAangemaakt =
     QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Kan niet werden aangemakt"));
@@ -41,17 +41,18 @@ inline const QString GeenModelStal = QStringLiteral(QT_TRANSLATE_NOOP(
 inline const QString VerwijderModelPaarden =
     QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Alle paarden van \"%1\" verwijderen?"));
 inline const QString ModelRace = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Varmblodshäst"));
-inline const QString NotLoaded =
-    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "not loaded: it is kept under the energy and protein setting"));
-inline const QString InForce = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "and the setting in force is"));
-inline const QString ToOpenIt = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "To open it, put the setting"));
+inline const QString NotLoaded = QStringLiteral(
+    QT_TRANSLATE_NOOP("registertexts", "niet geladen: het is bewaard onder de energie- en eiwitinstelling"));
+inline const QString InForce = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "en de geldende instelling is"));
+inline const QString ToOpenIt =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Om het te openen, zet de instelling"));
 inline const QString InForceAndStartAgain = QStringLiteral(QT_TRANSLATE_NOOP(
-    "registertexts", "in force (preferences, page \"Berekening van behoefte\") and start the program again."));
-inline const QString NoSuchSetting = QStringLiteral(QT_TRANSLATE_NOOP(
-    "registertexts",
-    "To open it, add a setting of these values for this country to the energy and protein list (preferences), "
-    "put it in force and start the program again."));
-inline const QString Or = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "or"));
+    "registertexts", "in werking (voorkeuren, pagina \"Berekening van behoefte\") en start het programma opnieuw."));
+inline const QString NoSuchSetting =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Om het te openen, voeg een instelling met deze waarden voor dit "
+                                                      "land toe aan de energie- en eiwitlijst (voorkeuren), "
+                                                      "zet ze in werking en start het programma opnieuw."));
+inline const QString Or = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "of"));
 inline const QString Diagnostics = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "OpenSource diagnostics"));
 inline const QString Funnet = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Funnet OpenSourcefile "));
 inline const QString Afgerond = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Download is afgerond"));
@@ -95,14 +96,14 @@ inline const QString FeedUpdateNowOff = QStringLiteral(QT_TRANSLATE_NOOP(
 inline const QString FeedUpdateNowOn =
     QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Normale voeder updates bij volgende programma start"));
 inline const QString FeedListExists =
-    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "A feed list \"%1\" exists already: %2"));
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Er is al een voederlijst \"%1\": %2"));
 inline const QString FeedListInTree =
-    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "A feed list \"%1\" exists already"));
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Er is al een voederlijst \"%1\""));
 inline const QString CreeerStal =
     QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Creeer een nieuwe stal alvorens verder te gaan!"));
 inline const QString SelecteerStal =
     QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Selecteer een stal door te klikken op een stal pictogram"));
-inline const QString NotAStable = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "\"%1\" is no stable"));
+inline const QString NotAStable = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "\"%1\" is geen stal"));
 inline const QString voederlijst = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "voederlijst"));
 
 // The program's own texts of the shop version.
@@ -130,5 +131,14 @@ inline const QString MapNaamGeenUtf8 = QStringLiteral(QT_TRANSLATE_NOOP(
     "registertexts",
     "%1 kan niet worden gelezen: de naam van de map is geen geldige UTF-8. Geef de map een andere naam om de stal "
     "erin te laden."));
+
+inline const QString BestaatAlNietGeimporteerd =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "\"%1\" bestaat al; de voederlijst is niet geïmporteerd."));
+inline const QString AntwoordGeenVoederlijst =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Het antwoord is geen voederlijst"));
+inline const QString GeenAfbeelding = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "geen afbeelding"));
+inline const QString MappenBlijven = QStringLiteral(QT_TRANSLATE_NOOP(
+    "registertexts", "Deze mappen van de opslagmap bevatten geen stal of paard dat het programma laadt, maar wel "
+                     "bestanden; ze zijn gelaten zoals ze zijn:\n"));
 
 }  // namespace havrion::registertexts

@@ -175,12 +175,14 @@ TEST_F(ForListeTest, FileNamesOfListsAndMixLists)
         EXPECT_EQ(list.GenerateDefaultFileName(), QString()) << bad;
         const Outcome written = list.writeToFile(list.GenerateDefaultFileName());
         EXPECT_FALSE(written) << bad;
-        EXPECT_TRUE(written.error().contains(QStringLiteral("cannot be saved: its name cannot be a file name"))) << bad;
+        EXPECT_TRUE(written.error().contains(
+            QStringLiteral("kan niet opgeslagen worden: haar naam kan geen bestandsnaam zijn")))
+            << bad;
     }
     list.SetForlisteNavn(QStringLiteral("Goed"));
     const Outcome renamed = list.RegistrerNyttNavn(QStringLiteral("../../weg"));
     EXPECT_FALSE(renamed);
-    EXPECT_TRUE(renamed.error().startsWith(QStringLiteral("\"../../weg\" cannot be the name of a feed list: ")))
+    EXPECT_TRUE(renamed.error().startsWith(QStringLiteral("\"../../weg\" kan niet de naam van een voederlijst zijn: ")))
         << renamed.error().toStdString();
     EXPECT_EQ(list.ForlisteNavn(), QStringLiteral("Goed"));
     EXPECT_TRUE(messages.records.empty());
@@ -482,9 +484,10 @@ TEST_F(ForListeTest, RenameOntoAnotherListsNameIsRefused)
         }
         const Outcome renamed = list->RegistrerNyttNavn(QStringLiteral("Zomer"));
         EXPECT_FALSE(renamed);
-        EXPECT_EQ(renamed.error(),
-                  QStringLiteral("A feed list named \"Zomer\" already exists (%1); the list keeps its name \"Winter\".")
-                      .arg(otherFile));
+        EXPECT_EQ(
+            renamed.error(),
+            QStringLiteral("Er is al een voederlijst met de naam \"Zomer\" (%1); de lijst houdt haar naam \"Winter\".")
+                .arg(otherFile));
         EXPECT_EQ(list->ForlisteNavn(), QStringLiteral("Winter"));
         EXPECT_EQ(list->ForListeFilNavn(), ownFile);
         EXPECT_TRUE(messages.records.empty());

@@ -249,10 +249,10 @@ TEST_F(FeedSystemStartTest, AFeedsFolderThatCannotTakeTheCollectionUsesTheShippe
     EXPECT_EQ(said[1], shipped);
     EXPECT_EQ(said[2], QStringLiteral("read-only"));
     EXPECT_EQ(said[3], QStringLiteral("not saved"));
-    EXPECT_TRUE(said[4].startsWith(QStringLiteral("The feed collection could not be placed in the feeds folder: ")))
+    EXPECT_TRUE(said[4].startsWith(QStringLiteral("De voedercollectie kon niet in de voedermap geplaatst worden: ")))
         << said[4].toStdString();
     EXPECT_TRUE(said[4].contains(QStringLiteral("File too large"))) << said[4].toStdString();
-    EXPECT_TRUE(said[4].contains(QStringLiteral("The shipped feed collection is used")));
+    EXPECT_TRUE(said[4].contains(QStringLiteral("De meegeleverde voedercollectie wordt gebruikt")));
     EXPECT_EQ(said[5], QStringLiteral("0"));  // the reason is the start's to show
     EXPECT_EQ(test::readFileBytes(shipped), shippedBytes);
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -262,12 +262,12 @@ TEST(ShippedFeedCollectionSeed, AFailedCopyGivesItsReason)
 {
     const Outcome none = SeedGlobalFeedCollectionFile(test::testRoot() + QStringLiteral("/Feeds/99/"), 99);
     EXPECT_FALSE(none);
-    EXPECT_EQ(none.error(), QStringLiteral("No feed collection is shipped for the country 99"));
+    EXPECT_EQ(none.error(), QStringLiteral("Er wordt geen voedercollectie meegeleverd voor het land 99"));
     const QString blocker = test::testRoot() + QStringLiteral("/seedblocker");
     ASSERT_TRUE(test::writeFileBytes(blocker, "a file where the folder should be"));
     const Outcome blocked = SeedGlobalFeedCollectionFile(blocker + QStringLiteral("/Feeds/31/"), 31);
     EXPECT_FALSE(blocked);
-    EXPECT_TRUE(blocked.error().startsWith(QStringLiteral("Cannot create "))) << blocked.error().toStdString();
+    EXPECT_TRUE(blocked.error().startsWith(QStringLiteral("Kan "))) << blocked.error().toStdString();
 }
 
 TEST(GuarantyFeedListName, FollowsTheCountry)

@@ -239,11 +239,11 @@ TEST(FeedXml, FileLoadChecksTheFileAndItsDocumentElement)
         {wrongRoot, false, wrongRoot + QStringLiteral(" is not a valid Feed-file")},
         {broken, false, broken + QStringLiteral(" is not a valid Feed-file")},
         {badBrand, false,
-         badBrand + QStringLiteral(" is not a valid Feed-file: 'x' is not a valid integer value (element BrandID)")},
+         badBrand + QStringLiteral(" is not a valid Feed-file: 'x' is geen geldig geheel getal (element BrandID)")},
         {badOrigin, false,
-         badOrigin + QStringLiteral(" is not a valid Feed-file: 'NL' is not a valid integer value (element Origin)")},
+         badOrigin + QStringLiteral(" is not a valid Feed-file: 'NL' is geen geldig geheel getal (element Origin)")},
         {badId, false,
-         badId + QStringLiteral(" is not a valid Feed-file: '9a' is not a valid integer value (element VendrelID)")},
+         badId + QStringLiteral(" is not a valid Feed-file: '9a' is geen geldig geheel getal (element VendrelID)")},
     };
     for (const Case &c : cases) {
         test::ScriptedMessages messages;

@@ -218,7 +218,7 @@ TEST_F(FeedCollectionFile, MalformedFilesGiveAMessageNamingTheFileAndLeaveTheCol
         {twoFeeds.left(twoFeeds.indexOf(QStringLiteral("<Nutrients>"), twoFeeds.indexOf(QStringLiteral("Second")))),
          QString()},
         {QString(good).replace(QStringLiteral("<VendrelID>1<"), QStringLiteral("<VendrelID>one<")),
-         QStringLiteral("Feed at line 3: 'one' is not a valid integer value (element VendrelID)")},
+         QStringLiteral("Feed at line 3: 'one' is geen geldig geheel getal (element VendrelID)")},
     };
     for (const Case &c : cases) {
         messages.records.clear();
@@ -284,7 +284,7 @@ TEST_F(FeedCollectionFile, AFileThatDidNotReadIsNeverSavedOver)
     EXPECT_FALSE(saved);
     EXPECT_TRUE(saved.error().startsWith(QStringLiteral("Error in ") + path + QLatin1Char('\r')))
         << saved.error().toStdString();
-    EXPECT_TRUE(saved.error().contains(QStringLiteral("could not be read"))) << saved.error().toStdString();
+    EXPECT_TRUE(saved.error().contains(QStringLiteral("kon niet gelezen worden"))) << saved.error().toStdString();
     EXPECT_EQ(started.errorString(), saved.error());
     EXPECT_TRUE(messages.records.empty());
 
@@ -467,7 +467,7 @@ TEST_F(FeedCollectionFile, FilesLargerThanTheReadingWindowReadWholeAndPlaceTheir
     messages.records.clear();
     EXPECT_FALSE(loaded.LoadFromFile());
     EXPECT_TRUE(loaded.errorString().endsWith(
-        QStringLiteral("Feed at line %1: 'x850' is not a valid integer value (element VendrelID)").arg(line)))
+        QStringLiteral("Feed at line %1: 'x850' is geen geldig geheel getal (element VendrelID)").arg(line)))
         << loaded.errorString().toStdString();
     EXPECT_TRUE(messages.records.empty());
     EXPECT_EQ(loaded.Count(), 3000);

@@ -183,10 +183,10 @@ TEST_F(VendrelFeedUpdateTest, NothingPendingAndUnusableLists)
                          "received for user")}},
         // An entry whose time does not read is left out; the others count.
         {{200, "<orders>" + orderEntry(30, QStringLiteral("2014-11-03"), 200) + "</orders>"},
-         {QStringLiteral("'2014-11-03' is not a valid server date and time")}},
+         {QStringLiteral("'2014-11-03' is geen geldige datum en tijd van de server")}},
         // A year no server feed can carry: a feed stored with it would not read back.
         {{200, "<orders>" + orderEntry(31, QStringLiteral("01-01-0099 10:00"), 200) + "</orders>"},
-         {QStringLiteral("'01-01-0099 10:00' is not a valid server date and time")}},
+         {QStringLiteral("'01-01-0099 10:00' is geen geldige datum en tijd van de server")}},
     };
     for (const auto &c : cases) {
         messages.records.clear();
@@ -221,7 +221,8 @@ TEST_F(VendrelFeedUpdateTest, TheOrderListIsWrittenOnceForTheWholeList)
     ASSERT_TRUE(QDir().mkpath(inTheWay.path));
     ASSERT_TRUE(update.MakeFeedOrdersFromVendrel());
     EXPECT_EQ(collection.FeedOrderList.size(), 3);
-    EXPECT_EQ(update.Errors.filter(QStringLiteral("Cannot write")).size(), 1) << update.Errors.join('|').toStdString();
+    EXPECT_EQ(update.Errors.filter(QStringLiteral("niet schrijven")).size(), 1)
+        << update.Errors.join('|').toStdString();
 }
 
 TEST(VendrelFeedReply, TemplateIDs)

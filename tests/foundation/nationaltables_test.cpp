@@ -255,7 +255,8 @@ TEST(NationalStart, DataFilesThatCouldNotBePlacedAreHandedToTheStart)
     EXPECT_TRUE(result.ok()) << result.error().toStdString();
     const QString warning = TakeDataFolderSeedingWarning();
     EXPECT_TRUE(warning.startsWith(
-        QStringLiteral("Some of the program's data files could not be placed in %1/havrion/:\n").arg(otherHome)))
+        QStringLiteral("Enkele gegevensbestanden van het programma konden niet geplaatst worden in %1/havrion/:\n")
+            .arg(otherHome)))
         << warning.toStdString();
     EXPECT_TRUE(warning.contains(otherHome + QStringLiteral("/havrion/Feeds"))) << warning.toStdString();
     EXPECT_TRUE(TakeDataFolderSeedingWarning().isEmpty());  // taken once

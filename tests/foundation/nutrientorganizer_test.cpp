@@ -194,7 +194,8 @@ TEST_F(NutrientOrganizerTest, AFileThatCannotBeWrittenGivesTheReason)
     const Outcome saved = organizer.SaveToXMLFile(blocked);
     QDir(blocked).removeRecursively();
     EXPECT_FALSE(saved);
-    EXPECT_TRUE(saved.error().startsWith(QStringLiteral("Could not write ") + blocked + QStringLiteral(": ")))
+    EXPECT_TRUE(
+        saved.error().startsWith(QStringLiteral("Kan bestand \"") + blocked + QStringLiteral("\" niet schrijven. ")))
         << saved.error().toStdString();
     EXPECT_TRUE(messages.records.empty());
 }

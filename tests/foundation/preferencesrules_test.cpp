@@ -100,9 +100,7 @@ TEST_F(PreferencesRules, ProxyFieldsAreTrimmedAndAPortMustBeAWholeNumber)
         const Result<TProxyParams> refused =
             ProxyFromFields(QStringLiteral("p"), QString::fromUtf8(bad), QString(), QString());
         EXPECT_FALSE(refused) << bad;
-        EXPECT_EQ(refused.error(),
-                  QLatin1Char('\'') + QString::fromUtf8(bad) + QStringLiteral("' ") + foundationtexts::PortNotANumber)
-            << bad;
+        EXPECT_EQ(refused.error(), foundationtexts::GeenGeheelGetal.arg(QString::fromUtf8(bad))) << bad;
     }
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "foundation/filetexts.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/programfunctions.h"
 

@@ -124,7 +124,7 @@ TEST(RationViewTest, AnOwnResourcePageIsFetchedOrGivesTheReasonItIsNot)
     const QString elsewhere = QStringLiteral("https://elders.example/31extranutrients.html");
     const Result<QUrl> other = FetchOwnResourcePage(QUrl(elsewhere));
     EXPECT_FALSE(other);
-    EXPECT_EQ(other.error(), QStringLiteral("Not a page of the program's resources: ") + elsewhere);
+    EXPECT_EQ(other.error(), QStringLiteral("Geen pagina van het programma zelf: ") + elsewhere);
 
     const Result<QUrl> gone = FetchOwnResourcePage(QUrl(web.rootUrl() + QStringLiteral("res/31/gone.html")));
     EXPECT_FALSE(gone);

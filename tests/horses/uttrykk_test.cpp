@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{")", "Operand missing or misplaced"}, ErrorCase{".5", "Illegal character: ."},
         // Division by zero and non-finite results fail the evaluation.
         ErrorCase{"1/0", "Division by zero"}, ErrorCase{"bw/(mop-mop)", "Division by zero"},
-        ErrorCase{"ln(0)", "Result is not a finite number"}, ErrorCase{"0**(0-1)", "Result is not a finite number"},
-        ErrorCase{"10**400", "Result is not a finite number"}));
+        ErrorCase{"ln(0)", "Resultaat is geen eindig getal"}, ErrorCase{"0**(0-1)", "Resultaat is geen eindig getal"},
+        ErrorCase{"10**400", "Resultaat is geen eindig getal"}));
 
 TEST(Uttrykk, NamesDependOnTheHorse)
 {

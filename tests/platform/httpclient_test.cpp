@@ -92,7 +92,7 @@ TEST_F(HttpClientTest, SlowServerTimesOut)
     EXPECT_LT(timer.elapsed(), 2500);
     EXPECT_FALSE(reply.ok);
     EXPECT_TRUE(reply.timedOut);
-    EXPECT_TRUE(reply.error.contains(QStringLiteral("No answer"))) << reply.error.toStdString();
+    EXPECT_TRUE(reply.error.contains(QStringLiteral("Geen antwoord"))) << reply.error.toStdString();
 
     // A delay within the timeout is fine.
     web.setReply(QStringLiteral("/slow"), {200, "soon", 50});
@@ -139,7 +139,7 @@ TEST_F(HttpClientTest, ATricklingServerEndsAtTheDeadline)
     EXPECT_GE(timer.elapsed(), 2900);
     EXPECT_FALSE(reply.ok);
     EXPECT_TRUE(reply.timedOut);
-    EXPECT_TRUE(reply.error.contains(QStringLiteral("within 3 seconds"))) << reply.error.toStdString();
+    EXPECT_TRUE(reply.error.contains(QStringLiteral("binnen 3 seconden"))) << reply.error.toStdString();
     EXPECT_TRUE(reply.error.contains(web.rootUrl())) << reply.error.toStdString();
 }
 

@@ -68,7 +68,7 @@ TEST(MailHandover, AnAddressThatCouldBeReadAsSomethingElseRefusesTheMail)
         mail.Recipients = {QStringLiteral("ok@x.nl"), QString::fromUtf8(address)};
         const Result<QStringList> args = MailProgramArguments(mail);
         EXPECT_FALSE(args) << address;
-        EXPECT_EQ(args.error(), QStringLiteral("Not a mail address: %1").arg(QString::fromUtf8(address))) << address;
+        EXPECT_EQ(args.error(), QStringLiteral("Geen e-mailadres: %1").arg(QString::fromUtf8(address))) << address;
         const Outcome handed = HandOverMail(mail);
         EXPECT_FALSE(handed) << address;
         EXPECT_EQ(handed.error(), args.error()) << address;

@@ -79,7 +79,7 @@ TEST_P(SafeSaveTest, AMissingFolderNamesTheFileAndTheReason)
     EXPECT_FALSE(result.error().isEmpty());
     EXPECT_NE(result.error(), QStringLiteral("Unknown error"));
     EXPECT_EQ(CannotWriteMessage(path, result.error()),
-              QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), result.error()));
+              QStringLiteral("Kan %1 niet schrijven: %2").arg(QDir::toNativeSeparators(path), result.error()));
 }
 
 // A user's data file is made before its contents are: a save that cannot make it never

@@ -306,7 +306,7 @@ TEST_F(BackupImportTest, ARefusedFeedListImportGivesItsReasonAndShowsNothing)
         {"missing file", newFolder(QStringLiteral("lists")) + QStringLiteral("none.hvf"), {}, {}},
         {"not a feed list", notAList, {}, {}},
         {"its file name taken on disk", source, list->GenerateDefaultFileName(),
-         QStringLiteral("\"%1\" exists already").arg(list->GenerateDefaultFileName())},
+         QStringLiteral("\"%1\" bestaat al").arg(list->GenerateDefaultFileName())},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -767,7 +767,8 @@ TEST(ProgramStartSeeding, BeginProgramStartShowsTheSeedingWarningOnce)
     const QStringList warnings = messages.texts(QStringLiteral("warning"));
     ASSERT_EQ(warnings.size(), 1) << messages.texts().join('|').toStdString();
     EXPECT_TRUE(warnings.first().startsWith(
-        QStringLiteral("Some of the program's data files could not be placed in %1/havrion/:\n").arg(home)))
+        QStringLiteral("Enkele gegevensbestanden van het programma konden niet geplaatst worden in %1/havrion/:\n")
+            .arg(home)))
         << warnings.first().toStdString();
     EXPECT_EQ(messages.records.front().text, warnings.first());
 }

@@ -461,12 +461,12 @@ TEST_F(StartLoadingTest, StablesAndListsOfAnotherSettingAreListedWithTheSettingT
     EXPECT_EQ(loader->Errors, expected);
     EXPECT_EQ(expected.at(1),
               QStringLiteral("\"") + m_save +
-                  QStringLiteral("Noord/Noord.hvs\": not loaded: it is kept under the energy and protein setting "
-                                 "\"44 United Kingdom\" or \"353 Ireland\" or \"45 Danmark NRC\" or \"46 Sverige "
-                                 "NRC\" or \"47 Norge NRC\" (NRC2007_DE_MJ_1.00_CP), and the setting in force is "
-                                 "\"31 Netherlands\" (DUTCH_NE_FU_1.00_DCP). To open it, add a setting of these "
-                                 "values for this country to the energy and protein list (preferences), put it in "
-                                 "force and start the program again."));
+                  QStringLiteral("Noord/Noord.hvs\": niet geladen: het is bewaard onder de energie- en eiwitinstelling "
+                                 "\"44 United Kingdom\" of \"353 Ireland\" of \"45 Danmark NRC\" of \"46 Sverige "
+                                 "NRC\" of \"47 Norge NRC\" (NRC2007_DE_MJ_1.00_CP), en de geldende instelling is "
+                                 "\"31 Netherlands\" (DUTCH_NE_FU_1.00_DCP). Om het te openen, voeg een instelling met "
+                                 "deze waarden voor dit land toe aan de energie- en eiwitlijst (voorkeuren), zet ze in "
+                                 "werking en start het programma opnieuw."));
     EXPECT_EQ(changedFiles(before, snapshot()), QStringList());
     SetGlobalEPObject(nullptr);
     SetGlobalEPList(nullptr);
@@ -478,7 +478,7 @@ TEST_F(StartLoadingTest, StablesAndListsOfAnotherSettingAreListedWithTheSettingT
 struct OtherSettingCase {
     int country;
     const char *epString;
-    const char *kept;    // what follows "kept under the energy and protein setting "
+    const char *kept;    // what follows "bewaard onder de energie- en eiwitinstelling "
     const char *toOpen;  // the last sentence
 };
 
@@ -500,19 +500,22 @@ TEST_P(OtherSettingTextTest, NamesTheSettingsThatOpenTheFile)
     inForce->SetProteinBeregning(TProteinCalculationSystem::DCP);
     SetGlobalEPObject(std::move(inForce));
     const QString text = OtherSettingText(QStringLiteral("/s/A/A.hvs"), QString::fromUtf8(GetParam().epString));
-    EXPECT_EQ(text, QStringLiteral("\"/s/A/A.hvs\": not loaded: it is kept under the energy and protein setting ") +
-                        QString::fromUtf8(GetParam().kept) +
-                        QStringLiteral(", and the setting in force is \"31 Netherlands\" (DUTCH_NE_FU_1.00_DCP). ") +
-                        QString::fromUtf8(GetParam().toOpen));
+    EXPECT_EQ(text,
+              QStringLiteral("\"/s/A/A.hvs\": niet geladen: het is bewaard onder de energie- en eiwitinstelling ") +
+                  QString::fromUtf8(GetParam().kept) +
+                  QStringLiteral(", en de geldende instelling is \"31 Netherlands\" (DUTCH_NE_FU_1.00_DCP). ") +
+                  QString::fromUtf8(GetParam().toOpen));
     SetGlobalEPObject(nullptr);
     SetGlobalEPList(nullptr);
     DestroyPreferences();
 }
 
-constexpr const char *kPutInForce44 = "To open it, put the setting \"44 United Kingdom\" in force (preferences, page "
-                                      "\"Berekening van behoefte\") and start the program again.";
-constexpr const char *kAddSetting = "To open it, add a setting of these values for this country to the energy and "
-                                    "protein list (preferences), put it in force and start the program again.";
+constexpr const char *kPutInForce44 =
+    "Om het te openen, zet de instelling \"44 United Kingdom\" in werking "
+    "(voorkeuren, pagina \"Berekening van behoefte\") en start het programma opnieuw.";
+constexpr const char *kAddSetting = "Om het te openen, voeg een instelling met deze waarden voor dit land toe aan de "
+                                    "energie- en eiwitlijst (voorkeuren), zet ze in werking en start het programma "
+                                    "opnieuw.";
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, OtherSettingTextTest,
@@ -521,11 +524,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The text is compared as the start compares it: case and decimal comma aside.
         OtherSettingCase{44, "nrc2007_de_mj_1,00_cp", "\"44 United Kingdom\" (nrc2007_de_mj_1,00_cp)", kPutInForce44},
         OtherSettingCase{45, "NRC2007_DE_MJ_1.00_CP", "\"45 Danmark NRC\" (NRC2007_DE_MJ_1.00_CP)",
-                         "To open it, put the setting \"45 Danmark NRC\" in force (preferences, page \"Berekening "
-                         "van behoefte\") and start the program again."},
+                         "Om het te openen, zet de instelling \"45 Danmark NRC\" in werking (voorkeuren, pagina "
+                         "\"Berekening van behoefte\") en start het programma opnieuw."},
         // The country has no such setting: the others of that text are named.
         OtherSettingCase{1, "NRC2007_DE_MJ_1.00_CP",
-                         "\"44 United Kingdom\" or \"353 Ireland\" or \"45 Danmark NRC\" or \"46 Sverige NRC\" or "
+                         "\"44 United Kingdom\" of \"353 Ireland\" of \"45 Danmark NRC\" of \"46 Sverige NRC\" of "
                          "\"47 Norge NRC\" (NRC2007_DE_MJ_1.00_CP)",
                          kAddSetting},
         // No setting has that text at all.

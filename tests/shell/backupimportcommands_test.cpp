@@ -157,7 +157,7 @@ TEST_P(HugeFileImport, TheCommandRefusesTheFileBeforeReadingIt)
     control<QAction>(&form(), GetParam())->trigger();
     EXPECT_EQ(reg().topObjects().size(), before);
     const QString told = toldOnce(messages());
-    EXPECT_TRUE(told.contains(QStringLiteral("is not read"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("is niet gelezen"))) << told.toStdString();
     EXPECT_TRUE(told.contains(QFileInfo(file).fileName())) << told.toStdString();
 }
 
@@ -169,11 +169,11 @@ TEST_F(BackupImportCommands, AHugeHorseOrLaboratoryFileIsRefusedBeforeItIsRead)
     const QString horse = hugeFile(QStringLiteral("Paard.hvr"));
     const Outcome imported = m_env->world().stall->ImportHorse(horse);
     ASSERT_FALSE(imported);
-    EXPECT_TRUE(imported.error().contains(QStringLiteral("is not read"))) << imported.error().toStdString();
+    EXPECT_TRUE(imported.error().contains(QStringLiteral("is niet gelezen"))) << imported.error().toStdString();
     TFor feed;
     const Outcome analysed = LoadFeedAnalysisFromXML(feed, hugeFile(QStringLiteral("analyse.xml")));
     ASSERT_FALSE(analysed);
-    EXPECT_TRUE(analysed.error().contains(QStringLiteral("is not read"))) << analysed.error().toStdString();
+    EXPECT_TRUE(analysed.error().contains(QStringLiteral("is niet gelezen"))) << analysed.error().toStdString();
 }
 
 }  // namespace

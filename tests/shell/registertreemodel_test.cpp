@@ -190,8 +190,8 @@ TEST_F(RegisterTreeModelTest, AFeedListRefusedANameInTheTreeShowsTheReason)
     m_messages.records.clear();
     EXPECT_FALSE(m_model->setData(index, QStringLiteral("Zomer")));
     EXPECT_EQ(m_messages.texts(QStringLiteral("error")),
-              QStringList{QStringLiteral("A feed list named \"Zomer\" already exists (%1); the list keeps its name "
-                                         "\"Winter\".")
+              QStringList{QStringLiteral("Er is al een voederlijst met de naam \"Zomer\" (%1); de lijst houdt haar "
+                                         "naam \"Winter\".")
                               .arg(summerFile)});
     EXPECT_EQ(list->ForlisteNavn(), QStringLiteral("Winter"));
 

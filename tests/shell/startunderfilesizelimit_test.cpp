@@ -53,7 +53,7 @@ TEST(StartUnderFileSizeLimit, GivesTheSystemsReasonAndKeepsTheGuarantyFeedList)
     const std::string told = report.toStdString();
     EXPECT_TRUE(report.contains("File too large")) << told;
     EXPECT_FALSE(report.contains("Unknown error")) << told;
-    EXPECT_FALSE(report.contains("No feed collection is shipped")) << told;
+    EXPECT_FALSE(report.contains("geen voedercollectie meegeleverd")) << told;
     EXPECT_TRUE(report.contains("guaranty list: yes")) << told;
 }
 

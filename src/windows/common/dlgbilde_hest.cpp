@@ -15,13 +15,13 @@
 #include "foundation/preferences.h"
 #include "foundation/usermessages.h"
 #include "ui_dlgbilde_hest.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
 
 QString NotAPictureMessage(const QString &fileName, const QString &reason)
 {
-    return QStringLiteral("%1 is not a picture that can be shown (%2). The picture stays as it was.")
-        .arg(QDir::toNativeSeparators(fileName), reason);
+    return windowtexts::GeenToonbareAfbeelding.arg(QDir::toNativeSeparators(fileName), reason);
 }
 
 TdlgBilde_Hest::TdlgBilde_Hest(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TdlgBilde_Hest>())

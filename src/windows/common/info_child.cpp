@@ -21,6 +21,7 @@
 #include "platform/knownfolders.h"
 #include "widgets/windowplacement.h"
 #include "windows/common/reportview.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
 namespace {
@@ -168,8 +169,7 @@ TInfo_Child *VisHTMLFile(const QString &caption, const QString &path)
 {
     const QString local = path.startsWith(QLatin1String("file:")) ? QUrl(path).toLocalFile() : path;
     if (!QFileInfo(local).isFile() || !QFileInfo(local).isReadable()) {
-        userMessages().error(QStringLiteral("The page %1 cannot be shown: the file cannot be read.")
-                                 .arg(QDir::toNativeSeparators(local)));
+        userMessages().error(windowtexts::PaginaNietGetoond.arg(QDir::toNativeSeparators(local)));
         return nullptr;
     }
     auto *viewer = new TInfo_Child(g_owner);
@@ -188,13 +188,12 @@ TInfo_Child *VisHelpScreenURL(const QString &caption, const QString &address)
     }
     if (isWebAddress(address)) {
         if (!openInDesktop(address))
-            userMessages().warning(
-                QStringLiteral("The web page could not be opened in the web browser:\r%1").arg(address));
+            userMessages().warning(windowtexts::WebpaginaNietGeopend.arg(address));
         return nullptr;
     }
     const QString local = address.startsWith(QLatin1String("file:")) ? QUrl(address).toLocalFile() : address;
     if (!QFileInfo(local).isFile()) {
-        userMessages().error(QStringLiteral("The page %1 cannot be shown: the file cannot be read.").arg(address));
+        userMessages().error(windowtexts::PaginaNietGetoond.arg(address));
         return nullptr;
     }
     auto *viewer = new TInfo_Child(g_owner);

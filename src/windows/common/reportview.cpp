@@ -301,8 +301,7 @@ bool TReportView::storeTo(const QString &fileName) const
         if (file.write(bytes) == bytes.size() && file.commit())
             return true;
     }
-    userMessages().error(QStringLiteral("The page could not be stored in %1: %2")
-                             .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    userMessages().error(windowtexts::PaginaNietBewaard.arg(QDir::toNativeSeparators(fileName), file.errorString()));
     return false;
 }
 

@@ -69,17 +69,17 @@ inline const QString Voedingsintensiteit = QStringLiteral(QT_TRANSLATE_NOOP("win
 inline const QString NietGegeven = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Niet gegeven"));
 inline const QString Beregner = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Beregner: "));
 inline const QString Saved =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "The requirement list is saved as your own list:"));
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "De behoeftelijst is opgeslagen als uw eigen lijst:"));
 inline const QString NotSaved =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "The requirement list could not be saved:"));
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "De behoeftelijst kon niet opgeslagen worden:"));
 inline const QString RestoreQuestion = QStringLiteral(QT_TRANSLATE_NOOP(
-    "windowtexts", "Restore the requirement list that ships with the program? Your own list is removed."));
+    "windowtexts", "De behoeftelijst die met het programma meekomt terugzetten? Uw eigen lijst wordt verwijderd."));
 inline const QString Restored = QStringLiteral(
-    QT_TRANSLATE_NOOP("windowtexts", "The requirement list that ships with the program is in use again."));
+    QT_TRANSLATE_NOOP("windowtexts", "De behoeftelijst die met het programma meekomt is weer in gebruik."));
 inline const QString NotRestored =
-    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "The shipped requirement list could not be read:"));
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "De meegeleverde behoeftelijst kon niet gelezen worden:"));
 inline const QString NoOwnList = QStringLiteral(
-    QT_TRANSLATE_NOOP("windowtexts", "The requirement list in use is the one that ships with the program."));
+    QT_TRANSLATE_NOOP("windowtexts", "De gebruikte behoeftelijst is die welke met het programma meekomt."));
 inline const QString HtmlFilter = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "HTML files (*.htm)"));
 inline const QString ZoekPaard =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Zoek in stal bestand voor te importeren paard"));
@@ -220,5 +220,19 @@ inline const QString &Print = horsetexts::Print;
 inline const QString &Sluiten = horsetexts::Sluiten;
 inline const QString &ToonRapport = horsetexts::ToonRapport;
 inline const QString &UelnCaption = horsetexts::UelnCaption;
+
+// Messages about files, folders and pages that could not be written, read or shown.
+inline const QString GeenNaamMenglijst =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "\"%1\" kan niet de naam van een menglijst zijn: %2"));
+inline const QString PaginaNietBewaard =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "De pagina kon niet bewaard worden in %1: %2"));
+inline const QString GeenToonbareAfbeelding = QStringLiteral(QT_TRANSLATE_NOOP(
+    "windowtexts", "%1 is geen afbeelding die getoond kan worden (%2). De afbeelding blijft zoals ze was."));
+inline const QString PaginaNietGetoond = QStringLiteral(
+    QT_TRANSLATE_NOOP("windowtexts", "De pagina %1 kan niet getoond worden: het bestand kan niet gelezen worden."));
+inline const QString WebpaginaNietGeopend =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "De webpagina kon niet in de webbrowser geopend worden:\r%1"));
+inline const QString GeenGrafiekenBibliotheek =
+    QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "%1 biedt de grafieken van het paardvenster niet"));
 
 }  // namespace havrion::windowtexts

@@ -26,6 +26,7 @@
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
 #include "foundation/safenames.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/forlistesaving.h"
@@ -119,7 +120,7 @@ public:
             const double value = feed->GetNutrientValue(feed->OldAnalyseSupport().GetNutrientNameFromIndex(i));
             if (role == Qt::DisplayRole && NutrientUnknown(*feed, i))
                 return feedtexts::Onbekend;
-            return role == Qt::EditRole ? QVariant(value) : QVariant(QString::number(value, 'f', 2));
+            return role == Qt::EditRole ? QVariant(value) : QVariant(ShownNumber(value, 2));
         }
         case 2:
             if (m_extra) {

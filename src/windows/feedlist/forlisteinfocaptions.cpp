@@ -8,6 +8,7 @@
 #include "feeds_xml/feedxmltexts.h"
 #include "foundation/countries.h"
 #include "foundation/preferences.h"
+#include "foundation/shownfigures.h"
 #include "ui_forlisteinfo.h"
 #include "widgets/imagelist.h"
 
@@ -30,7 +31,7 @@ void CaptionFeedListForm(Ui::TForListeInfo &ui)
         entry.image->setPixmap(TImageList::pixmap(entry.number, 16));
 
     // The price captions carry the currency of the user's country.
-    const QString perKilo = CurrencySymbol(preferences().GSpraakNr) + QStringLiteral("/kg");
+    const QString perKilo = ShownCurrency() + QStringLiteral("/kg");
     ui.ForPrisLbl->setText(feedxmltexts::Voederkosten + QLatin1Char(' ') + perKilo);
     ui.otFeedprices->setHorizontalHeaderLabels({feedtexts::Voedernaam, perKilo});
     // The comparison starts per kilo of feed; the button offers the other basis.

@@ -26,6 +26,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/oldanalysesupport.h"
 #include "foundation/preferences.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/horsetexts.h"
@@ -101,7 +102,7 @@ public:
         case 0: return m_extra ? ExtraNutrientName(preferences().GSpraakNr, index.row()) : NationalNutrientName(i);
         case 1: {
             const double value = i == CalciumPhosphorusIndex ? feed->CaPRatio() : feed->NutrientValue(key);
-            return role == Qt::EditRole ? QVariant(value) : QVariant(QString::number(value, 'f', 2));
+            return role == Qt::EditRole ? QVariant(value) : QVariant(ShownNumber(value, 2));
         }
         case 2:
             if (m_extra) {

@@ -8,13 +8,13 @@
 #include <QTabWidget>
 #include <QTreeWidgetItem>
 
-#include "widgets/windowplacement.h"
 #include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
@@ -25,6 +25,7 @@
 #include "ui_frmfeedcalc_child.h"
 #include "widgets/imagelist.h"
 #include "widgets/windowmanager.h"
+#include "widgets/windowplacement.h"
 #include "windows/common/reportnotwritten.h"
 #include "windows/common/windowtexts.h"
 
@@ -37,7 +38,7 @@ constexpr int kMixListIcon = 43;
 constexpr int kFeedListIcon = 20;
 constexpr int kInMixIcon = 39;
 
-int country() { return HasPreferences() ? preferences().GSpraakNr : nationalTables().iniGSpraaknr; }
+int country() { return ShownCountry(); }
 }  // namespace
 
 // ---- The grid: name, price per kilo, percent of the mix, kilos -----------------------------------
@@ -457,7 +458,7 @@ void TfrmFeedCalc_Child::btnSaveListClick()
     const QStringList names = m_services.models ? m_services.models->Navneliste_GlobaleForlister() : QStringList();
     const Result<MixListSave> plan = PlanMixListSave(*m_mix, typed, names);
     if (!plan) {
-        userMessages().error(QStringLiteral("\"%1\" cannot be the name of a mix list: %2").arg(typed, plan.error()));
+        userMessages().error(windowtexts::GeenNaamMenglijst.arg(typed, plan.error()));
         ui->edFeedMixListName->setFocus();
         return;
     }

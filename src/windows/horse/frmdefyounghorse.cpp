@@ -24,6 +24,7 @@ namespace havrion {
 TfrmDefYoungHorse::TfrmDefYoungHorse(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmDefYoungHorse>())
 {
     ui->setupUi(this);
+    ui->dtpDato->setDisplayFormat(ShownDateFormat());
     const QDate today = clock().today();
     ui->lblFodselsDato->setText(horsetexts::Geboortedatum);
     ui->lblForventetVoksenvekt->setText(horsetexts::VerwachtVolwassenGewicht + QStringLiteral(", kg"));

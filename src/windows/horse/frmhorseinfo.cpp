@@ -30,6 +30,7 @@
 #include "horses/treatment.h"
 #include "ui_frmhorseinfo.h"
 #include "widgets/controlcaption.h"
+#include "widgets/datefields.h"
 #include "widgets/doubleclickfilter.h"
 #include "widgets/imagelist.h"
 #include "widgets/radiogroup.h"
@@ -71,6 +72,7 @@ TfrmHorseInfo::TfrmHorseInfo(THest &horse, HorseWindowServices services, QWidget
     : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmHorseInfo>()), HO(&horse), m_services(std::move(services))
 {
     ui->setupUi(this);
+    ShowDatesInUserFormat(this);
     setObjectName(QStringLiteral("frmHorseInfo"));
     setWindowIcon(TImageList::icon(19));
     ui->btnUpdateHorse->hide();

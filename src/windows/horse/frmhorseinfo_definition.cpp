@@ -18,6 +18,7 @@
 #include "foundation/componenttext.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "foundation/vekt.h"
@@ -332,7 +333,7 @@ void TfrmHorseInfo::btnRefreshInfoClick()
 
 void TfrmHorseInfo::ShowTheoreticalGain()
 {
-    ui->lblTeoretiskTilvekst->setText(QString::number(HO->TeoretiskTilvekst(today()), 'f', 2) + QLatin1Char(' ') +
+    ui->lblTeoretiskTilvekst->setText(ShownNumber(HO->TeoretiskTilvekst(today()), 2) + QLatin1Char(' ') +
                                       horsetexts::KgDag);
     ui->eDagensTilvekst->setText(FloatToFixedPadded(5, 2, HO->Sistetilvekst()));
 }
@@ -644,7 +645,7 @@ void TfrmHorseInfo::dtpFodselsDatoChange(QObject *sender)
         }
         ui->eVektIdag->setText(FloatToFixedPadded(6, 0, now));
         HO->SetSistetilvekst(HO->TeoretiskTilvekst(today()));
-        ui->eDagensTilvekst->setText(QString::number(HO->Sistetilvekst(), 'f', 2));
+        ui->eDagensTilvekst->setText(ShownNumber(HO->Sistetilvekst(), 2));
         ShowTheoreticalGain();
     }
     FillHorseInfoList();
@@ -701,7 +702,7 @@ void TfrmHorseInfo::eForventetVoksenVektExit()
     const bool changed = value != old;
     if (HO->Nyopprettet) {
         ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->TeoretiskVekt(today())));
-        const QString gain = QString::number(HO->TeoretiskTilvekst(today()), 'f', 2);
+        const QString gain = ShownNumber(HO->TeoretiskTilvekst(today()), 2);
         ui->lblTeoretiskTilvekst->setText(gain + QLatin1Char(' ') + horsetexts::KgDag);
         ui->eDagensTilvekst->setText(gain);
         return;
@@ -719,7 +720,7 @@ void TfrmHorseInfo::eForventetVoksenVektExit()
         ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->TeoretiskVekt(today())));
         HO->DagensUngdyrVekt->setDato(DateToDelphi(today()));
         HO->DagensUngdyrVekt->setVekt(HO->TeoretiskVekt(today()));
-        const QString gain = QString::number(HO->TeoretiskTilvekst(today()), 'f', 2);
+        const QString gain = ShownNumber(HO->TeoretiskTilvekst(today()), 2);
         ui->lblTeoretiskTilvekst->setText(gain + QLatin1Char(' ') + horsetexts::KgDag);
         ui->eDagensTilvekst->setText(gain);
         eDagensTilvekstExit();

@@ -11,6 +11,7 @@
 #include "foundation/enproobj.h"
 #include "foundation/preferences.h"
 #include "foundation/shopmode.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "horses/horsewindowrules.h"
 #include "ui_frmhorseinfo.h"
@@ -34,7 +35,7 @@ void TfrmHorseInfo::enterRationPage()
     // reports 1, 9 and 8 and shows 9 (8 in shop mode).
     m_ration->enterPage();
     TellIfWeightBelowZero(*HO);
-    const RationPriceLine price = RationPriceText(*HO, preferencesOrDefaults().GSpraakNr);
+    const RationPriceLine price = RationPriceText(*HO, ShownCountry());
     ui->navnlabel->setText(price.text);
     ui->navnlabel->setStyleSheet(price.costly ? QStringLiteral("color: red;") : QString());
     ui->TilstandsLabel->setText(LabelText(RationStatusText(*HO)));

@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 
 #include "feeds/feedtexts.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "horses/hestfeedingsource.h"
 #include "horses/hestforing.h"
@@ -93,7 +94,7 @@ QVariant AllocationModel::data(const QModelIndex &index, int role) const
     case 0: return role == Qt::DisplayRole ? QVariant(m_source.feedName(row)) : QVariant();
     case 1:
         if (role == Qt::DisplayRole)
-            return QLocale().toString(m_source.cellAmount(row), 'f', 2);
+            return ShownNumber(m_source.cellAmount(row), 2);
         if (role == Qt::EditRole)
             return m_source.cellAmount(row);
         if (role == Qt::BackgroundRole)

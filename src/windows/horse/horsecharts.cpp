@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/ownlibraryfolders.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
 
@@ -29,7 +30,7 @@ Result<HorseChartMaker *> LoadHorseCharts(const QStringList &folders)
         return Fail(library.error());
     if (auto *maker = qobject_cast<HorseChartMaker *>(library->plugin))
         return maker;
-    return Fail(QStringLiteral("%1 does not offer the horse window's charts").arg(library->file));
+    return Fail(windowtexts::GeenGrafiekenBibliotheek.arg(library->file));
 }
 
 const Result<HorseChartMaker *> &HorseCharts()

@@ -11,6 +11,7 @@
 #include "feeds/feedtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "foundation/shownfigures.h"
 #include "horses/mealsheet.h"
 #include "horses/stallinforules.h"
 #include "ui_horsemealsheetpage.h"
@@ -68,7 +69,7 @@ public:
             }
         }
         switch (role) {
-        case Qt::DisplayRole: return QLocale().toString(MealCellValue(*feed, index.column()), 'f', 2);
+        case Qt::DisplayRole: return ShownNumber(MealCellValue(*feed, index.column()), 2);
         case Qt::EditRole: return MealCellValue(*feed, index.column());
         case Qt::BackgroundRole: return QColor(Qt::white);
         case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
@@ -383,7 +384,7 @@ void THorseMealSheetPage::showMealHours()
 
 void THorseMealSheetPage::btnHelp_StarchClick()
 {
-    VisHelpScreenURL(ExtraNutrientName(preferencesOrDefaults().GSpraakNr, 2), StarchHelpAddress());
+    VisHelpScreenURL(ExtraNutrientName(ShownCountry(), 2), StarchHelpAddress());
 }
 
 }  // namespace havrion

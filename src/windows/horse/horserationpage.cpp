@@ -191,8 +191,7 @@ void THorseRationPage::showReport(int reportNo)
 void THorseRationPage::enterPage()
 {
     m_source.computeRation();
-    lblPrice->setText(CurrencySymbol(preferencesOrDefaults().GSpraakNr) + QLatin1Char(' ') +
-                      PriceText(m_source.rationPrice()) + QStringLiteral("/d"));
+    lblPrice->setText(ShownCurrency() + QLatin1Char(' ') + PriceText(m_source.rationPrice()) + QStringLiteral("/d"));
     fillTable();
     BuildNutrientLines();
     NutrientErrorTextIncluded = cbNutrientErrorsInPrint->isChecked();
@@ -217,7 +216,7 @@ void THorseRationPage::fillTable()
     otRation->clearContents();
     otRation->setRowCount(feeds + 1);
     if (feeds > 0) {
-        const QString currency = CurrencySymbol(preferencesOrDefaults().GSpraakNr);
+        const QString currency = ShownCurrency();
         const QStringList headings = {feedtexts::Voedernaam, currency + QStringLiteral("/d"),
                                       currency + QStringLiteral("/kg")};
         for (int c = 0; c < 3; ++c) {

@@ -17,6 +17,7 @@
 #include "horses/hest.h"
 #include "horses/shophorse.h"
 #include "ui_horseshoppage.h"
+#include "widgets/datefields.h"
 
 namespace havrion {
 
@@ -32,6 +33,7 @@ THorseShopPage::THorseShopPage(Apply apply, QWidget *parent)
     : QWidget(parent), m_apply(std::move(apply)), ui(std::make_unique<Ui::HorseShopPage>())
 {
     ui->setupUi(this);
+    ShowDatesInUserFormat(this);
     lblWelcome = ui->lblWelcome;
     grbInitShop = ui->grbInitShop;
     edShopHorseName = ui->edShopHorseName;

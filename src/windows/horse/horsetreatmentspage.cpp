@@ -15,6 +15,7 @@
 #include "horses/treatmentreport.h"
 #include "ui_horsetreatmentspage.h"
 #include "widgets/controlreason.h"
+#include "widgets/datefields.h"
 #include "widgets/imagelist.h"
 #include "windows/common/info_child.h"
 #include "windows/common/reportnotwritten.h"
@@ -52,6 +53,7 @@ HorseTreatmentsPage::HorseTreatmentsPage(std::unique_ptr<HorseTreatmentsSource> 
     : QWidget(parent), ui(std::make_unique<Ui::HorseTreatmentsPage>()), m_source(std::move(source))
 {
     ui->setupUi(this);
+    ShowDatesInUserFormat(this);
     m_session = std::make_unique<TreatmentEditSession>(*m_source->treatmentList());
     for (int i = 0; i <= int(TTreatmentType::Own); ++i)
         ui->cbTreatmenttype->addItem(TreatmentTypeName(i));

@@ -36,7 +36,7 @@ namespace {
 
 QDate today() { return clock().today(); }
 
-QString dateFormat() { return QStringLiteral("dd-MM-yyyy"); }
+QString dateFormat() { return horsetexts::WeighingDateFormat; }
 
 // The grid's cells: a date cell and a real cell, named as the page's controls.
 class WeighingDelegate : public QStyledItemDelegate {

@@ -15,6 +15,7 @@
 #include "horses_xml/horse.h"
 #include "horses_xml/horsefeedingsource.h"
 #include "horses_xml/horsescreenrules.h"
+#include "widgets/datefields.h"
 #include "widgets/imagelist.h"
 #include "widgets/windowmanager.h"
 #include "windows/common/reportnotwritten.h"
@@ -44,6 +45,7 @@ TfrmHorse::TfrmHorse(THorse &horse, HorseScreenServices services, QWidget *paren
     : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmHorseInfo>()), HO(&horse), m_services(std::move(services))
 {
     ui->setupUi(this);
+    ShowDatesInUserFormat(this);
     setObjectName(QStringLiteral("frmHorse"));
     setWindowIcon(TImageList::icon(19));
     edHorseName = ui->eNavn;

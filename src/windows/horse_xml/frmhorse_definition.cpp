@@ -44,6 +44,7 @@
 #include "windows/horse_xml/frmdefinebreed.h"
 #include "windows/horse_xml/frmhorse.h"
 
+#include "foundation/shownfigures.h"
 #include "ui_frmhorsebreedcontrols.h"
 #include "windows/person/ownerbox.h"
 
@@ -53,7 +54,7 @@ namespace T = HorseScreenTexts;
 
 namespace {
 
-int country() { return preferencesOrDefaults().GSpraakNr; }
+int country() { return ShownCountry(); }
 
 // A date box shows an unset date as its minimum date; reading it back keeps the date unset.
 void showDate(QDateEdit *edit, const QDate &date)

@@ -12,6 +12,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/horsedefinition.h"
@@ -149,7 +150,7 @@ void TfrmHorse::youngHorseToControls()
 
 void TfrmHorse::ShowTheoreticalGain()
 {
-    ui->lblTeoretiskTilvekst->setText(QString::number(HO->TheoreticalGain(today()), 'f', 2) + QLatin1Char(' ') +
+    ui->lblTeoretiskTilvekst->setText(ShownNumber(HO->TheoreticalGain(today()), 2) + QLatin1Char(' ') +
                                       horsetexts::KgDag);
     ui->eDagensTilvekst->setText(FloatToFixedPadded(5, 2, HO->Data.LastWeightGain));
 }

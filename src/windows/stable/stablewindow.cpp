@@ -14,6 +14,7 @@
 #include "foundation/componenttext.h"
 #include "foundation/countries.h"
 #include "foundation/preferences.h"
+#include "foundation/shownfigures.h"
 #include "foundation/usermessages.h"
 #include "horses/stablemealtimes.h"
 #include "horses/stablewindowsource.h"
@@ -232,7 +233,7 @@ void StableWindow::enterFeedingPage()
 void StableWindow::updateFeedingCaption()
 {
     if (stable())
-        ui->grbStallForing->setTitle(stable()->feedingCaption(CurrencySymbol(preferencesOrDefaults().GSpraakNr)));
+        ui->grbStallForing->setTitle(stable()->feedingCaption(ShownCurrency()));
 }
 
 // ---- Commands ------------------------------------------------------------------------------------

@@ -140,7 +140,7 @@ TEST_F(HorseControlWindowTest, ANameWithAControlCharacterIsRefusedWhereItIsTyped
     EXPECT_TRUE(window && window->isVisible());
     EXPECT_EQ(horse.HorseOwner, "Kari");
     EXPECT_EQ(messages.texts("error"),
-              QStringList{QStringLiteral("\"Ka\uFFFDri\" cannot be stored: it holds a control character")});
+              QStringList{QStringLiteral("\"Ka\uFFFDri\" kan niet opgeslagen worden: de tekst bevat een stuurteken")});
     window->findChild<QLineEdit *>("edHorseOwner")->setText(QStringLiteral("Karin"));
     window->close();
     EXPECT_EQ(horse.HorseOwner, "Karin");

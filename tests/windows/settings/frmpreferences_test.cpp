@@ -19,7 +19,6 @@
 
 #include "feeds/forliste.h"
 #include "foundation/enproobj.h"
-#include "foundation/filetexts.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"

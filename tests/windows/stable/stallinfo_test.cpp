@@ -25,7 +25,6 @@
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
 #include "horses/hest.h"
-#include "horses/horsefiletexts.h"
 #include "horses/horsetexts.h"
 #include "horses/stall.h"
 #include "horses/stallinforules.h"

@@ -1,0 +1,12 @@
+#pragma once
+// The date fields of a form show their dates as every other date is shown: the user's
+// short date format with a four-digit year (ShownDateFormat).
+
+class QWidget;
+
+namespace havrion {
+
+// Gives every date field in root (and root itself, when it is one) that format.
+void ShowDatesInUserFormat(QWidget *root);
+
+}  // namespace havrion
