@@ -104,17 +104,26 @@ bench::Measured startOnce(const std::vector<std::string> &args, bool addressSpac
     StartLoading loader(reg);
     loader.feedSystem.guarantyName = GuarantyFeedListName(kCountry);
     if (qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS")) {
-        // Each step's own time, to stderr.
+        // Each step's own time, and the resident memory after it and at its peak, to stderr.
         auto step = [](const char *what, const std::function<void()> &run) {
             const bench::Stopwatch w;
             run();
-            std::fprintf(stderr, "%-28s %8.1f ms\n", what, w.elapsed().wallMs);
+            std::fprintf(stderr, "%-28s %8.1f ms %8.1f MB resident %8.1f MB peak\n", what, w.elapsed().wallMs,
+                         bench::statusFigureMb("VmRSS:"), bench::peakResidentMb());
         };
         step("feed system and lists", [&] { loader.LesinnForlistefiler(); });
         step("save folder", [&] { loader.LesinnStaller(); });
         step("nutrient definitions", [&] { loader.AdjustNutrientDefinitions(); });
         step("guaranty list", [&] { loader.BootGuarantyFeedlist(); });
         step("feed updates", [&] { loader.UpdateAllFeedLists(nullptr); });
+        int horses = 0;
+        int pending = 0;
+        for (TStall *stall : reg.Staller())
+            for (THest *horse : stall->Hester()) {
+                ++horses;
+                pending += horse->ForListe()->FeedsPending();
+            }
+        std::fprintf(stderr, "%d of %d horses' feeds not made yet\n", pending, horses);
     } else {
         loader.InitialiserMain2();
     }

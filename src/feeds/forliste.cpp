@@ -542,6 +542,7 @@ void TForListe::DeferFeedBlock(const QByteArray &blockText, const QString &sourc
     // The fastest packing: a feed's block is mostly the same names and hexadecimal digits,
     // and packs to a sixth or less.
     pending->packedBlock = qCompress(blockText, 1);
+    pending->packedBlock.squeeze();  // packed into a buffer of the block's own size
     pending->firstLine = firstLine;
     m_pending = std::move(pending);
 }
