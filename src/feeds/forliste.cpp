@@ -23,6 +23,7 @@
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
 #include "foundation/unstoredchanges.h"
+#include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
 
 namespace havrion {
@@ -430,6 +431,10 @@ struct TForListe::PendingFeeds {
     QString fileName;
     std::function<void(TForListe &, const QString &)> unreadable;
     bool prepareFeedList = false;
+    // A feed-list block deferred by its owner: its text, packed (then fileName names the
+    // file it was cut from), and the number of its first line there.
+    QByteArray packedBlock;
+    int firstLine = 1;
 };
 
 namespace {
@@ -527,12 +532,37 @@ Outcome TForListe::LoadFromFileOnDemand(const QString &fileName,
     return {};
 }
 
+void TForListe::DeferFeedBlock(const QByteArray &blockText, const QString &sourceName, int firstLine)
+{
+    // Feeds already deferred are read first, so that the feeds keep their order.
+    feedsRead();
+    auto pending = std::make_unique<PendingFeeds>();
+    pending->fileName = sourceName;
+    // The fastest packing: a feed's block is mostly the same names and hexadecimal digits,
+    // and packs to a sixth or less.
+    pending->packedBlock = qCompress(blockText, 1);
+    pending->packedBlock.squeeze();  // packed into a buffer of the block's own size
+    pending->firstLine = firstLine;
+    m_pending = std::move(pending);
+}
+
 void TForListe::readPendingFeeds() const
 {
     const std::unique_ptr<PendingFeeds> pending = std::move(m_pending);
     auto &self = const_cast<TForListe &>(*this);
     QString why;
-    {
+    if (!pending->packedBlock.isEmpty()) {
+        // The block read as its owner's read reads it: into a list of its own whose feeds
+        // join this one (its own settings do not); what was read before an error stays.
+        FileReadScope reading;
+        TForListe block;
+        const Outcome read =
+            ReadComponentFromText(block, qUncompress(pending->packedBlock), pending->fileName, pending->firstLine);
+        self.TakeFeedsFrom(block);
+        self.SynkAlleTForTilVer3();
+        if (!read)
+            userMessages().error(read.error());
+    } else {
         FileReadScope reading;
         // The whole file into a scratch list, as LoadFromText reads it; only its feeds are
         // taken: the list's own properties were read before and may have changed since.

@@ -221,6 +221,13 @@ public:
     // with the list and the reason, to put feeds in their place and tell the user.
     Outcome LoadFromFileOnDemand(const QString &fileName,
                                  std::function<void(TForListe &, const QString &)> unreadable = {});
+    // For an owner reading its file (a horse): the text of a feed-list block of that file,
+    // from its "object" line to its "end" line (firstLine: the number of its first line in the
+    // file), is kept packed; when anything first asks for the feeds, they join this list as
+    // the block's read would add them and are brought up to date (SynkAlleTForTilVer3), as
+    // the owner's read does. A block that then does not read adds the feeds read before the
+    // error, and the user is told why.
+    void DeferFeedBlock(const QByteArray &blockText, const QString &sourceName, int firstLine);
     // True while the feeds of a list loaded on demand have not been read.
     bool FeedsPending() const { return m_pending != nullptr; }
     // Version 2.35, the EPString regenerated, the list with its feeds written (QSaveFile).

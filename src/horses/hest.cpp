@@ -48,7 +48,9 @@ Outcome THest::LoadFromFile(const QString &fileName)
     if (const QString refusal = MealCountRefusal(HestNoMeals()); !refusal.isEmpty())
         return Fail(ComponentFileMessage(refusal, fileName));
     OppdaterUnghestEtterLasting();
-    ForListe()->SynkAlleTForTilVer3();
+    // Feeds made later are brought up to date as they are made.
+    if (!ForListe()->FeedsPending())
+        ForListe()->SynkAlleTForTilVer3();
     return {};
 }
 

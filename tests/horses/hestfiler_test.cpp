@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <stdexcept>
 
+#include "feeds/for.h"
 #include "foundation/clock.h"
+#include "foundation/componenttext.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "horses/hest.h"
@@ -405,6 +407,103 @@ TEST_F(HestFilerTest, HorseMailOpensTheMailWindowForTheHorse)
     ASSERT_EQ(windows.mailed.size(), 1);
     EXPECT_EQ(windows.mailed.first().first, m_horse);
     EXPECT_TRUE(windows.mailed.first().second.isEmpty());
+}
+
+// A horse read from its file makes its feeds when they are first asked for; until then the
+// horse holds no feed object. Asked for, they are the feeds written, and the horse writes the
+// same file again. A feed block that does not read gives the feeds before it and tells why,
+// with the file's own line; a fault after the block names the line the whole file names.
+class HestFeedsOnDemandTest : public HestFilerTest {
+protected:
+    QString savedWithFeeds()
+    {
+        for (int i = 0; i < 3; ++i) {
+            auto *feed = new TFor;
+            feed->SetFornavn(QStringLiteral("Voer %1").arg(i));
+            feed->SetTildeltKg(1.5 + i);
+            m_horse->ForListe()->Add(feed);
+        }
+        m_horse->VektListe()->Add(kToday, 512);
+        EXPECT_TRUE(m_horse->LagrehestiStallen());
+        return stable() + QStringLiteral("Blesen/Blesen.hvr");
+    }
+    static QByteArray bytesOf(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void write(const QString &file, const QByteArray &bytes)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    // The line (from 1) of the n-th occurrence (from 0) of the text.
+    static int lineOf(const QByteArray &bytes, const QByteArray &text, int n = 0)
+    {
+        qsizetype at = -1;
+        for (int i = 0; i <= n; ++i)
+            at = bytes.indexOf(text, at + 1);
+        return at < 0 ? -1 : int(bytes.first(at).count('\n')) + 1;
+    }
+};
+
+TEST_F(HestFeedsOnDemandTest, FeedsAreMadeWhenFirstAskedForAndTheHorseWritesTheSameFile)
+{
+    // Written once as a read horse writes itself (its feeds brought up to date by the read).
+    const QString file = savedWithFeeds();
+    {
+        auto first = LoadHorseFile(file).take();
+        ASSERT_TRUE(first);
+        ASSERT_TRUE(first->WriteToFile(file));
+    }
+    const QByteArray written = bytesOf(file);
+    auto back = LoadHorseFile(file).take();
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->ForListe()->FeedsPending());
+    EXPECT_TRUE(back->findChildren<TFor *>().isEmpty());
+    EXPECT_EQ(back->VektListe()->count(), m_horse->VektListe()->count());
+    ASSERT_EQ(back->ForListe()->AntallFor(), 3);
+    EXPECT_FALSE(back->ForListe()->FeedsPending());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(back->ForListe()->GetFor(i)->Fornavn(), QStringLiteral("Voer %1").arg(i));
+        EXPECT_EQ(back->ForListe()->GetFor(i)->TildeltKg(), 1.5 + i);
+    }
+    EXPECT_EQ(WriteComponentToText(*back), written);
+    EXPECT_TRUE(m_messages.records.empty());
+}
+
+TEST_F(HestFeedsOnDemandTest, AFeedBlockThatDoesNotReadGivesTheFeedsBeforeItAndItsLine)
+{
+    const QString file = savedWithFeeds();
+    QByteArray bytes = bytesOf(file);
+    const int line = lineOf(bytes, "TildeltKg", 1);
+    bytes.replace(bytes.indexOf("TildeltKg", bytes.indexOf("TildeltKg") + 1), 9, "TildeltKx");
+    write(file, bytes);
+    auto back = LoadHorseFile(file).take();
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(m_messages.records.empty());
+    EXPECT_EQ(back->ForListe()->AntallFor(), 1);
+    const QStringList errors = m_messages.texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(file)) << errors.first().toStdString();
+    EXPECT_TRUE(errors.first().contains(QString::number(line))) << errors.first().toStdString();
+}
+
+TEST_F(HestFeedsOnDemandTest, AFaultAfterTheFeedBlockNamesTheFilesOwnLine)
+{
+    const QString file = savedWithFeeds();
+    QByteArray bytes = bytesOf(file);
+    bytes.replace(bytes.indexOf("object TVektListe"), 17, "object TVektListX");
+    write(file, bytes);
+    const Result<std::unique_ptr<THest>> deferred = LoadHorseFile(file);
+    ASSERT_FALSE(deferred);
+    THest whole;
+    const Outcome read = LoadComponentFromFile(whole, file);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(deferred.error(), read.error());
+    EXPECT_TRUE(deferred.error().contains(QString::number(lineOf(bytes, "TVektListX"))))
+        << deferred.error().toStdString();
 }
 
 }  // namespace
