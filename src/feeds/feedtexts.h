@@ -180,6 +180,9 @@ inline const QString LijstNaamBestaatAl = QStringLiteral(QT_TRANSLATE_NOOP(
     "feedtexts", "Er is al een voederlijst met de naam \"%1\" (%2); de lijst houdt haar naam \"%3\"."));
 inline const QString LijstNietHernoemd = QStringLiteral(QT_TRANSLATE_NOOP(
     "feedtexts", "De voederlijst \"%1\" kon niet hernoemd worden tot \"%2\": %3 kon niet verplaatst worden."));
+// A horse whose feeds did not read whole is not saved over its file: %1 the file, %2 why.
+inline const QString VoerNietGelezenNietOpgeslagen = QStringLiteral(QT_TRANSLATE_NOOP(
+    "feedtexts", "%1 is niet opgeslagen: het voer in het bestand kon niet helemaal worden gelezen (%2)."));
 inline const QString GeenTekstbestand = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "geen tekstbestand"));
 inline const QString GeenNaamLijstbestand =
     QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "\"%1\" kan niet de naam van een voederlijstbestand zijn"));

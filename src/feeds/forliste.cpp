@@ -560,8 +560,10 @@ void TForListe::readPendingFeeds() const
             ReadComponentFromText(block, qUncompress(pending->packedBlock), pending->fileName, pending->firstLine);
         self.TakeFeedsFrom(block);
         self.SynkAlleTForTilVer3();
-        if (!read)
+        if (!read) {
+            m_unreadBlock = read.error();
             userMessages().error(read.error());
+        }
     } else {
         FileReadScope reading;
         // The whole file into a scratch list, as LoadFromText reads it; only its feeds are

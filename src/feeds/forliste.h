@@ -230,6 +230,12 @@ public:
     void DeferFeedBlock(const QByteArray &blockText, const QString &sourceName, int firstLine);
     // True while the feeds of a list loaded on demand have not been read.
     bool FeedsPending() const { return m_pending != nullptr; }
+    // Empty, or the reason a deferred block did not read whole (its feeds read first).
+    QString UnreadFeedBlock() const
+    {
+        feedsRead();
+        return m_unreadBlock;
+    }
     // Version 2.35, the EPString regenerated, the list with its feeds written (QSaveFile).
     Outcome writeToFile(const QString &fileName);
     // The feeds folder + the list name + ".hvf" (".mix" for a mix list); empty when the
@@ -421,6 +427,9 @@ private:
     // The file of a list loaded on demand whose feeds are not read yet (null when none).
     struct PendingFeeds;
     mutable std::unique_ptr<PendingFeeds> m_pending;
+    // Why a deferred feed block did not read whole (empty when it did): its owner's file
+    // still holds the feeds past the fault, so the owner must not be written over it.
+    mutable QString m_unreadBlock;
     QList<TFor *> &feedsRead() const
     {
         if (m_pending)

@@ -4,6 +4,7 @@
 #include <QtEndian>
 #include <stdexcept>
 
+#include "feeds/feedtexts.h"
 #include "foundation/clock.h"
 #include "foundation/componentfilebytes.h"
 #include "foundation/textroutines.h"
@@ -131,6 +132,9 @@ Outcome TAnimal::LoadTreatmentsfromFile(const QString &fileName)
 
 Outcome TAnimal::WriteToFile(const QString &fileName)
 {
+    // The feeds past a fault in the file's feed block are only in the file: keep it whole.
+    if (const QString unread = m_forListe->UnreadFeedBlock(); !unread.isEmpty())
+        return Fail(feedtexts::VoerNietGelezenNietOpgeslagen.arg(fileName, unread));
     m_forListe->SetEPString(m_forListe->GenerateEPString());
     return WriteComponentToFile(*this, fileName);
 }

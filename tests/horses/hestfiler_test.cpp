@@ -490,6 +490,23 @@ TEST_F(HestFeedsOnDemandTest, AFeedBlockThatDoesNotReadGivesTheFeedsBeforeItAndI
     EXPECT_TRUE(errors.first().contains(QString::number(line))) << errors.first().toStdString();
 }
 
+// The feeds past the fault are still in the file: a save of the horse must not write the
+// file without them. It is refused with the reason, and the file keeps every byte.
+TEST_F(HestFeedsOnDemandTest, AHorseWhoseFeedBlockDidNotReadIsNotWrittenOverItsFile)
+{
+    const QString file = savedWithFeeds();
+    QByteArray bytes = bytesOf(file);
+    bytes.replace(bytes.indexOf("TildeltKg", bytes.indexOf("TildeltKg") + 1), 9, "TildeltKx");
+    write(file, bytes);
+    auto back = LoadHorseFile(file).take();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ForListe()->AntallFor(), 1);
+    const Outcome saved = back->WriteToFile(file);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(saved.error().contains(file)) << saved.error().toStdString();
+    EXPECT_EQ(bytesOf(file), bytes);
+}
+
 TEST_F(HestFeedsOnDemandTest, AFaultAfterTheFeedBlockNamesTheFilesOwnLine)
 {
     const QString file = savedWithFeeds();
