@@ -404,7 +404,20 @@ std::unique_ptr<TEnergyProteinObj> ChooseSettingInForce(const TEnProList &list, 
 
 TEnergyProteinObj *GlobalEPObject() { return g_globalEPObject.get(); }
 
-void SetGlobalEPObject(std::unique_ptr<TEnergyProteinObj> setting) { g_globalEPObject = std::move(setting); }
+SettingInForceSignals &settingInForceSignals()
+{
+    static SettingInForceSignals signals_;
+    return signals_;
+}
+
+void SetGlobalEPObject(std::unique_ptr<TEnergyProteinObj> setting)
+{
+    g_globalEPObject = std::move(setting);
+    if (g_globalEPObject)
+        QObject::connect(g_globalEPObject.get(), &StreamedObject::changed, &settingInForceSignals(),
+                         &SettingInForceSignals::changed);
+    emit settingInForceSignals().changed();
+}
 
 void PutSettingInForce(std::unique_ptr<TEnergyProteinObj> setting, int countryNo)
 {

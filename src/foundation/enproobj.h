@@ -174,6 +174,15 @@ void PutSettingInForce(std::unique_ptr<TEnergyProteinObj> setting, int countryNo
 // Replaces the setting in force without touching the national tables (nullptr clears it).
 void SetGlobalEPObject(std::unique_ptr<TEnergyProteinObj> setting);
 
+// Announces that another setting was put in force (SetGlobalEPObject) or that the one in
+// force changed a stored value; what is computed under it follows.
+class SettingInForceSignals : public QObject {
+    Q_OBJECT
+signals:
+    void changed();
+};
+SettingInForceSignals &settingInForceSignals();
+
 // The list of named settings of this run (owned by the main window); nullptr when none.
 TEnProList *GlobalEPList();
 void SetGlobalEPList(TEnProList *list);

@@ -7,6 +7,7 @@
 
 #include "foundation/foundationtexts.h"
 #include "foundation/leadingnumber.h"
+#include "foundation/storedchange.h"
 #include "foundation/textroutines.h"
 #include "platform/codepage.h"
 
@@ -77,6 +78,29 @@ TVekt::TVekt(QObject *owner) : StreamedObject(owner) {}
 
 QDate TVekt::date() const { return DelphiToDate(IntDato); }
 
+namespace {
+
+// A weighing that changed changes the list that holds it.
+void announceInList(const TVekt &weighing)
+{
+    if (auto *list = qobject_cast<TVektListe *>(weighing.parent()))
+        NotifyStoredChange(*list);
+}
+
+}  // namespace
+
+void TVekt::setDato(double dato)
+{
+    if (SetStored(*this, IntDato, dato))
+        announceInList(*this);
+}
+
+void TVekt::setVekt(double vekt)
+{
+    if (SetStored(*this, IntVekt, vekt))
+        announceInList(*this);
+}
+
 Outcome TVekt::writeToFile(const QString &fileName) const { return WriteComponentToFile(*this, fileName); }
 
 Outcome TVekt::LoadfromFile(const QString &fileName) { return LoadComponentFromFile(*this, fileName); }
@@ -85,7 +109,11 @@ Outcome TVekt::LoadfromFile(const QString &fileName) { return LoadComponentFromF
 
 TVektListe::TVektListe(QObject *owner) : StreamedObject(owner) {}
 
-TVektListe::~TVektListe() { Clear(); }
+TVektListe::~TVektListe()
+{
+    qDeleteAll(Intliste);
+    Intliste.clear();
+}
 
 TVekt *TVektListe::Add(double dato, double vekt)
 {
@@ -93,6 +121,7 @@ TVekt *TVektListe::Add(double dato, double vekt)
     weighing->setDato(dato);
     weighing->setVekt(vekt);
     Intliste.append(weighing);
+    NotifyStoredChange(*this);
     return weighing;
 }
 
@@ -121,6 +150,7 @@ TVekt *TVektListe::Insert(int index, const QDate &date, double vekt)
     weighing->setDato(DateToDelphi(date));
     weighing->setVekt(vekt);
     Intliste.insert(qBound(0, index, count()), weighing);
+    NotifyStoredChange(*this);
     return weighing;
 }
 
@@ -129,21 +159,28 @@ bool TVektListe::Delete(int index)
     if (index < 0 || index >= count())
         return false;
     delete Intliste.takeAt(index);
+    NotifyStoredChange(*this);
     return true;
 }
 
 void TVektListe::Clear()
 {
+    if (Intliste.isEmpty())
+        return;
     qDeleteAll(Intliste);
     Intliste.clear();
+    NotifyStoredChange(*this);
 }
 
 void TVektListe::DeleteByDate(double dato)
 {
+    const qsizetype before = Intliste.size();
     for (qsizetype i = Intliste.size() - 1; i >= 0; --i) {
         if (Intliste.at(i)->Dato() == dato)
             delete Intliste.takeAt(i);
     }
+    if (Intliste.size() != before)
+        NotifyStoredChange(*this);
 }
 
 void TVektListe::InsertByDate(TVekt *vektNode)
@@ -154,6 +191,7 @@ void TVektListe::InsertByDate(TVekt *vektNode)
     auto at = std::find_if(Intliste.begin(), Intliste.end(),
                            [vektNode](const TVekt *v) { return v->Dato() >= vektNode->Dato(); });
     Intliste.insert(at, vektNode);
+    NotifyStoredChange(*this);
 }
 
 TVekt *TVektListe::GetLast() const { return Intliste.isEmpty() ? nullptr : Intliste.last(); }
@@ -175,8 +213,11 @@ TVekt *TVektListe::Max() const
 
 void TVektListe::SorterVekterEtterDato()
 {
+    const QList<TVekt *> before = Intliste;
     std::stable_sort(Intliste.begin(), Intliste.end(),
                      [](const TVekt *a, const TVekt *b) { return a->Dato() < b->Dato(); });
+    if (Intliste != before)
+        NotifyStoredChange(*this);
 }
 
 int TVektListe::CheckSum() const { return ChecksumOfBytes(WriteVekter()); }

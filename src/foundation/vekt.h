@@ -22,10 +22,11 @@ class TVekt : public StreamedObject {
 public:
     Q_INVOKABLE explicit TVekt(QObject *owner = nullptr);
 
+    // A real change is announced by the weighing and by the list that holds it.
     double Dato() const { return IntDato; }
-    void setDato(double dato) { IntDato = dato; }
+    void setDato(double dato);
     double Vekt() const { return IntVekt; }
-    void setVekt(double vekt) { IntVekt = vekt; }
+    void setVekt(double vekt);
     QDate date() const;
 
     Outcome writeToFile(const QString &fileName) const;
@@ -51,6 +52,7 @@ public:
     Q_INVOKABLE explicit TVektListe(QObject *owner = nullptr);
     ~TVektListe() override;
 
+    // Every operation that changes the weighings announces it once (changed()).
     int count() const { return int(Intliste.size()); }
     const QList<TVekt *> &Liste() const { return Intliste; }
 

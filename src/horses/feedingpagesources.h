@@ -137,6 +137,8 @@ public:
     virtual Result<QString> writeRationShort() = 0;
     virtual QString reportPath(int reportNo) const = 0;
     virtual QString rationExtendedHtml(bool nutrientErrors) = 0;
+    // The page of report 1, 9 or 8 as it stands, made in memory (nothing is written).
+    virtual QString rationReportHtml(int reportNo, bool nutrientErrors) = 0;
     virtual QString rationShortHtml() = 0;
     // The report the page shows on entry outside shop mode.
     virtual int firstRationReport() const = 0;

@@ -227,7 +227,7 @@ void FeedChoice::Close(bool cancel)
         Reset();
     m_shown = nullptr;
     m_foreign = false;
-    m_horse.Beregnbehov();
+    m_horse.Beregnet();
 }
 
 QStringList FeedChoice::HorseFeedNames() const

@@ -7,6 +7,7 @@
 #include "foundation/componenttext.h"
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
+#include "horses/hestberegning.h"
 #include "horses/mealsheet.h"
 #include "horses/stall.h"
 
@@ -22,7 +23,8 @@ const TOldAnalyseSupport &sharedOldAnalyseSupport()
 
 }  // namespace
 
-THest::THest(QObject *owner) : TAnimal(owner), OldAnalysesupport(sharedOldAnalyseSupport())
+THest::THest(QObject *owner)
+    : TAnimal(owner), OldAnalysesupport(sharedOldAnalyseSupport()), m_beregning(std::make_unique<THestBeregning>(*this))
 {
     const QDate today = clock().today();
     m_innPaStall = today;
@@ -35,6 +37,12 @@ THest::~THest()
     CloseWindows(*this);
     if (auto *stall = qobject_cast<TStall *>(parent()))
         stall->horseDestroyed(this);
+}
+
+const THest &THest::Beregnet() const
+{
+    m_beregning->Oppdater();
+    return *this;
 }
 
 Outcome THest::LoadFromFile(const QString &fileName)
@@ -51,6 +59,7 @@ Outcome THest::LoadFromFile(const QString &fileName)
     // Feeds made later are brought up to date as they are made.
     if (!ForListe()->FeedsPending())
         ForListe()->SynkAlleTForTilVer3();
+    m_beregning->FolgKildene();
     return {};
 }
 
@@ -147,8 +156,7 @@ void THest::KopierVerdierFra(const THest &OrgHest)
     KondisjonMemo = OrgHest.KondisjonMemo;
     EierOpplysningerMemo = OrgHest.EierOpplysningerMemo;
     TreningsMemo = OrgHest.TreningsMemo;
-    Beregnbehov();
-    Beregnresultat();
+    Beregnet();
     quiet.unblock();
     if (CheckSum() != before)
         NotifyStoredChange(*this);
@@ -170,8 +178,6 @@ void THest::OpprettfrmHorseInfo() { OpenWindow(*this); }
 bool THest::frmHestChildAktiv() const { return OpenedWindow(*this) != nullptr; }
 
 void THest::ControlsToHorse() { emit controlsWanted(); }
-
-void THest::pcForingChange(QObject *) { emit feedingChanged(); }
 
 QString HorseWindowCaption(const THest &horse)
 {

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,7 @@
 namespace havrion {
 
 class THest;
+class THestBeregning;
 struct BehovHest;
 class BehovKilde;
 struct RationReportData;
@@ -93,12 +95,6 @@ public:
     // horse is put into the tree.
     HestTreeNode *OwnerStallNode = nullptr;
     HestTreeNode *OwnerNode = nullptr;
-    double DigestibleEnergyBehov = 0.0;
-    double MetabolisableEnergyBehov = 0.0;
-    double NetEnergyBehov = 0.0;
-    double DigestibleVedlikehold = 0.0;
-    double MetabolisableVedlikehold = 0.0;
-    double NetVedlikehold = 0.0;
     bool UnghestDefinert = false;
     // The checksum when the horse was opened or saved.
     int StartChecksum = 0;
@@ -134,8 +130,6 @@ public:
     bool frmHestChildAktiv() const;
     // Asks an open window to copy its edit fields into the horse now (controlsWanted).
     void ControlsToHorse();
-    // Tells an open window that the horse's feeding changed (feedingChanged).
-    void pcForingChange(QObject *sender);
 
     // ---- Growth and body measures (hestvekst.cpp) -----------------------------------
     // Expected weight (kg) at the date on the growth curve of the setting in force for a
@@ -164,6 +158,22 @@ public:
     bool PartusDatoOK() const;
     // The year of today minus the year of the date.
     int BeregnVoksenAlder(const QDate &FodtDato) const;
+
+    // ---- Calculation (hestberegning.h) ---------------------------------------------------
+    // The horse's requirement and ration result, kept until the horse, its feeds, its
+    // weighings or the settings in force change; its changed() tells who shows them.
+    THestBeregning &Beregning() const { return *m_beregning; }
+    // Requirement and ration result as they stand now: computed only when the last ones
+    // were dropped. Returns the horse for reading them.
+    const THest &Beregnet() const;
+    // The energy requirement of the last requirement calculation (the unit of the setting
+    // in force): digestible, metabolisable and net energy, for maintenance and in all.
+    double DigestibleEnergyBehov() const { return m_energi[3]; }
+    double MetabolisableEnergyBehov() const { return m_energi[4]; }
+    double NetEnergyBehov() const { return m_energi[5]; }
+    double DigestibleVedlikehold() const { return m_energi[0]; }
+    double MetabolisableVedlikehold() const { return m_energi[1]; }
+    double NetVedlikehold() const { return m_energi[2]; }
 
     // ---- Requirement (hestbehov.cpp) -------------------------------------------------
     // The daily requirement under the setting in force: NRC, Behov and the six energy
@@ -267,8 +277,8 @@ public:
     QString MealStarchStatus() const;
 
     // ==== Ration reports and ration graphic (hestrasjon.cpp) ============================
-    // Every page builder first recomputes requirement and result (Beregnbehov, then
-    // Beregnresultat) and reads them through this snapshot.
+    // Every page builder reads requirement and result as they stand (Beregnet) through
+    // this snapshot.
     RationReportData RationReportValues();
     QString FeedAllocationTableHTML();
     QString NutrientAmountsTableAsHtml();
@@ -285,7 +295,7 @@ public:
     Result<QString> LagForplanAsHTMLFil(bool NutrientErrorTextIncluded);
     Result<QString> LagForplanExtendedAsHTMLFil(bool NutrientErrorTextIncluded);
     Result<QString> LagRationSimpleAsHTMLFil();
-    // Recomputes requirement and result and redraws bmpNutrientGraphics.
+    // Redraws bmpNutrientGraphics from requirement and result as they stand (Beregnet).
     void DrawGraphicRationImage();
     // Writes the ration graphic page (with the picture as Navn + "_RationGraphics.jpg" in
     // the horse folder when the feed list has feeds) to report file 2; the result holds
@@ -321,9 +331,6 @@ signals:
     void renamed();
     // An open window copies its edit fields into the horse (before a save or a calculation).
     void controlsWanted();
-    // The horse's feeding changed outside its window (a feed price of its stable): an open
-    // window refreshes its feeding page.
-    void feedingChanged();
 
 private:
     // The names of the other horses of the horse's stable.
@@ -343,6 +350,11 @@ private:
     int m_hestNoMeals = 0;
     // The last requirement calculation met a weight below 0 kg.
     bool m_vektUnderNull = false;
+    // Digestible, metabolisable and net energy: maintenance, then the whole requirement.
+    std::array<double, 6> m_energi{};
+    std::unique_ptr<THestBeregning> m_beregning;
+    // The requirement steps read and write the energy fields.
+    friend class BehovStegTilgang;
 };
 
 // The horse window's caption: "Navn  (stable)", the name alone without a stable.

@@ -78,6 +78,12 @@ BehovHest THest::BehovGrunnlag() const
 
 BehovKilde THest::Uttrykkskilde() const { return BehovKilde(BehovGrunnlag(), lesArray(*Behov)); }
 
+// The requirement steps' way to the horse's energy fields.
+class BehovStegTilgang {
+public:
+    static std::array<double, 6> &energi(THest &hest) { return hest.m_energi; }
+};
+
 namespace {
 
 // Runs a calculation step on the horse's own arrays and energy fields.
@@ -88,16 +94,13 @@ void kjorSteg(THest &hest, Steg steg)
     BehovTilstand t;
     t.NRC = lesArray(*hest.NRC);
     t.Behov = lesArray(*hest.Behov);
-    double *felt[] = {&hest.DigestibleVedlikehold, &hest.MetabolisableVedlikehold, &hest.NetVedlikehold,
-                      &hest.DigestibleEnergyBehov, &hest.MetabolisableEnergyBehov, &hest.NetEnergyBehov};
-    t.Energi = {*felt[0], *felt[1], *felt[2], *felt[3], *felt[4], *felt[5]};
+    std::array<double, 6> &felt = BehovStegTilgang::energi(hest);
+    t.Energi = {felt[0], felt[1], felt[2], felt[3], felt[4], felt[5]};
     steg(h, t);
     skrivArray(*hest.NRC, t.NRC);
     skrivArray(*hest.Behov, t.Behov);
-    const double ut[] = {t.Energi.DigestibleVedlikehold, t.Energi.MetabolisableVedlikehold, t.Energi.NetVedlikehold,
-                         t.Energi.DigestibleEnergyBehov, t.Energi.MetabolisableEnergyBehov, t.Energi.NetEnergyBehov};
-    for (int i = 0; i < 6; ++i)
-        *felt[i] = ut[i];
+    felt = {t.Energi.DigestibleVedlikehold, t.Energi.MetabolisableVedlikehold, t.Energi.NetVedlikehold,
+            t.Energi.DigestibleEnergyBehov, t.Energi.MetabolisableEnergyBehov, t.Energi.NetEnergyBehov};
 }
 
 }  // namespace

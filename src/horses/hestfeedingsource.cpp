@@ -184,11 +184,10 @@ bool THestFeedingSource::hasKilos() const { return m_horse.ForListe()->KiloFormi
 void THestFeedingSource::computeForAllocation()
 {
     m_horse.ControlsToHorse();
-    m_horse.Beregnbehov();
-    m_horse.Beregnresultat();
+    m_horse.Beregnet();
 }
 
-void THestFeedingSource::computeResult() { m_horse.Beregnresultat(); }
+void THestFeedingSource::computeResult() { m_horse.Beregnet(); }
 
 void THestFeedingSource::adjustPasture() { JusterBeiteInntak(m_horse); }
 
@@ -208,11 +207,7 @@ QStringList THestFeedingSource::nutrientRatios() const { return NutrientRatioLin
 
 QString THestFeedingSource::horseName() const { return m_horse.Navn(); }
 
-void THestFeedingSource::computeRation()
-{
-    m_horse.Beregnbehov();
-    m_horse.Beregnresultat();
-}
+void THestFeedingSource::computeRation() { m_horse.Beregnet(); }
 
 double THestFeedingSource::rationPrice() const { return m_horse.ForListe() ? m_horse.ForListe()->RasjonsPris() : 0.0; }
 
@@ -288,6 +283,11 @@ QString THestFeedingSource::rationExtendedHtml(bool nutrientErrors)
 }
 
 QString THestFeedingSource::rationShortHtml() { return m_horse.RationSimpleAsHTML(); }
+
+QString THestFeedingSource::rationReportHtml(int reportNo, bool nutrientErrors)
+{
+    return RationReportHtml(m_horse, reportNo, nutrientErrors);
+}
 
 int THestFeedingSource::firstRationReport() const { return horsereport::RationExtended; }
 

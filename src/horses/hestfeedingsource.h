@@ -91,6 +91,7 @@ public:
     QString reportPath(int reportNo) const override;
     QString rationExtendedHtml(bool nutrientErrors) override;
     QString rationShortHtml() override;
+    QString rationReportHtml(int reportNo, bool nutrientErrors) override;
     int firstRationReport() const override;
     void setAgentMessage(const QString &advice) override;
     QString reportBaseName(int reportNo) const override;

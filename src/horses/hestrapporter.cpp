@@ -183,7 +183,7 @@ QString FinnStatusAsHTML(const THest &hest, bool taMedGrovformelding)
 
 QString RequirementsAsHTML(THest &hest)
 {
-    hest.Beregnbehov();
+    hest.Beregnet();
     QString html;
     AddHtmlLine(html, HtmlHeadWithStyle());
     AddHtmlLine(

@@ -75,8 +75,7 @@ QString simpleStatus(const THest &h)
 
 RationReportData THest::RationReportValues()
 {
-    Beregnbehov();
-    Beregnresultat();
+    Beregnet();
     const TPreferences &prefs = preferencesOrDefaults();
     const TForListe &list = *ForListe();
     RationReportData d;
@@ -169,8 +168,7 @@ Result<QString> THest::LagRationSimpleAsHTMLFil()
 
 void THest::DrawGraphicRationImage()
 {
-    Beregnbehov();
-    Beregnresultat();
+    Beregnet();
     RationGraphicValues v;
     for (int i = 0; i < 24; ++i) {
         const auto k = size_t(i);

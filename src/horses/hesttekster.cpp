@@ -161,7 +161,7 @@ void LeverHesteInfoStrenger(const THest &hest, QStringList &AList, bool Endrings
 
 void LeverHesteForStrenger(THest &hest, QStringList *aList)
 {
-    hest.Beregnbehov();
+    hest.Beregnet();
     const TForListe *feeds = hest.ForListe();
     if (!aList || !feeds || feeds->Liste().isEmpty())
         return;

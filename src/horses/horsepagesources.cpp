@@ -84,8 +84,7 @@ public:
     {
         if (!m_horse)
             return;
-        m_horse->Beregnbehov();
-        m_horse->Beregnresultat();
+        m_horse->Beregnet();
     }
     NutrientGraphicsValues values(bool shopMode) const override
     {

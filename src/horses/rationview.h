@@ -31,6 +31,19 @@ inline constexpr int RationShort = 8;
 inline constexpr int RationExtended = 9;
 }  // namespace horsereport
 
+// The page of ration report 1, 9 or 8 of a horse of either model, made in memory; empty
+// for any other number.
+template <class Horse>
+QString RationReportHtml(Horse &horse, int reportNo, bool nutrientErrors)
+{
+    switch (reportNo) {
+    case horsereport::RationSheet: return horse.ForplanAsHTML(nutrientErrors);
+    case horsereport::RationExtended: return horse.ForplanExtendedAsHTML(nutrientErrors);
+    case horsereport::RationShort: return horse.RationSimpleAsHTML();
+    default: return {};
+    }
+}
+
 // The caption of the switch button in a state: "Rantsoen in het kort " (trailing blank
 // kept), "Compleet rantsoen", "Terug".
 QString RationViewCaption(RationViewState state);

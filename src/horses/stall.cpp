@@ -513,8 +513,6 @@ QStringList TStall::BroadcastForpris(const TFor *Kildefor)
         if (horse->ForListe()->KorrigerEnForPris(*Kildefor))
             if (const Outcome saved = horse->LagrehestiStallen(); !saved)
                 reasons << saved.error();
-        if (horse->frmHestChildAktiv())
-            horse->pcForingChange(this);
     }
     return reasons;
 }

@@ -74,6 +74,8 @@ Result<StoredReport> StoreReportWithDescription(const QString &html, const QStri
             if (answer == ReportStorePrompts::Overwrite::Retry)
                 continue;
         }
+        // The horse's folder is made on the first report it keeps.
+        QDir().mkpath(folder);
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(ReportFileBytes(html + QLatin1Char('\n'))) < 0 ||
             !file.commit())

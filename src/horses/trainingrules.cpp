@@ -6,6 +6,7 @@
 #include "feeds/forliste.h"
 #include "foundation/analysearray.h"
 #include "foundation/nationaltables.h"
+#include "foundation/storedchange.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/hestfeedingsource.h"
@@ -95,7 +96,7 @@ ExerciseSession MakeExerciseSession(const THest &horse, const QString &name, int
     s.energy = horse.TrainingEnergyRequirement(total, minutes, speed);
     s.display = name.left(10) + QStringLiteral(": ") + QString::number(minutes) + QStringLiteral("min, ") +
                 SessionSpeedItems().value(speedIndex) + FloatToFixedPadded(4, 0, total) + QStringLiteral("kg. ") +
-                FloatToFixedPadded(7, 2, s.energy * horse.NetVedlikehold) + energyNutrient().WeightUnit +
+                FloatToFixedPadded(7, 2, s.energy * horse.NetVedlikehold()) + energyNutrient().WeightUnit +
                 QStringLiteral(" - ") + FloatToFixedPadded(5, 3, s.energy) + QLatin1Char('*') + CategoryName(1);
     s.line = QString::number(total) + QLatin1Char(':') + QString::number(minutes) + QLatin1Char(':') +
              QString::number(speed) + QStringLiteral(":->") + s.display;
@@ -143,14 +144,23 @@ public:
     {
         const ExerciseSession s = MakeExerciseSession(*m_horse, name, riderIndex, minutes, speedIndex);
         m_horse->slTreningsSessions.append(s.line);
+        NotifyStoredChange(*m_horse);
         return s.display;
     }
     void removeSession(int index) override
     {
-        if (index >= 0 && index < m_horse->slTreningsSessions.size())
+        if (index >= 0 && index < m_horse->slTreningsSessions.size()) {
             m_horse->slTreningsSessions.removeAt(index);
+            NotifyStoredChange(*m_horse);
+        }
     }
-    void clearSessions() override { m_horse->slTreningsSessions.clear(); }
+    void clearSessions() override
+    {
+        if (m_horse->slTreningsSessions.isEmpty())
+            return;
+        m_horse->slTreningsSessions.clear();
+        NotifyStoredChange(*m_horse);
+    }
     double totalExerciseEnergy() const override { return m_horse->TotalExerciseEnergy(); }
     HorseAllocationSource &feeds() override { return m_feeds; }
     bool keepsEnergyFigures() const override { return true; }

@@ -559,6 +559,11 @@ QString THorseFeedingSource::rationExtendedHtml(bool nutrientErrors)
 
 QString THorseFeedingSource::rationShortHtml() { return m_horse.RationSimpleAsHTML(); }
 
+QString THorseFeedingSource::rationReportHtml(int reportNo, bool nutrientErrors)
+{
+    return RationReportHtml(m_horse, reportNo, nutrientErrors);
+}
+
 int THorseFeedingSource::firstRationReport() const { return horsereport::RationShort; }
 
 void THorseFeedingSource::setAgentMessage(const QString &advice) { m_horse.AgentMessage = advice; }

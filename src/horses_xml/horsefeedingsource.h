@@ -106,6 +106,7 @@ public:
     QString reportPath(int reportNo) const override;
     QString rationExtendedHtml(bool nutrientErrors) override;
     QString rationShortHtml() override;
+    QString rationReportHtml(int reportNo, bool nutrientErrors) override;
     // The short ration: the complete one is an empty page for this model.
     int firstRationReport() const override;
     void setAgentMessage(const QString &advice) override;

@@ -78,10 +78,8 @@ QStringList ConvertRegisterToSetting(ModelRegister &reg, const TEnergyProteinObj
         if (const Outcome saved = stall->LagreStallen(); !saved)
             failures.append(saved.error());
         for (THest *horse : stall->Hester()) {
+            // The horse's figures follow the setting by themselves (THestBeregning).
             horse->ForListe()->SynkroniserEnergiBeregninger(rec, protein);
-            // The horse's figures follow the setting at once: requirement and ration result.
-            horse->Beregnbehov();
-            horse->Beregnresultat();
             if (const Outcome saved = horse->LagrehestiStallen(); !saved)
                 failures.append(saved.error());
         }

@@ -267,8 +267,6 @@ bool ShopVisitComplete(const THest &horse)
 
 Result<QString> WriteShopRationReport(THest &horse)
 {
-    horse.Beregnbehov();
-    horse.Beregnresultat();
     return horse.LagForplanAsHTMLFil(false);
 }
 

@@ -58,6 +58,7 @@
 #include "foundation/windowopening.h"
 #include "horses/behovsliste.h"
 #include "horses/hest.h"
+#include "horses/hestberegning.h"
 #include "horses/requirementeditorrules.h"
 #include "horses/stall.h"
 #include "horses/treatment.h"
@@ -1507,7 +1508,7 @@ TEST_P(MainRoadSteps, ANewFeedFromATemplateAndAPricePassedToTheStablesHorse)
     ASSERT_NE(horseWindow, nullptr);
     auto *horsePrice = control<QLabel>(horseWindow, "PrisLbl");
     const QString priceShown = horsePrice->text();
-    QSignalSpy refreshed(blesen, &THest::feedingChanged);
+    QSignalSpy refreshed(&blesen->Beregning(), &THestBeregning::changed);
 
     TForListe &stableList = *w.world().stall->ForListe();
     stableList.OpprettfrmForListeChild();
@@ -1546,7 +1547,7 @@ TEST_P(MainRoadSteps, ANewFeedFromATemplateAndAPricePassedToTheStablesHorse)
     EXPECT_DOUBLE_EQ(stableList.FinnForNodeFraNavn(QStringLiteral("Weidehooi"))->Pris(), 0.31);
     EXPECT_DOUBLE_EQ(blesen->ForListe()->FinnForNodeFraNavn(QStringLiteral("Weidehooi"))->Pris(), 0.31);
     // The horse's open window shows the ration's new price.
-    EXPECT_GE(refreshed.count(), 1);
+    EXPECT_TRUE(refreshed.count() >= 1 || refreshed.wait(2000));
     QTRY_VERIFY(horsePrice->text() != priceShown);
 
     // Saved from the list's menu: the stable's file holds the new feed and the price.

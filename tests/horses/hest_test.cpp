@@ -546,13 +546,10 @@ TEST_F(HestTest, WindowOpensThroughTheWindowOpeningAndHearsTheHorse)
     h->OpprettfrmHorseInfo();
     ASSERT_TRUE(h->frmHestChildAktiv());
     EXPECT_EQ(HorseWindowCaption(*h), QStringLiteral("Bles  (Stal)"));
-    // The horse asks its window for the edits and tells it of feeding changes by signals.
+    // The horse asks its window for the edits by a signal.
     QSignalSpy wanted(h, &THest::controlsWanted);
-    QSignalSpy feeding(h, &THest::feedingChanged);
     h->ControlsToHorse();
-    h->pcForingChange(&stall);
     EXPECT_EQ(wanted.count(), 1);
-    EXPECT_EQ(feeding.count(), 1);
     // A horse being freed closes its window without the question.
     delete h;
     EXPECT_EQ(windows.closed.size(), 1);

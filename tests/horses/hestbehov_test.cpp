@@ -72,7 +72,7 @@ TEST_F(HestBehovTest, HorseWithoutWeightIsNotCalculated)
     h.Beregnbehov();
     EXPECT_EQ(h.Behov->count(), 4);
     EXPECT_EQ(h.NRC->GetAnalyse(0), 0);
-    EXPECT_EQ(h.NetVedlikehold, 0);
+    EXPECT_EQ(h.NetVedlikehold(), 0);
 }
 
 // A clock that counts how often it is asked.
@@ -114,13 +114,16 @@ TEST_F(HestBehovTest, AWeightBelowZeroIsReportedByTheHorseAndShowsNothing)
     test::ScriptedMessages messages;
     settIKraft(TEnergyCalculation::fransk, TEnergyBasis::NE, TEnergyUnit::MCal);
     THest h;
-    TVekt *weighing = h.VektListe()->Add(kToday.addDays(-10), -5);
-    h.DigestibleVedlikehold = 9;
+    TVekt *weighing = h.VektListe()->Add(kToday.addDays(-10), 500);
+    h.Beregnbehov();
+    const double before = h.DigestibleVedlikehold();
+    ASSERT_NE(before, 0);
+    weighing->setVekt(-5);
     h.Beregnbehov();
     const Outcome below = h.BehovVekt();
     EXPECT_FALSE(below);
     EXPECT_EQ(below.error(), QStringLiteral("Bodyweight < 0 kg, Check weight table!"));
-    EXPECT_EQ(h.DigestibleVedlikehold, 9) << "the energy fields are left as they were";
+    EXPECT_EQ(h.DigestibleVedlikehold(), before) << "the energy fields are left as they were";
     EXPECT_TRUE(messages.records.empty());
 
     weighing->setVekt(500);
@@ -145,7 +148,7 @@ TEST_F(HestBehovTest, PregnantMareUnderNrc)
 
     ASSERT_EQ(h.NRC->count(), 24);
     ASSERT_EQ(h.Behov->count(), 24);
-    EXPECT_NEAR(h.NetVedlikehold, 500 * 0.0333, 1e-12);
+    EXPECT_NEAR(h.NetVedlikehold(), 500 * 0.0333, 1e-12);
     EXPECT_NEAR(h.NRC->GetAnalyse(0), 1.2 * 500 * 0.0333, 1e-12);
     EXPECT_NEAR(h.Behov->GetAnalyse(0), 1.2 * 500 * 0.0333, 1e-12);
     EXPECT_EQ(h.Behov->GetAnalyse(5), 503);
@@ -166,9 +169,9 @@ TEST_F(HestBehovTest, DutchSettingFillsTheEnergyFields)
     h.SetKategori(TDyreKategori::Trening);
     h.SetTreningsMengde(0.5);
     h.Beregnbehov();
-    EXPECT_NEAR(h.NetEnergyBehov, 6.740741804433598, 1e-12);
+    EXPECT_NEAR(h.NetEnergyBehov(), 6.740741804433598, 1e-12);
     EXPECT_NEAR(h.Behov->GetAnalyse(0), 6.740741804433598, 1e-12);
-    EXPECT_NEAR(h.MetabolisableEnergyBehov, 6.740741804433598 * 1.429, 1e-12);
+    EXPECT_NEAR(h.MetabolisableEnergyBehov(), 6.740741804433598 * 1.429, 1e-12);
     EXPECT_NEAR(h.Behov->GetAnalyse(1), 492.04243058574946, 1e-9);
 }
 
@@ -188,11 +191,11 @@ TEST_F(HestBehovTest, ASwitchFromWorkToMaintenanceRecomputesTheEnergy)
         h.SetKategori(TDyreKategori::Trening);
         h.SetTreningsMengde(0.6);
         h.Beregnbehov();
-        EXPECT_GT(h.NetEnergyBehov, resting.NetEnergyBehov * 1.3);
+        EXPECT_GT(h.NetEnergyBehov(), resting.NetEnergyBehov() * 1.3);
         h.SetKategori(TDyreKategori::Vedlikehold);
         ApplyAdultCategoryDates(h, kToday);
         h.Beregnbehov();
-        EXPECT_DOUBLE_EQ(h.NetEnergyBehov, resting.NetEnergyBehov) << int(system);
+        EXPECT_DOUBLE_EQ(h.NetEnergyBehov(), resting.NetEnergyBehov()) << int(system);
 
         h.SetUtegang(true);
         resting.SetUtegang(true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "horses/hestberegning.h"
 #include "horses/stall.h"
 #include "register/modelregister.h"
 #include "support/localescope.h"
@@ -502,8 +504,9 @@ TEST_F(StallTest, PriceBroadcastReachesEveryHorseAndItsWindow)
     THest *without = stall.OpprettNyHest();
     addFeed(*without->ForListe(), QStringLiteral("Haver"), 2, 0.40);
     ASSERT_EQ(windows.opened.size(), 2);
-    QSignalSpy withHayRefreshed(withHay, &THest::feedingChanged);
-    QSignalSpy withoutRefreshed(without, &THest::feedingChanged);
+    QCoreApplication::processEvents();  // what the set-up changed is announced first
+    QSignalSpy withHayRefreshed(&withHay->Beregning(), &THestBeregning::changed);
+    QSignalSpy withoutRefreshed(&without->Beregning(), &THestBeregning::changed);
 
     TFor price;
     price.SetFornavn(QStringLiteral("Hooi"));
@@ -517,8 +520,10 @@ TEST_F(StallTest, PriceBroadcastReachesEveryHorseAndItsWindow)
     const QString folder = m_save + QStringLiteral("Ny Stall/");
     EXPECT_TRUE(QFileInfo::exists(folder + withHay->Navn() + QLatin1Char('/') + withHay->Navn() + ".hvr"));
     EXPECT_FALSE(QFileInfo::exists(folder + without->Navn()));
+    // The horse with the feed announces its new figures once; the other has none.
+    QCoreApplication::processEvents();
     EXPECT_EQ(withHayRefreshed.count(), 1);
-    EXPECT_EQ(withoutRefreshed.count(), 1);
+    EXPECT_EQ(withoutRefreshed.count(), 0);
     EXPECT_DOUBLE_EQ(stall.DagsForKostnad(), 10 * 0.25 + 2 * 0.40);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -10,6 +11,7 @@
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
 #include "horses/hest.h"
+#include "horses/hestberegning.h"
 #include "horses/stall.h"
 #include "register/feedpricebroadcast.h"
 #include "register/modelregister.h"
@@ -120,14 +122,15 @@ TEST_F(FeedPriceBroadcastTest, PriceReachesTickedListsStablesAndHorses)
 
 TEST_F(FeedPriceBroadcastTest, StableListPassesThePriceToItsHorses)
 {
-    QSignalSpy feeding(m_stall->Hester().first(), &THest::feedingChanged);
+    QSignalSpy feeding(&m_stall->Hester().first()->Beregning(), &THestBeregning::changed);
     const Result<FeedPriceStored> outcome = StoreFeedPrice(*m_stall->ForListe(), "Hooi", 0.5, {}, true);
     ASSERT_TRUE(outcome.ok()) << outcome.error().toStdString();
     EXPECT_TRUE(outcome->stored);
     for (THest *horse : m_stall->Hester())
         EXPECT_DOUBLE_EQ(priceIn(*horse->ForListe(), "Hooi"), 0.5);
-    // No window is open: nothing to refresh.
-    EXPECT_EQ(feeding.count(), 0);
+    // The horse's figures announce the new price once, window or not.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(feeding.count(), 1);
 }
 
 TEST_F(FeedPriceBroadcastTest, AFeedTheListLacksChangesNothing)

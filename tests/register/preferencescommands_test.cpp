@@ -164,8 +164,8 @@ TEST_F(PreferencesCommands, ASettingChangeConvertsAndSavesEveryListButTheGuarant
     THest *storm = oost->Hester().first();
     const double expected =
         GlobalEPObject()->TranslateEnergy(energyBefore, before.EnergiBasis, before.EnergiEnhet, before.EnergiFaktor);
-    EXPECT_NE(storm->Behov->GetAnalyse(0), energyBefore);
-    EXPECT_NEAR(storm->Behov->GetAnalyse(0), expected, expected * 0.01);
+    EXPECT_NE(storm->Beregnet().Behov->GetAnalyse(0), energyBefore);
+    EXPECT_NEAR(storm->Beregnet().Behov->GetAnalyse(0), expected, expected * 0.01);
     EXPECT_EQ(kept->EnergiRecord().EnergiEnhet, before.EnergiEnhet);
     // Saved: the stable file carries the new setting.
     EXPECT_EQ(*GetEPStringFromForlisteFile(SaveFolder::active().stableFile(QStringLiteral("Oost"))),

@@ -250,6 +250,14 @@ bool TReportView::showFile(const QString &path)
     return true;
 }
 
+void TReportView::showHtml(const QString &html, const QString &folder)
+{
+    m_browser->setSource(QUrl());
+    m_browser->setSearchPaths(folder.isEmpty() ? QStringList() : QStringList{folder});
+    m_browser->setHtml(LeanFramedTables(ReportViewHtml(html)));
+    static_cast<TReportBrowser *>(m_browser)->pageShown();
+}
+
 QUrl TReportView::source() const { return m_browser->source(); }
 
 QString TReportView::pageHtml() const

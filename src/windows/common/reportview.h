@@ -38,6 +38,9 @@ public:
 
     // Shows a local file (a path or a file: URL). False when it cannot be read.
     bool showFile(const QString &path);
+    // Shows a page made in memory; its relative links and pictures are looked up in the
+    // folder. Nothing is written.
+    void showHtml(const QString &html, const QString &folder);
     QUrl source() const;
     // The HTML of the page: the file's own text when it was a file, else the document's.
     QString pageHtml() const;

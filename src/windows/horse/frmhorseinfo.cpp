@@ -21,6 +21,7 @@
 #include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "horses/hestberegning.h"
 #include "horses/hestfeedingsource.h"
 #include "horses/hestrapporter.h"
 #include "horses/horsetexts.h"
@@ -116,12 +117,14 @@ TfrmHorseInfo::TfrmHorseInfo(THest &horse, HorseWindowServices services, QWidget
     plugShopPage();
     connectRequirementList();
 
-    // The horse asks for the window's edits and tells of feeding changed outside it.
+    // The horse asks for the window's edits.
     connect(&horse, &THest::controlsWanted, this, &TfrmHorseInfo::ControlsToHorse);
-    connect(&horse, &THest::feedingChanged, this, [this] { pcForingChange(nullptr); });
-    // Whoever changes the horse (this window, a core rule, another window), the controls
-    // follow once the change is made.
+    // Whoever changes the horse, its feeds, its weighings or the settings (this window, a
+    // core rule, another window), the controls and the page on view follow once the change
+    // is made; a new name shows in the caption and the menu.
     connect(&horse, &StreamedObject::changed, this, &TfrmHorseInfo::requestRefresh);
+    connect(&horse.Beregning(), &THestBeregning::changed, this, &TfrmHorseInfo::requestRefresh);
+    connect(&horse, &THest::renamed, this, &TfrmHorseInfo::requestRefresh);
 }
 
 void TfrmHorseInfo::refresh()
@@ -141,9 +144,11 @@ void TfrmHorseInfo::refresh()
     }
     const QString typed = typing ? typing->text() : QString();
     const int cursor = typing ? typing->cursorPosition() : 0;
-    const QString caption = windowTitle();  // the caption follows renames, not every change
     HorseToControls();
-    setWindowTitle(caption);
+    setCaption(HorseWindowCaption(*HO));
+    if (miHorse)
+        miHorse->setText(HO->Navn());
+    refreshShownPage();
     if (typing && typing->text() != typed) {
         ExitControlstoHorse = true;
         const QSignalBlocker quiet(focus);
@@ -152,6 +157,38 @@ void TfrmHorseInfo::refresh()
         typing->setModified(true);
         ExitControlstoHorse = false;
     }
+}
+
+void TfrmHorseInfo::refreshShownPage()
+{
+    FillHorseInfoList();
+    QWidget *top = ui->pcForm->currentWidget();
+    if (top == ui->tsHest) {
+        QWidget *page = ui->pcHest->currentWidget();
+        if (page == ui->tsRequirements) {
+            showRequirements();
+        } else if (page == ui->tsTrening) {
+            HO->Beregnet();
+            ShowTrainingEnergy();
+        }
+    } else if (top == ui->tsFeedsAndfeeding) {
+        QWidget *page = ui->pcForing->currentWidget();
+        if (page == ui->tsAllocateFeed) {
+            m_allocation->refresh();
+        } else if (page == ui->tsForplan) {
+            m_ration->refresh();
+            showRationLines();
+        } else if (page == ui->tsNutrientGraphics) {
+            FillNutrientGraphics();
+        }
+    }
+}
+
+void TfrmHorseInfo::showRequirements()
+{
+    if (const TEnergyProteinObj *ep = GlobalEPObject())
+        ui->lblRequirementCalculation->setText(ep->EPObjectDescriptionString());
+    ui->wbRequirements->showHtml(RequirementsAsHTML(*HO), HO->Hestedir());
 }
 
 void TfrmHorseInfo::setTabShownOf(QWidget *page, bool shown) { setTabShown(page, shown); }
@@ -340,17 +377,12 @@ void TfrmHorseInfo::pcHestChange()
         m_weighings->enter();
     } else if (page == ui->tsRequirements) {
         ControlsToHorse();
-        if (const TEnergyProteinObj *ep = GlobalEPObject())
-            ui->lblRequirementCalculation->setText(ep->EPObjectDescriptionString());
-        const Result<QString> written = LagRequirementsAsHTMLFil(*HO);
+        showRequirements();
         TellIfWeightBelowZero(*HO);
-        if (TellIfReportNotWritten(written))
-            ui->wbRequirements->showFile(written.value());
     } else if (page == ui->tsTrening) {
         m_trainingFeeds->fill();
-        HO->Beregnbehov();
+        HO->Beregnet();
         TellIfWeightBelowZero(*HO);
-        HO->Beregnresultat();
         ShowTrainingEnergy();
     }
 }
@@ -373,16 +405,14 @@ void TfrmHorseInfo::pcForingChange(QObject *)
         if (feedChoicePage()->choiceOpen())
             FeedChoiceOk();
         ControlsToHorse();
-        HO->Beregnbehov();
+        HO->Beregnet();
         TellIfWeightBelowZero(*HO);
-        HO->Beregnresultat();
         FillAllocationPage();
     } else if (page == ui->tsForplan) {
         enterRationPage();
     } else if (page == ui->tsNutrientGraphics) {
-        HO->Beregnbehov();
+        HO->Beregnet();
         TellIfWeightBelowZero(*HO);
-        HO->Beregnresultat();
         FillNutrientGraphics();
     } else if (page == ui->tsMealSheet) {
         const auto *stall = qobject_cast<const TStall *>(HO->parent());

@@ -1,10 +1,11 @@
 #pragma once
 // TfrmHorseInfo: the horse window, an MDI child (MdiChildWindow) in which the user edits one
 // horse and plans its feeding. The window manager makes it for a horse and forgets it when
-// it closes; the window listens to its horse (controlsWanted, feedingChanged) and the horse
-// never calls into it. Pages live in their own files: frmhorseinfo.cpp (frame, page
-// dispatch, closing), frmhorseinfo_definition.cpp (the definition page and the two transfer
-// steps), frmhorseinfo_feeding.cpp (the feeding pages' steps).
+// it closes; the window listens to its horse (changed, renamed, controlsWanted) and to the
+// horse's calculation (THestBeregning::changed), and the horse never calls into it. Pages
+// live in their own files: frmhorseinfo.cpp (frame, page dispatch, closing),
+// frmhorseinfo_definition.cpp (the definition page and the two transfer steps),
+// frmhorseinfo_feeding.cpp (the feeding pages' steps).
 
 #include <QImage>
 #include <QPointer>
@@ -76,6 +77,11 @@ protected:
     void discardOnClose() override;
     void windowClosing() override;
     void refresh() override;
+    // The page on view shown again from the horse as it stands (nothing is written).
+    void refreshShownPage();
+    void showRequirements();
+    // The ration page's price and state lines.
+    void showRationLines();
 
 private:
     // Sets every caption of the window from the language resources.

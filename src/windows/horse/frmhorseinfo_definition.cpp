@@ -194,7 +194,6 @@ void TfrmHorseInfo::HorseToControls()
     ExitControlstoHorse = true;
     ui->cbHesteeier->setEditText(HO->EierNavn());
     ui->eNavn->setText(HO->Navn());
-    setWindowTitle(HO->Navn());
     ui->edRase->setText(HO->RaseNavn());
     ui->dtpFodselsDato->setDate(HO->Fodselsdato().isValid() ? HO->Fodselsdato() : today());
     ShowReproductionData();
@@ -308,8 +307,6 @@ void TfrmHorseInfo::ControlsToHorse()
         HO->SetTreningsMengde(ui->cbActiveHorse->isChecked() ? UtegangTreningsMengde : 0.0);
     // Copying the controls is not a user's step of its own (the model asks for it before
     // it computes): the step that called it warns of a weight below 0 kg.
-    HO->Beregnbehov();
-    HO->Beregnresultat();
     FillHorseInfoList();
 }
 
@@ -361,7 +358,7 @@ bool TfrmHorseInfo::eNavnExit()
         ui->eNavn->setFocus();
         return false;
     }
-    setWindowTitle(HO->Navn());
+    setCaption(HorseWindowCaption(*HO));
     return true;
 }
 
@@ -783,7 +780,7 @@ void TfrmHorseInfo::rgOnsketVekstHastighetClick()
         HO->SetOnsketVekstHastighet(TWeightGainRate(ui->rgOnsketVekstHastighet->itemIndex()));
     if (ui->rgYoungTraining->itemIndex() >= 0)
         HO->SetUngDyrTrening(TUngDyrTrening(ui->rgYoungTraining->itemIndex()));
-    HO->Beregnbehov();
+    HO->Beregnet();
     TellIfWeightBelowZero(*HO);
     FillHorseInfoList();
 }

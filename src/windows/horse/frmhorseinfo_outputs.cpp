@@ -31,10 +31,15 @@ void TfrmHorseInfo::enterRationPage()
 {
     ControlsToHorse();
     m_ration->setShopMode(ShopMode());
-    // Computes requirement and ration, fills the table and the nutrient lines, writes
-    // reports 1, 9 and 8 and shows 9 (8 in shop mode).
+    // Reads requirement and ration, fills the table and the nutrient lines and shows
+    // report 9 (8 in shop mode); nothing is written.
     m_ration->enterPage();
     TellIfWeightBelowZero(*HO);
+    showRationLines();
+}
+
+void TfrmHorseInfo::showRationLines()
+{
     const RationPriceLine price = RationPriceText(*HO, ShownCountry());
     ui->navnlabel->setText(price.text);
     ui->navnlabel->setStyleSheet(price.costly ? QStringLiteral("color: red;") : QString());

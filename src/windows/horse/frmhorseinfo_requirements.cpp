@@ -15,18 +15,10 @@ void TfrmHorseInfo::connectRequirementList()
 
 void TfrmHorseInfo::requirementListChanged()
 {
-    if (!HO)
-        return;
-    QWidget *top = ui->pcForm->currentWidget();
-    if (top == ui->tsHest) {
-        QWidget *page = ui->pcHest->currentWidget();
-        if (page == ui->tsRequirements || page == ui->tsTrening)
-            pcHestChange();
-    } else if (top == ui->tsFeedsAndfeeding) {
-        QWidget *page = ui->pcForing->currentWidget();
-        if (page == ui->tsAllocateFeed || page == ui->tsForplan || page == ui->tsNutrientGraphics)
-            pcForingChange(nullptr);
-    }
+    // The horse's calculation dropped its figures on the same signal: the page on view
+    // shows the new ones at once.
+    if (HO)
+        refreshShownPage();
 }
 
 }  // namespace havrion

@@ -58,9 +58,8 @@ void TfrmHorseInfo::weighingsChanged()
         ShowTheoreticalGain();
     }
     // The requirement follows the weight at once.
-    HO->Beregnbehov();
+    HO->Beregnet();
     TellIfWeightBelowZero(*HO);
-    HO->Beregnresultat();
     FillHorseInfoList();
 }
 

@@ -238,6 +238,24 @@ void HorseAllocationPage::fill()
     showNutrientRatios();
 }
 
+void HorseAllocationPage::refresh()
+{
+    m_source.computeResult();
+    // A feed that came or went elsewhere changes the rows; else the cells are read again.
+    if (otAllocations->verticalHeader()->count() != m_model->rowCount())
+        m_model->reload();
+    else if (m_model->rowCount() > 0)
+        emit m_model->dataChanged(m_model->index(0, 0), m_model->index(m_model->rowCount() - 1, 2));
+    showNutrientPanel();
+    gbRationProfile->setVisible(hasKilos());
+    if (hasKilos())
+        showRationProfile();
+    gbFeedDMAllocation->setVisible(m_source.hasDryMatterCheck() && hasKilos());
+    if (hasKilos())
+        drawDMAllocation();
+    showNutrientRatios();
+}
+
 void HorseAllocationPage::amountEdited(int)
 {
     otAllocations->setUpdatesEnabled(false);

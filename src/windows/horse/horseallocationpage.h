@@ -88,6 +88,9 @@ public:
 
     // Filling the page on entry: requirement and result recomputed, everything shown.
     void fill();
+    // The horse or its feeds changed (here or elsewhere): the figures shown again; the
+    // current cell stays.
+    void refresh();
     // After an amount was stored in row `row`.
     void amountEdited(int row);
     // One spinner step on the current row.

@@ -98,9 +98,8 @@ void HorseOptimiserPage::fillRation()
 
 void HorseOptimiserPage::SimplexClick()
 {
-    m_horse.Beregnbehov();
+    m_horse.Beregnet();
     TellIfWeightBelowZero(m_horse);
-    m_horse.Beregnresultat();
     const RationOptimum optimum = OptimaliserRasjon(m_horse);
     if (optimum.status != SimplexOptimum) {
         userMessages().information(optimum.text);

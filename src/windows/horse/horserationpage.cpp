@@ -175,29 +175,36 @@ RationViewState THorseRationPage::viewState() const
 
 void THorseRationPage::setViewState(RationViewState state) { btnSimpleRationsheet->setText(RationViewCaption(state)); }
 
-QString THorseRationPage::shownFile() const
+void THorseRationPage::showReport(int reportNo) { showReport(reportNo, NutrientErrorTextIncluded); }
+
+void THorseRationPage::showReport(int reportNo, bool nutrientErrors)
 {
-    const QUrl url = wbForplan->source();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
+    const QString html = m_source.rationReportHtml(reportNo, nutrientErrors);
+    if (html.isEmpty())
+        return;
+    wbForplan->showHtml(html, m_source.reportDirectory());
+    m_shownReport = reportNo;
 }
 
-void THorseRationPage::showReport(int reportNo)
-{
-    const QString path = m_source.reportPath(reportNo);
-    if (!path.isEmpty())
-        wbForplan->showFile(path);
-}
-
-void THorseRationPage::enterPage()
+void THorseRationPage::fillFigures()
 {
     m_source.computeRation();
     lblPrice->setText(ShownCurrency() + QLatin1Char(' ') + PriceText(m_source.rationPrice()) + QStringLiteral("/d"));
     fillTable();
     BuildNutrientLines();
+}
+
+void THorseRationPage::refresh()
+{
+    fillFigures();
+    if (m_shownReport != 0)
+        showReport(m_shownReport);
+}
+
+void THorseRationPage::enterPage()
+{
+    fillFigures();
     NutrientErrorTextIncluded = cbNutrientErrorsInPrint->isChecked();
-    TellIfReportNotWritten(m_source.writeRationSheet(NutrientErrorTextIncluded));
-    TellIfReportNotWritten(m_source.writeRationExtended(NutrientErrorTextIncluded));
-    TellIfReportNotWritten(m_source.writeRationShort());
     MeldingOmPrisEndret = false;
     if (m_shop) {
         showReport(horsereport::RationShort);
@@ -273,6 +280,9 @@ void THorseRationPage::btnSimpleRationsheetClick()
 
 void THorseRationPage::browserReached(const QUrl &url)
 {
+    // A page reached by a link is no ration report (those are shown without an address).
+    if (!url.isEmpty())
+        m_shownReport = 0;
     setViewState(RationViewAfterNavigation(viewState(), url.toString()));
 }
 
@@ -289,14 +299,12 @@ void THorseRationPage::btnAddRationCommentsClick()
     for (const QString &line : memo.meTekst->toPlainText().split(QLatin1Char('\n')))
         advice += line + QStringLiteral("<br>");
     m_source.setAgentMessage(advice);
-    TellIfReportNotWritten(m_source.writeRationExtended(NutrientErrorTextIncluded));
     showReport(horsereport::RationExtended);
 }
 
 void THorseRationPage::btnClearClick()
 {
     m_source.setAgentMessage(QString());
-    TellIfReportNotWritten(m_source.writeRationExtended(NutrientErrorTextIncluded));
     showReport(horsereport::RationExtended);
 }
 
@@ -305,21 +313,14 @@ void THorseRationPage::btnToggleText_PercentageClick()
     LocalPercentageDeviationInRation = !LocalPercentageDeviationInRation;
     if (HasPreferences())
         SetStored(preferences(), preferences().ShowPercentageDeviationInRation, LocalPercentageDeviationInRation);
-    TellIfReportNotWritten(m_source.writeRationExtended(false));
-    showReport(horsereport::RationExtended);
+    showReport(horsereport::RationExtended, false);
 }
 
 void THorseRationPage::cbNutrientErrorsInPrintClick()
 {
     const bool ticked = cbNutrientErrorsInPrint->isChecked();
     if (ticked != NutrientErrorTextIncluded) {
-        if (m_shop) {
-            TellIfReportNotWritten(m_source.writeRationSheet(ticked));
-            showReport(horsereport::RationSheet);
-        } else {
-            TellIfReportNotWritten(m_source.writeRationExtended(ticked));
-            showReport(horsereport::RationExtended);
-        }
+        showReport(m_shop ? horsereport::RationSheet : horsereport::RationExtended, ticked);
     }
     NutrientErrorTextIncluded = ticked;
 }

@@ -48,15 +48,18 @@ public:
     // The step a price edit runs again (the window's whole ration page entry); the
     // page's own enterPage() when none is set.
     void setEntryStep(std::function<void()> step) { m_entryStep = std::move(step); }
-    // The page entry step: computes requirement and ration, fills table and nutrient
-    // lines, writes reports 1, 9 and 8 and shows 9 (8 in shop mode).
+    // The page entry step: reads requirement and ration, fills table and nutrient lines
+    // and shows report 9 (8 in shop mode), made in memory: showing the page writes no file.
     void enterPage();
+    // The horse or its feeds changed: table, nutrient lines and the report on view are
+    // shown again as they now stand (nothing is written).
+    void refresh();
     void BuildNutrientLines();
     const QStringList &Nutrientstrenger() const { return m_nutrientLines; }
 
     RationViewState viewState() const;
-    // The report file the browser shows (its local path), empty for any other page.
-    QString shownFile() const;
+    // The number of the ration report the browser shows, 0 for any other page.
+    int shownReport() const { return m_shownReport; }
 
     void btnSimpleRationsheetClick();
     void browserReached(const QUrl &url);
@@ -119,7 +122,11 @@ private:
     void setup();
     void fillTable();
     void colourNutrientLines();
+    // Shows ration report 1, 9 or 8 made in memory (with or without the nutrient errors).
     void showReport(int reportNo);
+    void showReport(int reportNo, bool nutrientErrors);
+    // Requirement and ration read, the price line, table and nutrient lines filled.
+    void fillFigures();
     void setViewState(RationViewState state);
     bool switchVisible() const;
 
@@ -131,6 +138,7 @@ private:
     bool m_filling = false;
     std::function<void()> m_entryStep;
     QStringList m_nutrientLines;
+    int m_shownReport = 0;
 };
 
 }  // namespace havrion

@@ -228,7 +228,11 @@ HorseWeighingsPage::HorseWeighingsPage(std::unique_ptr<WeighingsSource> horse, Q
     connect(ui->cbBreedWeights, &QComboBox::currentIndexChanged, this, &HorseWeighingsPage::cbBreedWeightsChange);
 }
 
-HorseWeighingsPage::~HorseWeighingsPage() = default;
+HorseWeighingsPage::~HorseWeighingsPage()
+{
+    // The grid reads the page's source to the end: the widgets go before it.
+    qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 void HorseWeighingsPage::enter()
 {

@@ -31,6 +31,7 @@
 #include "foundation/shellstate.h"
 #include "horses/forlistesaving.h"
 #include "horses/hest.h"
+#include "horses/hestberegning.h"
 #include "horses/stall.h"
 #include "register/modelregister.h"
 #include "support/fakewebservice.h"
@@ -281,7 +282,7 @@ TEST_F(FeedPagesTest, PriceOfAStablesListReachesItsHorsesOpenWindowAndATickedLis
 {
     THest *blesen = world().horse("Blesen");
     ASSERT_NE(test::horseWindowPage(*m_env, "tsForing"), nullptr);
-    QSignalSpy refreshed(blesen, &THest::feedingChanged);
+    QSignalSpy refreshed(&blesen->Beregning(), &THestBeregning::changed);
     TForListe &stableList = *world().stall->ForListe();
     TForListeInfo *w = open(stableList);
     emit control<QAction>(w, "miForpriser")->triggered();
@@ -316,7 +317,7 @@ TEST_F(FeedPagesTest, PriceOfAStablesListReachesItsHorsesOpenWindowAndATickedLis
 
     EXPECT_DOUBLE_EQ(stableList.FinnForNodeFraNavn("Weidehooi")->Pris(), 0.27);
     EXPECT_DOUBLE_EQ(blesen->ForListe()->FinnForNodeFraNavn("Weidehooi")->Pris(), 0.27);
-    EXPECT_GE(refreshed.count(), 1);
+    EXPECT_TRUE(refreshed.count() >= 1 || refreshed.wait(2000));
     EXPECT_DOUBLE_EQ(loose().FinnForNodeFraNavn("Weidehooi")->Pris(), 0.27);
     TForListe back;
     EXPECT_TRUE(back.LoadFromFile(loose().GenerateDefaultFileName()));

@@ -24,6 +24,7 @@
 #include "foundation/preferences.h"
 #include "foundation/shopmode.h"
 #include "foundation/vekt.h"
+#include "horses/hestrapporter.h"
 #include "horses/horsewindowrules.h"
 #include "support/modalanswer.h"
 #include "widgets/clicklabel.h"
@@ -31,6 +32,7 @@
 #include "windows/common/reportview.h"
 #include "windows/horse/frmdefyounghorse.h"
 #include "windows/horse/frmhorseinfo.h"
+#include "windows/horse/horserationpage.h"
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/support/windowworld.h"
 
@@ -172,7 +174,7 @@ TEST_F(HorseWindowTest, EnteringTheWeightsPageEndsTheNewState)
 
 // ---- Page entry and reports --------------------------------------------------------------------------
 
-TEST_F(HorseWindowTest, RationPageWritesReportsOneEightNineAndShowsTheExtendedSheet)
+TEST_F(HorseWindowTest, RationPageShowsTheExtendedSheetAndWritesNoReport)
 {
     THest *h = horse("Blesen");
     TfrmHorseInfo *w = open(h);
@@ -181,9 +183,8 @@ TEST_F(HorseWindowTest, RationPageWritesReportsOneEightNineAndShowsTheExtendedSh
     find<QTabWidget>(w, "pcForm")->setCurrentWidget(find<QWidget>(w, "tsFeedsAndfeeding"));
     find<QTabWidget>(w, "pcForing")->setCurrentWidget(find<QWidget>(w, "tsForplan"));
     for (int n : {1, 8, 9})
-        EXPECT_TRUE(QFileInfo::exists(h->PathHorseInfoFileName(n))) << n;
-    EXPECT_EQ(QFileInfo(find<TReportView>(w, "wbForplan")->source().toLocalFile()).canonicalFilePath(),
-              QFileInfo(h->PathHorseInfoFileName(9)).canonicalFilePath());
+        EXPECT_FALSE(QFileInfo::exists(h->PathHorseInfoFileName(n))) << n;
+    EXPECT_EQ(w->findChild<THorseRationPage *>()->shownReport(), 9);
     EXPECT_FALSE(find<TReportView>(w, "wbForplan")->browser()->toPlainText().isEmpty());
     EXPECT_FALSE(find<QLabel>(w, "lblRationCalculation")->text().isEmpty());
 }
@@ -195,19 +196,21 @@ TEST_F(HorseWindowTest, ShopModeShowsTheRationInShort)
     TfrmHorseInfo *w = open(h);
     find<QTabWidget>(w, "pcForm")->setCurrentWidget(find<QWidget>(w, "tsFeedsAndfeeding"));
     find<QTabWidget>(w, "pcForing")->setCurrentWidget(find<QWidget>(w, "tsForplan"));
-    EXPECT_EQ(QFileInfo(find<TReportView>(w, "wbForplan")->source().toLocalFile()).canonicalFilePath(),
-              QFileInfo(h->PathHorseInfoFileName(8)).canonicalFilePath());
+    EXPECT_EQ(w->findChild<THorseRationPage *>()->shownReport(), 8);
 }
 
-TEST_F(HorseWindowTest, RequirementsPageWritesAndShowsReportThree)
+TEST_F(HorseWindowTest, RequirementsPageShowsReportThreeWithoutWritingIt)
 {
     THest *h = horse("Blesen");
     TfrmHorseInfo *w = open(h);
     QFile::remove(h->PathHorseInfoFileName(3));
     find<QTabWidget>(w, "pcHest")->setCurrentWidget(find<QWidget>(w, "tsRequirements"));
-    EXPECT_TRUE(QFileInfo::exists(h->PathHorseInfoFileName(3)));
-    EXPECT_EQ(QFileInfo(find<TReportView>(w, "wbRequirements")->source().toLocalFile()).canonicalFilePath(),
-              QFileInfo(h->PathHorseInfoFileName(3)).canonicalFilePath());
+    EXPECT_FALSE(QFileInfo::exists(h->PathHorseInfoFileName(3)));
+    TReportView expected;
+    expected.showHtml(RequirementsAsHTML(*h), h->Hestedir());
+    const QString shown = find<TReportView>(w, "wbRequirements")->browser()->toPlainText();
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown, expected.browser()->toPlainText());
 }
 
 // The requirement calculation refuses a weight below 0 kg under the French setting and
@@ -365,7 +368,8 @@ TEST_F(HorseWindowTest, NameIsAppliedOnceWhenEditingEnds)
     EXPECT_EQ(h->Navn(), QStringLiteral("Bles"));
     EXPECT_TRUE(QFileInfo::exists(stable + QStringLiteral("Bles/Bles.hvr")));
     EXPECT_FALSE(QFileInfo::exists(stable + QStringLiteral("Blesen")));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Bles"));
+    // The caption keeps its form (name and stable) with the new name.
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Bles  (Stal A)"));
     EXPECT_TRUE(messages().records.empty());
 }
 

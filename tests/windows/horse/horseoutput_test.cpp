@@ -85,11 +85,8 @@ protected:
         open();
         control<QTabWidget>(m_window, "pcHest")->setCurrentWidget(control<QWidget>(m_window, "tsRequirements"));
     }
-    QString shown() const
-    {
-        return QFileInfo(control<TReportView>(m_window, "wbForplan")->source().toLocalFile()).canonicalFilePath();
-    }
-    QString report(int no) const { return QFileInfo(m_horse->PathHorseInfoFileName(no)).canonicalFilePath(); }
+    // The ration report the page shows (made in memory), 0 for another page.
+    int shown() const { return m_window->findChild<THorseRationPage *>()->shownReport(); }
     QString storedPath(int no, const QString &description) const
     {
         return QDir(m_horse->Hestedir()).filePath(StoredReportName(m_horse->HorseInfoFileName(no), description));
@@ -142,17 +139,17 @@ TEST_F(HorseOutputTest, RationPageOfTheWindowHoldsTheTableAndTheSwitch)
 TEST_F(HorseOutputTest, SwitchShowsEightNineEight)
 {
     openRationPage();
-    ASSERT_EQ(shown(), report(9));
-    QStringList seen;
+    ASSERT_EQ(shown(), 9);
+    QList<int> seen;
     for (int i = 0; i < 3; ++i) {
         click(m_window, "btnSimpleRationsheet");
         seen << shown();
     }
-    EXPECT_EQ(seen, (QStringList{report(8), report(9), report(8)}));
+    EXPECT_EQ(seen, (QList<int>{8, 9, 8}));
     // Entering the page again shows the complete report and offers the short one.
     control<QTabWidget>(m_window, "pcForing")->setCurrentWidget(control<QWidget>(m_window, "tsAllocateFeed"));
     control<QTabWidget>(m_window, "pcForing")->setCurrentWidget(control<QWidget>(m_window, "tsForplan"));
-    EXPECT_EQ(shown(), report(9));
+    EXPECT_EQ(shown(), 9);
     EXPECT_EQ(control<QPushButton>(m_window, "btnSimpleRationsheet")->text(), QStringLiteral("Rantsoen in het kort "));
 }
 
@@ -249,7 +246,7 @@ TEST_F(HorseOutputTest, ShopModeHidesCopyAndStoreButKeepsTheSwitchAndTheRationMa
 {
     SetShopMode(true);
     openRationPage();
-    EXPECT_EQ(shown(), report(8));
+    EXPECT_EQ(shown(), 8);
     for (const char *name : {"btnClipCopy_Ration", "btnStore_Ration", "btnClipCopy_Requirement", "btnStore_Requirement",
                              "btnEmail_Requirement"})
         EXPECT_TRUE(control<QWidget>(m_window, name)->isHidden()) << name;
@@ -268,7 +265,7 @@ TEST_F(HorseOutputTest, MenuShowsTheRationAndTheAmountsWithTheirPageSteps)
     EXPECT_EQ(control<QTabWidget>(m_window, "pcForm")->currentWidget(),
               control<QWidget>(m_window, "tsFeedsAndfeeding"));
     EXPECT_EQ(control<QTabWidget>(m_window, "pcForing")->currentWidget(), control<QWidget>(m_window, "tsForplan"));
-    EXPECT_EQ(shown(), report(9));
+    EXPECT_EQ(shown(), 9);
 
     control<QAction>(m_window, "miHorseDefinition")->trigger();
     EXPECT_EQ(control<QTabWidget>(m_window, "pcForm")->currentWidget(), control<QWidget>(m_window, "tsHest"));

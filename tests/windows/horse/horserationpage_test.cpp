@@ -65,7 +65,7 @@ protected:
         m_page.reset();
         WindowTest::TearDown();
     }
-    QString shown() const { return m_page->shownFile(); }
+    int shown() const { return m_page->shownReport(); }
     QString report(int no) const { return m_horse->PathHorseInfoFileName(no); }
     QString clipboardHtml() const
     {
@@ -79,11 +79,16 @@ protected:
 
 TEST_F(RationPageTest, EntryShowsTheCompleteReportAndOffersTheShortOne)
 {
-    EXPECT_EQ(shown(), report(9));
+    EXPECT_EQ(shown(), 9);
     EXPECT_EQ(control<QPushButton>(m_page.get(), "btnSimpleRationsheet")->text(),
               QStringLiteral("Rantsoen in het kort "));
+    EXPECT_TRUE(control<TReportView>(m_page.get(), "wbForplan")
+                    ->browser()
+                    ->toPlainText()
+                    .contains(QStringLiteral("Weidehooi")));
+    // Showing the page writes no report file.
     for (int no : {1, 8, 9})
-        EXPECT_TRUE(QFile::exists(report(no))) << no;
+        EXPECT_FALSE(QFile::exists(report(no))) << no;
     // Heading row plus one row per feed.
     const QTableWidget *table = control<QTableWidget>(m_page.get(), "otRation");
     EXPECT_EQ(table->rowCount(), 4);
@@ -94,16 +99,16 @@ TEST_F(RationPageTest, EntryShowsTheCompleteReportAndOffersTheShortOne)
 
 TEST_F(RationPageTest, SwitchShowsEightNineEightAndComesBackFromTheExtraNutrientsPage)
 {
-    QStringList seen;
+    QList<int> seen;
     for (int i = 0; i < 3; ++i) {
         click(m_page.get(), "btnSimpleRationsheet");
         seen << shown();
     }
-    EXPECT_EQ(seen, (QStringList{report(8), report(9), report(8)}));
+    EXPECT_EQ(seen, (QList<int>{8, 9, 8}));
     m_page->browserReached(QUrl(QStringLiteral("https://resources.example/nl/extranutrients.html")));
     EXPECT_EQ(control<QPushButton>(m_page.get(), "btnSimpleRationsheet")->text(), QStringLiteral("Terug"));
     click(m_page.get(), "btnSimpleRationsheet");
-    EXPECT_EQ(shown(), report(9));
+    EXPECT_EQ(shown(), 9);
     EXPECT_EQ(m_page->viewState(), RationViewState::ShortOffered);
 }
 
@@ -120,7 +125,7 @@ TEST_F(RationPageTest, TheExtraNutrientsLinkOpensInTheRationBrowserAndTerugLeads
     web.setReply(QStringLiteral("/res/31/31extranutrients.html"), page);
     const QString address = preferencesOrDefaults().VendrelNationalResourceURL(QStringLiteral("31extranutrients.html"));
     ASSERT_TRUE(address.startsWith(web.rootUrl())) << address.toStdString();
-    const QString before = shown();
+    const int before = shown();
     emit control<TReportView>(m_page.get(), "wbForplan")
         ->browser()
         ->anchorClicked(QUrl(address + QStringLiteral("#fiber")));
@@ -137,7 +142,7 @@ TEST_F(RationPageTest, TheExtraNutrientsLinkOpensInTheRationBrowserAndTerugLeads
                     .contains(QStringLiteral("Ruwe celstof")));
     EXPECT_EQ(control<QPushButton>(m_page.get(), "btnSimpleRationsheet")->text(), QStringLiteral("Terug"));
     click(m_page.get(), "btnSimpleRationsheet");
-    EXPECT_EQ(shown(), report(9));
+    EXPECT_EQ(shown(), 9);
     EXPECT_EQ(shown(), before);
     EXPECT_EQ(m_page->viewState(), RationViewState::ShortOffered);
     // Another web address is no page of the program's: nothing is fetched.
@@ -247,20 +252,19 @@ TEST_F(RationPageTest, PriceCellsShowTwoDecimals)
     EXPECT_EQ(delegate->displayText(cell.data(), table->locale()), QStringLiteral("2") + QLocale().decimalPoint() + "40");
 }
 
-TEST_F(RationPageTest, PercentToggleWritesTheCompleteReportWithoutNutrientErrors)
+TEST_F(RationPageTest, PercentToggleShowsTheCompleteReportWithoutNutrientErrors)
 {
     control<QCheckBox>(m_page.get(), "cbNutrientErrorsInPrint")->setChecked(true);
     m_page->cbNutrientErrorsInPrintClick();
     EXPECT_TRUE(m_page->NutrientErrorTextIncluded);
     click(m_page.get(), "btnToggleText_Percentage");
-    auto read = [this] {
-        QFile file(report(9));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    const QByteArray toggled = read();
+    EXPECT_EQ(shown(), 9);
+    TReportView expected;
+    expected.showHtml(m_horse->ForplanExtendedAsHTML(false), m_horse->Hestedir());
+    const QString toggled = control<TReportView>(m_page.get(), "wbForplan")->browser()->toPlainText();
     ASSERT_FALSE(toggled.isEmpty());
-    ASSERT_TRUE(m_horse->LagForplanExtendedAsHTMLFil(false).ok());
-    EXPECT_EQ(toggled, read());
+    EXPECT_EQ(toggled, expected.browser()->toPlainText());
+    EXPECT_FALSE(QFile::exists(report(9))) << "the view is made in memory";
 }
 
 }  // namespace

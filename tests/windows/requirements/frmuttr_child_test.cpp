@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include "foundation/analysearray.h"
@@ -19,6 +20,7 @@
 #include "horses/behovsliste.h"
 #include "horses/requirementeditorrules.h"
 #include "widgets/spinbuttons.h"
+#include "windows/common/reportview.h"
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/requirements/frmuttr_child.h"
@@ -269,7 +271,11 @@ TEST_F(RequirementEditorTest, AnEditReachesAnOpenHorseWindowsRequirementPage)
     const int kategori = int(BrukteKategori(blesen->BehovGrunnlag()));
     const double before = blesen->Behov->GetAnalyse(3);
     ASSERT_GT(before, 0.0);
-    const QByteArray reportBefore = test::readFileBytes(blesen->PathHorseInfoFileName(3));
+    auto shownReport = [horseWindow] {
+        return control<TReportView>(horseWindow, "wbRequirements")->browser()->toPlainText();
+    };
+    const QString reportBefore = shownReport();
+    ASSERT_FALSE(reportBefore.isEmpty());
 
     TfrmUttr_Child *w = openEditor();
     ASSERT_NE(w, nullptr);
@@ -278,7 +284,7 @@ TEST_F(RequirementEditorTest, AnEditReachesAnOpenHorseWindowsRequirementPage)
     EXPECT_TRUE(messages().texts(QStringLiteral("error")).isEmpty()) << messages().texts().join('|').toStdString();
     EXPECT_DOUBLE_EQ(blesen->NRC->GetAnalyse(3), blesen->Vekt() * 3);
     EXPECT_GT(blesen->Behov->GetAnalyse(3), before);
-    EXPECT_NE(test::readFileBytes(blesen->PathHorseInfoFileName(3)), reportBefore);
+    EXPECT_NE(shownReport(), reportBefore);
 }
 
 }  // namespace

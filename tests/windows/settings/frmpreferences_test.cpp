@@ -366,8 +366,8 @@ TEST_F(PreferencesDialog, AChosenSettingReachesAnOpenHorseWindow)
     QCoreApplication::processEvents();
     const double expected =
         GlobalEPObject()->TranslateEnergy(energyBefore, before.EnergiBasis, before.EnergiEnhet, before.EnergiFaktor);
-    EXPECT_NE(blesen->Behov->GetAnalyse(0), energyBefore);
-    EXPECT_NEAR(blesen->Behov->GetAnalyse(0), expected, expected * 0.01);
+    EXPECT_NE(blesen->Beregnet().Behov->GetAnalyse(0), energyBefore);
+    EXPECT_NEAR(blesen->Beregnet().Behov->GetAnalyse(0), expected, expected * 0.01);
 }
 
 }  // namespace
