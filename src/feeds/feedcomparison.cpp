@@ -39,7 +39,7 @@ QStringList ComparisonNutrientLines(const QString &proteinText)
     QStringList lines;
     for (int i = 0; i < kStandardNutrientCount; ++i)
         lines.append(i == 1 ? proteinText : NationalNutrientName(i));
-    const int language = preferencesOrDefaults().GSpraakNr;
+    const int language = preferencesOrDefaults().GSpraakNr();
     for (int i = 0; i < kExtraNutrientCount; ++i)
         lines.append(ExtraNutrientName(language, i));
     return lines;

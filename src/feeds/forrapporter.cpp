@@ -43,7 +43,7 @@ QString centerCell(const QString &content)
     return QStringLiteral("<td Align=\"center\">") + content + QStringLiteral("</td>");
 }
 
-int country() { return HasPreferences() ? preferences().GSpraakNr : nationalTables().iniGSpraaknr; }
+int country() { return HasPreferences() ? preferences().GSpraakNr() : nationalTables().iniGSpraaknr; }
 
 QString today() { return ShownDate(clock().today()); }
 

@@ -415,7 +415,7 @@ QString TFeedList::RationPriceInfo() const
     const double price = RationPrice();
     if (price <= 0)
         return feedxmltexts::Voederkosten + QLatin1Char(' ') + feedxmltexts::NietBerekend;
-    const int country = HasPreferences() ? preferences().GSpraakNr : nationalTables().iniGSpraaknr;
+    const int country = HasPreferences() ? preferences().GSpraakNr() : nationalTables().iniGSpraaknr;
     return feedxmltexts::Voederkosten + QLatin1Char(' ') + FloatToFixedPadded(6, 2, price).trimmed() +
            QLatin1Char(' ') + CurrencySymbol(country) + feedxmltexts::PerDag;
 }

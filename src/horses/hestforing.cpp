@@ -39,7 +39,7 @@ double safeDiv(double a, double b)
     return std::isfinite(q) ? q : 0.0;
 }
 
-int languageNo() { return HasPreferences() ? preferences().GSpraakNr : 0; }
+int languageNo() { return HasPreferences() ? preferences().GSpraakNr() : 0; }
 
 QString fixedTrimmed(int width, int decimals, double value)
 {

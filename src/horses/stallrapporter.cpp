@@ -123,7 +123,7 @@ QString TStall::StallInfoAsHTML() const
     AddHtmlLine(h, HtmlTableBegin());
     AddHtmlLine(h, HtmlHeaderRowBegin());
     AddHtmlLine(h, QStringLiteral("<th align=\"left\">") + horsetexts::Eigenaar + QStringLiteral("</th>"));
-    const int country = HasPreferences() ? preferences().GSpraakNr : 0;
+    const int country = HasPreferences() ? preferences().GSpraakNr() : 0;
     for (const QString &text :
          {horsetexts::InformatieEigenaar, horsetexts::Geboren, horsetexts::LichGewicht + QStringLiteral(" kg"),
           foundationtexts::Rantsoen,
@@ -253,7 +253,7 @@ QString TStall::HorseRationsAsHTML() const
 
 QString TStall::HorseTreatmentsAsHTML() const
 {
-    const int days = preferencesOrDefaults().ForwardReportingDays;
+    const int days = preferencesOrDefaults().ForwardReportingDays();
     const QString until = shortDate(clock().today().addDays(days));
     QString h = pageStart(stallNavn(), horsetexts::LijstVanBehandelingen,
                           horsetexts::GeplandTot + QLatin1Char(' ') + until, QStringLiteral("<br>"));

@@ -72,7 +72,7 @@ QString currency() { return XmlEscape(CurrencySymbol(ReportCountry())); }
 
 }  // namespace
 
-int ReportCountry() { return HasPreferences() ? preferences().GSpraakNr : nationalTables().iniGSpraaknr; }
+int ReportCountry() { return HasPreferences() ? preferences().GSpraakNr() : nationalTables().iniGSpraaknr; }
 
 QString HorseReportHeaderBlock()
 {

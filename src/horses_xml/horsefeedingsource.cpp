@@ -26,7 +26,7 @@ namespace havrion {
 
 namespace {
 
-int languageNo() { return HasPreferences() ? preferences().GSpraakNr : 0; }
+int languageNo() { return HasPreferences() ? preferences().GSpraakNr() : 0; }
 
 bool isPasture(const TFeed &feed) { return feed.FeedType() == TFeedType::pasture; }
 

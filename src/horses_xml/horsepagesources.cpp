@@ -20,7 +20,7 @@ namespace havrion {
 
 namespace {
 
-int country() { return preferencesOrDefaults().GSpraakNr; }
+int country() { return preferencesOrDefaults().GSpraakNr(); }
 
 // A value of the horse takes the new value; the horse is told when it really changed.
 template <typename V>

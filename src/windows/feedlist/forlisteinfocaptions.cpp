@@ -30,7 +30,7 @@ void CaptionFeedListForm(Ui::TForListeInfo &ui)
         entry.image->setPixmap(TImageList::pixmap(entry.number, 16));
 
     // The price captions carry the currency of the user's country.
-    const QString perKilo = CurrencySymbol(preferences().GSpraakNr) + QStringLiteral("/kg");
+    const QString perKilo = CurrencySymbol(preferences().GSpraakNr()) + QStringLiteral("/kg");
     ui.ForPrisLbl->setText(feedxmltexts::Voederkosten + QLatin1Char(' ') + perKilo);
     ui.otFeedprices->setHorizontalHeaderLabels({feedtexts::Voedernaam, perKilo});
     // The comparison starts per kilo of feed; the button offers the other basis.

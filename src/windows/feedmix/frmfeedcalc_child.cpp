@@ -8,7 +8,6 @@
 #include <QTabWidget>
 #include <QTreeWidgetItem>
 
-#include "widgets/windowplacement.h"
 #include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
@@ -25,6 +24,7 @@
 #include "ui_frmfeedcalc_child.h"
 #include "widgets/imagelist.h"
 #include "widgets/windowmanager.h"
+#include "widgets/windowplacement.h"
 #include "windows/common/reportnotwritten.h"
 #include "windows/common/windowtexts.h"
 
@@ -37,7 +37,7 @@ constexpr int kMixListIcon = 43;
 constexpr int kFeedListIcon = 20;
 constexpr int kInMixIcon = 39;
 
-int country() { return HasPreferences() ? preferences().GSpraakNr : nationalTables().iniGSpraaknr; }
+int country() { return HasPreferences() ? preferences().GSpraakNr() : nationalTables().iniGSpraaknr; }
 }  // namespace
 
 // ---- The grid: name, price per kilo, percent of the mix, kilos -----------------------------------

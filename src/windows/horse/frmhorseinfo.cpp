@@ -120,6 +120,12 @@ TfrmHorseInfo::TfrmHorseInfo(THest &horse, HorseWindowServices services, QWidget
     // Whoever changes the horse (this window, a core rule, another window), the controls
     // follow once the change is made.
     connect(&horse, &StreamedObject::changed, this, &TfrmHorseInfo::requestRefresh);
+    // A setting changed elsewhere (the preferences window) shows at once on the page in view.
+    if (HasPreferences())
+        connect(&preferences(), &StreamedObject::changed, this, [this] {
+            m_settingsChanged = true;
+            requestRefresh();
+        });
 }
 
 void TfrmHorseInfo::refresh()
@@ -142,6 +148,11 @@ void TfrmHorseInfo::refresh()
     const QString caption = windowTitle();  // the caption follows renames, not every change
     HorseToControls();
     setWindowTitle(caption);
+    if (m_settingsChanged) {
+        m_settingsChanged = false;
+        m_ration->LocalPercentageDeviationInRation = preferencesOrDefaults().ShowPercentageDeviationInRation();
+        pcForingChange(nullptr);
+    }
     if (typing && typing->text() != typed) {
         ExitControlstoHorse = true;
         const QSignalBlocker quiet(focus);
@@ -222,7 +233,7 @@ void TfrmHorseInfo::FormShow()
     ShowTreatmentDateMode = false;
     UpdateStartBanMark();
     ui->lblNewHorseStartInfo->setVisible(HO->Nyopprettet);
-    m_ration->LocalPercentageDeviationInRation = preferences().ShowPercentageDeviationInRation;
+    m_ration->LocalPercentageDeviationInRation = preferences().ShowPercentageDeviationInRation();
     if (ShopMode())
         ApplyShopLayout(this);
 }

@@ -34,7 +34,7 @@ void TfrmHorseInfo::enterRationPage()
     // reports 1, 9 and 8 and shows 9 (8 in shop mode).
     m_ration->enterPage();
     TellIfWeightBelowZero(*HO);
-    const RationPriceLine price = RationPriceText(*HO, preferencesOrDefaults().GSpraakNr);
+    const RationPriceLine price = RationPriceText(*HO, preferencesOrDefaults().GSpraakNr());
     ui->navnlabel->setText(price.text);
     ui->navnlabel->setStyleSheet(price.costly ? QStringLiteral("color: red;") : QString());
     ui->TilstandsLabel->setText(LabelText(RationStatusText(*HO)));

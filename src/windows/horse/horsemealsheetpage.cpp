@@ -383,7 +383,7 @@ void THorseMealSheetPage::showMealHours()
 
 void THorseMealSheetPage::btnHelp_StarchClick()
 {
-    VisHelpScreenURL(ExtraNutrientName(preferencesOrDefaults().GSpraakNr, 2), StarchHelpAddress());
+    VisHelpScreenURL(ExtraNutrientName(preferencesOrDefaults().GSpraakNr(), 2), StarchHelpAddress());
 }
 
 }  // namespace havrion

@@ -53,7 +53,7 @@ namespace T = HorseScreenTexts;
 
 namespace {
 
-int country() { return preferencesOrDefaults().GSpraakNr; }
+int country() { return preferencesOrDefaults().GSpraakNr(); }
 
 // A date box shows an unset date as its minimum date; reading it back keeps the date unset.
 void showDate(QDateEdit *edit, const QDate &date)

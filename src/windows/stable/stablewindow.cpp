@@ -232,7 +232,7 @@ void StableWindow::enterFeedingPage()
 void StableWindow::updateFeedingCaption()
 {
     if (stable())
-        ui->grbStallForing->setTitle(stable()->feedingCaption(CurrencySymbol(preferencesOrDefaults().GSpraakNr)));
+        ui->grbStallForing->setTitle(stable()->feedingCaption(CurrencySymbol(preferencesOrDefaults().GSpraakNr())));
 }
 
 // ---- Commands ------------------------------------------------------------------------------------
