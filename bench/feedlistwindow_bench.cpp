@@ -46,7 +46,7 @@ struct World {
             !tables)
             qFatal("%s", qPrintable(tables.error()));
         CreatePreferences();
-        preferences().ActiveSaveDirectory = dir.path() + QLatin1Char('/');
+        preferences().SetActiveSaveDirectory(dir.path() + QLatin1Char('/'));
         if (const auto organizer = GlobalNutrientOrganizer().LoadfromXMLFile(
                 QStringLiteral(HAVRION_DATA_DIR "/Resources/NutrientOrganizer.xml"));
             !organizer)

@@ -41,7 +41,7 @@ inline void InitRationWorld(const QString &saveFolder)
         !tables)
         qFatal("%s", qPrintable(tables.error()));
     CreatePreferences();
-    preferences().ActiveSaveDirectory = saveFolder + QLatin1Char('/');
+    preferences().SetActiveSaveDirectory(saveFolder + QLatin1Char('/'));
     registerHorseClasses();
     RegisterBehovsListeClasses();
     GlobalBehovsListe().clear();

@@ -62,8 +62,8 @@ void startProgram(const QString &save)
         qFatal("%s", qPrintable(tables.error()));
     if (!HasPreferences())
         CreatePreferences();
-    preferences().ActiveSaveDirectory = save + QLatin1Char('/');
-    preferences().GSpraakNr = kCountry;
+    preferences().SetActiveSaveDirectory(save + QLatin1Char('/'));
+    preferences().SetGSpraakNr(kCountry);
     registerStableClasses();
 }
 

@@ -30,8 +30,8 @@ inline void setUpComponentFiles()
     if (const Outcome started = StartNationalTables(QLocale(QStringLiteral("nl_NL"))); !started)
         failure("national tables do not start", started.error());
     CreatePreferences();
-    preferences().ActiveSaveDirectory = root() + QStringLiteral("save/");
-    QDir().mkpath(preferences().ActiveSaveDirectory);
+    preferences().SetActiveSaveDirectory(root() + QStringLiteral("save/"));
+    QDir().mkpath(preferences().ActiveSaveDirectory());
     TNutrientOrganizer &organizer = GlobalNutrientOrganizer();
     if (const Result<QStringList> loaded =
             organizer.LoadfromXMLFile(QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Resources/NutrientOrganizer.xml"));

@@ -144,7 +144,7 @@ int main(int argc, char **argv)
     }
     havrion::CreatePreferences();
     // No save folder: the moves touch no files, only the tree.
-    havrion::preferences().ActiveSaveDirectory.clear();
+    havrion::preferences().SetActiveSaveDirectory({});
     const int rc = havrion::bench::runBenchmarks(argc, argv);
     havrion::DestroyPreferences();
     return rc;

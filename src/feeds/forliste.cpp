@@ -40,7 +40,7 @@ QString feedsFolder()
     return folder;
 }
 
-int countryInForce() { return HasPreferences() ? preferences().GSpraakNr : nationalTables().iniGSpraaknr; }
+int countryInForce() { return HasPreferences() ? preferences().GSpraakNr() : nationalTables().iniGSpraaknr; }
 
 // Copies every published property of one list into another of the same class.
 void copyPublishedProperties(const TForListe &from, TForListe &to)

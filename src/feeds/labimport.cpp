@@ -45,7 +45,7 @@ Outcome LoadFeedAnalysisFromXML(TFor &feed, const QString &fileName, int program
 
 Outcome LoadFeedAnalysisFromXML(TFor &feed, const QString &fileName)
 {
-    return LoadFeedAnalysisFromXML(feed, fileName, HasPreferences() ? preferences().GSpraakNr : 0);
+    return LoadFeedAnalysisFromXML(feed, fileName, HasPreferences() ? preferences().GSpraakNr() : 0);
 }
 
 void ApplyLabAnalysis(TFor &feed, const TLabAnalysis &a)

@@ -42,11 +42,11 @@ QStringList CountryItems()
 void ApplyGlobalConfigChoice(const GlobalConfigChoice &choice, const TEnProList &list)
 {
     TPreferences &prefs = preferences();
-    prefs.GSpraakNr = choice.country;
+    prefs.SetGSpraakNr(choice.country);
     if (const TEnergyProteinObj *s = list.LeverObjektFraNavn(choice.epObjectName))
         PutSettingInForce(std::unique_ptr<TEnergyProteinObj>(s->AutoKopier(nullptr)), choice.country);
     SetServerChoice(choice.feedServerIndex == 1 ? DevelopmentServer : ProductionServer);
-    prefs.DisableFeedUpdateFromVendrel = choice.disableFeedUpdates;
+    prefs.SetDisableFeedUpdateFromVendrel(choice.disableFeedUpdates);
 }
 
 }  // namespace havrion

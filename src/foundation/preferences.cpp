@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QScreen>
 #include <QStandardPaths>
 #include <cmath>
@@ -93,60 +92,47 @@ TPreferences::~TPreferences()
 
 void TPreferences::SetDefaults()
 {
-    FirmaNavn.clear();
-    KonsulentLogoFilNavn.clear();
-    KonsulentNavn.clear();
-    KonsulentNavnListe.clear();
-    FirmaInfoTekst.clear();
-    HostEmailAdress.clear();
-    HostSMPTAdress.clear();
-    GarantiForlisteFilnavn = nationalTables().iniGuarantyfeedfile;
-    UseNutrientsList.clear();
-    UseExtraNutrientsList.clear();
-    UseNutrientColumnList.clear();
-    MainFormWindowState = wsNormal;
+    IntFirmaNavn.clear();
+    IntKonsulentLogoFilNavn.clear();
+    IntKonsulentNavn.clear();
+    IntKonsulentNavnListe.clear();
+    IntFirmaInfoTekst.clear();
+    IntHostEmailAdress.clear();
+    IntHostSMPTAdress.clear();
+    IntGarantiForlisteFilnavn = nationalTables().iniGuarantyfeedfile;
+    IntUseNutrientsList.clear();
+    IntUseExtraNutrientsList.clear();
+    IntUseNutrientColumnList.clear();
+    IntMainFormWindowState = wsNormal;
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize size = FirstStartMainFormSize(screen ? screen->size() : QSize(1024, 768));
-    MainFormHeight = size.height();
-    MainFormWidth = size.width();
-    ShowWelcomeScreen = true;
-    NutrientErrorsInPrint = false;
-    LastGlobalEPObjectName.clear();
-    ActiveSaveDirectory.clear();
-    TreatmentRegister.clear();
-    ForwardReportingDays = 7;
-    ShopName.clear();
-    ShopStableName.clear();
-    ShopAdvisorName.clear();
-    ShopAdvisorMail.clear();
-    ShopAdvisorMobile.clear();
-    ConsultantMobile.clear();
-    ConsultantMail.clear();
-    ConsultantCompanyName.clear();
-    ShopRationmailToAdvisor = false;
-    ShopPasswordSalt.clear();
-    ShopPasswordHash.clear();
-    ShopPasswordIterations = 0;
-    ShowPercentageDeviationInRation = false;
-    OpenSourceLastDownloadDate = QDate();
-    ServerRootURL.clear();
-    DisableFeedUpdateFromVendrel = false;
-    LoadLogoInReportsFromServer = false;
+    IntMainFormHeight = size.height();
+    IntMainFormWidth = size.width();
+    IntShowWelcomeScreen = true;
+    IntNutrientErrorsInPrint = false;
+    IntLastGlobalEPObjectName.clear();
+    IntActiveSaveDirectory.clear();
+    IntTreatmentRegister.clear();
+    IntForwardReportingDays = 7;
+    IntShopName.clear();
+    IntShopStableName.clear();
+    IntShopAdvisorName.clear();
+    IntShopAdvisorMail.clear();
+    IntShopAdvisorMobile.clear();
+    IntConsultantMobile.clear();
+    IntConsultantMail.clear();
+    IntConsultantCompanyName.clear();
+    IntShopRationmailToAdvisor = false;
+    IntShopPasswordSalt.clear();
+    IntShopPasswordHash.clear();
+    IntShopPasswordIterations = 0;
+    IntShowPercentageDeviationInRation = false;
+    IntOpenSourceLastDownloadDate = QDate();
+    IntServerRootURL.clear();
+    IntDisableFeedUpdateFromVendrel = false;
+    IntLoadLogoInReportsFromServer = false;
 
-    GSpraakNr = nationalTables().iniGSpraaknr;
-    GSpraak.clear();
-    DatoMaske = QLocale::system().dateFormat(QLocale::LongFormat);
-    Produksjonsdato.clear();
-    VilSeForplan = false;
-    GiAutoForForslag = false;
-    BrukMinimalGrovformengde = false;
-    TillatHesteForFordeling = false;
-    SkrivForplanForklaring = false;
-    SkrivForAnalyserogForplan = false;
-    SkrivNaringsstoffGrafikk = false;
-    rgrNutrientsHuskItemIndex = 0;
-    slComments.clear();
-    slNames.clear();
+    IntGSpraakNr = nationalTables().iniGSpraaknr;
     SetDefaultNutrients();  // announces the change, once
 }
 
@@ -160,24 +146,24 @@ void TPreferences::SetDefaultNutrients()
 
 void TPreferences::rebuildNutrientLists()
 {
-    UseNutrientsList.clear();
-    UseNutrientColumnList.clear();
-    UseExtraNutrientsList.clear();
+    IntUseNutrientsList.clear();
+    IntUseNutrientColumnList.clear();
+    IntUseExtraNutrientsList.clear();
     for (int i = 0; i < kStandardNutrientCount; ++i) {
         const QString name = NationalNutrientName(i) + QLatin1Char(':');
-        UseNutrientsList.append(name + boolText(nationalTables().UseNutrientInRation[size_t(i)]));
-        UseNutrientColumnList.append(name + boolText(nationalTables().UseNutrientColumn[size_t(i)]));
+        IntUseNutrientsList.append(name + boolText(nationalTables().UseNutrientInRation[size_t(i)]));
+        IntUseNutrientColumnList.append(name + boolText(nationalTables().UseNutrientColumn[size_t(i)]));
     }
     for (int i = 0; i < kExtraNutrientCount; ++i)
-        UseExtraNutrientsList.append(ExtraNutrientName(GSpraakNr, i) + QLatin1Char(':') +
-                                     boolText(nationalTables().UseExtraNutrient[size_t(i)]));
+        IntUseExtraNutrientsList.append(ExtraNutrientName(IntGSpraakNr, i) + QLatin1Char(':') +
+                                        boolText(nationalTables().UseExtraNutrient[size_t(i)]));
 }
 
 void TPreferences::setNutrientFlagsFromLists()
 {
-    flagsFromList(UseNutrientsList, nationalTables().UseNutrientInRation);
-    flagsFromList(UseExtraNutrientsList, nationalTables().UseExtraNutrient);
-    flagsFromList(UseNutrientColumnList, nationalTables().UseNutrientColumn);
+    flagsFromList(IntUseNutrientsList, nationalTables().UseNutrientInRation);
+    flagsFromList(IntUseExtraNutrientsList, nationalTables().UseExtraNutrient);
+    flagsFromList(IntUseNutrientColumnList, nationalTables().UseNutrientColumn);
 }
 
 Outcome TPreferences::WriteToFile(const QString &fileName)
@@ -186,13 +172,13 @@ Outcome TPreferences::WriteToFile(const QString &fileName)
     if (g_geometrySource) {
         WindowGeometry geometry;
         if (g_geometrySource(geometry)) {
-            MainFormHeight = geometry.height;
-            MainFormWidth = geometry.width;
-            MainFormWindowState = geometry.state;
+            IntMainFormHeight = geometry.height;
+            IntMainFormWidth = geometry.width;
+            IntMainFormWindowState = geometry.state;
         }
     }
     if (const TEnergyProteinObj *setting = GlobalEPObject())
-        LastGlobalEPObjectName = setting->Navn();
+        IntLastGlobalEPObjectName = setting->Navn();
     // The file holds the shop password's salt and key: its owner's only, as the proxy file.
     // The temporary file is made private before the text goes in.
     if (const Outcome saved = SaveFileBytes(fileName, WriteComponentToText(*this), SaveKind::UserData,
@@ -214,25 +200,26 @@ Outcome TPreferences::Loadfromfile(const QString &fileName)
 
 void TPreferences::loadTreatmentRegister()
 {
-    if (TreatmentRegister.isEmpty()) {
+    if (IntTreatmentRegister.isEmpty()) {
         const QString fileName = TreatmentsRegisterFileName();
         const QString found = findFileIgnoringCase(QFileInfo(fileName).path(), QFileInfo(fileName).fileName());
         QStringList lines;
         if (!found.isEmpty() && LoadTextLines(found, lines))
-            TreatmentRegister = lines;
+            IntTreatmentRegister = lines;
         else
             m_startWarnings.append(kFileNotFound + QLatin1Char('\r') + fileName + QLatin1Char('\r') +
                                    kTreatmentInformation + QLatin1Char(' ') + LowerFirst(kMissing));
     }
-    if (TreatmentRegister.isEmpty())
+    if (IntTreatmentRegister.isEmpty())
         for (int i = 0; i < kTreatmentTypes; ++i)
-            TreatmentRegister.append(QStringLiteral("%#"));
+            IntTreatmentRegister.append(QStringLiteral("%#"));
 }
 
 void TPreferences::GetTreatmentNames(int treatmentType, QStringList &names, QStringList &comments) const
 {
-    QString rest =
-        treatmentType >= 0 && treatmentType < TreatmentRegister.size() ? TreatmentRegister[treatmentType] : QString();
+    QString rest = treatmentType >= 0 && treatmentType < IntTreatmentRegister.size()
+                       ? IntTreatmentRegister[treatmentType]
+                       : QString();
     for (;;) {
         const qsizetype hash = rest.indexOf(QLatin1Char('#'));
         const QString entry = hash < 0 ? QString() : rest.left(hash);
@@ -310,27 +297,27 @@ QString TPreferences::Logosdirectory()
 
 QString TPreferences::FeedsDirectory() const
 {
-    return created(withSlash(ActiveSaveDirectory) + kFeedsFolderName + QLatin1Char('/') + QString::number(GSpraakNr) +
-                   QLatin1Char('/'));
+    return created(withSlash(IntActiveSaveDirectory) + kFeedsFolderName + QLatin1Char('/') +
+                   QString::number(IntGSpraakNr) + QLatin1Char('/'));
 }
 
 // ---- Files ---------------------------------------------------------------------
 
 QString TPreferences::PreferenceFileName() { return RootFolder() + QStringLiteral("havrion.pref"); }
-QString TPreferences::GuarantyFeedFile() const { return FeedsDirectory() + GarantiForlisteFilnavn; }
+QString TPreferences::GuarantyFeedFile() const { return FeedsDirectory() + IntGarantiForlisteFilnavn; }
 QString TPreferences::TempTreatmentHTMLFile() const { return TempDirectory() + QStringLiteral("htmltreatments.htm"); }
 QString TPreferences::EnergyProteinListPath() { return ResourcesDirectory() + QStringLiteral("EPListe.hve"); }
 
 QString TPreferences::FeedHelpFileName() const
 {
-    return ResourcesDirectory() + QStringLiteral("fpinf%1.txt").arg(GSpraakNr);
+    return ResourcesDirectory() + QStringLiteral("fpinf%1.txt").arg(IntGSpraakNr);
 }
 
 QString TPreferences::Behovslistefilnavn() { return ResourcesDirectory() + QStringLiteral("behovsliste.txt"); }
 
 QString TPreferences::TreatmentsRegisterFileName() const
 {
-    return ResourcesDirectory() + QStringLiteral("treatmentregister%1.txt").arg(GSpraakNr);
+    return ResourcesDirectory() + QStringLiteral("treatmentregister%1.txt").arg(IntGSpraakNr);
 }
 
 // ---- Web addresses -------------------------------------------------------------
@@ -342,7 +329,7 @@ QString TPreferences::VendrelGeneralResourceURL(const QString &file) const
 
 QString TPreferences::VendrelNationalResourceURL(const QString &file) const
 {
-    return havrion::VendrelNationalResourceURL(GSpraakNr, file);
+    return havrion::VendrelNationalResourceURL(IntGSpraakNr, file);
 }
 
 QString TPreferences::Vendrel_havrion_data_resourceURL(const QString &file) const
@@ -360,31 +347,37 @@ QString TPreferences::VendrelLogosResourceURL(const QString &file) const
     return havrion::VendrelLogosResourceURL(file);
 }
 
-QString TPreferences::NationalWebPage() const { return havrion::NationalWebPage(LanguageCodeOfCountry(GSpraakNr)); }
+QString TPreferences::NationalWebPage() const { return havrion::NationalWebPage(LanguageCodeOfCountry(IntGSpraakNr)); }
 
 QString TPreferences::VendrelArticlesURL(const QString &articlePath) const
 {
-    return havrion::VendrelArticlesURL(LanguageCodeOfCountry(GSpraakNr), articlePath);
+    return havrion::VendrelArticlesURL(LanguageCodeOfCountry(IntGSpraakNr), articlePath);
 }
 
-QString TPreferences::URLUpdate() const { return havrion::URLUpdate(LanguageCodeOfCountry(GSpraakNr)); }
+QString TPreferences::URLUpdate() const { return havrion::URLUpdate(LanguageCodeOfCountry(IntGSpraakNr)); }
 QString TPreferences::JoomlaTreatmentInfo() const
 {
-    return havrion::JoomlaTreatmentInfo(LanguageCodeOfCountry(GSpraakNr));
+    return havrion::JoomlaTreatmentInfo(LanguageCodeOfCountry(IntGSpraakNr));
 }
-QString TPreferences::LocalInfofilePath() const { return havrion::LocalInfofilePath(LanguageCodeOfCountry(GSpraakNr)); }
-QString TPreferences::AboutFilePath() const { return havrion::AboutFilePath(LanguageCodeOfCountry(GSpraakNr)); }
-QString TPreferences::NormsFilePath() const { return havrion::NormsFilePath(LanguageCodeOfCountry(GSpraakNr)); }
-QString TPreferences::DigestionFilePath() const { return havrion::DigestionFilePath(LanguageCodeOfCountry(GSpraakNr)); }
+QString TPreferences::LocalInfofilePath() const
+{
+    return havrion::LocalInfofilePath(LanguageCodeOfCountry(IntGSpraakNr));
+}
+QString TPreferences::AboutFilePath() const { return havrion::AboutFilePath(LanguageCodeOfCountry(IntGSpraakNr)); }
+QString TPreferences::NormsFilePath() const { return havrion::NormsFilePath(LanguageCodeOfCountry(IntGSpraakNr)); }
+QString TPreferences::DigestionFilePath() const
+{
+    return havrion::DigestionFilePath(LanguageCodeOfCountry(IntGSpraakNr));
+}
 
 QString TPreferences::ProgramfunctionFilePath() const
 {
-    return havrion::ProgramfunctionFilePath(LanguageCodeOfCountry(GSpraakNr));
+    return havrion::ProgramfunctionFilePath(LanguageCodeOfCountry(IntGSpraakNr));
 }
 
 QString TPreferences::TopicOfTheMonthURL() const
 {
-    return havrion::TopicOfTheMonthURL(LanguageCodeOfCountry(GSpraakNr));
+    return havrion::TopicOfTheMonthURL(LanguageCodeOfCountry(IntGSpraakNr));
 }
 
 void TPreferences::SetMainWindowGeometrySource(std::function<bool(WindowGeometry &)> source)
@@ -402,10 +395,10 @@ TPreferences *CreatePreferences(QObject *owner)
     registerPreferencesClasses();
     auto *prefs = new TPreferences(owner);
     g_preferences = prefs;
-    prefs->FirmaNavn.clear();
+    prefs->IntFirmaNavn.clear();
     const QString fileName = TPreferences::PreferenceFileName();
-    prefs->FileExistedAtStart = QFileInfo::exists(fileName);
-    if (prefs->FileExistedAtStart) {
+    prefs->IntFileExistedAtStart = QFileInfo::exists(fileName);
+    if (prefs->IntFileExistedAtStart) {
         if (const Outcome read = prefs->Loadfromfile(fileName); !read) {
             // Keep nothing of what was read, and keep the file for the user.
             prefs->SetDefaults();
@@ -418,8 +411,8 @@ TPreferences *CreatePreferences(QObject *owner)
             RemoveSaveLeftovers(fileName);
         }
     }
-    if (prefs->ActiveSaveDirectory.isEmpty())
-        prefs->ActiveSaveDirectory = prefs->DefaultSaveDirectory();
+    if (prefs->IntActiveSaveDirectory.isEmpty())
+        prefs->IntActiveSaveDirectory = prefs->DefaultSaveDirectory();
     prefs->loadTreatmentRegister();
     prefs->m_writeOnDestroy = true;
     return prefs;

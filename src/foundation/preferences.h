@@ -5,8 +5,8 @@
 // depends on them. Exactly one instance exists while the program runs; it is
 // created by CreatePreferences at start and written to its file when destroyed.
 //
-// Windows change a stored setting through SetStored (foundation/storedchange.h), so
-// changed() tells every open window once; SetDefaults and SetDefaultNutrients announce
+// Every stored setting is private behind a setter that compares and announces a real
+// change through changed(), so every open window that shows it follows; SetDefaults and SetDefaultNutrients announce
 // themselves, and reading the file announces nothing.
 
 #include <QDate>
@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "foundation/componenttext.h"
+#include "foundation/storedchange.h"
 
 namespace havrion {
 
@@ -28,43 +29,45 @@ public:
 
 private:
     // Published properties in the order of the file.
-    Q_PROPERTY(QString FirmaNavn MEMBER FirmaNavn)
-    Q_PROPERTY(QString KonsulentLogoFilNavn MEMBER KonsulentLogoFilNavn)
-    Q_PROPERTY(QString KonsulentNavn MEMBER KonsulentNavn)
-    Q_PROPERTY(QStringList KonsulentNavnListe MEMBER KonsulentNavnListe)
-    Q_PROPERTY(QString FirmaInfoTekst MEMBER FirmaInfoTekst)
-    Q_PROPERTY(QString HostEmailAdress MEMBER HostEmailAdress)
-    Q_PROPERTY(QString HostSMPTAdress MEMBER HostSMPTAdress)
-    Q_PROPERTY(QString GarantiForlisteFilnavn MEMBER GarantiForlisteFilnavn)
-    Q_PROPERTY(QStringList UseNutrientsList MEMBER UseNutrientsList)
-    Q_PROPERTY(QStringList UseExtraNutrientsList MEMBER UseExtraNutrientsList)
-    Q_PROPERTY(QStringList UseNutrientColumnList MEMBER UseNutrientColumnList)
-    Q_PROPERTY(TWindowState MainFormWindowState MEMBER MainFormWindowState)
-    Q_PROPERTY(int MainFormHeight MEMBER MainFormHeight)
-    Q_PROPERTY(int MainFormWidth MEMBER MainFormWidth)
-    Q_PROPERTY(bool ShowWelcomeScreen MEMBER ShowWelcomeScreen)
-    Q_PROPERTY(bool NutrientErrorsInPrint MEMBER NutrientErrorsInPrint)
-    Q_PROPERTY(QString LastGlobalEPObjectName MEMBER LastGlobalEPObjectName)
-    Q_PROPERTY(QString ActiveSaveDirectory MEMBER ActiveSaveDirectory)
-    Q_PROPERTY(QStringList TreatmentRegister MEMBER TreatmentRegister)
-    Q_PROPERTY(int ForwardReportingDays MEMBER ForwardReportingDays)
-    Q_PROPERTY(QString ShopName MEMBER ShopName)
-    Q_PROPERTY(QString ShopStableName MEMBER ShopStableName)
-    Q_PROPERTY(QString ShopAdvisorName MEMBER ShopAdvisorName)
-    Q_PROPERTY(QString ShopAdvisorMail MEMBER ShopAdvisorMail)
-    Q_PROPERTY(QString ShopAdvisorMobile MEMBER ShopAdvisorMobile)
-    Q_PROPERTY(QString ConsultantMobile MEMBER ConsultantMobile)
-    Q_PROPERTY(QString ConsultantMail MEMBER ConsultantMail)
-    Q_PROPERTY(QString ConsultantCompanyName MEMBER ConsultantCompanyName)
-    Q_PROPERTY(bool ShopRationmailToAdvisor MEMBER ShopRationmailToAdvisor)
-    Q_PROPERTY(bool ShowPercentageDeviationInRation MEMBER ShowPercentageDeviationInRation)
-    Q_PROPERTY(QDate OpenSourceLastDownloadDate MEMBER OpenSourceLastDownloadDate)
-    Q_PROPERTY(QString ServerRootURL MEMBER ServerRootURL)
-    Q_PROPERTY(bool DisableFeedUpdateFromVendrel MEMBER DisableFeedUpdateFromVendrel)
-    Q_PROPERTY(bool LoadLogoInReportsFromServer MEMBER LoadLogoInReportsFromServer)
-    Q_PROPERTY(QString ShopPasswordSalt MEMBER ShopPasswordSalt)
-    Q_PROPERTY(QString ShopPasswordHash MEMBER ShopPasswordHash)
-    Q_PROPERTY(int ShopPasswordIterations MEMBER ShopPasswordIterations)
+    Q_PROPERTY(QString FirmaNavn READ FirmaNavn WRITE SetFirmaNavn)
+    Q_PROPERTY(QString KonsulentLogoFilNavn READ KonsulentLogoFilNavn WRITE SetKonsulentLogoFilNavn)
+    Q_PROPERTY(QString KonsulentNavn READ KonsulentNavn WRITE SetKonsulentNavn)
+    Q_PROPERTY(QStringList KonsulentNavnListe READ KonsulentNavnListe WRITE SetKonsulentNavnListe)
+    Q_PROPERTY(QString FirmaInfoTekst READ FirmaInfoTekst WRITE SetFirmaInfoTekst)
+    Q_PROPERTY(QString HostEmailAdress READ HostEmailAdress WRITE SetHostEmailAdress)
+    Q_PROPERTY(QString HostSMPTAdress READ HostSMPTAdress WRITE SetHostSMPTAdress)
+    Q_PROPERTY(QString GarantiForlisteFilnavn READ GarantiForlisteFilnavn WRITE SetGarantiForlisteFilnavn)
+    Q_PROPERTY(QStringList UseNutrientsList READ UseNutrientsList WRITE SetUseNutrientsList)
+    Q_PROPERTY(QStringList UseExtraNutrientsList READ UseExtraNutrientsList WRITE SetUseExtraNutrientsList)
+    Q_PROPERTY(QStringList UseNutrientColumnList READ UseNutrientColumnList WRITE SetUseNutrientColumnList)
+    Q_PROPERTY(TWindowState MainFormWindowState READ MainFormWindowState WRITE SetMainFormWindowState)
+    Q_PROPERTY(int MainFormHeight READ MainFormHeight WRITE SetMainFormHeight)
+    Q_PROPERTY(int MainFormWidth READ MainFormWidth WRITE SetMainFormWidth)
+    Q_PROPERTY(bool ShowWelcomeScreen READ ShowWelcomeScreen WRITE SetShowWelcomeScreen)
+    Q_PROPERTY(bool NutrientErrorsInPrint READ NutrientErrorsInPrint WRITE SetNutrientErrorsInPrint)
+    Q_PROPERTY(QString LastGlobalEPObjectName READ LastGlobalEPObjectName WRITE SetLastGlobalEPObjectName)
+    Q_PROPERTY(QString ActiveSaveDirectory READ ActiveSaveDirectory WRITE SetActiveSaveDirectory)
+    Q_PROPERTY(QStringList TreatmentRegister READ TreatmentRegister WRITE SetTreatmentRegister)
+    Q_PROPERTY(int ForwardReportingDays READ ForwardReportingDays WRITE SetForwardReportingDays)
+    Q_PROPERTY(QString ShopName READ ShopName WRITE SetShopName)
+    Q_PROPERTY(QString ShopStableName READ ShopStableName WRITE SetShopStableName)
+    Q_PROPERTY(QString ShopAdvisorName READ ShopAdvisorName WRITE SetShopAdvisorName)
+    Q_PROPERTY(QString ShopAdvisorMail READ ShopAdvisorMail WRITE SetShopAdvisorMail)
+    Q_PROPERTY(QString ShopAdvisorMobile READ ShopAdvisorMobile WRITE SetShopAdvisorMobile)
+    Q_PROPERTY(QString ConsultantMobile READ ConsultantMobile WRITE SetConsultantMobile)
+    Q_PROPERTY(QString ConsultantMail READ ConsultantMail WRITE SetConsultantMail)
+    Q_PROPERTY(QString ConsultantCompanyName READ ConsultantCompanyName WRITE SetConsultantCompanyName)
+    Q_PROPERTY(bool ShopRationmailToAdvisor READ ShopRationmailToAdvisor WRITE SetShopRationmailToAdvisor)
+    Q_PROPERTY(bool ShowPercentageDeviationInRation READ ShowPercentageDeviationInRation WRITE
+                   SetShowPercentageDeviationInRation)
+    Q_PROPERTY(QDate OpenSourceLastDownloadDate READ OpenSourceLastDownloadDate WRITE SetOpenSourceLastDownloadDate)
+    Q_PROPERTY(QString ServerRootURL READ ServerRootURL WRITE SetServerRootURL)
+    Q_PROPERTY(
+        bool DisableFeedUpdateFromVendrel READ DisableFeedUpdateFromVendrel WRITE SetDisableFeedUpdateFromVendrel)
+    Q_PROPERTY(bool LoadLogoInReportsFromServer READ LoadLogoInReportsFromServer WRITE SetLoadLogoInReportsFromServer)
+    Q_PROPERTY(QString ShopPasswordSalt READ ShopPasswordSalt WRITE SetShopPasswordSalt)
+    Q_PROPERTY(QString ShopPasswordHash READ ShopPasswordHash WRITE SetShopPasswordHash)
+    Q_PROPERTY(int ShopPasswordIterations READ ShopPasswordIterations WRITE SetShopPasswordIterations)
 
 public:
     // Sets the defaults (no file is read; see CreatePreferences for the start).
@@ -72,62 +75,101 @@ public:
     // Writes the preferences file first when this is the process-wide instance.
     ~TPreferences() override;
 
-    // Stored settings (published properties).
-    QString FirmaNavn;
-    QString KonsulentLogoFilNavn;  // a path, or a file name on the resource server
-    QString KonsulentNavn;
-    QStringList KonsulentNavnListe;
-    QString FirmaInfoTekst;
-    QString HostEmailAdress;
-    QString HostSMPTAdress;
-    QString GarantiForlisteFilnavn;
-    QStringList UseNutrientsList;       // rebuilt on every save from the ration flags
-    QStringList UseExtraNutrientsList;  // rebuilt on every save from the extra flags
-    QStringList UseNutrientColumnList;  // rebuilt on every save from the column flags
-    TWindowState MainFormWindowState = wsNormal;
-    int MainFormHeight = 0;
-    int MainFormWidth = 0;
-    bool ShowWelcomeScreen = true;
-    bool NutrientErrorsInPrint = false;
-    QString LastGlobalEPObjectName;
-    QString ActiveSaveDirectory;
-    QStringList TreatmentRegister;  // six lines: vet, worming, vaccination, shoeing, reproduction, own
-    int ForwardReportingDays = 7;
-    QString ShopName;
-    QString ShopStableName;
-    QString ShopAdvisorName;
-    QString ShopAdvisorMail;
-    QString ShopAdvisorMobile;
-    QString ConsultantMobile;
-    QString ConsultantMail;
-    QString ConsultantCompanyName;
-    bool ShopRationmailToAdvisor = false;
-    bool ShowPercentageDeviationInRation = false;
-    QDate OpenSourceLastDownloadDate;  // invalid: none
-    QString ServerRootURL;
-    bool DisableFeedUpdateFromVendrel = false;
-    bool LoadLogoInReportsFromServer = false;
-    // The shop staff's password, never the word itself: a random salt of this install, the
-    // key derived from salt and word, and the rounds of the derivation (shoppassword.h).
-    QString ShopPasswordSalt;
-    QString ShopPasswordHash;
-    int ShopPasswordIterations = 0;
+    // Stored settings (published properties). A setter announces a real change with
+    // changed(), so every open window that shows a setting follows it.
+    const QString &FirmaNavn() const { return IntFirmaNavn; }
+    bool SetFirmaNavn(const QString &value) { return SetStored(*this, IntFirmaNavn, value); }
+    const QString &KonsulentLogoFilNavn() const { return IntKonsulentLogoFilNavn; }
+    bool SetKonsulentLogoFilNavn(const QString &value) { return SetStored(*this, IntKonsulentLogoFilNavn, value); }
+    const QString &KonsulentNavn() const { return IntKonsulentNavn; }
+    bool SetKonsulentNavn(const QString &value) { return SetStored(*this, IntKonsulentNavn, value); }
+    const QStringList &KonsulentNavnListe() const { return IntKonsulentNavnListe; }
+    bool SetKonsulentNavnListe(const QStringList &value) { return SetStored(*this, IntKonsulentNavnListe, value); }
+    const QString &FirmaInfoTekst() const { return IntFirmaInfoTekst; }
+    bool SetFirmaInfoTekst(const QString &value) { return SetStored(*this, IntFirmaInfoTekst, value); }
+    const QString &HostEmailAdress() const { return IntHostEmailAdress; }
+    bool SetHostEmailAdress(const QString &value) { return SetStored(*this, IntHostEmailAdress, value); }
+    const QString &HostSMPTAdress() const { return IntHostSMPTAdress; }
+    bool SetHostSMPTAdress(const QString &value) { return SetStored(*this, IntHostSMPTAdress, value); }
+    const QString &GarantiForlisteFilnavn() const { return IntGarantiForlisteFilnavn; }
+    bool SetGarantiForlisteFilnavn(const QString &value) { return SetStored(*this, IntGarantiForlisteFilnavn, value); }
+    const QStringList &UseNutrientsList() const { return IntUseNutrientsList; }
+    bool SetUseNutrientsList(const QStringList &value) { return SetStored(*this, IntUseNutrientsList, value); }
+    const QStringList &UseExtraNutrientsList() const { return IntUseExtraNutrientsList; }
+    bool SetUseExtraNutrientsList(const QStringList &value)
+    {
+        return SetStored(*this, IntUseExtraNutrientsList, value);
+    }
+    const QStringList &UseNutrientColumnList() const { return IntUseNutrientColumnList; }
+    bool SetUseNutrientColumnList(const QStringList &value)
+    {
+        return SetStored(*this, IntUseNutrientColumnList, value);
+    }
+    TWindowState MainFormWindowState() const { return IntMainFormWindowState; }
+    bool SetMainFormWindowState(TWindowState value) { return SetStored(*this, IntMainFormWindowState, value); }
+    int MainFormHeight() const { return IntMainFormHeight; }
+    bool SetMainFormHeight(int value) { return SetStored(*this, IntMainFormHeight, value); }
+    int MainFormWidth() const { return IntMainFormWidth; }
+    bool SetMainFormWidth(int value) { return SetStored(*this, IntMainFormWidth, value); }
+    bool ShowWelcomeScreen() const { return IntShowWelcomeScreen; }
+    bool SetShowWelcomeScreen(bool value) { return SetStored(*this, IntShowWelcomeScreen, value); }
+    bool NutrientErrorsInPrint() const { return IntNutrientErrorsInPrint; }
+    bool SetNutrientErrorsInPrint(bool value) { return SetStored(*this, IntNutrientErrorsInPrint, value); }
+    const QString &LastGlobalEPObjectName() const { return IntLastGlobalEPObjectName; }
+    bool SetLastGlobalEPObjectName(const QString &value) { return SetStored(*this, IntLastGlobalEPObjectName, value); }
+    const QString &ActiveSaveDirectory() const { return IntActiveSaveDirectory; }
+    bool SetActiveSaveDirectory(const QString &value) { return SetStored(*this, IntActiveSaveDirectory, value); }
+    const QStringList &TreatmentRegister() const { return IntTreatmentRegister; }
+    bool SetTreatmentRegister(const QStringList &value) { return SetStored(*this, IntTreatmentRegister, value); }
+    int ForwardReportingDays() const { return IntForwardReportingDays; }
+    bool SetForwardReportingDays(int value) { return SetStored(*this, IntForwardReportingDays, value); }
+    const QString &ShopName() const { return IntShopName; }
+    bool SetShopName(const QString &value) { return SetStored(*this, IntShopName, value); }
+    const QString &ShopStableName() const { return IntShopStableName; }
+    bool SetShopStableName(const QString &value) { return SetStored(*this, IntShopStableName, value); }
+    const QString &ShopAdvisorName() const { return IntShopAdvisorName; }
+    bool SetShopAdvisorName(const QString &value) { return SetStored(*this, IntShopAdvisorName, value); }
+    const QString &ShopAdvisorMail() const { return IntShopAdvisorMail; }
+    bool SetShopAdvisorMail(const QString &value) { return SetStored(*this, IntShopAdvisorMail, value); }
+    const QString &ShopAdvisorMobile() const { return IntShopAdvisorMobile; }
+    bool SetShopAdvisorMobile(const QString &value) { return SetStored(*this, IntShopAdvisorMobile, value); }
+    const QString &ConsultantMobile() const { return IntConsultantMobile; }
+    bool SetConsultantMobile(const QString &value) { return SetStored(*this, IntConsultantMobile, value); }
+    const QString &ConsultantMail() const { return IntConsultantMail; }
+    bool SetConsultantMail(const QString &value) { return SetStored(*this, IntConsultantMail, value); }
+    const QString &ConsultantCompanyName() const { return IntConsultantCompanyName; }
+    bool SetConsultantCompanyName(const QString &value) { return SetStored(*this, IntConsultantCompanyName, value); }
+    bool ShopRationmailToAdvisor() const { return IntShopRationmailToAdvisor; }
+    bool SetShopRationmailToAdvisor(bool value) { return SetStored(*this, IntShopRationmailToAdvisor, value); }
+    bool ShowPercentageDeviationInRation() const { return IntShowPercentageDeviationInRation; }
+    bool SetShowPercentageDeviationInRation(bool value)
+    {
+        return SetStored(*this, IntShowPercentageDeviationInRation, value);
+    }
+    const QDate &OpenSourceLastDownloadDate() const { return IntOpenSourceLastDownloadDate; }
+    bool SetOpenSourceLastDownloadDate(const QDate &value)
+    {
+        return SetStored(*this, IntOpenSourceLastDownloadDate, value);
+    }
+    const QString &ServerRootURL() const { return IntServerRootURL; }
+    bool SetServerRootURL(const QString &value) { return SetStored(*this, IntServerRootURL, value); }
+    bool DisableFeedUpdateFromVendrel() const { return IntDisableFeedUpdateFromVendrel; }
+    bool SetDisableFeedUpdateFromVendrel(bool value)
+    {
+        return SetStored(*this, IntDisableFeedUpdateFromVendrel, value);
+    }
+    bool LoadLogoInReportsFromServer() const { return IntLoadLogoInReportsFromServer; }
+    bool SetLoadLogoInReportsFromServer(bool value) { return SetStored(*this, IntLoadLogoInReportsFromServer, value); }
+    const QString &ShopPasswordSalt() const { return IntShopPasswordSalt; }
+    bool SetShopPasswordSalt(const QString &value) { return SetStored(*this, IntShopPasswordSalt, value); }
+    const QString &ShopPasswordHash() const { return IntShopPasswordHash; }
+    bool SetShopPasswordHash(const QString &value) { return SetStored(*this, IntShopPasswordHash, value); }
+    int ShopPasswordIterations() const { return IntShopPasswordIterations; }
+    bool SetShopPasswordIterations(int value) { return SetStored(*this, IntShopPasswordIterations, value); }
 
-    // Session state, not stored.
-    int GSpraakNr = 0;  // the country number in force
-    QString GSpraak;
-    QString DatoMaske;  // the system's long date format
-    QString Produksjonsdato;
-    bool VilSeForplan = false;
-    bool GiAutoForForslag = false;
-    bool BrukMinimalGrovformengde = false;
-    bool TillatHesteForFordeling = false;
-    bool SkrivForplanForklaring = false;
-    bool SkrivForAnalyserogForplan = false;
-    bool SkrivNaringsstoffGrafikk = false;
-    int rgrNutrientsHuskItemIndex = 0;
-    QStringList slComments;  // filled by GetTreatmentNames
-    QStringList slNames;
+    // Session state, not stored: the country number in force.
+    int GSpraakNr() const { return IntGSpraakNr; }
+    bool SetGSpraakNr(int value) { return SetStored(*this, IntGSpraakNr, value); }
 
     // All settings back to the values of a new object.
     void SetDefaults();
@@ -192,7 +234,7 @@ public:
     QString TopicOfTheMonthURL() const;
 
     // Whether a preferences file was found at start (false on a first run).
-    bool FileExistedAtStart = false;
+    bool FileExistedAtStart() const { return IntFileExistedAtStart; }
     // What the start found wrong (an unreadable preferences file, a missing treatment
     // register), one warning each, for the program's start to show: the start of the
     // preferences shows nothing itself.
@@ -208,6 +250,50 @@ public:
     static void SetMainWindowGeometrySource(std::function<bool(WindowGeometry &)> source);
 
 private:
+    // Stored settings (published properties).
+    QString IntFirmaNavn;
+    QString IntKonsulentLogoFilNavn;  // a path, or a file name on the resource server
+    QString IntKonsulentNavn;
+    QStringList IntKonsulentNavnListe;
+    QString IntFirmaInfoTekst;
+    QString IntHostEmailAdress;
+    QString IntHostSMPTAdress;
+    QString IntGarantiForlisteFilnavn;
+    QStringList IntUseNutrientsList;       // rebuilt on every save from the ration flags
+    QStringList IntUseExtraNutrientsList;  // rebuilt on every save from the extra flags
+    QStringList IntUseNutrientColumnList;  // rebuilt on every save from the column flags
+    TWindowState IntMainFormWindowState = wsNormal;
+    int IntMainFormHeight = 0;
+    int IntMainFormWidth = 0;
+    bool IntShowWelcomeScreen = true;
+    bool IntNutrientErrorsInPrint = false;
+    QString IntLastGlobalEPObjectName;
+    QString IntActiveSaveDirectory;
+    QStringList IntTreatmentRegister;  // six lines: vet, worming, vaccination, shoeing, reproduction, own
+    int IntForwardReportingDays = 7;
+    QString IntShopName;
+    QString IntShopStableName;
+    QString IntShopAdvisorName;
+    QString IntShopAdvisorMail;
+    QString IntShopAdvisorMobile;
+    QString IntConsultantMobile;
+    QString IntConsultantMail;
+    QString IntConsultantCompanyName;
+    bool IntShopRationmailToAdvisor = false;
+    bool IntShowPercentageDeviationInRation = false;
+    QDate IntOpenSourceLastDownloadDate;  // invalid: none
+    QString IntServerRootURL;
+    bool IntDisableFeedUpdateFromVendrel = false;
+    bool IntLoadLogoInReportsFromServer = false;
+    // The shop staff's password, never the word itself: a random salt of this install, the
+    // key derived from salt and word, and the rounds of the derivation (shoppassword.h).
+    QString IntShopPasswordSalt;
+    QString IntShopPasswordHash;
+    int IntShopPasswordIterations = 0;
+
+    int IntGSpraakNr = 0;
+    bool IntFileExistedAtStart = false;
+
     void setNutrientFlagsFromLists();
     void rebuildNutrientLists();
     void loadTreatmentRegister();

@@ -56,7 +56,7 @@ QList<QPair<QString, QString>> DiagnosticFolders()
     return {
         {QStringLiteral("My Documents folder"), TPreferences::UserMyDocumentsFolder()},
         {QStringLiteral("Default ") + save + QStringLiteral(" folder"), p.DefaultSaveDirectory()},
-        {QStringLiteral("Active ") + save + QStringLiteral(" folder"), p.ActiveSaveDirectory},
+        {QStringLiteral("Active ") + save + QStringLiteral(" folder"), p.ActiveSaveDirectory()},
         {QStringLiteral("Current feed storage folder"), p.FeedsDirectory()},
         {QStringLiteral("Default backup folder"), p.DefaultBackupDirectory()},
         {QStringLiteral("Havrion executable folder"), TPreferences::ProgramFolder()},

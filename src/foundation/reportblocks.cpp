@@ -182,15 +182,15 @@ ReportHeaderData ReportHeaderDataOf(const TPreferences &prefs, bool shopMode)
 {
     ReportHeaderData data;
     data.shopMode = shopMode;
-    data.KonsulentLogoFilNavn = prefs.KonsulentLogoFilNavn;
-    data.LoadLogoInReportsFromServer = prefs.LoadLogoInReportsFromServer;
-    data.KonsulentNavn = prefs.KonsulentNavn;
-    data.ConsultantMobile = prefs.ConsultantMobile;
-    data.ConsultantMail = prefs.ConsultantMail;
-    data.FirmaInfoTekst = prefs.FirmaInfoTekst;
-    data.ShopAdvisorName = prefs.ShopAdvisorName;
-    data.ShopAdvisorMail = prefs.ShopAdvisorMail;
-    data.ShopAdvisorMobile = prefs.ShopAdvisorMobile;
+    data.KonsulentLogoFilNavn = prefs.KonsulentLogoFilNavn();
+    data.LoadLogoInReportsFromServer = prefs.LoadLogoInReportsFromServer();
+    data.KonsulentNavn = prefs.KonsulentNavn();
+    data.ConsultantMobile = prefs.ConsultantMobile();
+    data.ConsultantMail = prefs.ConsultantMail();
+    data.FirmaInfoTekst = prefs.FirmaInfoTekst();
+    data.ShopAdvisorName = prefs.ShopAdvisorName();
+    data.ShopAdvisorMail = prefs.ShopAdvisorMail();
+    data.ShopAdvisorMobile = prefs.ShopAdvisorMobile();
     data.Imagesdirectory = TPreferences::Imagesdirectory();
     data.Logosdirectory = TPreferences::Logosdirectory();
     data.logosAddress = prefs.VendrelLogosResourceURL(QString());

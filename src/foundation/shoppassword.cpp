@@ -55,7 +55,8 @@ bool SameBytesInConstantTime(const QByteArray &a, const QByteArray &b)
 
 bool HasShopPassword(const TPreferences &prefs)
 {
-    return !prefs.ShopPasswordSalt.isEmpty() && !prefs.ShopPasswordHash.isEmpty() && prefs.ShopPasswordIterations > 0;
+    return !prefs.ShopPasswordSalt().isEmpty() && !prefs.ShopPasswordHash().isEmpty() &&
+           prefs.ShopPasswordIterations() > 0;
 }
 
 bool SetShopPassword(TPreferences &prefs, const QString &password)
@@ -65,9 +66,9 @@ bool SetShopPassword(TPreferences &prefs, const QString &password)
     quint32 words[ShopPasswordSaltBytes / 4];
     QRandomGenerator::system()->fillRange(words);
     const QByteArray salt(reinterpret_cast<const char *>(words), ShopPasswordSaltBytes);
-    prefs.ShopPasswordSalt = QString::fromLatin1(salt.toHex());
-    prefs.ShopPasswordIterations = ShopPasswordRounds;
-    prefs.ShopPasswordHash = QString::fromLatin1(DeriveShopPasswordKey(password, salt, ShopPasswordRounds).toHex());
+    prefs.SetShopPasswordSalt(QString::fromLatin1(salt.toHex()));
+    prefs.SetShopPasswordIterations(ShopPasswordRounds);
+    prefs.SetShopPasswordHash(QString::fromLatin1(DeriveShopPasswordKey(password, salt, ShopPasswordRounds).toHex()));
     return true;
 }
 
@@ -75,11 +76,11 @@ bool ShopPasswordAccepted(const TPreferences &prefs, const QString &password)
 {
     if (password.isEmpty() || !HasShopPassword(prefs))
         return false;
-    const QByteArray salt = QByteArray::fromHex(prefs.ShopPasswordSalt.toLatin1());
-    const QByteArray stored = QByteArray::fromHex(prefs.ShopPasswordHash.toLatin1());
+    const QByteArray salt = QByteArray::fromHex(prefs.ShopPasswordSalt().toLatin1());
+    const QByteArray stored = QByteArray::fromHex(prefs.ShopPasswordHash().toLatin1());
     if (salt.isEmpty() || stored.size() != ShopPasswordKeyBytes)
         return false;
-    return SameBytesInConstantTime(DeriveShopPasswordKey(password, salt, prefs.ShopPasswordIterations), stored);
+    return SameBytesInConstantTime(DeriveShopPasswordKey(password, salt, prefs.ShopPasswordIterations()), stored);
 }
 
 qint64 ShopPasswordDelayMs(int failures)

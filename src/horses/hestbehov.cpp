@@ -113,7 +113,7 @@ void THest::Beregnbehov()
     BehovOppsett o;
     o.Liste = &GlobalBehovsListe();
     o.EP = GlobalEPObject();
-    o.Land = HasPreferences() ? preferences().GSpraakNr : 0;
+    o.Land = HasPreferences() ? preferences().GSpraakNr() : 0;
     const RasjonsProtein r = rasjonsProtein(*this);
     kjorSteg(*this, [this, &o, &r](const BehovHest &h, BehovTilstand &t) {
         BeregnBehov(h, r, o, t);
@@ -135,7 +135,7 @@ void THest::beregnvitbehov()
 
 void THest::Beregnopt()
 {
-    const int land = HasPreferences() ? preferences().GSpraakNr : 0;
+    const int land = HasPreferences() ? preferences().GSpraakNr() : 0;
     kjorSteg(*this, [land](const BehovHest &h, BehovTilstand &t) {
         havrion::Beregnopt(h, land, nationalTables().MinIntakeDivisors, t);
     });

@@ -116,8 +116,8 @@ Result<QString> THest::WriteDiaryFile() const
     // A copy of the stored notes, written again whenever it is shown.
     const Outcome saved = SaveFileBytes(path, DiaryMemo, SaveKind::Regenerated);
     if (!saved)
-        return ReportNotWritten(horsetexts::DagboekNietGeschreven + QDir::toNativeSeparators(path) + QStringLiteral(": ") +
-                                saved.error());
+        return ReportNotWritten(horsetexts::DagboekNietGeschreven + QDir::toNativeSeparators(path) +
+                                QStringLiteral(": ") + saved.error());
     return path;
 }
 
@@ -136,9 +136,9 @@ MailMessage THest::ShopMailMessage(const QStringList &Recipients, bool IncludeHo
         mail.Attachments << Hestedir() + HorseObjectFilename();
     if (ReceiveFutureMailOffers)
         mail.Recipients << T::ShopOffersAddress;
-    const QString shopName = HasPreferences() ? preferences().ShopName : QString();
-    if (HasPreferences() && preferences().ShopRationmailToAdvisor && !preferences().ShopAdvisorMail.isEmpty())
-        mail.Recipients << preferences().ShopAdvisorMail;
+    const QString shopName = HasPreferences() ? preferences().ShopName() : QString();
+    if (HasPreferences() && preferences().ShopRationmailToAdvisor() && !preferences().ShopAdvisorMail().isEmpty())
+        mail.Recipients << preferences().ShopAdvisorMail();
     const QString topic = HasPreferences() ? preferences().TopicOfTheMonthURL() : QString();
     const QString cr(QLatin1Char('\r'));
     const QString blank(QLatin1Char(' '));

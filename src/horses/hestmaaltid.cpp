@@ -54,8 +54,8 @@ QString boardAmountText(const TFor &feed, double kg)
     return FloatToFixedPadded(5, 1, kg);
 }
 
-QString consultantName() { return HasPreferences() ? preferences().KonsulentNavn : QString(); }
-QString companyText() { return HasPreferences() ? preferences().FirmaInfoTekst : QString(); }
+QString consultantName() { return HasPreferences() ? preferences().KonsulentNavn() : QString(); }
+QString companyText() { return HasPreferences() ? preferences().FirmaInfoTekst() : QString(); }
 
 void setFontHeight(QPainter &p, int pixels)
 {
@@ -172,8 +172,8 @@ QString THest::ForTavleAsHTML(bool shopMode)
     AddHtmlLine(h, QStringLiteral("<tr>"));
     AddHtmlLine(h, QStringLiteral("<td width= \"70%\"><span class=\"Head36\">") + XmlEscape(Navn()) +
                        QStringLiteral("</span></td>"));
-    AddHtmlLine(h, QStringLiteral("<td align=\"right\" class=\"Head18\">") +
-                       XmlEscape(ShownDateTime(clock().now())) + QStringLiteral("</td>"));
+    AddHtmlLine(h, QStringLiteral("<td align=\"right\" class=\"Head18\">") + XmlEscape(ShownDateTime(clock().now())) +
+                       QStringLiteral("</td>"));
     AddHtmlLine(h, QStringLiteral("</tr>"));
     AddHtmlLine(h, QStringLiteral("<tr><td colspan=\"2\"><hr size=\"2\" noshade></td></tr>"));
     AddHtmlLine(h, QStringLiteral("</table>"));

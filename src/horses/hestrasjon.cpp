@@ -97,7 +97,7 @@ RationReportData THest::RationReportValues()
     d.potassiumName = GlobalNutrientOrganizer().GetName(QStringLiteral("Potassium"));
     d.chlorName = GlobalNutrientOrganizer().GetName(QStringLiteral("Chlor"));
     for (int n = 0; n < kExtraNutrientCount; ++n)
-        d.extraNames[size_t(n)] = ExtraNutrientName(prefs.GSpraakNr, n);
+        d.extraNames[size_t(n)] = ExtraNutrientName(prefs.GSpraakNr(), n);
     for (const char *key : kAmountKeys)
         d.amounts.insert(QLatin1String(key), list.GiMengdeStoff(QLatin1String(key)));
     d.roughageFibre = list.GiMengdeStoffIGrovfor(QStringLiteral("Fibre"));
@@ -115,9 +115,9 @@ RationReportData THest::RationReportValues()
     d.todayText = shortDate(clock().today());
     d.useInRation = nationalTables().UseNutrientInRation;
     d.useExtra = nationalTables().UseExtraNutrient;
-    d.showPercentageDeviation = prefs.ShowPercentageDeviationInRation;
+    d.showPercentageDeviation = prefs.ShowPercentageDeviationInRation();
     d.helpUrlBase =
-        prefs.VendrelNationalResourceURL(QString::number(prefs.GSpraakNr) + QStringLiteral("extranutrients.html"));
+        prefs.VendrelNationalResourceURL(QString::number(prefs.GSpraakNr()) + QStringLiteral("extranutrients.html"));
     d.headerBlock = ReportHeaderBlock(false);
     d.consultantMessageHtml = ConsultantRationMessage(AgentMessage);
     d.statusHtml = FinnStatusAsHTML(*this, true);
@@ -202,8 +202,8 @@ Result<QString> THest::LagForplanGrafikkAsHTML()
             imagePath = path;
         }
     }
-    const QString page = RationGraphicPageHtml(Navn(), ShownDateTime(clock().now()),
-                                               FeedAllocationTableHTML(), imagePath, ReportHeaderBlock(false));
+    const QString page = RationGraphicPageHtml(Navn(), ShownDateTime(clock().now()), FeedAllocationTableHTML(),
+                                               imagePath, ReportHeaderBlock(false));
     return WriteReportFile(PathHorseInfoFileName(kGraphicFile), page);
 }
 

@@ -88,7 +88,7 @@ void THest::Beregnresultat()
         Mininntak->SetAnalyse(i, minimum(i));
     }
     // 8. Country 46.
-    if (HasPreferences() && preferences().GSpraakNr == 46) {
+    if (HasPreferences() && preferences().GSpraakNr() == 46) {
         Mininntak->SetAnalyse(4, nrc(4));
         Mininntak->SetAnalyse(14, nrc(14) / 2);
         Maxinntak->SetAnalyse(14, nrc(14) * 1.43);

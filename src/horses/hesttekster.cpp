@@ -62,7 +62,7 @@ bool HasFutureActivities(const THest &hest, QString &WormingDay, QString &Shoein
     const TTreatmentList *list = hest.TreatmentListe();
     if (list->DominantTreatment_HorseOKToStartDate)
         StartForbudDay = ShortDate(list->DominantTreatment_HorseOKToStartDate->OKToStartDate);
-    const int days = preferencesOrDefaults().ForwardReportingDays;
+    const int days = preferencesOrDefaults().ForwardReportingDays();
     const QDate limit = clock().today().addDays(days);
     for (const TTreatmentObj *t : list->Liste()) {
         if (t->TreatmentDone() || t->PlannedDate > limit)
@@ -189,7 +189,7 @@ QString ConsultantRationMessage(const QString &AgentMessage)
 {
     if (AgentMessage.isEmpty())
         return {};
-    const QString consultant = HasPreferences() ? preferences().KonsulentNavn : QString();
+    const QString consultant = HasPreferences() ? preferences().KonsulentNavn() : QString();
     QString html;
     AddHtmlLine(html, HtmlTitleBar(horsetexts::ConsultantAdvies, QString()));
     AddHtmlLine(html, HtmlTableBegin() + HtmlHeaderRowBegin());

@@ -168,7 +168,7 @@ QList<HorseControlText> HorseWindowControlTexts(const THest &horse)
           << hint("OvcSpinner1", s("Klik voor wijzigen gegevens")) << caption("gbMealTimes", s("Voedertijden in stal"))
           << caption("gbFeedDistribution", UpperFirst(s("Voedertijden en hoeveelheden")))
           << caption("btnStableFeedingHours", s("Verander voeder tijden"))
-          << hint("btnHelp_Starch", horsetexts::Help + s(": ") + ExtraNutrientName(preferences().GSpraakNr, 2))
+          << hint("btnHelp_Starch", horsetexts::Help + s(": ") + ExtraNutrientName(preferences().GSpraakNr(), 2))
           // Information page.
           << caption("lblInn", s("Toegevoegd aan stal")) << caption("lblAvtegn", s("Kleuren en tekens"))
           << caption("lblKondisjon", s("Conditie")) << caption("lblEierInfo", horsetexts::InformatieEigenaar)

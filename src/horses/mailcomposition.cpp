@@ -264,7 +264,7 @@ int writeHorseReport(THest &hest, int item, QStringList &problems)
     switch (item) {
     case 0: note(hest.WriteDiaryFile()); break;
     case 1: note(hest.LagRationSimpleAsHTMLFil()); break;
-    case 2: note(hest.LagForplanExtendedAsHTMLFil(HasPreferences() && preferences().NutrientErrorsInPrint)); break;
+    case 2: note(hest.LagForplanExtendedAsHTMLFil(HasPreferences() && preferences().NutrientErrorsInPrint())); break;
     case 3: note(hest.LagForplanGrafikkAsHTML()); break;
     case 4: note(LagRequirementsAsHTMLFil(hest)); break;
     case 5: note(hest.LagForTavleAsHTMLFil()); break;

@@ -349,7 +349,8 @@ double MealCellValue(const TFor &feed, int meal) { return MealCellValue(ForMealS
 QString StarchHelpAddress()
 {
     const TPreferences &prefs = preferencesOrDefaults();
-    return prefs.VendrelNationalResourceURL(QString::number(prefs.GSpraakNr) + QStringLiteral("extranutrients.html")) +
+    return prefs.VendrelNationalResourceURL(QString::number(prefs.GSpraakNr()) +
+                                            QStringLiteral("extranutrients.html")) +
            QStringLiteral("#starch");
 }
 

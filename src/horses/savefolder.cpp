@@ -86,7 +86,7 @@ SaveFolder SaveFolder::active()
     // A shop run keeps its stable apart from the user's own save folder.
     if (ShopMode())
         return SaveFolder(ShopSaveDirectory());
-    return SaveFolder(HasPreferences() ? preferences().ActiveSaveDirectory : QString());
+    return SaveFolder(HasPreferences() ? preferences().ActiveSaveDirectory() : QString());
 }
 
 // ---- Paths -----------------------------------------------------------------------------------
@@ -408,7 +408,8 @@ Outcome SaveFolder::removeHorseFolder(const QString &stall, const QString &horse
     // otherwise nothing is deleted at all.
     for (const QFileInfo &entry : entries) {
         if (entry.fileName().startsWith(QLatin1Char('.')) || (entry.isDir() && !entry.isSymLink()))
-            return folderFailure(horsetexts::MapNietVerwijderd + folderPath + QLatin1Char('\r') + entry.absoluteFilePath());
+            return folderFailure(horsetexts::MapNietVerwijderd + folderPath + QLatin1Char('\r') +
+                                 entry.absoluteFilePath());
     }
     for (const QFileInfo &entry : entries)
         QFile::remove(folderPath + QLatin1Char('/') + entry.fileName());

@@ -252,7 +252,7 @@ QString TStall::HorseRationsAsHTML() const
 
 QString TStall::HorseTreatmentsAsHTML() const
 {
-    const int days = preferencesOrDefaults().ForwardReportingDays;
+    const int days = preferencesOrDefaults().ForwardReportingDays();
     const QString until = shortDate(clock().today().addDays(days));
     QString h = pageStart(stallNavn(), horsetexts::LijstVanBehandelingen,
                           horsetexts::GeplandTot + QLatin1Char(' ') + until, QStringLiteral("<br>"));

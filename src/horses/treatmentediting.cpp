@@ -210,20 +210,19 @@ bool AddOwnTreatmentName(TPreferences &preferences, int typeOrdinal, const QStri
 {
     if (name.isEmpty())
         return false;
-    preferences.slNames.clear();
-    preferences.slComments.clear();
-    preferences.GetTreatmentNames(typeOrdinal, preferences.slNames, preferences.slComments);
-    if (preferences.slNames.size() == 1 && preferences.slNames.first().isEmpty()) {
-        preferences.slNames.clear();
-        preferences.slComments.clear();
+    QStringList names;
+    QStringList comments;
+    preferences.GetTreatmentNames(typeOrdinal, names, comments);
+    if (names.size() == 1 && names.first().isEmpty()) {
+        names.clear();
+        comments.clear();
     }
-    while (preferences.slComments.size() < preferences.slNames.size())
-        preferences.slComments.append(QString());
-    preferences.slNames.append(name);
-    preferences.slComments.append(QString());
-    SetStored(preferences, preferences.TreatmentRegister,
-              RegisterWithTreatmentEntry(preferences.TreatmentRegister, typeOrdinal, preferences.slNames,
-                                         preferences.slComments));
+    while (comments.size() < names.size())
+        comments.append(QString());
+    names.append(name);
+    comments.append(QString());
+    preferences.SetTreatmentRegister(
+        RegisterWithTreatmentEntry(preferences.TreatmentRegister(), typeOrdinal, names, comments));
     return true;
 }
 

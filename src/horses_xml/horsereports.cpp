@@ -74,7 +74,7 @@ QString THorse::AdultTrainingInfo() const
 
 QString THorse::BreedInfo() const
 {
-    const QString name = Breed.DisplayName(prefs() ? prefs()->GSpraakNr : 0);
+    const QString name = Breed.DisplayName(prefs() ? prefs()->GSpraakNr() : 0);
     if (name.isEmpty())
         return QString();
     return name + QLatin1Char(' ') + BloodTypeText(Breed.BloodType);
@@ -474,7 +474,7 @@ bool THorse::DrawMealchart(QImage &image) const
     p.drawText(hWidth, footerY, shortDate(clock().today()));
     QString consultant = foundationtexts::Voedingsspecialist + QStringLiteral(": ");
     if (const TPreferences *pr = prefs())
-        consultant += pr->KonsulentNavn + QStringLiteral(", ") + pr->FirmaInfoTekst;
+        consultant += pr->KonsulentNavn() + QStringLiteral(", ") + pr->FirmaInfoTekst();
     p.drawText(width - hWidth - footer.horizontalAdvance(consultant), footerY, consultant);
 
     const QImage picture(ActiveImageFileName());
@@ -543,7 +543,7 @@ bool THorse::PaintMealchartPage(QPainter &p, int PW, int PH) const
                      foundationtexts::Voedingsspecialist + QStringLiteral(": ") + MealchartUserName() +
                      QStringLiteral(", ");
     if (const TPreferences *pr = prefs())
-        footer += pr->FirmaInfoTekst;
+        footer += pr->FirmaInfoTekst();
     p.drawText(hWidth, round(PH * 0.08 * 0.25 + PH * 0.92) + QFontMetrics(font).ascent(), footer);
     const QString logoFile = TPreferences::ResourcesDirectory() + QString(mealwords::PrintLogo);
     QImage logo;

@@ -96,7 +96,7 @@ Result<QString> epStringOfText(const QByteArray &text, const QString &fileName)
 // those of the country when ofCountry is set, else all of them.
 QStringList settingNamesOf(const QString &epString, bool ofCountry)
 {
-    const int country = HasPreferences() ? preferences().GSpraakNr : 0;
+    const int country = HasPreferences() ? preferences().GSpraakNr() : 0;
     QStringList names;
     if (const TEnProList *list = GlobalEPList())
         for (const TEnergyProteinObj *setting : list->Liste())

@@ -64,7 +64,7 @@ Result<QString> DownloadAndInstallOpenSourceFile(HttpClient &http, ModelRegister
         reg.TakeForliste(old);
     if (const Outcome read = reg.LegginnForliste(file, GuarantyFeedListName(country), name); !read)
         return Fail(file + QStringLiteral(": ") + read.error());
-    preferences().OpenSourceLastDownloadDate = today;
+    preferences().SetOpenSourceLastDownloadDate(today);
     return OpenSourceForListeNavn(country) + QStringLiteral(". ") + registertexts::Afgerond;
 }
 

@@ -40,9 +40,9 @@ Result<SaveFolderSwitch> SwitchSaveFolder(ModelRegister &reg, const QString &fol
     if (!info.isDir() || !info.isReadable() || !info.isExecutable())
         return Fail(registertexts::CouldNotRead + QLatin1Char('\r') + path);
     TPreferences &prefs = preferences();
-    const QString previous = prefs.ActiveSaveDirectory;
+    const QString previous = prefs.ActiveSaveDirectory();
     const QString guarantyFile = prefs.GuarantyFeedFile();
-    prefs.ActiveSaveDirectory = path;
+    prefs.SetActiveSaveDirectory(path);
     const QString newGuarantyFile = prefs.GuarantyFeedFile();
     if (QFileInfo::exists(guarantyFile) && !QFileInfo::exists(newGuarantyFile))
         if (const Outcome copied = CopyTextFile(guarantyFile, newGuarantyFile); !copied)

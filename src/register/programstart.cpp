@@ -257,10 +257,10 @@ bool ProgramStart::Run()
         for (const QString &warning : CreatePreferences()->startWarnings())
             userMessages().warning(warning);
     TPreferences &prefs = preferences();
-    SetServerChoiceFromSavedRoot(prefs.ServerRootURL);
+    SetServerChoiceFromSavedRoot(prefs.ServerRootURL());
     if (state.rootFolderOverridden)
         applyRootFolderOverride();
-    if (!prefs.FileExistedAtStart)
+    if (!prefs.FileExistedAtStart())
         nationalTables().UseExtraNutrient.fill(true);
 
     if (IsVessholmUserIn(linesOf(TPreferences::UserMyDocumentsFolder() + t(VessholmUsersFileName)), state.userNumber) &&
@@ -269,7 +269,7 @@ bool ProgramStart::Run()
     if (!loadSettings())
         return false;
     chooseSettingInForce();
-    SetUserEPCalculation(CountryEPCalculation(prefs.GSpraakNr));
+    SetUserEPCalculation(CountryEPCalculation(prefs.GSpraakNr()));
     loadAddressBook();
     m_window.FillLanguageBox(LanguageBoxEntries(), LanguageBoxIndex(QLocale()));
     guarded([this] { loadBrands(); });
@@ -310,8 +310,8 @@ bool ProgramStart::Run()
 
 void ProgramStart::applyRootFolderOverride()
 {
-    preferences().ActiveSaveDirectory = shellState().rootFolder + QStringLiteral("save/");
-    QDir().mkpath(preferences().ActiveSaveDirectory);
+    preferences().SetActiveSaveDirectory(shellState().rootFolder + QStringLiteral("save/"));
+    QDir().mkpath(preferences().ActiveSaveDirectory());
 }
 
 bool ProgramStart::askVessholmEPSystem()
@@ -321,9 +321,9 @@ bool ProgramStart::askVessholmEPSystem()
     const QString first = registertexts::VessholmUser + QString::number(state.userNumber) + QLatin1Char(' ') +
                           state.userName + QStringLiteral("\r\n\r\n") + registertexts::VessholmChoice +
                           QStringLiteral("\r\n\r\n") + registertexts::SistValgteDu + QLatin1Char('"') +
-                          EPSystemDisplayName(prefs.LastGlobalEPObjectName) + QLatin1Char('"') +
+                          EPSystemDisplayName(prefs.LastGlobalEPObjectName()) + QLatin1Char('"') +
                           registertexts::FortsaetSamme;
-    QString chosen = prefs.LastGlobalEPObjectName;
+    QString chosen = prefs.LastGlobalEPObjectName();
     const bool switched = userMessages().question(first, false) == UserMessages::Answer::No;
     if (switched)
         chosen = OtherVessholmSetting(chosen);
@@ -334,7 +334,7 @@ bool ProgramStart::askVessholmEPSystem()
         return false;
     }
     if (switched) {
-        prefs.LastGlobalEPObjectName = chosen;
+        prefs.SetLastGlobalEPObjectName(chosen);
         SetGuarantyFeedListName();
         QFile::remove(prefs.FeedsDirectory() + shellState().guarantyFeedListName + QStringLiteral(".hvf"));
     }
@@ -362,10 +362,10 @@ bool ProgramStart::loadSettings()
 void ProgramStart::chooseSettingInForce()
 {
     TPreferences &prefs = preferences();
-    const bool named = m_list->LeverObjektFraNavn(prefs.LastGlobalEPObjectName) != nullptr;
-    PutSettingInForce(ChooseSettingInForce(*m_list, prefs.LastGlobalEPObjectName, prefs.GSpraakNr,
+    const bool named = m_list->LeverObjektFraNavn(prefs.LastGlobalEPObjectName()) != nullptr;
+    PutSettingInForce(ChooseSettingInForce(*m_list, prefs.LastGlobalEPObjectName(), prefs.GSpraakNr(),
                                            QFileInfo(nationalTables().NationalIniPath).fileName()),
-                      prefs.GSpraakNr);
+                      prefs.GSpraakNr());
     if (named && shellState().userNumber != 0)
         overridePreferences();
 }
@@ -378,14 +378,14 @@ void ProgramStart::overridePreferences()
     if (!UserOverridesListedIn(linesOf(overrides), shellState().userNumber))
         return;
     const std::optional<GlobalConfigChoice> choice =
-        m_window.ShowGlobalConfig(*m_list, preferences().DisableFeedUpdateFromVendrel);
+        m_window.ShowGlobalConfig(*m_list, preferences().DisableFeedUpdateFromVendrel());
     if (choice)
         ApplyGlobalConfigChoice(*choice, *m_list);
 }
 
 void ProgramStart::loadAddressBook()
 {
-    const QString file = preferences().ActiveSaveDirectory + QStringLiteral("HorseOwners.txt");
+    const QString file = preferences().ActiveSaveDirectory() + QStringLiteral("HorseOwners.txt");
     TAdresser &book = GlobalAddressBook();
     if (QFileInfo(file).isFile()) {
         book.setFileName(file);
@@ -439,7 +439,7 @@ void ProgramStart::refreshNutrientOrganizer()
     }
     GlobalNutrientOrganizer().Clear();  // a fresh load, never on top of an earlier one
     const Result<QStringList> loaded =
-        LoadNutrientOrganizerAtStart(GlobalNutrientOrganizer(), resources, preferences().GSpraakNr);
+        LoadNutrientOrganizerAtStart(GlobalNutrientOrganizer(), resources, preferences().GSpraakNr());
     if (!loaded) {
         if (!loaded.error().isEmpty())
             userMessages().error(loaded.error());
@@ -473,7 +473,7 @@ void ProgramStart::loadRequirementsAndBreeds()
                 userMessages().error(shipped.error());
         }
     }
-    BreedRegister().LoadProgramBreeds(preferences().GSpraakNr);
+    BreedRegister().LoadProgramBreeds(preferences().GSpraakNr());
 }
 
 void ProgramStart::InitializeOpenSourceHandling()
@@ -481,7 +481,7 @@ void ProgramStart::InitializeOpenSourceHandling()
     SetOpenSourceForListeNavn();
     ShellState &state = shellState();
     TPreferences &prefs = preferences();
-    const int country = prefs.GSpraakNr;
+    const int country = prefs.GSpraakNr();
     state.openSourceAvailable = false;
     const QString index = TPreferences::ResourcesDirectory() + TOpenSourceController::FileName();
     if (withinBudget()) {
@@ -499,8 +499,8 @@ void ProgramStart::InitializeOpenSourceHandling()
     state.openSourceAvailable = m_controller.IsOpenSourceAvailable(country);
     if (state.openSourceAvailable &&
         !QFileInfo(prefs.FeedsDirectory() + TOpenSourceController::OpenSourceFeedListFileName(country)).isFile())
-        prefs.OpenSourceLastDownloadDate = QDate();  // never downloaded
-    const QDate last = prefs.OpenSourceLastDownloadDate;
+        prefs.SetOpenSourceLastDownloadDate(QDate());  // never downloaded
+    const QDate last = prefs.OpenSourceLastDownloadDate();
     m_window.SetOpenSourceButtons(state.openSourceAvailable,
                                   state.openSourceAvailable &&
                                       (!last.isValid() || m_controller.LastFeedListUpdate(country) >= last));
@@ -520,7 +520,7 @@ void ProgramStart::checkVersion()
     if (!reply.ok) {
         userMessages().warning(reply.error);
     } else {
-        const VersionVerdict verdict = CheckVersionFile(reply.text(), preferences().GSpraakNr, state.newVersion);
+        const VersionVerdict verdict = CheckVersionFile(reply.text(), preferences().GSpraakNr(), state.newVersion);
         state.newVersion = verdict.newVersion;
         state.serverVersionText = verdict.versionText;
     }
@@ -535,13 +535,13 @@ void ProgramStart::refreshBrands()
 
 void ProgramStart::SetGuarantyFeedListName()
 {
-    shellState().guarantyFeedListName = GuarantyFeedListName(preferences().GSpraakNr);
+    shellState().guarantyFeedListName = GuarantyFeedListName(preferences().GSpraakNr());
 }
 
 void ProgramStart::SetOpenSourceForListeNavn()
 {
     ShellState &state = shellState();
-    state.openSourceListName = OpenSourceForListeNavn(preferences().GSpraakNr);
+    state.openSourceListName = OpenSourceForListeNavn(preferences().GSpraakNr());
     state.openSourceFileName = state.openSourceListName + QStringLiteral(".hvf");
 }
 
@@ -635,11 +635,11 @@ UserDataStart LoadUserData(ModelRegister &reg)
 
     StartLoading loader(reg);
     const ShellState &state = shellState();
-    const int country = HasPreferences() ? preferences().GSpraakNr : 0;
+    const int country = HasPreferences() ? preferences().GSpraakNr() : 0;
     loader.feedSystem.online = state.online;
     loader.feedSystem.userNumber = state.userNumber;
     loader.feedSystem.http = &vendrelHttp();
-    loader.feedSystem.disableFeedUpdate = HasPreferences() && preferences().DisableFeedUpdateFromVendrel;
+    loader.feedSystem.disableFeedUpdate = HasPreferences() && preferences().DisableFeedUpdateFromVendrel();
     loader.feedSystem.guarantyName =
         state.guarantyFeedListName.isEmpty() ? GuarantyFeedListName(country) : state.guarantyFeedListName;
     loader.feedSystem.country = country;

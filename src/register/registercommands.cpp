@@ -432,17 +432,17 @@ void DeleteOpenSourceFeedList(ModelRegister &reg, TForListe &list)
 
 QString FeedUpdateMenuCaption()
 {
-    return HasPreferences() && preferences().DisableFeedUpdateFromVendrel ? registertexts::FeedUpdateOn
-                                                                          : registertexts::FeedUpdateOff;
+    return HasPreferences() && preferences().DisableFeedUpdateFromVendrel() ? registertexts::FeedUpdateOn
+                                                                            : registertexts::FeedUpdateOff;
 }
 
 QString ToggleFeedUpdateAtStart()
 {
     if (!HasPreferences())
         return {};
-    bool &disabled = preferences().DisableFeedUpdateFromVendrel;
-    disabled = !disabled;
-    return disabled ? registertexts::FeedUpdateNowOff : registertexts::FeedUpdateNowOn;
+    TPreferences &p = preferences();
+    p.SetDisableFeedUpdateFromVendrel(!p.DisableFeedUpdateFromVendrel());
+    return p.DisableFeedUpdateFromVendrel() ? registertexts::FeedUpdateNowOff : registertexts::FeedUpdateNowOn;
 }
 
 }  // namespace havrion

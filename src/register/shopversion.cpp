@@ -43,8 +43,8 @@ TForListe *guarantyList(const ModelRegister &reg)
 ShopStartPlan PlanShopStart(const TPreferences &prefs, const QStringList &stableNames)
 {
     ShopStartPlan plan;
-    plan.resetStables = prefs.ShopName.isEmpty() || stableNames.size() > 1 || prefs.ShopStableName.isEmpty() ||
-                        !stableNames.contains(prefs.ShopStableName);
+    plan.resetStables = prefs.ShopName().isEmpty() || stableNames.size() > 1 || prefs.ShopStableName().isEmpty() ||
+                        !stableNames.contains(prefs.ShopStableName());
     if (plan.resetStables)
         plan.stablesToRemove = stableNames;
     plan.setupNeeded = plan.resetStables || !HasShopPassword(prefs);
@@ -85,7 +85,7 @@ Result<TStall *> CreateShopStable(ModelRegister &reg, const QString &stableName)
 
 TStall *ShopStable(const ModelRegister &reg, const TPreferences &prefs)
 {
-    return prefs.ShopStableName.isEmpty() ? nullptr : reg.LeverStallNode(prefs.ShopStableName);
+    return prefs.ShopStableName().isEmpty() ? nullptr : reg.LeverStallNode(prefs.ShopStableName());
 }
 
 THest *StartShopCustomer(TStall &stall)
@@ -108,8 +108,8 @@ THest *StartShopCustomer(TStall &stall)
 
 ShopSettings ShopSettingsOf(const TPreferences &prefs)
 {
-    return {prefs.ShopName,        prefs.ShopStableName,    prefs.ShopAdvisorName,
-            prefs.ShopAdvisorMail, prefs.ShopAdvisorMobile, prefs.ShopRationmailToAdvisor};
+    return {prefs.ShopName(),        prefs.ShopStableName(),    prefs.ShopAdvisorName(),
+            prefs.ShopAdvisorMail(), prefs.ShopAdvisorMobile(), prefs.ShopRationmailToAdvisor()};
 }
 
 ShopSetupFault CheckShopSetup(const ShopSettings &settings, const QString &password, const QString &repeated,
@@ -142,12 +142,12 @@ QString ShopSetupFaultText(ShopSetupFault fault, const QString &shopLabel, const
 
 void StoreShopSettings(TPreferences &prefs, const ShopSettings &settings, const QString &password)
 {
-    prefs.ShopName = settings.shopName.trimmed();
-    prefs.ShopStableName = settings.stableName.trimmed();
-    prefs.ShopAdvisorName = settings.advisorName;
-    prefs.ShopAdvisorMail = settings.advisorMail.trimmed();
-    prefs.ShopAdvisorMobile = settings.advisorMobile;
-    prefs.ShopRationmailToAdvisor = settings.rationmailToAdvisor;
+    prefs.SetShopName(settings.shopName.trimmed());
+    prefs.SetShopStableName(settings.stableName.trimmed());
+    prefs.SetShopAdvisorName(settings.advisorName);
+    prefs.SetShopAdvisorMail(settings.advisorMail.trimmed());
+    prefs.SetShopAdvisorMobile(settings.advisorMobile);
+    prefs.SetShopRationmailToAdvisor(settings.rationmailToAdvisor);
     if (!password.isEmpty())
         SetShopPassword(prefs, password);
     NotifyStoredChange(prefs);
@@ -177,7 +177,7 @@ QString ShopProductLogoFile(int country)
 
 QString ShopLogoFile(const TPreferences &prefs)
 {
-    const QString name = QFileInfo(prefs.KonsulentLogoFilNavn).fileName();
+    const QString name = QFileInfo(prefs.KonsulentLogoFilNavn()).fileName();
     return name.isEmpty() ? QString() : TPreferences::Logosdirectory() + name;
 }
 
@@ -189,7 +189,7 @@ bool StoreShopLogo(TPreferences &prefs, const QImage &picture, const QString &ch
     const QString target = TPreferences::Logosdirectory() + name;
     if (QFileInfo(chosenFile).absoluteFilePath() != QFileInfo(target).absoluteFilePath() && !picture.save(target))
         return false;
-    prefs.KonsulentLogoFilNavn = name;
+    prefs.SetKonsulentLogoFilNavn(name);
     NotifyStoredChange(prefs);
     return true;
 }

@@ -46,7 +46,7 @@ TfrmHavrionDownload::TfrmHavrionDownload(QWidget *parent) : QDialog(parent)
 
 QString TfrmHavrionDownload::DownloadPageURL()
 {
-    const int country = HasPreferences() ? preferences().GSpraakNr : 0;
+    const int country = HasPreferences() ? preferences().GSpraakNr() : 0;
     return webServiceSettings().webRoot + QStringLiteral("index.php/") + LanguageCodeOfCountry(country) +
            QStringLiteral("/program/download/latest-version");
 }

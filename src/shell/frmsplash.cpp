@@ -213,7 +213,7 @@ void TfrmSplash::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     lblUserName->setText(shellState().userName);
-    const int country = HasPreferences() ? preferences().GSpraakNr : 0;
+    const int country = HasPreferences() ? preferences().GSpraakNr() : 0;
     imgSplash45->setVisible(country == 45 && imgSplash45->pixmap().isNull() == false);
     imgSplash46->setVisible(country == 46 && imgSplash46->pixmap().isNull() == false);
     if (m_main) {
@@ -228,15 +228,15 @@ void TfrmSplash::StartMainForm()
         return;
     // The saved size is set before the window shows, so that it is laid out and painted
     // once, at that size.
-    if (HasPreferences() && preferences().MainFormHeight > 0 && preferences().MainFormWidth > 0)
-        m_main->resize(preferences().MainFormWidth, preferences().MainFormHeight);
+    if (HasPreferences() && preferences().MainFormHeight() > 0 && preferences().MainFormWidth() > 0)
+        m_main->resize(preferences().MainFormWidth(), preferences().MainFormHeight());
     m_main->show();
     if (HasPreferences()) {
         const TPreferences &prefs = preferences();
         m_main->centreOnScreen();
-        if (prefs.MainFormWindowState == TPreferences::wsMaximized)
+        if (prefs.MainFormWindowState() == TPreferences::wsMaximized)
             m_main->showMaximized();
-        else if (prefs.MainFormWindowState == TPreferences::wsMinimized)
+        else if (prefs.MainFormWindowState() == TPreferences::wsMinimized)
             m_main->showMinimized();
     } else {
         m_main->showMaximized();

@@ -126,7 +126,7 @@ void MainCommands::wire(Tmainform &form)
     connect(form.lblResetFeedDownload, &TClickLabel::clicked, this, [this] { miDisableFeedUpdateFromVendrelClick(); });
     connect(this, &MainCommands::feedUpdateSwitched, &form, [&form] {
         form.miDisableFeedUpdateFromVendrel->setText(FeedUpdateMenuCaption());
-        form.lblResetFeedDownload->setVisible(HasPreferences() && preferences().DisableFeedUpdateFromVendrel);
+        form.lblResetFeedDownload->setVisible(HasPreferences() && preferences().DisableFeedUpdateFromVendrel());
     });
     on(form.miShowEPObject, [this] { miShowEPObjectClick(); });
     // The requirement editor: the tool bar's requirement button and its Configurations item.
@@ -307,7 +307,7 @@ void MainCommands::miBackupDataClick()
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     btnSaveOpenWindowsDataClick();
-    const QString source = preferences().ActiveSaveDirectory;
+    const QString source = preferences().ActiveSaveDirectory();
     const Result<BackupCopy> done = BackupSaveFolder(source, target);
     QApplication::restoreOverrideCursor();
     userMessages().information(done ? BackupDoneText(source, target, *done) : done.error());
@@ -325,7 +325,7 @@ bool offerFreeStableName(const QString &name, const QString &freeName)
 
 void MainCommands::miImportStableClick()
 {
-    const QString folder = HasPreferences() ? preferences().ActiveSaveDirectory : QString();
+    const QString folder = HasPreferences() ? preferences().ActiveSaveDirectory() : QString();
     const QString file =
         userMessages().openFileName(shelltexts::SelecteerStalBestand, folder, shelltexts::StableFilter);
     if (file.isEmpty())
@@ -353,9 +353,9 @@ void MainCommands::miImportStableClick()
 void MainCommands::miImportFeedlistClick()
 {
     const QString folder = HasPreferences() ? preferences().FeedsDirectory() : QString();
-    const QString file = userMessages().openFileName(
-        shelltexts::ImporteerVoederlijst, folder,
-        feedtexts::Voederlijst + QStringLiteral(" (*.hvf, *.mix, *.xml)|*.hvf;*.mix;*.xml"));
+    const QString file = userMessages().openFileName(shelltexts::ImporteerVoederlijst, folder,
+                                                     feedtexts::Voederlijst +
+                                                         QStringLiteral(" (*.hvf, *.mix, *.xml)|*.hvf;*.mix;*.xml"));
     if (file.isEmpty())
         return;
     if (file.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) {
@@ -382,7 +382,7 @@ void MainCommands::miImportFeedlistClick()
 
 void MainCommands::miImportXmlStableClick()
 {
-    const QString folder = HasPreferences() ? preferences().ActiveSaveDirectory : QString();
+    const QString folder = HasPreferences() ? preferences().ActiveSaveDirectory() : QString();
     const QString file =
         userMessages().openFileName(shelltexts::SelecteerStalBestand, folder, shelltexts::XmlStableFilter);
     if (file.isEmpty())
@@ -468,14 +468,14 @@ void MainCommands::miOpenSourceListDownloadClick(Tmainform &form)
     if (!HasPreferences() || !form.OpenSourceController)
         return;
     TPreferences &prefs = preferences();
-    const int country = prefs.GSpraakNr;
+    const int country = prefs.GSpraakNr();
     const QString file = prefs.FeedsDirectory() + TOpenSourceController::OpenSourceFeedListFileName(country);
     const bool exists = QFileInfo(file).isFile();
     const QDate lastUpdate = form.OpenSourceController->LastFeedListUpdate(country);
     userMessages().information(
-        OpenSourceDiagnosticsText(country, file, exists, prefs.OpenSourceLastDownloadDate, lastUpdate));
-    prefs.OpenSourceLastDownloadDate = clock().today().addDays(-1);
-    if (OpenSourceListIsCurrent(exists, lastUpdate, prefs.OpenSourceLastDownloadDate) &&
+        OpenSourceDiagnosticsText(country, file, exists, prefs.OpenSourceLastDownloadDate(), lastUpdate));
+    prefs.SetOpenSourceLastDownloadDate(clock().today().addDays(-1));
+    if (OpenSourceListIsCurrent(exists, lastUpdate, prefs.OpenSourceLastDownloadDate()) &&
         userMessages().question(shelltexts::BestaatAl, true) != UserMessages::Answer::Yes)
         return;
     const Result<QString> done = DownloadAndInstallOpenSourceFile(form.Vendrelhttp(), m_reg, country, clock().today());

@@ -325,7 +325,7 @@ void MainTree::popReadObjectClick()
     auto *stall = qobject_cast<TStall *>(selectedObject());
     if (!stall)
         return;
-    const QString folder = HasPreferences() ? preferences().ActiveSaveDirectory : QString();
+    const QString folder = HasPreferences() ? preferences().ActiveSaveDirectory() : QString();
     const QString file =
         userMessages().openFileName(shelltexts::SelecteerPaardBestand, folder, shelltexts::HorseFilter);
     if (file.isEmpty())

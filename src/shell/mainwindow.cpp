@@ -521,7 +521,7 @@ void Tmainform::Oversett()
     lblHavrionVersion->setText(shelltexts::ProgrammaVersie + QStringLiteral(":\n") + ShellState::ProgramVersionText());
     lblCurrentInfopage->setText(horsetexts::ShopMailRelevant + QLatin1Char(' ') +
                                 UpperFirst(QLocale::system().standaloneMonthName(QDate::currentDate().month())));
-    const bool disabled = HasPreferences() && preferences().DisableFeedUpdateFromVendrel;
+    const bool disabled = HasPreferences() && preferences().DisableFeedUpdateFromVendrel();
     miDisableFeedUpdateFromVendrel->setText(disabled ? registertexts::FeedUpdateOn : registertexts::FeedUpdateOff);
     lblResetFeedDownload->setVisible(disabled);
     SetProgramFunctions();

@@ -221,7 +221,7 @@ TfrmShopKeeper &Tmainform::frmShopKeeper()
         connect(m_shop->keeper, &TfrmShopKeeper::saved, this, [this] {
             if (!HasPreferences())
                 return;
-            if (const Result<bool> renamed = RenameSoleStableToShopStable(Register(), preferences().ShopStableName);
+            if (const Result<bool> renamed = RenameSoleStableToShopStable(Register(), preferences().ShopStableName());
                 !renamed)
                 userMessages().error(renamed.error());
             // The staff's set-up (the password's key among it) is kept at once.
@@ -282,8 +282,8 @@ bool Tmainform::StartShopMode()
             }
             RemoveAllStables(Register());
         }
-        prefs.ShopName.clear();
-        prefs.ShopStableName.clear();
+        prefs.SetShopName(QString());
+        prefs.SetShopStableName(QString());
     }
     if (plan.setupNeeded) {
         SetShopStaffPresent(true);
@@ -316,10 +316,10 @@ bool Tmainform::StartShopMode()
 void Tmainform::InitializeShopVersion()
 {
     setWindowTitle(shelltexts::Havrion + shelltexts::Shop);
-    if (HasPreferences() && !ShopStable(Register(), preferences()) && !preferences().ShopStableName.isEmpty()) {
+    if (HasPreferences() && !ShopStable(Register(), preferences()) && !preferences().ShopStableName().isEmpty()) {
         if (const QString notice = MissingGuarantyListNotice(Register()); !notice.isEmpty())
             userMessages().information(notice);
-        if (const Result<TStall *> stall = CreateShopStable(Register(), preferences().ShopStableName); stall)
+        if (const Result<TStall *> stall = CreateShopStable(Register(), preferences().ShopStableName()); stall)
             tvAll->selectObject(*stall);
         else
             userMessages().error(stall.error());
@@ -345,7 +345,7 @@ void Tmainform::ResetShopVersion()
     if (!horse)
         return;
     tvAll->selectObject(horse);
-    ShowShopCustomerStart(windowManager().windowOf(*horse), ShopIntroFile(preferences().GSpraakNr));
+    ShowShopCustomerStart(windowManager().windowOf(*horse), ShopIntroFile(preferences().GSpraakNr()));
     m_shop->minimizeStart();
 }
 

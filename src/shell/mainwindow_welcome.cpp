@@ -93,11 +93,11 @@ void Tmainform::VisWelcomescreen(const QStringList &errors)
         if (TfrmWelcome_Child *welcome = ShowWelcomeWindow()) {
             welcome->SetStartErrors(errors);
             if (HasPreferences())
-                preferences().ShowWelcomeScreen = true;
+                preferences().SetShowWelcomeScreen(true);
         }
         return;
     }
-    if (shellState().newVersion || (HasPreferences() && preferences().ShowWelcomeScreen))
+    if (shellState().newVersion || (HasPreferences() && preferences().ShowWelcomeScreen()))
         ShowWelcomeWindow();
 }
 

@@ -40,6 +40,7 @@
 #include <functional>
 #include <memory>
 
+#include "e2e/runningprogram.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds_xml/feedcollection.h"
@@ -94,7 +95,6 @@
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
 #include "windows/welcome/frmwelcome_child.h"
-#include "e2e/runningprogram.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -1123,7 +1123,7 @@ TEST_P(MainRoadSteps, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
         const QByteArray stored = test::readFileBytes(prefsFile);
         EXPECT_FALSE(stored.isEmpty());
         EXPECT_FALSE(stored.contains(kPassword.toUtf8()));
-        EXPECT_TRUE(stored.contains(preferences().ShopPasswordHash.toLatin1()));
+        EXPECT_TRUE(stored.contains(preferences().ShopPasswordHash().toLatin1()));
         ASSERT_EQ(program.reg().Staller().size(), 1);
         TStall *stall = program.reg().Staller().first();
         EXPECT_EQ(stall->stallNavn(), QStringLiteral("Stal Ruiterhuis"));
@@ -1720,7 +1720,7 @@ TEST(MainRoadContacts, AContactAddedUnderContactsIsThereAfterAQuitAndAStart)
         RunningProgram program(QLocale(QStringLiteral("nl_NL")));
         ASSERT_TRUE(program.ok());
         Tmainform &form = program.main();
-        saveFolder = preferences().ActiveSaveDirectory;
+        saveFolder = preferences().ActiveSaveDirectory();
         QWidget *contacts = openContacts(form);
         ASSERT_NE(contacts, nullptr);
         EXPECT_EQ(contacts->objectName(), QStringLiteral("frmPerson_Child"));
@@ -2408,7 +2408,7 @@ TEST(MainRoadXmlHorseDefinition, AnOwnBreedAndARegisteredOwnerSurviveAQuitAndASt
         RunningProgram program(QLocale(QStringLiteral("nl_NL")));
         ASSERT_TRUE(program.ok());
         const TBreed *breed = BreedRegister().UserBreeds.FindByDisplayName(QStringLiteral("Polderpony"),
-                                                                           preferencesOrDefaults().GSpraakNr);
+                                                                           preferencesOrDefaults().GSpraakNr());
         ASSERT_NE(breed, nullptr);
         EXPECT_DOUBLE_EQ(breed->FemaleWeight, 400);
         EXPECT_EQ(GlobalAddressBook().GetAdresseRecord(QStringLiteral("Kari Dijk"), TAdrKategori::Horseowner).Gate,

@@ -30,7 +30,7 @@ TEST_F(FeedComparison, NutrientLinesAndFeedNames)
     ASSERT_EQ(lines.size(), 33);
     EXPECT_EQ(lines[1], l->ProteinInfoStreng());
     EXPECT_EQ(lines[0], NationalNutrientName(0));
-    EXPECT_EQ(lines[24], ExtraNutrientName(preferences().GSpraakNr, 0));
+    EXPECT_EQ(lines[24], ExtraNutrientName(preferences().GSpraakNr(), 0));
     const QStringList names = ComparisonFeedNames(*l);
     // The own and branded feeds come after the generic ones, sorted together.
     EXPECT_EQ(names.mid(names.size() - 2), (QStringList{"Brok", "Droog"}));

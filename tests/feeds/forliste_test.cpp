@@ -50,7 +50,7 @@ protected:
     {
         ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         CreatePreferences();
-        preferences().ActiveSaveDirectory = test::testRoot() + QStringLiteral("/save/");
+        preferences().SetActiveSaveDirectory(test::testRoot() + QStringLiteral("/save/"));
         setClock(&fixed);
         registerFeedListClasses();
     }
@@ -104,7 +104,7 @@ TEST_F(ForListeTest, NewListDefaults)
 {
     TForListe list;
     EXPECT_EQ(list.ForlisteNavn(), feedtexts::Voederlijst);
-    EXPECT_EQ(list.SpraakNr(), preferences().GSpraakNr);
+    EXPECT_EQ(list.SpraakNr(), preferences().GSpraakNr());
     EXPECT_EQ(list.Versjon(), ProgramVersion);
     EXPECT_EQ(list.EndretDato(), fixed.now());
     EXPECT_TRUE(list.Endret());

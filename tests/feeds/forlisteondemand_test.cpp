@@ -25,7 +25,7 @@ protected:
     {
         ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         CreatePreferences();
-        preferences().ActiveSaveDirectory = test::testRoot() + QStringLiteral("/save/");
+        preferences().SetActiveSaveDirectory(test::testRoot() + QStringLiteral("/save/"));
         setClock(&fixed);
         registerFeedListClasses();
     }

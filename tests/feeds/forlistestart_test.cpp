@@ -21,7 +21,7 @@ protected:
     {
         ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         CreatePreferences();
-        preferences().ActiveSaveDirectory = test::testRoot() + QStringLiteral("/save/");
+        preferences().SetActiveSaveDirectory(test::testRoot() + QStringLiteral("/save/"));
         registerFeedListClasses();
         list.SetForlisteNavn(QStringLiteral("Winter"));
         list.SetVersjon(2.5);

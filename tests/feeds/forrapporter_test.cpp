@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         ForListeFixture::SetUp();
-        preferences().GSpraakNr = 31;
+        preferences().SetGSpraakNr(31);
         nationalTables().UseNutrientInRation.fill(true);
         nationalTables().UseExtraNutrient.fill(false);
     }

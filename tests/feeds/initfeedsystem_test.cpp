@@ -24,8 +24,8 @@ protected:
         ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         CreatePreferences();
         static int run = 0;
-        preferences().ActiveSaveDirectory = test::testRoot() + QStringLiteral("/feedsystem%1/").arg(++run);
-        QDir().mkpath(preferences().ActiveSaveDirectory);
+        preferences().SetActiveSaveDirectory(test::testRoot() + QStringLiteral("/feedsystem%1/").arg(++run));
+        QDir().mkpath(preferences().ActiveSaveDirectory());
         setClock(&m_clock);
         registerFeedListClasses();
         ResetGlobalFeedCollection();

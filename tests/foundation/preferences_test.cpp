@@ -27,7 +27,6 @@ protected:
     void TearDown() override
     {
         if (HasPreferences()) {
-            preferences().FileExistedAtStart = false;
             DestroyPreferences();
         }
         TPreferences::SetMainWindowGeometrySource(nullptr);
@@ -47,20 +46,20 @@ protected:
 TEST_F(PreferencesTest, FirstRunHasTheDefaults)
 {
     TPreferences &p = *CreatePreferences();
-    EXPECT_FALSE(p.FileExistedAtStart);
-    EXPECT_EQ(p.ActiveSaveDirectory, TPreferences::UserMyDocumentsFolder() + "Save/");
-    EXPECT_TRUE(QFileInfo(p.ActiveSaveDirectory).isDir());
-    EXPECT_TRUE(p.ShowWelcomeScreen);
-    EXPECT_EQ(p.ForwardReportingDays, 7);
-    EXPECT_EQ(p.GSpraakNr, 31);
-    EXPECT_EQ(p.GarantiForlisteFilnavn, "Garantie voeders.hvf");
+    EXPECT_FALSE(p.FileExistedAtStart());
+    EXPECT_EQ(p.ActiveSaveDirectory(), TPreferences::UserMyDocumentsFolder() + "Save/");
+    EXPECT_TRUE(QFileInfo(p.ActiveSaveDirectory()).isDir());
+    EXPECT_TRUE(p.ShowWelcomeScreen());
+    EXPECT_EQ(p.ForwardReportingDays(), 7);
+    EXPECT_EQ(p.GSpraakNr(), 31);
+    EXPECT_EQ(p.GarantiForlisteFilnavn(), "Garantie voeders.hvf");
     for (int i = 0; i < kStandardNutrientCount; ++i)
         EXPECT_TRUE(nationalTables().UseNutrientInRation[size_t(i)] && nationalTables().UseNutrientColumn[size_t(i)])
             << i;
     for (bool extra : nationalTables().UseExtraNutrient)
         EXPECT_FALSE(extra);
     // The register comes from the national file: six lines, one a treatment type.
-    ASSERT_EQ(p.TreatmentRegister.size(), 6);
+    ASSERT_EQ(p.TreatmentRegister().size(), 6);
     QStringList names, comments;
     p.GetTreatmentNames(2, names, comments);
     EXPECT_TRUE(names.contains("Tetanus"));
@@ -105,9 +104,9 @@ TEST_F(PreferencesTest, RoundTripKeepsEveryPublishedProperty)
         EXPECT_EQ(prop.read(&read), prop.read(&written)) << prop.name();
     }
     // The nutrient lists are rebuilt from the flags at saving.
-    EXPECT_EQ(read.UseNutrientsList.size(), 24);
-    EXPECT_EQ(read.UseNutrientsList[0], "Energie:False");
-    EXPECT_EQ(read.UseExtraNutrientsList[2], "Zetmel:False");
+    EXPECT_EQ(read.UseNutrientsList().size(), 24);
+    EXPECT_EQ(read.UseNutrientsList()[0], "Energie:False");
+    EXPECT_EQ(read.UseExtraNutrientsList()[2], "Zetmel:False");
     EXPECT_FALSE(nationalTables().UseNutrientInRation[0]);
     EXPECT_TRUE(nationalTables().UseNutrientInRation[4]);
     EXPECT_FALSE(nationalTables().UseNutrientColumn[23]);
@@ -124,8 +123,8 @@ TEST_F(PreferencesTest, StoredListsSetTheNutrientFlags)
               "  MainFormHeight = 700\r\n"
               "end\r\n");
     TPreferences &p = *CreatePreferences();
-    EXPECT_TRUE(p.FileExistedAtStart);
-    EXPECT_EQ(p.MainFormHeight, 700);
+    EXPECT_TRUE(p.FileExistedAtStart());
+    EXPECT_EQ(p.MainFormHeight(), 700);
     EXPECT_FALSE(nationalTables().UseNutrientInRation[0]);
     EXPECT_FALSE(nationalTables().UseNutrientInRation[1]);  // no "True" anywhere counts as off
     EXPECT_TRUE(nationalTables().UseNutrientInRation[2]);
@@ -140,9 +139,9 @@ TEST_F(PreferencesTest, UnreadableFileLeavesDefaultsAndIsKeptAside)
     const QByteArray broken = "object TPreferences\r\n  ShopName = 'Stal'\r\n  NoSuchProperty = 1\r\nend\r\n";
     writeFile(file, broken);
     TPreferences &p = *CreatePreferences();
-    EXPECT_TRUE(p.ShopName.isEmpty());  // nothing of the broken file stays
-    EXPECT_TRUE(p.ShowWelcomeScreen);
-    EXPECT_FALSE(p.ActiveSaveDirectory.isEmpty());
+    EXPECT_TRUE(p.ShopName().isEmpty());  // nothing of the broken file stays
+    EXPECT_TRUE(p.ShowWelcomeScreen());
+    EXPECT_FALSE(p.ActiveSaveDirectory().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(file));
     QFile aside(file + ".unreadable");
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
@@ -158,14 +157,14 @@ TEST_F(PreferencesTest, UnreadableFileLeavesDefaultsAndIsKeptAside)
     DestroyPreferences();
     TPreferences reread;
     EXPECT_TRUE(reread.Loadfromfile(file));
-    EXPECT_TRUE(reread.ShowWelcomeScreen);
+    EXPECT_TRUE(reread.ShowWelcomeScreen());
 }
 
 TEST_F(PreferencesTest, MissingTreatmentRegisterWarnsAndGivesSixEmptyLines)
 {
     nationalTables().iniGSpraaknr = 99;
     TPreferences &p = *CreatePreferences();
-    EXPECT_EQ(p.TreatmentRegister, QStringList(6, "%#"));
+    EXPECT_EQ(p.TreatmentRegister(), QStringList(6, "%#"));
     EXPECT_TRUE(messages.records.empty());
     const QStringList warnings = p.startWarnings();
     ASSERT_EQ(warnings.size(), 1);
@@ -176,7 +175,7 @@ TEST_F(PreferencesTest, MissingTreatmentRegisterWarnsAndGivesSixEmptyLines)
 TEST_F(PreferencesTest, TreatmentNamesSplitTheRegisterLine)
 {
     TPreferences p;
-    p.TreatmentRegister = QStringList{"A%B#C%#", "", "Only%text", "X#Y%Z#"};
+    p.SetTreatmentRegister(QStringList{"A%B#C%#", "", "Only%text", "X#Y%Z#"});
     struct Case {
         int type;
         QStringList names, comments;
@@ -197,12 +196,12 @@ TEST_F(PreferencesTest, FoldersAndFilesFollowTheSettings)
 {
     TPreferences p;
     const QString data = QDir(test::testRoot()).filePath("Data") + "/";
-    p.ActiveSaveDirectory = data;
-    p.GSpraakNr = 47;
+    p.SetActiveSaveDirectory(data);
+    p.SetGSpraakNr(47);
     EXPECT_EQ(p.FeedsDirectory(), data + "Feeds/47/");
     EXPECT_TRUE(QFileInfo(data + "Feeds/47").isDir());
-    p.ActiveSaveDirectory = QDir(test::testRoot()).filePath("NoSlash");
-    EXPECT_EQ(p.FeedsDirectory(), p.ActiveSaveDirectory + "/Feeds/47/");
+    p.SetActiveSaveDirectory(QDir(test::testRoot()).filePath("NoSlash"));
+    EXPECT_EQ(p.FeedsDirectory(), p.ActiveSaveDirectory() + "/Feeds/47/");
 
     const QString root = QDir(test::testRoot()).filePath("relocated") + "/";
     TPreferences::SetRootFolder(root);
@@ -213,14 +212,14 @@ TEST_F(PreferencesTest, FoldersAndFilesFollowTheSettings)
     EXPECT_EQ(p.DefaultBackupDirectory(), root + "Havrion_Backup/");
     TPreferences::SetRootFolder(QString());
 
-    p.GSpraakNr = 31;
+    p.SetGSpraakNr(31);
     EXPECT_EQ(p.FeedHelpFileName(), dataFolderPath() + "Resources/fpinf31.txt");
     EXPECT_TRUE(QFileInfo::exists(p.FeedHelpFileName()));
     EXPECT_EQ(p.TreatmentsRegisterFileName(), dataFolderPath() + "Resources/treatmentregister31.txt");
     EXPECT_EQ(TPreferences::EnergyProteinListPath(), dataFolderPath() + "Resources/EPListe.hve");
     EXPECT_EQ(TPreferences::Logosdirectory(), dataFolderPath() + "Images/logos/");
-    p.GarantiForlisteFilnavn = "Garantie voeders.hvf";
-    p.ActiveSaveDirectory = data;
+    p.SetGarantiForlisteFilnavn("Garantie voeders.hvf");
+    p.SetActiveSaveDirectory(data);
     EXPECT_EQ(p.GuarantyFeedFile(), data + "Feeds/31/Garantie voeders.hvf");
     EXPECT_TRUE(p.NationalWebPage().endsWith("index.php/nl/"));
 }
@@ -233,19 +232,19 @@ TEST_F(PreferencesTest, SavingTakesTheWindowSizeAndEndingWritesTheFile)
         g.state = TPreferences::wsMaximized;
         return true;
     });
-    CreatePreferences()->ShopName = "Ruiterwinkel";
+    CreatePreferences()->SetShopName("Ruiterwinkel");
     DestroyPreferences();
     TPreferences read;
     EXPECT_TRUE(read.Loadfromfile(TPreferences::PreferenceFileName()));
-    EXPECT_EQ(read.ShopName, "Ruiterwinkel");
-    EXPECT_EQ(read.MainFormHeight, 640);
-    EXPECT_EQ(read.MainFormWidth, 1000);
-    EXPECT_EQ(read.MainFormWindowState, TPreferences::wsMaximized);
+    EXPECT_EQ(read.ShopName(), "Ruiterwinkel");
+    EXPECT_EQ(read.MainFormHeight(), 640);
+    EXPECT_EQ(read.MainFormWidth(), 1000);
+    EXPECT_EQ(read.MainFormWindowState(), TPreferences::wsMaximized);
 }
 
 TEST_F(PreferencesTest, ClosingGivesTheReasonTheFileWasNotWrittenAndShowsNothing)
 {
-    CreatePreferences()->ShopName = "Ruiterwinkel";
+    CreatePreferences()->SetShopName("Ruiterwinkel");
     const QString file = TPreferences::PreferenceFileName();
     ASSERT_TRUE(QDir().mkpath(file));  // a folder where the file belongs
     const Outcome closed = ClosePreferences();
@@ -255,11 +254,11 @@ TEST_F(PreferencesTest, ClosingGivesTheReasonTheFileWasNotWrittenAndShowsNothing
     EXPECT_FALSE(HasPreferences());
     EXPECT_TRUE(messages.records.empty());
 
-    CreatePreferences()->ShopName = "Ruiterwinkel";
+    CreatePreferences()->SetShopName("Ruiterwinkel");
     EXPECT_TRUE(ClosePreferences());
     TPreferences read;
     EXPECT_TRUE(read.Loadfromfile(file));
-    EXPECT_EQ(read.ShopName, "Ruiterwinkel");
+    EXPECT_EQ(read.ShopName(), "Ruiterwinkel");
 }
 
 TEST_F(PreferencesTest, ABackupFolderThatCannotBeMadeGivesItsReasonAndStillItsPath)

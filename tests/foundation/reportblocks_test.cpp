@@ -108,13 +108,14 @@ TEST(ReportBlocks, ConsultantHeaderGolden)
     data.ConsultantMobile = QStringLiteral("0612345678");
     data.ConsultantMail = QStringLiteral("anne@stal.example");
     data.FirmaInfoTekst = QStringLiteral("Stal <De Hoeve>");
-    EXPECT_EQ(ReportHeaderBlock(data),
-              QStringLiteral("<hr><Table Width=\"100%\" Border=\"0\"><tr>") + ProgramLogoCell +
-                  QStringLiteral("</font></TD><td align=\"center\" Width=\"50%\"><Font size=\"1\">"
-                                 "<img src=\"/home/anne/logo &amp; co.png\" width=\"170\" height=\"40\"><br>"
-                                 "Voedingsspecialist: Anne Ødegård<br>"
-                                 "Mobiel nr: 0612345678, Email: anne@stal.example<br>"
-                                 "Stal &lt;De Hoeve&gt;</font></td></tr><tr><td colspan=\"2\"><hr></td></tr></Table><br>"));
+    EXPECT_EQ(
+        ReportHeaderBlock(data),
+        QStringLiteral("<hr><Table Width=\"100%\" Border=\"0\"><tr>") + ProgramLogoCell +
+            QStringLiteral("</font></TD><td align=\"center\" Width=\"50%\"><Font size=\"1\">"
+                           "<img src=\"/home/anne/logo &amp; co.png\" width=\"170\" height=\"40\"><br>"
+                           "Voedingsspecialist: Anne Ødegård<br>"
+                           "Mobiel nr: 0612345678, Email: anne@stal.example<br>"
+                           "Stal &lt;De Hoeve&gt;</font></td></tr><tr><td colspan=\"2\"><hr></td></tr></Table><br>"));
 }
 
 TEST(ReportBlocks, ConsultantHeaderWithOnlyAName)
@@ -224,7 +225,8 @@ TEST_F(PictureFolders, ShopHeaderGoldenWithAndWithoutLogo)
     data.ShopAdvisorMobile = QStringLiteral("0170");
     const QString tail = QStringLiteral("Consultant : Jörg<br><font face=\"Arial\" size =\"1\"><b> Email "
                                         "jorg@shop.example, mob 0170</b></FONT></td>") +
-                         ProgramLogoCell + QStringLiteral("</FONT></TD></tr><tr><td colspan=\"2\"><hr></td></tr></Table><br>");
+                         ProgramLogoCell +
+                         QStringLiteral("</FONT></TD></tr><tr><td colspan=\"2\"><hr></td></tr></Table><br>");
     EXPECT_EQ(ReportHeaderBlock(data),
               QStringLiteral("<hr><Table Width=\"100%\" Border=\"0\"><tr><td align=\"center\" Width=\"50%\">"
                              "<img src=\"http://res.example/images/logos/shop.png\" width=\"170\" height=\"40\"><br>") +
@@ -237,18 +239,18 @@ TEST_F(PictureFolders, ShopHeaderGoldenWithAndWithoutLogo)
 TEST(ReportBlocks, HeaderDataComesFromThePreferences)
 {
     TPreferences prefs;
-    prefs.KonsulentLogoFilNavn = QStringLiteral("logo.png");
-    prefs.LoadLogoInReportsFromServer = true;
-    prefs.KonsulentNavn = QStringLiteral("Anne");
-    prefs.ConsultantMobile = QStringLiteral("06");
-    prefs.ConsultantMail = QStringLiteral("a@x");
-    prefs.FirmaInfoTekst = QStringLiteral("Stal");
-    prefs.ShopAdvisorName = QStringLiteral("Jörg");
-    prefs.ShopAdvisorMail = QStringLiteral("j@x");
-    prefs.ShopAdvisorMobile = QStringLiteral("0170");
+    prefs.SetKonsulentLogoFilNavn(QStringLiteral("logo.png"));
+    prefs.SetLoadLogoInReportsFromServer(true);
+    prefs.SetKonsulentNavn(QStringLiteral("Anne"));
+    prefs.SetConsultantMobile(QStringLiteral("06"));
+    prefs.SetConsultantMail(QStringLiteral("a@x"));
+    prefs.SetFirmaInfoTekst(QStringLiteral("Stal"));
+    prefs.SetShopAdvisorName(QStringLiteral("Jörg"));
+    prefs.SetShopAdvisorMail(QStringLiteral("j@x"));
+    prefs.SetShopAdvisorMobile(QStringLiteral("0170"));
     const ReportHeaderData data = ReportHeaderDataOf(prefs, true);
     EXPECT_TRUE(data.shopMode);
-    EXPECT_EQ(data.KonsulentLogoFilNavn, prefs.KonsulentLogoFilNavn);
+    EXPECT_EQ(data.KonsulentLogoFilNavn, prefs.KonsulentLogoFilNavn());
     EXPECT_TRUE(data.LoadLogoInReportsFromServer);
     EXPECT_EQ(QStringList({data.KonsulentNavn, data.ConsultantMobile, data.ConsultantMail, data.FirmaInfoTekst,
                            data.ShopAdvisorName, data.ShopAdvisorMail, data.ShopAdvisorMobile}),

@@ -81,7 +81,7 @@ protected:
 TEST_F(ShopPasswordTest, NothingIsAcceptedBeforeAPasswordIsSet)
 {
     // No built-in staff word, and the shop's name is no password.
-    m_prefs.ShopName = QStringLiteral("Ruiterhuis");
+    m_prefs.SetShopName(QStringLiteral("Ruiterhuis"));
     EXPECT_FALSE(HasShopPassword(m_prefs));
     for (const char *word : {"", "TULB", "tulb", "Ruiterhuis", "RUITERHUIS"})
         EXPECT_FALSE(ShopPasswordAccepted(m_prefs, QString::fromLatin1(word))) << word;
@@ -97,7 +97,7 @@ TEST_F(ShopPasswordTest, AnEmptyPasswordIsNeverSetNorAccepted)
 
 TEST_F(ShopPasswordTest, TheSetPasswordIsAcceptedExactlyAndOthersRefused)
 {
-    m_prefs.ShopName = QStringLiteral("Ruiterhuis");
+    m_prefs.SetShopName(QStringLiteral("Ruiterhuis"));
     ASSERT_TRUE(SetShopPassword(m_prefs, QStringLiteral("Hooi-7")));
     EXPECT_TRUE(ShopPasswordAccepted(m_prefs, QStringLiteral("Hooi-7")));
     for (const char *word : {"hooi-7", "HOOI-7", "Hooi-7 ", "Hooi-", "TULB", "Ruiterhuis", ""})
@@ -107,19 +107,19 @@ TEST_F(ShopPasswordTest, TheSetPasswordIsAcceptedExactlyAndOthersRefused)
 TEST_F(ShopPasswordTest, StoresARandomSaltAndTheSlowKeyNeverTheWord)
 {
     ASSERT_TRUE(SetShopPassword(m_prefs, QStringLiteral("Hooi-7")));
-    const QString firstSalt = m_prefs.ShopPasswordSalt;
-    const QString firstHash = m_prefs.ShopPasswordHash;
+    const QString firstSalt = m_prefs.ShopPasswordSalt();
+    const QString firstHash = m_prefs.ShopPasswordHash();
     EXPECT_EQ(QByteArray::fromHex(firstSalt.toLatin1()).size(), ShopPasswordSaltBytes);
     EXPECT_EQ(QByteArray::fromHex(firstHash.toLatin1()).size(), ShopPasswordKeyBytes);
-    EXPECT_GE(m_prefs.ShopPasswordIterations, 100000);
+    EXPECT_GE(m_prefs.ShopPasswordIterations(), 100000);
     EXPECT_EQ(firstHash, QString::fromLatin1(DeriveShopPasswordKey(QStringLiteral("Hooi-7"),
                                                                    QByteArray::fromHex(firstSalt.toLatin1()),
-                                                                   m_prefs.ShopPasswordIterations)
+                                                                   m_prefs.ShopPasswordIterations())
                                                  .toHex()));
     // The same word again: a new salt, so another key.
     ASSERT_TRUE(SetShopPassword(m_prefs, QStringLiteral("Hooi-7")));
-    EXPECT_NE(m_prefs.ShopPasswordSalt, firstSalt);
-    EXPECT_NE(m_prefs.ShopPasswordHash, firstHash);
+    EXPECT_NE(m_prefs.ShopPasswordSalt(), firstSalt);
+    EXPECT_NE(m_prefs.ShopPasswordHash(), firstHash);
     EXPECT_TRUE(ShopPasswordAccepted(m_prefs, QStringLiteral("Hooi-7")));
 }
 
@@ -132,14 +132,14 @@ TEST_F(ShopPasswordTest, TheStoredPreferencesHoldTheKeyAndReadBackAcceptIt)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray stored = f.readAll();
     EXPECT_FALSE(stored.contains("Paardenwinkel")) << stored.constData();
-    EXPECT_TRUE(stored.contains(m_prefs.ShopPasswordHash.toLatin1())) << stored.constData();
+    EXPECT_TRUE(stored.contains(m_prefs.ShopPasswordHash().toLatin1())) << stored.constData();
 
     TPreferences read;
     EXPECT_TRUE(read.Loadfromfile(file));
     EXPECT_TRUE(ShopPasswordAccepted(read, QStringLiteral("Paardenwinkel!")));
     EXPECT_FALSE(ShopPasswordAccepted(read, QStringLiteral("paardenwinkel!")));
     // A damaged key accepts nothing.
-    read.ShopPasswordHash.chop(2);
+    read.SetShopPasswordHash(read.ShopPasswordHash().chopped(2));
     EXPECT_FALSE(ShopPasswordAccepted(read, QStringLiteral("Paardenwinkel!")));
 }
 

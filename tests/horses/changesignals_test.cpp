@@ -254,24 +254,24 @@ TEST_F(ChangeSignalsTest, PreferencesAnnounceStoredChangesButNotReading)
 {
     TPreferences &prefs = preferences();
     QSignalSpy spy(&prefs, &StreamedObject::changed);
-    EXPECT_TRUE(SetStored(prefs, prefs.ShopName, QStringLiteral("De Hoefijzer")));
+    EXPECT_TRUE(prefs.SetShopName(QStringLiteral("De Hoefijzer")));
     EXPECT_EQ(spy.count(), 1);
-    EXPECT_FALSE(SetStored(prefs, prefs.ShopName, QStringLiteral("De Hoefijzer")));
-    EXPECT_TRUE(SetStored(prefs, prefs.ForwardReportingDays, 14));
+    EXPECT_FALSE(prefs.SetShopName(QStringLiteral("De Hoefijzer")));
+    EXPECT_TRUE(prefs.SetForwardReportingDays(14));
     EXPECT_EQ(spy.count(), 2);
     prefs.SetDefaultNutrients();
     EXPECT_EQ(spy.count(), 3);
     prefs.SetDefaults();
     EXPECT_EQ(spy.count(), 4);
 
-    SetStored(prefs, prefs.ShopName, QStringLiteral("De Hoefijzer"));
+    prefs.SetShopName(QStringLiteral("De Hoefijzer"));
     const QString file = m_save + QStringLiteral("prefs.pref");
     EXPECT_TRUE(prefs.WriteToFile(file));
     const int before = int(spy.count());
     TPreferences read;
     QSignalSpy readSpy(&read, &StreamedObject::changed);
     EXPECT_TRUE(read.Loadfromfile(file));
-    EXPECT_EQ(read.ShopName, QStringLiteral("De Hoefijzer"));
+    EXPECT_EQ(read.ShopName(), QStringLiteral("De Hoefijzer"));
     EXPECT_EQ(readSpy.count(), 0);
     EXPECT_EQ(spy.count(), before);
 }

@@ -256,7 +256,7 @@ TEST_F(FeedChoiceTest, IncludingTheOfferedFeedsCopiesThemAndSavesTheStableOrGive
             ASSERT_TRUE(test::writeFileBytes(test::testRoot() + QStringLiteral("/forvalg_include"), "x"));
         else
             ASSERT_TRUE(QDir().mkpath(save));
-        preferences().ActiveSaveDirectory = save;
+        preferences().SetActiveSaveDirectory(save);
         TStall own;
         own.ForListe()->Add(makeFeed(QStringLiteral("Hooi"), 6));
         auto *bles = new THest(&own);

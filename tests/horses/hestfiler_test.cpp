@@ -38,7 +38,7 @@ protected:
         m_root = test::testRoot() + QStringLiteral("/hestfiler%1").arg(++run);
         m_save = m_root + QStringLiteral("/save/");
         QDir().mkpath(m_save);
-        preferences().ActiveSaveDirectory = m_save;
+        preferences().SetActiveSaveDirectory(m_save);
         setClock(&m_clock);
         registerHorseClasses();
         m_stall.setProperty("stallNavn", QStringLiteral("Stal A"));
@@ -369,7 +369,7 @@ TEST_F(HestFilerTest, CategoryCheckCorrectsOutOfDateDataAtItsBounds)
 
 TEST_F(HestFilerTest, ShopMailGoesToTheGivenRecipientsWithTheRationReports)
 {
-    preferences().ShopName = QStringLiteral("Ruiterwinkel");
+    preferences().SetShopName(QStringLiteral("Ruiterwinkel"));
     const QString folder = stable() + QStringLiteral("Blesen/");
     MailMessage mail = m_horse->ShopMailMessage({QStringLiteral("klant@voorbeeld.nl")});
     EXPECT_EQ(mail.Recipients, QStringList{QStringLiteral("klant@voorbeeld.nl")});
@@ -383,8 +383,8 @@ TEST_F(HestFilerTest, ShopMailGoesToTheGivenRecipientsWithTheRationReports)
     // The meal chart when it exists; the horse file and the two extra addresses on request.
     QDir().mkpath(folder);
     test::writeFileBytes(folder + m_horse->HorseInfoFileName(4), "m");
-    preferences().ShopRationmailToAdvisor = true;
-    preferences().ShopAdvisorMail = QStringLiteral("advies@voorbeeld.nl");
+    preferences().SetShopRationmailToAdvisor(true);
+    preferences().SetShopAdvisorMail(QStringLiteral("advies@voorbeeld.nl"));
     mail = m_horse->ShopMailMessage({QStringLiteral("klant@voorbeeld.nl")}, true, true);
     EXPECT_EQ(mail.Recipients, (QStringList{QStringLiteral("klant@voorbeeld.nl"), QStringLiteral("winkel@havrion.nl"),
                                             QStringLiteral("advies@voorbeeld.nl")}));

@@ -31,9 +31,9 @@ protected:
         static int run = 0;
         m_root = test::testRoot() + QStringLiteral("/maaltid%1/").arg(++run);
         QDir().mkpath(m_root + QStringLiteral("save"));
-        preferences().ActiveSaveDirectory = m_root + QStringLiteral("save/");
-        preferences().KonsulentNavn = QStringLiteral("Anna");
-        preferences().FirmaInfoTekst = QStringLiteral("Stal & Co");
+        preferences().SetActiveSaveDirectory(m_root + QStringLiteral("save/"));
+        preferences().SetKonsulentNavn(QStringLiteral("Anna"));
+        preferences().SetFirmaInfoTekst(QStringLiteral("Stal & Co"));
         setClock(&m_clock);
         registerHorseClasses();
         m_stall.setProperty("stallNavn", QStringLiteral("Stal A"));

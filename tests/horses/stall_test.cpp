@@ -82,7 +82,7 @@ protected:
         m_save = test::testRoot() + QStringLiteral("/stall_save/");
         QDir(m_save).removeRecursively();
         QDir().mkpath(m_save);
-        preferences().ActiveSaveDirectory = m_save;
+        preferences().SetActiveSaveDirectory(m_save);
         setClock(&m_clock);
         registerStableClasses();
     }

@@ -121,7 +121,7 @@ protected:
         m_save = test::testRoot() + QStringLiteral("/stallinfo_save/");
         QDir(m_save).removeRecursively();
         QDir().mkpath(m_save);
-        preferences().ActiveSaveDirectory = m_save;
+        preferences().SetActiveSaveDirectory(m_save);
         setClock(&m_clock);
         registerStableClasses();
         m_stall.SetstallNavn(QStringLiteral("Stal A"));

@@ -35,9 +35,9 @@ protected:
         // Default preferences: the header block of the pages reads them.
         m_save = test::StartDutchSaveFolder(QStringLiteral("stallrapport"), m_clock);
         ASSERT_FALSE(m_save.isEmpty());
-        preferences().GSpraakNr = 31;
-        preferences().KonsulentNavn = QStringLiteral("Anna");
-        preferences().FirmaInfoTekst = QStringLiteral("Stal & Co");
+        preferences().SetGSpraakNr(31);
+        preferences().SetKonsulentNavn(QStringLiteral("Anna"));
+        preferences().SetFirmaInfoTekst(QStringLiteral("Stal & Co"));
         registerHorseClasses();
         m_stall = std::make_unique<TStall>();
         m_stall->SetstallNavn(QStringLiteral("Stal A"));
@@ -179,7 +179,7 @@ TEST_F(StallRapporterTest, WithoutPreferencesOneLookAheadAndRationPagesBuild)
     t->PlannedDate = QDate(2026, 12, 24).addDays(5);
     t->DoneDate = QDate(2040, 1, 1);
     dolly->TreatmentListe()->AddTreatment(t);
-    const int days = TPreferences().ForwardReportingDays;
+    const int days = TPreferences().ForwardReportingDays();
     DestroyPreferences();
     QString worming, shoeing, vaccination, startBan, veterinary, own;
     EXPECT_TRUE(HasFutureActivities(*dolly, worming, shoeing, vaccination, startBan, veterinary, own));

@@ -211,16 +211,18 @@ TEST_F(TreatmentEditingTest, TheWebLinkEncodesTheNameOrTakesTheRegisterAddress)
 TEST_F(TreatmentEditingTest, AnOwnNameIsAppendedToTheRegisterOfItsType)
 {
     TPreferences prefs;
-    prefs.TreatmentRegister =
-        QStringList{QStringLiteral("A%www.a.nl#B%#"), QStringLiteral(""), QString(), QString(), QString(), QString()};
+    prefs.SetTreatmentRegister(
+        QStringList{QStringLiteral("A%www.a.nl#B%#"), QStringLiteral(""), QString(), QString(), QString(), QString()});
     EXPECT_FALSE(AddOwnTreatmentName(prefs, 0, QString()));
-    EXPECT_EQ(prefs.TreatmentRegister.at(0), QStringLiteral("A%www.a.nl#B%#"));
+    EXPECT_EQ(prefs.TreatmentRegister().at(0), QStringLiteral("A%www.a.nl#B%#"));
     ASSERT_TRUE(AddOwnTreatmentName(prefs, 0, QStringLiteral("C")));
-    EXPECT_EQ(prefs.TreatmentRegister.at(0), QStringLiteral("A%www.a.nl#B%#C%#"));
-    EXPECT_EQ(prefs.slNames.last(), QStringLiteral("C"));
+    EXPECT_EQ(prefs.TreatmentRegister().at(0), QStringLiteral("A%www.a.nl#B%#C%#"));
+    QStringList names, comments;
+    prefs.GetTreatmentNames(0, names, comments);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
     // An empty entry gets the name alone.
     ASSERT_TRUE(AddOwnTreatmentName(prefs, 1, QStringLiteral("Hoefsmid")));
-    EXPECT_EQ(prefs.TreatmentRegister.at(1), QStringLiteral("Hoefsmid%#"));
+    EXPECT_EQ(prefs.TreatmentRegister().at(1), QStringLiteral("Hoefsmid%#"));
     EXPECT_EQ(OwnTreatmentNameCaption(0), QStringLiteral("Behandeling dierenarts: Naam toevoegen van de behandeling "));
 }
 

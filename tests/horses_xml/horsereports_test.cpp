@@ -33,7 +33,7 @@ protected:
         QDir().mkpath(save);
         ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         CreatePreferences();
-        preferences().ActiveSaveDirectory = save;
+        preferences().SetActiveSaveDirectory(save);
         stable = std::make_unique<TStable>("Stall");
         horse = new THorse("Bella");
         stable->AddHorse(horse);

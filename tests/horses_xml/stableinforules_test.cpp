@@ -92,7 +92,7 @@ protected:
         QDir().mkpath(saveFolder);
         ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         CreatePreferences();
-        preferences().ActiveSaveDirectory = saveFolder;
+        preferences().SetActiveSaveDirectory(saveFolder);
     }
     void TearDown() override { DestroyPreferences(); }
 

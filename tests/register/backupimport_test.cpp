@@ -189,7 +189,7 @@ TEST_F(BackupImportTest, ABackupImportedIntoAnEmptySaveFolderGivesTheSameTree)
 
     // An empty save folder, the backup's stables imported with their horses.
     const QString empty = newFolder(QStringLiteral("empty"));
-    preferences().ActiveSaveDirectory = empty;
+    preferences().SetActiveSaveDirectory(empty);
     ModelRegister restored;
     for (const QString &stable : {QStringLiteral("Stal A"), QStringLiteral("Stal B")}) {
         const Result<TStall *> imported =
@@ -373,7 +373,8 @@ TEST_F(BackupImportTest, AStableOfATakenNameIsOfferedUnderAFreeOne)
     copy.AddHorse(horse);
     ASSERT_TRUE(horse->LagreHest());
     EXPECT_EQ(test::readFileBytes(weideFile), weide);
-    const Result<std::unique_ptr<TStable>> stored = ReadStableFile(m_save + QStringLiteral("Weide_copy1/Weide_copy1.xml"));
+    const Result<std::unique_ptr<TStable>> stored =
+        ReadStableFile(m_save + QStringLiteral("Weide_copy1/Weide_copy1.xml"));
     ASSERT_TRUE(stored) << stored.error().toStdString();
     EXPECT_EQ((*stored)->StableName(), QStringLiteral("Weide_copy1"));
     EXPECT_TRUE((*stored)->HasHorse(QStringLiteral("Appel")));

@@ -36,7 +36,7 @@ protected:
         m_feeds = root + QStringLiteral("feeds/");
         QDir().mkpath(m_save);
         QDir().mkpath(m_feeds);
-        preferences().ActiveSaveDirectory = m_save;
+        preferences().SetActiveSaveDirectory(m_save);
         setClock(&m_clock);
         registerStableClasses();
     }

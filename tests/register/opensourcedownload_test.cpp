@@ -39,7 +39,7 @@ protected:
         ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         if (!HasPreferences())
             CreatePreferences();
-        preferences().GSpraakNr = 31;
+        preferences().SetGSpraakNr(31);
         QDir().mkpath(preferences().FeedsDirectory());
         m_file = preferences().FeedsDirectory() + QStringLiteral("OpenSource31.hvf");
         QFile::remove(m_file);
@@ -81,7 +81,7 @@ TEST_F(OpenSourceDownloadTest, AFeedListReplyBecomesTheFileAndTheTreesOpenSource
     EXPECT_EQ(*done, QStringLiteral("OpenSource31. Download is afgerond"));
     ASSERT_NE(m_reg.OpenSourceForliste(), nullptr);
     EXPECT_NE(m_reg.OpenSourceForliste()->FinnForNodeFraNavn(QStringLiteral("Haver A")), nullptr);
-    EXPECT_EQ(preferences().OpenSourceLastDownloadDate, m_today);
+    EXPECT_EQ(preferences().OpenSourceLastDownloadDate(), m_today);
 
     // Again with a newer list: the tree holds one open-source list, the new one.
     m_web.setReply(m_path, {200, listText(QStringLiteral("Haver B"))});
@@ -105,8 +105,8 @@ TEST_F(OpenSourceDownloadTest, AFailedOrWrongReplyLeavesTheListAsItWas)
             << done.error().toStdString();
         EXPECT_EQ(test::readFileBytes(m_file), before);
         EXPECT_EQ(m_reg.OpenSourceForliste(), nullptr);
-        EXPECT_FALSE(preferences().OpenSourceLastDownloadDate.isValid() &&
-                     preferences().OpenSourceLastDownloadDate == m_today);
+        EXPECT_FALSE(preferences().OpenSourceLastDownloadDate().isValid() &&
+                     preferences().OpenSourceLastDownloadDate() == m_today);
     }
 }
 

@@ -47,8 +47,8 @@ protected:
     // A stable with its horses written into the save folder `folder`.
     void writeStable(const QString &folder, const QString &name, const QStringList &horses)
     {
-        const QString active = preferences().ActiveSaveDirectory;
-        preferences().ActiveSaveDirectory = folder;
+        const QString active = preferences().ActiveSaveDirectory();
+        preferences().SetActiveSaveDirectory(folder);
         TStall stall;
         stall.SetstallNavn(name);
         auto *hay = new TFor(stall.ForListe());
@@ -59,7 +59,7 @@ protected:
             stall.OpprettNyHest()->SetNavn(horseName);
         ASSERT_TRUE(stall.LagreStallen());
         ASSERT_TRUE(stall.LagreStallenshester());
-        preferences().ActiveSaveDirectory = active;
+        preferences().SetActiveSaveDirectory(active);
     }
 
     QString otherFolder(const QString &name)
@@ -86,7 +86,7 @@ TEST_F(PreferencesCommands, ASwitchTakesTheNewFolderIntoUseAfterItLoaded)
 
     const Result<SaveFolderSwitch> switched = SwitchSaveFolder(reg, other);
     ASSERT_TRUE(switched) << switched.error().toStdString();
-    EXPECT_EQ(preferences().ActiveSaveDirectory, other);
+    EXPECT_EQ(preferences().ActiveSaveDirectory(), other);
     EXPECT_EQ(reg.LeverStallNode(QStringLiteral("Oost")), nullptr);
     EXPECT_TRUE(old.isNull());  // the old folder's objects are freed
     TStall *west = reg.LeverStallNode(QStringLiteral("West"));
@@ -109,7 +109,7 @@ TEST_F(PreferencesCommands, AFolderThatCannotBeMadeLeavesTheOldOneInUse)
     const Result<SaveFolderSwitch> switched = SwitchSaveFolder(reg, blocker + QStringLiteral("/Havrion/Save/"));
     EXPECT_FALSE(switched);
     EXPECT_TRUE(switched.error().contains(blocker)) << switched.error().toStdString();
-    EXPECT_EQ(preferences().ActiveSaveDirectory, m_save);
+    EXPECT_EQ(preferences().ActiveSaveDirectory(), m_save);
     EXPECT_EQ(reg.LeverStallNode(QStringLiteral("Oost")), oost);
     EXPECT_EQ(oost->Hester().size(), 1);
 }
@@ -122,7 +122,7 @@ TEST_F(PreferencesCommands, ASwitchCopiesTheGuarantyListIntoTheNewFeedsFolder)
     ModelRegister reg;
     const Result<SaveFolderSwitch> switched = SwitchSaveFolder(reg, other);
     ASSERT_TRUE(switched) << switched.error().toStdString();
-    EXPECT_EQ(preferences().ActiveSaveDirectory, other);
+    EXPECT_EQ(preferences().ActiveSaveDirectory(), other);
     EXPECT_TRUE(QFileInfo::exists(preferences().GuarantyFeedFile()));
     EXPECT_TRUE(preferences().GuarantyFeedFile().startsWith(other));
 }

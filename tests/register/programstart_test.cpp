@@ -24,8 +24,8 @@
 #include "platform/httpclient.h"
 #include "register/modelregister.h"
 #include "register/programstart.h"
-#include "register/useridentity.h"
 #include "register/registertexts.h"
+#include "register/useridentity.h"
 #include "support/fakewebservice.h"
 #include "support/faultywebservicefile.h"
 #include "support/scriptedmessages.h"
@@ -363,10 +363,10 @@ TEST_F(ProgramStartRun, OnlineFetchesEverythingInOrderAndDecidesTheStartState)
     EXPECT_TRUE(GlobalNutrientOrganizer().HasNutrientElement(QStringLiteral("Energy")));
     EXPECT_EQ(window.languages.size(), 5);
     // A first run switches the extra nutrients on.
-    EXPECT_FALSE(preferences().FileExistedAtStart);
+    EXPECT_FALSE(preferences().FileExistedAtStart());
     for (bool on : nationalTables().UseExtraNutrient)
         EXPECT_TRUE(on);
-    EXPECT_EQ(GlobalAddressBook().fileName(), preferences().ActiveSaveDirectory + QStringLiteral("HorseOwners.txt"));
+    EXPECT_EQ(GlobalAddressBook().fileName(), preferences().ActiveSaveDirectory() + QStringLiteral("HorseOwners.txt"));
 }
 
 TEST_F(ProgramStartRun, OfflineGivesOneMessageAndNoFurtherRequest)
@@ -498,7 +498,7 @@ TEST_F(ProgramStartRun, TheOverrideFileRelocatesTheUserData)
     EXPECT_TRUE(shellState().rootFolderOverridden);
     EXPECT_EQ(shellState().rootFolder, root);
     EXPECT_TRUE(QFileInfo(root).isDir());
-    EXPECT_EQ(preferences().ActiveSaveDirectory, root + QStringLiteral("save/"));
+    EXPECT_EQ(preferences().ActiveSaveDirectory(), root + QStringLiteral("save/"));
     EXPECT_TRUE(QFileInfo(root + QStringLiteral("save/")).isDir());
     EXPECT_EQ(TPreferences::PreferenceFileName(), root + QStringLiteral("havrion.pref"));
 }
@@ -682,7 +682,7 @@ protected:
 TEST_F(VessholmStart, StoppingAtTheSecondQuestionChangesNothing)
 {
     CreatePreferences();
-    preferences().LastGlobalEPObjectName = QStringLiteral("45 Danmark NRC");
+    preferences().SetLastGlobalEPObjectName(QStringLiteral("45 Danmark NRC"));
     const QString guaranty = preferences().FeedsDirectory() + QStringLiteral("Garantie voeders.hvf");
     ASSERT_TRUE(test::writeFileBytes(guaranty, "object"));
     messages.answers = {UserMessages::Answer::No, UserMessages::Answer::No};
@@ -692,7 +692,7 @@ TEST_F(VessholmStart, StoppingAtTheSecondQuestionChangesNothing)
     EXPECT_TRUE(messages.texts()[0].endsWith(QStringLiteral("Sist valgte du \"NRC2007\". Fortsæt på samme måde?")));
     EXPECT_EQ(messages.texts()[1], QStringLiteral("Du vil nu køre Dansk norm"));
     EXPECT_EQ(messages.texts()[2], QStringLiteral("Havrion avsluttes. Start på nytt"));
-    EXPECT_EQ(preferences().LastGlobalEPObjectName, QStringLiteral("45 Danmark NRC"));
+    EXPECT_EQ(preferences().LastGlobalEPObjectName(), QStringLiteral("45 Danmark NRC"));
     EXPECT_TRUE(QFileInfo::exists(guaranty));
     EXPECT_TRUE(web.requests().isEmpty());
     QFile::remove(guaranty);
@@ -701,13 +701,13 @@ TEST_F(VessholmStart, StoppingAtTheSecondQuestionChangesNothing)
 TEST_F(VessholmStart, SwitchingDeletesTheGuarantyListAndGoesOn)
 {
     CreatePreferences();
-    preferences().LastGlobalEPObjectName = QStringLiteral("45 Danmark");
+    preferences().SetLastGlobalEPObjectName(QStringLiteral("45 Danmark"));
     const QString guaranty = preferences().FeedsDirectory() + QStringLiteral("Garantie voeders.hvf");
     ASSERT_TRUE(test::writeFileBytes(guaranty, "object"));
     messages.answers = {UserMessages::Answer::No, UserMessages::Answer::Yes};
     EXPECT_TRUE(start.Run());
     EXPECT_EQ(messages.texts()[1], QStringLiteral("Du vil nu køre NRC2007"));
-    EXPECT_EQ(preferences().LastGlobalEPObjectName, QStringLiteral("45 Danmark NRC"));
+    EXPECT_EQ(preferences().LastGlobalEPObjectName(), QStringLiteral("45 Danmark NRC"));
     EXPECT_FALSE(QFileInfo::exists(guaranty));
 }
 

@@ -433,10 +433,10 @@ TEST_F(RegisterCommandsTest, TheFeedUpdateSwitchPressedTwiceRestoresTheFirstCapt
     EXPECT_EQ(first, QStringLiteral("Snelle start: Zet voeder update uit bij opstart Havrion"));
     EXPECT_EQ(ToggleFeedUpdateAtStart(),
               QStringLiteral("Snelstart geselecteerd: Havrion maakt geen contact met voeder server bij de start"));
-    EXPECT_TRUE(preferences().DisableFeedUpdateFromVendrel);
+    EXPECT_TRUE(preferences().DisableFeedUpdateFromVendrel());
     EXPECT_EQ(FeedUpdateMenuCaption(), QStringLiteral("Zet voederupdate aan bij opstart Havrion (aanbevolen)"));
     EXPECT_EQ(ToggleFeedUpdateAtStart(), QStringLiteral("Normale voeder updates bij volgende programma start"));
-    EXPECT_FALSE(preferences().DisableFeedUpdateFromVendrel);
+    EXPECT_FALSE(preferences().DisableFeedUpdateFromVendrel());
     EXPECT_EQ(FeedUpdateMenuCaption(), first);
 }
 

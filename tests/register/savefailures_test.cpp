@@ -172,7 +172,7 @@ protected:
                  QLatin1Char('/');
         QDir(m_save).removeRecursively();
         QDir().mkpath(m_save);
-        preferences().ActiveSaveDirectory = m_save;
+        preferences().SetActiveSaveDirectory(m_save);
     }
     void TearDown() override
     {

@@ -39,8 +39,8 @@ TEST_P(ShopStart, ResetsAndAsksForTheSetUpAsTheStableAndSettingsSay)
 {
     const StartCase &c = GetParam();
     TPreferences prefs;
-    prefs.ShopName = QString::fromUtf8(c.shopName);
-    prefs.ShopStableName = QString::fromUtf8(c.shopStable);
+    prefs.SetShopName(QString::fromUtf8(c.shopName));
+    prefs.SetShopStableName(QString::fromUtf8(c.shopStable));
     if (c.passwordStored) {
         ASSERT_TRUE(SetShopPassword(prefs, QStringLiteral("pw")));
     }
@@ -111,11 +111,11 @@ TEST(ShopSetupStore, KeepsTheKeyNotTheWordAndAnEmptyEntryKeepsTheOldPassword)
     ShopSettings s{QStringLiteral(" Ruiterhuis "),     QStringLiteral("Stal Ruiterhuis"), QStringLiteral("Anna"),
                    QStringLiteral("anna@example.org"), QStringLiteral("0612345678"),      true};
     StoreShopSettings(prefs, s, QStringLiteral("geheim"));
-    EXPECT_EQ(prefs.ShopName, QStringLiteral("Ruiterhuis"));
-    EXPECT_EQ(prefs.ShopStableName, QStringLiteral("Stal Ruiterhuis"));
-    EXPECT_EQ(prefs.ShopAdvisorMail, QStringLiteral("anna@example.org"));
-    EXPECT_TRUE(prefs.ShopRationmailToAdvisor);
-    EXPECT_FALSE(prefs.ShopPasswordHash.contains(QStringLiteral("geheim")));
+    EXPECT_EQ(prefs.ShopName(), QStringLiteral("Ruiterhuis"));
+    EXPECT_EQ(prefs.ShopStableName(), QStringLiteral("Stal Ruiterhuis"));
+    EXPECT_EQ(prefs.ShopAdvisorMail(), QStringLiteral("anna@example.org"));
+    EXPECT_TRUE(prefs.ShopRationmailToAdvisor());
+    EXPECT_FALSE(prefs.ShopPasswordHash().contains(QStringLiteral("geheim")));
     EXPECT_TRUE(ShopPasswordAccepted(prefs, QStringLiteral("geheim")));
     StoreShopSettings(prefs, s, QString());
     EXPECT_TRUE(ShopPasswordAccepted(prefs, QStringLiteral("geheim")));
@@ -341,9 +341,9 @@ TEST_F(ShopRegisterTest, TheSetUpRenamesTheOneStableAndItsList)
 TEST_F(ShopRegisterTest, TheEndOfAVisitWritesTheRationAndMailsItWithTheAdvisorsCopy)
 {
     SetShopMode(true);
-    preferences().ShopName = QStringLiteral("Ruiterhuis");
-    preferences().ShopAdvisorMail = QStringLiteral("advies@example.org");
-    preferences().ShopRationmailToAdvisor = true;
+    preferences().SetShopName(QStringLiteral("Ruiterhuis"));
+    preferences().SetShopAdvisorMail(QStringLiteral("advies@example.org"));
+    preferences().SetShopRationmailToAdvisor(true);
     addGuaranty();
     TStall *stall = CreateShopStable(m_reg, kShopStable).take(nullptr);
     ASSERT_NE(stall, nullptr);
@@ -372,7 +372,7 @@ TEST_F(ShopRegisterTest, TheEndOfAVisitWritesTheRationAndMailsItWithTheAdvisorsC
 TEST_F(ShopRegisterTest, TheBackupHoldsTheGuarantyListAndTheShopStable)
 {
     SetShopMode(true);
-    preferences().ShopStableName = kShopStable;
+    preferences().SetShopStableName(kShopStable);
     addGuaranty();
     ASSERT_TRUE(CreateShopStable(m_reg, kShopStable));
     const QString folder = test::testRoot() + QStringLiteral("/backup-a/b/");

@@ -439,7 +439,7 @@ TEST_F(StartLoadingTest, StablesAndListsOfAnotherSettingAreListedWithTheSettingT
         SetGlobalEPObject(std::move(copy));
     };
     // A Dutch user's folder saved under NRC 2007 ...
-    preferences().GSpraakNr = 31;
+    preferences().SetGSpraakNr(31);
     putInForce(QStringLiteral("44 United Kingdom"));
     const QString nrc = GlobalEPObject()->GenerateEPString();
     writeStable(QStringLiteral("Noord"), {QStringLiteral("Storm")});
@@ -488,7 +488,7 @@ TEST_P(OtherSettingTextTest, NamesTheSettingsThatOpenTheFile)
 {
     ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
     CreatePreferences();
-    preferences().GSpraakNr = GetParam().country;
+    preferences().SetGSpraakNr(GetParam().country);
     TEnProList settings;
     EXPECT_TRUE(settings.LoadFromFile(TPreferences::EnergyProteinListPath()));
     SetGlobalEPList(&settings);

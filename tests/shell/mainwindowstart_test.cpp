@@ -47,7 +47,7 @@ protected:
         ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         if (!HasPreferences())
             CreatePreferences();
-        preferences().GSpraakNr = 31;
+        preferences().SetGSpraakNr(31);
     }
     void TearDown() override { DiscardPreferences(); }
 
@@ -118,10 +118,10 @@ TEST_F(GlobalConfigWindow, OkAppliesTheChoiceAndAnEmptyNameKeepsTheSettingInForc
     list.Add(setting("Norsk", 47));
     PutSettingInForce(std::unique_ptr<TEnergyProteinObj>(list.Liste()[0]->AutoKopier(nullptr)), 31);
     ApplyGlobalConfigChoice({47, QStringLiteral("Norsk"), 1, true}, list);
-    EXPECT_EQ(preferences().GSpraakNr, 47);
+    EXPECT_EQ(preferences().GSpraakNr(), 47);
     EXPECT_EQ(GlobalEPObject()->Navn(), QStringLiteral("Norsk"));
     EXPECT_EQ(ServerChoice(), DevelopmentServer);
-    EXPECT_TRUE(preferences().DisableFeedUpdateFromVendrel);
+    EXPECT_TRUE(preferences().DisableFeedUpdateFromVendrel());
     ApplyGlobalConfigChoice({31, QString(), 0, false}, list);
     EXPECT_EQ(GlobalEPObject()->Navn(), QStringLiteral("Norsk"));
     EXPECT_EQ(ServerChoice(), ProductionServer);
@@ -213,7 +213,7 @@ TEST_F(MainWindowStart, AListedUserChoosesTheSessionsCountryAndSetting)
     TEnProList shipped;
     EXPECT_TRUE(shipped.LoadFromFile(TPreferences::EnergyProteinListPath()));
     ASSERT_GT(shipped.AntallObjekter(), 0);
-    preferences().LastGlobalEPObjectName = shipped.Liste()[0]->Navn();
+    preferences().SetLastGlobalEPObjectName(shipped.Liste()[0]->Navn());
     Tmainform w;
     bool shown = false;
     QTimer::singleShot(0, [&] {

@@ -38,7 +38,7 @@ protected:
         static int run = 0;
         m_save = test::testRoot() + QStringLiteral("/startcommand%1/").arg(++run);
         QDir().mkpath(m_save);
-        preferences().ActiveSaveDirectory = m_save;
+        preferences().SetActiveSaveDirectory(m_save);
         setClock(&m_clock);
         registerStableClasses();
         ResetGlobalFeedCollection();
@@ -119,12 +119,13 @@ TEST_F(StartCommandTest, RemovesTheTemporaryFilesOfKilledSavesBesideIntactFilesA
     const QString horse = m_save + QStringLiteral("Stal/Paard A/Paard A.hvr");
     const QString feedList = preferences().FeedsDirectory() + QStringLiteral("Winter.hvf");
     // Names as a killed save leaves them: the file + "." + six letters or digits.
-    const QStringList removed = {stable + QStringLiteral(".Ab3dEf"), horse + QStringLiteral(".Xy9kQ2"), feedList + QStringLiteral(".aBcDeF")};
+    const QStringList removed = {stable + QStringLiteral(".Ab3dEf"), horse + QStringLiteral(".Xy9kQ2"),
+                                 feedList + QStringLiteral(".aBcDeF")};
     const QStringList kept = {
-        stable + QStringLiteral(".Xy9kQ"),                  // five characters
-        stable + QStringLiteral(".Xy9kQ2a"),                // seven
-        stable + QStringLiteral(".Xy-kQ2"),                 // not a letter or digit
-        m_save + QStringLiteral("Stal/Ander.hvs.Xy9kQ2"),   // no such file beside it
+        stable + QStringLiteral(".Xy9kQ"),                 // five characters
+        stable + QStringLiteral(".Xy9kQ2a"),               // seven
+        stable + QStringLiteral(".Xy-kQ2"),                // not a letter or digit
+        m_save + QStringLiteral("Stal/Ander.hvs.Xy9kQ2"),  // no such file beside it
         m_save + QStringLiteral("Stal/notities.txt"),
         horse + QStringLiteral("x.Xy9kQ2"),
     };
@@ -205,7 +206,7 @@ TEST_F(StartCommandTest, PostsTheUsageLogIgnoresItsFailureAndClosesTheProgressWi
     test::UseFakeWebService use{web};
     shellState().online = true;
     shellState().userNumber = 12;
-    preferences().DisableFeedUpdateFromVendrel = true;  // no feed downloads in this test
+    preferences().SetDisableFeedUpdateFromVendrel(true);  // no feed downloads in this test
     Tmainform w;
     const SharedWindows shared(&w);
     w.InitialiserMain2();

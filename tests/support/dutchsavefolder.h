@@ -29,7 +29,7 @@ inline QString StartDutchSaveFolder(const QString &name, Clock &clock)
     static int run = 0;
     const QString save = testRoot() + QStringLiteral("/%1%2/save/").arg(name).arg(++run);
     QDir().mkpath(save);
-    preferences().ActiveSaveDirectory = save;
+    preferences().SetActiveSaveDirectory(save);
     setClock(&clock);
     return save;
 }

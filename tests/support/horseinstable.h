@@ -47,7 +47,7 @@ protected:
         static int run = 0;
         m_save = testRoot() + QStringLiteral("/horseinstable%1/save/").arg(++run);
         QDir().mkpath(m_save);
-        preferences().ActiveSaveDirectory = m_save;
+        preferences().SetActiveSaveDirectory(m_save);
         setClock(&m_clock);
         registerHorseClasses();
         m_stall.setProperty("stallNavn", QStringLiteral("Stal A"));

@@ -1,12 +1,12 @@
 #include "windows/common/reportview.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QBuffer>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QImageReader>
-#include <QHBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QResizeEvent>
@@ -138,8 +138,8 @@ private:
     // view fetches nothing, and a broken picture's grey box is no help to anyone).
     QVariant remotePicture(const QUrl &url)
     {
-        const QString local = LocalCopyOfLogo(url.toString(), preferencesOrDefaults().VendrelLogosResourceURL(QString()),
-                                              TPreferences::Logosdirectory());
+        const QString local = LocalCopyOfLogo(
+            url.toString(), preferencesOrDefaults().VendrelLogosResourceURL(QString()), TPreferences::Logosdirectory());
         QFile file(local);
         if (!local.isEmpty() && file.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = file.readAll();
@@ -294,7 +294,7 @@ bool TReportView::store()
 {
     QString folder;
     if (HasPreferences())
-        folder = preferences().ActiveSaveDirectory;
+        folder = preferences().ActiveSaveDirectory();
     const QString fileName = userMessages().saveFileName(storeCaption(), folder, QString::fromLatin1(kReportFilter));
     if (fileName.isEmpty())
         return false;

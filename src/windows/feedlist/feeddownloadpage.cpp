@@ -79,7 +79,7 @@ void FeedDownloadPage::loadCatalogue(bool allCountries)
     if (ui.tvFarmAnalysis->topLevelItemCount() > 0)
         return;
     const QString file = QDir(preferences().TempDirectory()).filePath(QStringLiteral("FeedCompanyAnalyses.xml"));
-    Result<QList<FeedCatalogueCountry>> read = ReadFeedCatalogue(file, preferences().GSpraakNr, allCountries);
+    Result<QList<FeedCatalogueCountry>> read = ReadFeedCatalogue(file, preferences().GSpraakNr(), allCountries);
     if (!read) {
         userMessages().information(read.error());
         return;

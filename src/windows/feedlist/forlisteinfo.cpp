@@ -422,7 +422,7 @@ void TForListeInfo::lbEPListeDblClick()
     const TEnergyProteinObj *setting = settings->GetEPObj(index);
     if (!setting || m_list->IdenticalEPCalculation(setting->EnergiRec()))
         return;
-    const QString question = windowtexts::EPDiffer + QString::number(preferences().GSpraakNr) + QLatin1Char('\r') +
+    const QString question = windowtexts::EPDiffer + QString::number(preferences().GSpraakNr()) + QLatin1Char('\r') +
                              windowtexts::EPRecalculate;
     if (userMessages().question(question, false) != UserMessages::Answer::Yes)
         return;

@@ -112,7 +112,7 @@ public:
         switch (index.column()) {
         case 0:
             if (m_extra)
-                return ExtraNutrientName(preferences().GSpraakNr, index.row());
+                return ExtraNutrientName(preferences().GSpraakNr(), index.row());
             if (i == 1 && m_window->OFL())
                 return m_window->OFL()->ProteinInfoStreng();
             return NationalNutrientName(i);
@@ -213,7 +213,7 @@ void TForListeInfo::connectEditor()
     connect(ui->lblFeedURL, &TClickLabel::clicked, this, [this] { lblFeedURLClick(); });
     connect(ui->lblDCAB, &TClickLabel::clicked, this, [] {
         VisHelpScreenURL(windowtexts::KAB,
-                         preferences().VendrelNationalResourceURL(QString::number(preferences().GSpraakNr) +
+                         preferences().VendrelNationalResourceURL(QString::number(preferences().GSpraakNr()) +
                                                                   QStringLiteral("extranutrients.html#DCAB")));
     });
     connect(ui->lblDryMatter, &TClickLabel::doubleClicked, this, [this] {

@@ -396,8 +396,7 @@ void TForListeInfo::btnSaveListClick()
     // The brand list's file may be another list's: the user is asked before it is replaced,
     // and a list of the tree on that file gives way to the brand list (one node per file).
     const QString file = m_brandList->GenerateDefaultFileName();
-    TForListe *shown =
-        m_services.models ? ListOfBrandListFile(m_services.models->GlobaleForlister(), file) : nullptr;
+    TForListe *shown = m_services.models ? ListOfBrandListFile(m_services.models->GlobaleForlister(), file) : nullptr;
     const QString question = BrandListOverwriteQuestion(file, QFileInfo::exists(file), shown != nullptr);
     if (!question.isEmpty()) {
         // The list the brand list is made from, or the guaranty list, is not replaced by it.
@@ -598,7 +597,7 @@ void TForListeInfo::AcceptAnalysedFeedFile(const QString &fileName)
         return;
     }
     feed->SetBrand(MyFeedBrand);
-    feed->SetOrigin(preferences().GSpraakNr);
+    feed->SetOrigin(preferences().GSpraakNr());
     feed->Documentation.clear();
     feed->SynkTForInnlesteVerdierTilFFeedVerdier();
     feed->SetValgt(true);

@@ -42,11 +42,11 @@ void TfrmFeedListInfo::acceptDownloadedAnalysis(const QString &fileName)
     std::unique_ptr<TFor> analysed = AcceptAnalysedFeedFile(fileName, m_services.models, guaranty, this);
     if (!analysed)
         return;
-    analysed->SetOrigin(preferences().GSpraakNr);
+    analysed->SetOrigin(preferences().GSpraakNr());
     analysed->SynkTForInnlesteVerdierTilFFeedVerdier();
     TFeed &feed = analysed->Feed();
     feed.SetFeedName(analysed->Fornavn());
-    feed.SetOrigin(preferences().GSpraakNr);
+    feed.SetOrigin(preferences().GSpraakNr());
     const int number = AddDownloadedOwnFeed(*list, *collection, feed, analysed->Pris());
     if (number == 0)
         return;

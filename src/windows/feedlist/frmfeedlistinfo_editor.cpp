@@ -99,7 +99,7 @@ public:
         if (role != Qt::DisplayRole && role != Qt::EditRole)
             return QVariant();
         switch (index.column()) {
-        case 0: return m_extra ? ExtraNutrientName(preferences().GSpraakNr, index.row()) : NationalNutrientName(i);
+        case 0: return m_extra ? ExtraNutrientName(preferences().GSpraakNr(), index.row()) : NationalNutrientName(i);
         case 1: {
             const double value = i == CalciumPhosphorusIndex ? feed->CaPRatio() : feed->NutrientValue(key);
             return role == Qt::EditRole ? QVariant(value) : QVariant(ShownNumber(value, 2));

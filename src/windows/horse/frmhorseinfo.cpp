@@ -125,6 +125,12 @@ TfrmHorseInfo::TfrmHorseInfo(THest &horse, HorseWindowServices services, QWidget
     connect(&horse, &StreamedObject::changed, this, &TfrmHorseInfo::requestRefresh);
     connect(&horse.Beregning(), &THestBeregning::changed, this, &TfrmHorseInfo::requestRefresh);
     connect(&horse, &THest::renamed, this, &TfrmHorseInfo::requestRefresh);
+    // A setting changed elsewhere (the preferences window) shows at once on the page in view.
+    if (HasPreferences())
+        connect(&preferences(), &StreamedObject::changed, this, [this] {
+            m_settingsChanged = true;
+            requestRefresh();
+        });
 }
 
 void TfrmHorseInfo::refresh()
@@ -148,6 +154,10 @@ void TfrmHorseInfo::refresh()
     setCaption(HorseWindowCaption(*HO));
     if (miHorse)
         miHorse->setText(HO->Navn());
+    if (m_settingsChanged) {
+        m_settingsChanged = false;
+        m_ration->LocalPercentageDeviationInRation = preferencesOrDefaults().ShowPercentageDeviationInRation();
+    }
     refreshShownPage();
     if (typing && typing->text() != typed) {
         ExitControlstoHorse = true;
@@ -261,7 +271,7 @@ void TfrmHorseInfo::FormShow()
     ShowTreatmentDateMode = false;
     UpdateStartBanMark();
     ui->lblNewHorseStartInfo->setVisible(HO->Nyopprettet);
-    m_ration->LocalPercentageDeviationInRation = preferences().ShowPercentageDeviationInRation;
+    m_ration->LocalPercentageDeviationInRation = preferences().ShowPercentageDeviationInRation();
     if (ShopMode())
         ApplyShopLayout(this);
 }

@@ -43,7 +43,7 @@ bool SaveRationSheetToFile(const QString &folder, const QString &baseName, const
 
 void MailRationSheet(THest &horse)
 {
-    const Result<QString> written = horse.LagForplanAsHTMLFil(preferencesOrDefaults().NutrientErrorsInPrint);
+    const Result<QString> written = horse.LagForplanAsHTMLFil(preferencesOrDefaults().NutrientErrorsInPrint());
     if (TellIfReportNotWritten(written))
         MailHorseReport(horse, written.value());
 }

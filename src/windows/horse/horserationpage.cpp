@@ -89,7 +89,7 @@ void THorseRationPage::setup()
     otRation->setItemDelegateForColumn(2, new TPriceDelegate(otRation));
     otRation->installEventFilter(this);
     btnSimpleRationsheet->setText(RationViewCaption(RationViewState::ShortOffered));
-    cbNutrientErrorsInPrint->setChecked(preferencesOrDefaults().NutrientErrorsInPrint);
+    cbNutrientErrorsInPrint->setChecked(preferencesOrDefaults().NutrientErrorsInPrint());
     // The table keeps room for its three columns (and a scroll bar); the nutrient list
     // below it takes the same width.
     otRation->setMinimumWidth(228 + 65 + 79 + 2 * otRation->frameWidth() +
@@ -147,7 +147,7 @@ void THorseRationPage::setup()
                 const int next = otRation->currentRow() + 1 >= rows ? 1 : otRation->currentRow() + 1;
                 otRation->setCurrentCell(next, otRation->currentColumn());
             });
-    LocalPercentageDeviationInRation = preferencesOrDefaults().ShowPercentageDeviationInRation;
+    LocalPercentageDeviationInRation = preferencesOrDefaults().ShowPercentageDeviationInRation();
 }
 
 THorseRationPage::~THorseRationPage()
@@ -399,7 +399,7 @@ void THorseRationPage::btnEmail_RationClick()
     if (report != horsereport::RationSheet && report != horsereport::RationShort)
         return;
     const Result<QString> written = report == horsereport::RationSheet
-                                        ? m_source.writeRationSheet(preferencesOrDefaults().NutrientErrorsInPrint)
+                                        ? m_source.writeRationSheet(preferencesOrDefaults().NutrientErrorsInPrint())
                                         : m_source.writeRationShort();
     if (TellIfReportNotWritten(written))
         m_mailer(written.value());

@@ -290,14 +290,8 @@ void HorseTreatmentsPage::fillNames(int type)
 {
     m_names.clear();
     m_comments.clear();
-    if (HasPreferences()) {
-        TPreferences &prefs = preferences();
-        prefs.slNames.clear();
-        prefs.slComments.clear();
-        prefs.GetTreatmentNames(type, prefs.slNames, prefs.slComments);
-        m_names = prefs.slNames;
-        m_comments = prefs.slComments;
-    }
+    if (HasPreferences())
+        preferences().GetTreatmentNames(type, m_names, m_comments);
     const QSignalBlocker quiet(ui->cbTreatmentName);
     ui->cbTreatmentName->clear();
     ui->cbTreatmentName->addItems(m_names);
@@ -339,8 +333,9 @@ void HorseTreatmentsPage::btnUsertreatmentNameClick()
     if (!userMessages().inputText(OwnTreatmentNameCaption(type), horsetexts::Eigenaar, name) ||
         !AddOwnTreatmentName(preferences(), type, name))
         return;
-    m_names = preferences().slNames;
-    m_comments = preferences().slComments;
+    m_names.clear();
+    m_comments.clear();
+    preferences().GetTreatmentNames(type, m_names, m_comments);
     const QSignalBlocker quiet(ui->cbTreatmentName);
     ui->cbTreatmentName->clear();
     ui->cbTreatmentName->addItems(m_names);

@@ -145,7 +145,7 @@ void TfrmHorse::youngHorseToControls()
     ui->eDagensTilvekst->setText(FloatToFixedPadded(5, 2, last != 0 ? last : t));
     ui->eDagensTilvekst->setModified(false);
     ui->eForventetVoksenVekt->setToolTip(
-        HorseScreenBreedWeightHint(*HO, ui->cbbreed->currentIndex() >= 0, preferencesOrDefaults().GSpraakNr));
+        HorseScreenBreedWeightHint(*HO, ui->cbbreed->currentIndex() >= 0, preferencesOrDefaults().GSpraakNr()));
 }
 
 void TfrmHorse::ShowTheoreticalGain()

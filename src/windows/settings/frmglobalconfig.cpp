@@ -30,7 +30,7 @@ TfrmGlobalConfig::TfrmGlobalConfig(QWidget *parent) : QDialog(parent), ui(std::m
     btnOK = ui->btnOK;
     btnCancel = ui->btnCancel;
     if (HasPreferences()) {
-        const QString logo = preferences().KonsulentLogoFilNavn;
+        const QString logo = preferences().KonsulentLogoFilNavn();
         QPixmap picture;
         if (!logo.isEmpty() && QFileInfo(logo).isFile() && picture.load(logo))
             imgConsultantLogo->setPixmap(picture.scaled(160, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -54,7 +54,7 @@ bool TfrmGlobalConfig::ShowGlobalConfig(const TEnProList &list, bool disableFeed
     SelectedEPObjectNavn.clear();
     const QStringList countries = CountryItems();
     rgCountry->setItems(countries);
-    const int current = HasPreferences() ? preferences().GSpraakNr : 0;
+    const int current = HasPreferences() ? preferences().GSpraakNr() : 0;
     for (int i = 0; i < countries.size(); ++i)
         if (CountryOfItem(countries[i]) == current)
             rgCountry->setItemIndex(i);  // runs the country's handler, as a click does

@@ -57,22 +57,22 @@ TfrmPreferences::TfrmPreferences(PreferencesServices services, QWidget *parent)
             [this](int index) { pcPrefsChange(ui->pcPrefs->widget(index)); });
 
     // Consultant page: each edit stores into its property when it is left.
-    auto bindEdit = [this](QLineEdit *edit, QString TPreferences::*field) {
-        connect(edit, &QLineEdit::editingFinished, this, [edit, field] {
+    auto bindEdit = [this](QLineEdit *edit, bool (TPreferences::*setter)(const QString &)) {
+        connect(edit, &QLineEdit::editingFinished, this, [edit, setter] {
             if (HasPreferences())
-                SetStored(preferences(), preferences().*field, edit->text());
+                (preferences().*setter)(edit->text());
         });
     };
-    bindEdit(ui->edFirmaInfoTekst, &TPreferences::FirmaInfoTekst);
-    bindEdit(ui->edConsultantCompanyName, &TPreferences::ConsultantCompanyName);
-    bindEdit(ui->edConsultantMobile, &TPreferences::ConsultantMobile);
-    bindEdit(ui->edConsultantMail, &TPreferences::ConsultantMail);
-    bindEdit(ui->edKonsulentNavn, &TPreferences::KonsulentNavn);
+    bindEdit(ui->edFirmaInfoTekst, &TPreferences::SetFirmaInfoTekst);
+    bindEdit(ui->edConsultantCompanyName, &TPreferences::SetConsultantCompanyName);
+    bindEdit(ui->edConsultantMobile, &TPreferences::SetConsultantMobile);
+    bindEdit(ui->edConsultantMail, &TPreferences::SetConsultantMail);
+    bindEdit(ui->edKonsulentNavn, &TPreferences::SetKonsulentNavn);
     connect(ui->btnVelgLogo, &QPushButton::clicked, this, [this] { btnVelgLogoClick(false); });
     connect(ui->imgCompanyLogo, &TClickLabel::clicked, this, [this] { btnVelgLogoClick(false); });
     connect(ui->btnDeleteLogo, &QPushButton::clicked, this, [this] { btnVelgLogoClick(true); });
     connect(ui->cbLoadLogoInReportsFromServer, &QCheckBox::clicked, this, [this](bool on) {
-        SetStored(preferences(), preferences().LoadLogoInReportsFromServer, on);
+        preferences().SetLoadLogoInReportsFromServer(on);
         ui->btnRegisterLogo->setEnabled(on);
     });
     connect(ui->btnRegisterLogo, &QPushButton::clicked, this, [] {
@@ -91,9 +91,9 @@ TfrmPreferences::TfrmPreferences(PreferencesServices services, QWidget *parent)
     connect(ui->btnSelectAll, &QPushButton::clicked, this, [tickAll] { tickAll(Qt::Checked); });
     connect(ui->btnStoreselection, &QPushButton::clicked, this, &TfrmPreferences::btnStoreSelectionClick);
     connect(ui->cbNutrientErrorsInPrint, &QCheckBox::clicked, this,
-            [](bool on) { SetStored(preferences(), preferences().NutrientErrorsInPrint, on); });
+            [](bool on) { preferences().SetNutrientErrorsInPrint(on); });
     connect(ui->cbShowPercentageDeviationInRation, &QCheckBox::clicked, this,
-            [](bool on) { SetStored(preferences(), preferences().ShowPercentageDeviationInRation, on); });
+            [](bool on) { preferences().SetShowPercentageDeviationInRation(on); });
 
     setupEnergyProtein();
 
@@ -109,7 +109,7 @@ TfrmPreferences::TfrmPreferences(PreferencesServices services, QWidget *parent)
     connect(ui->btnSaveTreatmentRegister, &QPushButton::clicked, this, &TfrmPreferences::btnSaveTreatmentRegisterClick);
     connect(ui->sfForwardReportingDays, &QSpinBox::valueChanged, this, [](int days) {
         if (HasPreferences())
-            SetStored(preferences(), preferences().ForwardReportingDays, days);
+            preferences().SetForwardReportingDays(days);
     });
 
     // Diagnostics page.
@@ -151,22 +151,22 @@ void TfrmPreferences::fillFromPreferences()
         return;
     TPreferences &p = preferences();
     LoadLogo();
-    ui->cbNutrientErrorsInPrint->setChecked(p.NutrientErrorsInPrint);
-    ui->cbShowPercentageDeviationInRation->setChecked(p.ShowPercentageDeviationInRation);
+    ui->cbNutrientErrorsInPrint->setChecked(p.NutrientErrorsInPrint());
+    ui->cbShowPercentageDeviationInRation->setChecked(p.ShowPercentageDeviationInRation());
     // The energy-system help is written again when its page is shown.
     ui->lblHelpChangeEnergy->clear();
     ui->clbNutrients->clear();
     ui->gbNutrientSelection->hide();
     ui->btnNutrientsInRation->setEnabled(true);
     ui->btnNutrientColumns->setEnabled(true);
-    if (p.KonsulentNavn.isEmpty())
-        SetStored(p, p.KonsulentNavn, InstallationUserName());
-    ui->edFirmaInfoTekst->setText(p.FirmaInfoTekst);
-    ui->edConsultantCompanyName->setText(p.ConsultantCompanyName);
-    ui->edConsultantMobile->setText(p.ConsultantMobile);
-    ui->edConsultantMail->setText(p.ConsultantMail);
-    ui->edKonsulentNavn->setText(p.KonsulentNavn);
-    ui->gbCompany->setTitle(p.ConsultantCompanyName);
+    if (p.KonsulentNavn().isEmpty())
+        p.SetKonsulentNavn(InstallationUserName());
+    ui->edFirmaInfoTekst->setText(p.FirmaInfoTekst());
+    ui->edConsultantCompanyName->setText(p.ConsultantCompanyName());
+    ui->edConsultantMobile->setText(p.ConsultantMobile());
+    ui->edConsultantMail->setText(p.ConsultantMail());
+    ui->edKonsulentNavn->setText(p.KonsulentNavn());
+    ui->gbCompany->setTitle(p.ConsultantCompanyName());
     fillRequirementPage();
     fillEPList(0);
     {
@@ -176,7 +176,7 @@ void TfrmPreferences::fillFromPreferences()
     cbTreatmentTypesChange();
     {
         const QSignalBlocker quiet(ui->sfForwardReportingDays);
-        ui->sfForwardReportingDays->setValue(p.ForwardReportingDays);
+        ui->sfForwardReportingDays->setValue(p.ForwardReportingDays());
     }
     SetProgramFunctions();
 }
@@ -219,7 +219,7 @@ void TfrmPreferences::btnPrinterSetupClick()
 
 void TfrmPreferences::LoadLogo()
 {
-    const QString fileName = HasPreferences() ? preferences().KonsulentLogoFilNavn : QString();
+    const QString fileName = HasPreferences() ? preferences().KonsulentLogoFilNavn() : QString();
     QPixmap picture;
     if (!fileName.isEmpty() && QFileInfo(fileName).isFile() && picture.load(fileName) && picture.height() > 0) {
         const double ratio = double(picture.width()) / picture.height();
@@ -234,11 +234,11 @@ void TfrmPreferences::LoadLogo()
 
 void TfrmPreferences::refreshLogoGroup()
 {
-    const QString fileName = HasPreferences() ? preferences().KonsulentLogoFilNavn : QString();
+    const QString fileName = HasPreferences() ? preferences().KonsulentLogoFilNavn() : QString();
     const bool has = !fileName.isEmpty();
     ui->gbLogo->setTitle(has ? feedtexts::BestandNaam + QStringLiteral(": ") + fileName : QString());
     ui->cbLoadLogoInReportsFromServer->setEnabled(has);
-    ui->cbLoadLogoInReportsFromServer->setChecked(has && preferences().LoadLogoInReportsFromServer);
+    ui->cbLoadLogoInReportsFromServer->setChecked(has && preferences().LoadLogoInReportsFromServer());
     ui->btnRegisterLogo->setEnabled(ui->cbLoadLogoInReportsFromServer->isChecked());
     ui->btnDeleteLogo->setEnabled(has);
 }
@@ -248,12 +248,12 @@ void TfrmPreferences::btnVelgLogoClick(bool remove)
     TPreferences &p = preferences();
     if (remove) {
         ui->imgCompanyLogo->clear();
-        SetStored(p, p.KonsulentLogoFilNavn, QString());
+        p.SetKonsulentLogoFilNavn(QString());
     } else {
         const QString chosen =
             userMessages().openFileName(windowtexts::Adres, TPreferences::Logosdirectory(), windowtexts::ImageFilter);
         if (!chosen.isEmpty()) {
-            SetStored(p, p.KonsulentLogoFilNavn, QFileInfo(chosen).absoluteFilePath());
+            p.SetKonsulentLogoFilNavn(QFileInfo(chosen).absoluteFilePath());
             LoadLogo();
         }
     }
@@ -278,7 +278,7 @@ void TfrmPreferences::showNutrientSelection(bool ration)
             ration ? tables.UseNutrientInRation[size_t(i)] : tables.UseNutrientColumn[size_t(i)]);
     if (ration)
         for (int i = 0; i < kExtraNutrientCount; ++i)
-            add(ExtraNutrientName(preferences().GSpraakNr, i), tables.UseExtraNutrient[size_t(i)]);
+            add(ExtraNutrientName(preferences().GSpraakNr(), i), tables.UseExtraNutrient[size_t(i)]);
     ui->btnNutrientsInRation->setEnabled(false);
     ui->btnNutrientColumns->setEnabled(false);
     ui->gbNutrientSelection->show();
@@ -301,8 +301,7 @@ void TfrmPreferences::btnStoreSelectionClick()
     ui->gbNutrientSelection->hide();
     ui->btnNutrientsInRation->setEnabled(true);
     ui->btnNutrientColumns->setEnabled(true);
-    SetStored(preferences(), preferences().ShowPercentageDeviationInRation,
-              ui->cbShowPercentageDeviationInRation->isChecked());
+    preferences().SetShowPercentageDeviationInRation(ui->cbShowPercentageDeviationInRation->isChecked());
     NotifyStoredChange(preferences());
 }
 
@@ -310,29 +309,27 @@ void TfrmPreferences::btnStoreSelectionClick()
 
 void TfrmPreferences::cbTreatmentTypesChange()
 {
-    TPreferences &p = preferences();
-    p.slNames.clear();
-    p.slComments.clear();
-    p.GetTreatmentNames(ui->cbTreatmentTypes->currentIndex(), p.slNames, p.slComments);
+    m_treatmentNames.clear();
+    m_treatmentComments.clear();
+    preferences().GetTreatmentNames(ui->cbTreatmentTypes->currentIndex(), m_treatmentNames, m_treatmentComments);
     ui->lbTreatmentNames->clear();
-    ui->lbTreatmentNames->addItems(p.slNames);
+    ui->lbTreatmentNames->addItems(m_treatmentNames);
 }
 
 void TfrmPreferences::BuildTreatmentRegister(int treatmentTypeNo)
 {
     TPreferences &p = preferences();
-    SetStored(p, p.TreatmentRegister,
-              RegisterWithTreatmentEntry(p.TreatmentRegister, treatmentTypeNo, p.slNames, p.slComments));
+    p.SetTreatmentRegister(
+        RegisterWithTreatmentEntry(p.TreatmentRegister(), treatmentTypeNo, m_treatmentNames, m_treatmentComments));
 }
 
 void TfrmPreferences::editTreatment()
 {
     const int row = ui->lbTreatmentNames->currentRow();
-    const TPreferences &p = preferences();
-    if (row < 0 || row >= p.slNames.size())
+    if (row < 0 || row >= m_treatmentNames.size())
         return;
-    ui->edTreatmentName->setText(p.slNames[row]);
-    ui->edTreatmentInfo->setText(row < p.slComments.size() ? p.slComments[row] : QString());
+    ui->edTreatmentName->setText(m_treatmentNames[row]);
+    ui->edTreatmentInfo->setText(row < m_treatmentComments.size() ? m_treatmentComments[row] : QString());
     ui->gbTreatmentedit->show();
     ui->edTreatmentName->setFocus();
 }
@@ -340,14 +337,13 @@ void TfrmPreferences::editTreatment()
 void TfrmPreferences::btnSaveTreatmentClick()
 {
     ui->gbTreatmentedit->hide();
-    TPreferences &p = preferences();
     const int row = ui->lbTreatmentNames->currentRow();
-    if (row < 0 || row >= p.slNames.size())
+    if (row < 0 || row >= m_treatmentNames.size())
         return;
-    p.slNames[row] = ui->edTreatmentName->text();
-    while (p.slComments.size() <= row)
-        p.slComments.append(QString());
-    p.slComments[row] = ui->edTreatmentInfo->text();
+    m_treatmentNames[row] = ui->edTreatmentName->text();
+    while (m_treatmentComments.size() <= row)
+        m_treatmentComments.append(QString());
+    m_treatmentComments[row] = ui->edTreatmentInfo->text();
     BuildTreatmentRegister(ui->cbTreatmentTypes->currentIndex());
     cbTreatmentTypesChange();
     ui->lbTreatmentNames->setCurrentRow(row);
@@ -355,10 +351,9 @@ void TfrmPreferences::btnSaveTreatmentClick()
 
 void TfrmPreferences::btnAddTreatmentClick()
 {
-    TPreferences &p = preferences();
-    p.slNames.append(foundationtexts::Nieuwe + QLatin1Char(' ') + ui->cbTreatmentTypes->currentText());
-    while (p.slComments.size() < p.slNames.size())
-        p.slComments.append(QString());
+    m_treatmentNames.append(foundationtexts::Nieuwe + QLatin1Char(' ') + ui->cbTreatmentTypes->currentText());
+    while (m_treatmentComments.size() < m_treatmentNames.size())
+        m_treatmentComments.append(QString());
     BuildTreatmentRegister(ui->cbTreatmentTypes->currentIndex());
     cbTreatmentTypesChange();
     ui->lbTreatmentNames->setCurrentRow(ui->lbTreatmentNames->count() - 1);
@@ -371,16 +366,15 @@ void TfrmPreferences::btnDeleteTreatmentClick()
         btnSaveTreatmentClick();
     TPreferences &p = preferences();
     const int row = ui->lbTreatmentNames->currentRow();
-    if (row < 0 || row >= p.slNames.size())
+    if (row < 0 || row >= m_treatmentNames.size())
         return;
-    p.slNames.removeAt(row);
-    if (row < p.slComments.size())
-        p.slComments.removeAt(row);
+    m_treatmentNames.removeAt(row);
+    if (row < m_treatmentComments.size())
+        m_treatmentComments.removeAt(row);
     // An emptied type keeps one empty entry, so the deleted name does not come back.
-    if (p.slNames.isEmpty()) {
-        SetStored(p, p.TreatmentRegister,
-                  RegisterWithTreatmentEntry(p.TreatmentRegister, ui->cbTreatmentTypes->currentIndex(), {QString()},
-                                             {QString()}));
+    if (m_treatmentNames.isEmpty()) {
+        p.SetTreatmentRegister(RegisterWithTreatmentEntry(p.TreatmentRegister(), ui->cbTreatmentTypes->currentIndex(),
+                                                          {QString()}, {QString()}));
     } else {
         BuildTreatmentRegister(ui->cbTreatmentTypes->currentIndex());
     }
@@ -392,7 +386,7 @@ void TfrmPreferences::btnSaveTreatmentRegisterClick()
     const QString fileName = preferences().TreatmentsRegisterFileName();
     if (userMessages().question(SaveTreatmentRegisterQuestion(fileName), true) != UserMessages::Answer::Yes)
         return;
-    if (const Outcome saved = SaveTreatmentRegister(fileName, preferences().TreatmentRegister); !saved)
+    if (const Outcome saved = SaveTreatmentRegister(fileName, preferences().TreatmentRegister()); !saved)
         userMessages().error(saved.error());
 }
 

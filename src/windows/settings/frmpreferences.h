@@ -99,6 +99,9 @@ private:
     std::unique_ptr<Ui::TfrmPreferences> ui;
     PreferencesServices m_services;
     bool ControllingRation = false;
+    // The names and comments of the treatment type shown on the treatment page.
+    QStringList m_treatmentNames;
+    QStringList m_treatmentComments;
     bool InitializingEPScreen = false;
     QWidget *m_previousPage = nullptr;
     QList<TEnergyProteinObj *> m_requirementChoices;

@@ -54,7 +54,7 @@ void TfrmPreferences::setupEnergyProtein()
 
 void TfrmPreferences::fillRequirementPage()
 {
-    const int language = HasPreferences() ? preferences().GSpraakNr : 0;
+    const int language = HasPreferences() ? preferences().GSpraakNr() : 0;
     ui->lblHelpChangeEnergy->setText(LabelText(ChangeEnergySystemHelp(language)));
     ui->cbCountry->clear();
     ui->cbCountry->addItems(nationalTables().CountryCodeList);
@@ -81,7 +81,7 @@ void TfrmPreferences::rgEPObjectsClick(int index)
 {
     if (InitializingEPScreen || ui->rgEPObjects->count() == 1 || index < 0 || index >= m_requirementChoices.size())
         return;
-    const int language = preferences().GSpraakNr;
+    const int language = preferences().GSpraakNr();
     if (userMessages().question(ChangeEnergySystemQuestion(language), true) != UserMessages::Answer::Yes) {
         InitializingEPScreen = true;
         ui->rgEPObjects->setItemIndex(RequirementSystemIndexOf(m_requirementChoices, GlobalEPObject()));
@@ -129,7 +129,7 @@ void TfrmPreferences::fillEPList(int selected)
 
 void TfrmPreferences::showSettingInFields(const TEnergyProteinObj &setting)
 {
-    const EPFields f = FieldsOfSetting(setting, nationalTables().CountryCodeList, preferences().GSpraakNr);
+    const EPFields f = FieldsOfSetting(setting, nationalTables().CountryCodeList, preferences().GSpraakNr());
     ui->edNavn->setText(f.name);
     ui->cbCountry->setCurrentIndex(f.countryLine);
     ui->cbEnergyType->setCurrentIndex(f.basis);
@@ -204,7 +204,7 @@ void TfrmPreferences::btnUseAsDefaultClick()
     const int index = ui->lbEPListe->currentRow();
     if (!list || index < 0 || index >= list->AntallObjekter())
         return;
-    PutSettingInForce(list->GetEPObj(index)->Copy(), preferences().GSpraakNr);
+    PutSettingInForce(list->GetEPObj(index)->Copy(), preferences().GSpraakNr());
     if (const TEnergyProteinObj *inForce = GlobalEPObject())
         userMessages().information(inForce->TestskrivEPObject());
     setActiveEPLabel();

@@ -75,11 +75,11 @@ void TfrmServers::btnUseAlternativeClick()
     const QString root = rootFromEdit();
     // The running program moves to the new server only once the choice is stored.
     if (HasPreferences()) {
-        const QString before = preferences().ServerRootURL;
-        preferences().ServerRootURL = root;
+        const QString before = preferences().ServerRootURL();
+        preferences().SetServerRootURL(root);
         if (const Outcome written = preferences().WriteToFile(TPreferences::PreferenceFileName()); !written) {
             // Not saved: the program goes on with the server it had, and the user may try again.
-            preferences().ServerRootURL = before;
+            preferences().SetServerRootURL(before);
             userMessages().error(written.error());
             return;
         }
@@ -98,7 +98,7 @@ void TfrmServers::btnResetClick()
     SetServerChoice(ProductionServer);
     SetUserServerRootURL(QString());
     if (HasPreferences())
-        preferences().ServerRootURL.clear();
+        preferences().SetServerRootURL({});
     refreshCurrent();
 }
 

@@ -71,7 +71,7 @@ TfrmShopKeeper::~TfrmShopKeeper() = default;
 
 void TfrmShopKeeper::showLogos()
 {
-    const int country = HasPreferences() ? preferences().GSpraakNr : 0;
+    const int country = HasPreferences() ? preferences().GSpraakNr() : 0;
     const QString product = ShopProductLogoFile(country);
     if (QFileInfo::exists(product))
         ui->ShopImage0->setPixmap(pictureOf(product).scaled(160, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -164,7 +164,7 @@ void TfrmStableInfo::nameToStable()
 
 void TfrmStableInfo::translated()
 {
-    const QString until = TreatmentsUntilText(clock().today(), preferencesOrDefaults().ForwardReportingDays);
+    const QString until = TreatmentsUntilText(clock().today(), preferencesOrDefaults().ForwardReportingDays());
     ui->lblTreatmentsUntil->setText(until);
     ui->lblTreatmentsUntil_tsTreatments->setText(until);
     ui->btnEmailStableInfo->setText(foundationtexts::Email + QLatin1Char(' ') + registertexts::Stal.toLower());

@@ -144,7 +144,8 @@ void TStallinfo::buildOwnMenu()
 void TStallinfo::translated()
 {
     const QString name = stableName();
-    ui->lblTreatmentsUntil->setText(TreatmentsUntilText(clock().today(), preferencesOrDefaults().ForwardReportingDays));
+    ui->lblTreatmentsUntil->setText(
+        TreatmentsUntilText(clock().today(), preferencesOrDefaults().ForwardReportingDays()));
     ui->gbReports->setTitle(horsetexts::Rapporten + QStringLiteral(": ") + name);
     ui->lblTreatmentsUntil_tsTreatments->setText(ui->lblTreatmentsUntil->text());
     ui->gbStableTreatments->setTitle(ui->lblTreatmentsUntil->text());
@@ -356,7 +357,7 @@ void TStallinfo::miStableImportHorseClick()
         return;
     for (;;) {
         const QString file = userMessages().openFileName(
-            windowtexts::ZoekPaard, preferencesOrDefaults().ActiveSaveDirectory, windowtexts::HorseFilter);
+            windowtexts::ZoekPaard, preferencesOrDefaults().ActiveSaveDirectory(), windowtexts::HorseFilter);
         if (file.isEmpty() || !QFileInfo(file).isFile())
             break;
         QFile in(file);

@@ -67,7 +67,7 @@ void TStallinfo::tsOpplysningerShow()
     if (!OS || OS->AntallHester() == 0)
         return;
     const StableTreatmentSummary summary =
-        SummariseStableTreatments(*OS, clock().today(), preferencesOrDefaults().ForwardReportingDays);
+        SummariseStableTreatments(*OS, clock().today(), preferencesOrDefaults().ForwardReportingDays());
     ui->lbRapport->clear();
     ui->lbRapport->addItems(summary.lines);
     ui->grbHorseSummaries->setVisible(summary.shown);

@@ -103,7 +103,7 @@ QSize TfrmWelcome_Child::openingFrameSize(const QSize &area) const
 
 void TfrmWelcome_Child::opened()
 {
-    ui->cbDoNotShow->setChecked(HasPreferences() && !preferences().ShowWelcomeScreen);
+    ui->cbDoNotShow->setChecked(HasPreferences() && !preferences().ShowWelcomeScreen());
     if (m_services.setShowItemEnabled)
         m_services.setShowItemEnabled(false);
     m_opened = true;
@@ -122,7 +122,7 @@ void TfrmWelcome_Child::activated()
 void TfrmWelcome_Child::windowClosing()
 {
     if (HasPreferences())
-        preferences().ShowWelcomeScreen = !ui->cbDoNotShow->isChecked();
+        preferences().SetShowWelcomeScreen(!ui->cbDoNotShow->isChecked());
     if (m_services.setShowItemEnabled)
         m_services.setShowItemEnabled(true);
 }
@@ -143,7 +143,7 @@ void TfrmWelcome_Child::Oversett()
 
 QString TfrmWelcome_Child::activeFolderLabel() const
 {
-    return LabelText(ActiveSaveFolderLabel(preferences().ActiveSaveDirectory, preferences().DefaultSaveDirectory()));
+    return LabelText(ActiveSaveFolderLabel(preferences().ActiveSaveDirectory(), preferences().DefaultSaveDirectory()));
 }
 
 Ui::TfrmWelcome_SaveFolders &TfrmWelcome_Child::saveFolderPage()
@@ -331,7 +331,7 @@ void TfrmWelcome_Child::fillSaveFolders()
         m_folders->vlSaveFolders->setItem(row, 1, new QTableWidgetItem(entries[row].path));
     }
     m_filling = false;
-    const int active = HasPreferences() ? ActiveSaveFolderRow(entries, preferences().ActiveSaveDirectory) : -1;
+    const int active = HasPreferences() ? ActiveSaveFolderRow(entries, preferences().ActiveSaveDirectory()) : -1;
     if (active >= 0)
         m_folders->vlSaveFolders->selectRow(active);
 }
@@ -400,7 +400,7 @@ void TfrmWelcome_Child::btnDeleteRowClick()
     if (row < 0 || row >= entries.size() || !HasPreferences())
         return;
     const SaveFolderEntry entry = entries[row];
-    switch (SaveFolderDeletionOf(entries, row, preferences().ActiveSaveDirectory)) {
+    switch (SaveFolderDeletionOf(entries, row, preferences().ActiveSaveDirectory())) {
     case SaveFolderDeletion::Refused: userMessages().information(SaveFolderRefusalMessage(entry)); return;
     case SaveFolderDeletion::NotProgram:
         userMessages().warning(foundationtexts::NotAProgramFolder + QLatin1Char('\r') + entry.path);
@@ -425,7 +425,7 @@ void TfrmWelcome_Child::vlSaveFoldersDblClick(int row)
     const QList<SaveFolderEntry> entries = saveFolders();
     if (row < 0 || row >= entries.size() || !HasPreferences())
         return;
-    if (entries[row].path == preferences().ActiveSaveDirectory || !m_services.switchSaveFolder)
+    if (entries[row].path == preferences().ActiveSaveDirectory() || !m_services.switchSaveFolder)
         return;
     m_services.switchSaveFolder(entries[row].path);
     Oversett();

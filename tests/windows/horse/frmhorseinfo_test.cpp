@@ -238,7 +238,7 @@ TEST_F(HorseWindowTest, AWeightBelowZeroIsWarnedOfByThePageThatCalculatesTheRequ
         TEnergiRec rec = setting->EnergiRec();
         rec.EnergiBeregning = c.french ? TEnergyCalculation::fransk : TEnergyCalculation::nrc2007;
         setting->SetEnergiRec(rec);
-        PutSettingInForce(std::move(setting), preferences().GSpraakNr);
+        PutSettingInForce(std::move(setting), preferences().GSpraakNr());
         h->VektListe()->GetLast()->setVekt(c.weight);
         // Each page that calculates tells it once as it is entered.
         for (const char *page : {"tsNutrientGraphics", "tsAllocateFeed", "tsForplan"}) {

@@ -160,7 +160,7 @@ TEST_F(HorseOutputTest, PriceEditRunsTheWindowsEntryAgainSoThePriceLineFollows)
     m_window->findChild<THorseRationPage *>()->priceEdited(1, 123.45);
     const QString after = control<QLabel>(m_window, "navnlabel")->text();
     EXPECT_NE(after, before);
-    EXPECT_EQ(after, RationPriceText(*m_horse, preferencesOrDefaults().GSpraakNr).text);
+    EXPECT_EQ(after, RationPriceText(*m_horse, preferencesOrDefaults().GSpraakNr()).text);
     EXPECT_TRUE(m_window->findChild<THorseRationPage *>()->MeldingOmPrisEndret);
 }
 

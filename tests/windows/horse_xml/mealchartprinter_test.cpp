@@ -29,7 +29,7 @@ protected:
         QDir().mkpath(folder);
         ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
         CreatePreferences();
-        preferences().ActiveSaveDirectory = folder;
+        preferences().SetActiveSaveDirectory(folder);
         stable = std::make_unique<TStable>("Stall");
         horse = new THorse("Bella");
         stable->AddHorse(horse);
@@ -139,8 +139,8 @@ private:
 TEST_F(MealchartPrinterTest, TheFooterNamesTheUserAndCarriesTheLogo)
 {
     qputenv("USER", "gebruiker");
-    preferences().KonsulentNavn = "Consulent";
-    preferences().FirmaInfoTekst = "Firma BV";
+    preferences().SetKonsulentNavn("Consulent");
+    preferences().SetFirmaInfoTekst("Firma BV");
     QImage logo(40, 20, QImage::Format_RGB32);
     logo.fill(Qt::red);
     const QString logoFile = TPreferences::ResourcesDirectory() + "havrion_logo.bmp";

@@ -32,6 +32,7 @@
 #include "widgets/radiogroup.h"
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/settings/frmpreferences.h"
+#include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {
@@ -142,25 +143,47 @@ TEST_F(PreferencesDialog, EveryFieldIsWrittenToThePreferencesFileAndReadBack)
     ASSERT_TRUE(written) << written.error().toStdString();
     TPreferences read;  // a new object starts from the default nutrient flags
     EXPECT_TRUE(read.Loadfromfile(TPreferences::PreferenceFileName()));
-    EXPECT_EQ(read.FirmaInfoTekst, QStringLiteral("Stalweg 1, Ede"));
-    EXPECT_EQ(read.KonsulentNavn, QStringLiteral("Jo de Vries"));
-    EXPECT_EQ(read.ConsultantCompanyName, QStringLiteral("Paardenvoer BV"));
-    EXPECT_EQ(read.ConsultantMobile, QStringLiteral("0612345678"));
-    EXPECT_EQ(read.ConsultantMail, QStringLiteral("jo@example.nl"));
-    EXPECT_EQ(read.KonsulentLogoFilNavn, logo);
-    EXPECT_TRUE(read.LoadLogoInReportsFromServer);
-    EXPECT_TRUE(read.NutrientErrorsInPrint);
-    EXPECT_TRUE(read.ShowPercentageDeviationInRation);
-    EXPECT_EQ(read.ForwardReportingDays, 21);
-    EXPECT_TRUE(read.UseNutrientsList[2].endsWith(QStringLiteral(":False")));
-    EXPECT_TRUE(read.UseNutrientsList[3].endsWith(QStringLiteral(":True")));
-    EXPECT_TRUE(read.UseExtraNutrientsList[1].endsWith(QStringLiteral(":True")));
-    EXPECT_TRUE(read.UseNutrientColumnList[5].endsWith(QStringLiteral(":False")));
+    EXPECT_EQ(read.FirmaInfoTekst(), QStringLiteral("Stalweg 1, Ede"));
+    EXPECT_EQ(read.KonsulentNavn(), QStringLiteral("Jo de Vries"));
+    EXPECT_EQ(read.ConsultantCompanyName(), QStringLiteral("Paardenvoer BV"));
+    EXPECT_EQ(read.ConsultantMobile(), QStringLiteral("0612345678"));
+    EXPECT_EQ(read.ConsultantMail(), QStringLiteral("jo@example.nl"));
+    EXPECT_EQ(read.KonsulentLogoFilNavn(), logo);
+    EXPECT_TRUE(read.LoadLogoInReportsFromServer());
+    EXPECT_TRUE(read.NutrientErrorsInPrint());
+    EXPECT_TRUE(read.ShowPercentageDeviationInRation());
+    EXPECT_EQ(read.ForwardReportingDays(), 21);
+    EXPECT_TRUE(read.UseNutrientsList()[2].endsWith(QStringLiteral(":False")));
+    EXPECT_TRUE(read.UseNutrientsList()[3].endsWith(QStringLiteral(":True")));
+    EXPECT_TRUE(read.UseExtraNutrientsList()[1].endsWith(QStringLiteral(":True")));
+    EXPECT_TRUE(read.UseNutrientColumnList()[5].endsWith(QStringLiteral(":False")));
     // Reading the file puts the selections back into the process-wide flags.
     EXPECT_FALSE(nationalTables().UseNutrientInRation[2]);
     EXPECT_TRUE(nationalTables().UseNutrientInRation[3]);
     EXPECT_TRUE(nationalTables().UseExtraNutrient[1]);
     EXPECT_FALSE(nationalTables().UseNutrientColumn[5]);
+}
+
+TEST_F(PreferencesDialog, ANutrientSelectionReachesTheOpenHorseWindowAtOnce)
+{
+    TfrmHorseInfo *horse = horseWindowPage(*m_env, "tsForplan");
+    ASSERT_TRUE(horse);
+    auto *shown = control<QListWidget>(horse, "vlbGetNutrientInfo");
+    QTRY_VERIFY(shown->count() > 1);
+    const int before = shown->count();
+
+    openPage(mainWindow().miNutrients, "tsNutrients");
+    click(&dialog(), "btnNutrientsInRation");
+    auto *lines = control<QListWidget>(&dialog(), "clbNutrients");
+    ASSERT_EQ(lines->item(0)->checkState(), Qt::Checked);
+    const QString line = lines->item(0)->text() + QStringLiteral("  ");
+    ASSERT_EQ(shown->findItems(line, Qt::MatchStartsWith).size(), 1);
+    lines->item(0)->setCheckState(Qt::Unchecked);
+    click(&dialog(), "btnStoreselection");
+
+    // The ration page shows one nutrient line less without being entered again.
+    QTRY_COMPARE(shown->count(), before - 1);
+    EXPECT_TRUE(shown->findItems(line, Qt::MatchStartsWith).isEmpty());
 }
 
 TEST_F(PreferencesDialog, TreatmentNamesAreAddedEditedAndDeletedInTheRegister)
@@ -177,10 +200,10 @@ TEST_F(PreferencesDialog, TreatmentNamesAreAddedEditedAndDeletedInTheRegister)
     control<QLineEdit>(&dialog(), "edTreatmentName")->setText(QStringLiteral("Ormectin"));
     control<QLineEdit>(&dialog(), "edTreatmentInfo")->setText(QStringLiteral("https://example.nl/ormectin"));
     click(&dialog(), "btnSaveTreatment");
-    EXPECT_TRUE(preferences().TreatmentRegister[1].contains(QStringLiteral("Ormectin%https://example.nl/ormectin#")));
+    EXPECT_TRUE(preferences().TreatmentRegister()[1].contains(QStringLiteral("Ormectin%https://example.nl/ormectin#")));
     names->setCurrentRow(before);
     click(&dialog(), "btnDeleteTreatment");
-    EXPECT_FALSE(preferences().TreatmentRegister[1].contains(QStringLiteral("Ormectin")));
+    EXPECT_FALSE(preferences().TreatmentRegister()[1].contains(QStringLiteral("Ormectin")));
     EXPECT_EQ(names->count(), before);
     // Saving asks first, naming the file.
     messages().answers = {Answer::Yes};
@@ -189,7 +212,7 @@ TEST_F(PreferencesDialog, TreatmentNamesAreAddedEditedAndDeletedInTheRegister)
         messages().texts(QStringLiteral("question")).last().contains(preferences().TreatmentsRegisterFileName()));
     QStringList lines;
     ASSERT_TRUE(LoadTextLines(preferences().TreatmentsRegisterFileName(), lines));
-    EXPECT_EQ(lines, preferences().TreatmentRegister);
+    EXPECT_EQ(lines, preferences().TreatmentRegister());
 }
 
 TEST_F(PreferencesDialog, TheDiagnosticsPageListsAndTestsTheFolders)
@@ -204,7 +227,7 @@ TEST_F(PreferencesDialog, TheDiagnosticsPageListsAndTestsTheFolders)
     click(&dialog(), "btnTestStorage");
     EXPECT_EQ(messages().texts(QStringLiteral("information")).last(),
               QStringLiteral("Resultaat OK. Path beschikbaar voor input/output:\r\r") +
-                  preferences().ActiveSaveDirectory);
+                  preferences().ActiveSaveDirectory());
     // Leaving the page hides the table.
     pages()->setCurrentWidget(control<QWidget>(&dialog(), "tsProxy"));
     EXPECT_TRUE(table->isHidden());

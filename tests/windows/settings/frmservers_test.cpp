@@ -44,7 +44,7 @@ protected:
     {
         TPreferences stored;
         EXPECT_TRUE(stored.Loadfromfile(TPreferences::PreferenceFileName()));
-        return stored.ServerRootURL;
+        return stored.ServerRootURL();
     }
     template <typename T>
     T *control(const char *name)
@@ -99,7 +99,7 @@ TEST_F(FrmServersTest, TestThenUseAlternativeAddress)
     EXPECT_EQ(ServerChoice(), UserSelectedServer);
     EXPECT_EQ(UserServerRootURL(), root);
     EXPECT_EQ(GetActiveServerURL(), root);
-    EXPECT_EQ(preferences().ServerRootURL, root);
+    EXPECT_EQ(preferences().ServerRootURL(), root);
     ASSERT_TRUE(QFile::exists(TPreferences::PreferenceFileName()));  // written at once
     EXPECT_EQ(savedServerRoot(), root);
     EXPECT_EQ(terminate.size(), 1);
@@ -129,7 +129,7 @@ TEST_F(FrmServersTest, PreferencesThatCannotBeWrittenEndNothing)
     EXPECT_EQ(ServerChoice(), ProductionServer);
     EXPECT_TRUE(UserServerRootURL().isEmpty());
     EXPECT_EQ(GetActiveServerURL(), QStringLiteral("http://feeds.example.invalid/"));
-    EXPECT_TRUE(preferences().ServerRootURL.isEmpty());
+    EXPECT_TRUE(preferences().ServerRootURL().isEmpty());
     DestroyPreferences();
     TPreferences::SetRootFolder(QString());
 }
@@ -168,13 +168,13 @@ TEST_F(FrmServersTest, ResetReturnsToTheProductionServer)
     dialog.hide();
     dialog.show();
     EXPECT_EQ(control<QLabel>("lblCurrent")->text(), QStringLiteral("Current root: ") + web.rootUrl());
-    preferences().ServerRootURL = web.rootUrl();
+    preferences().SetServerRootURL(web.rootUrl());
     QTest::mouseClick(control<QPushButton>("btnReset"), Qt::LeftButton);
     EXPECT_EQ(control<QLineEdit>("edRootURL")->text(), QStringLiteral("http://feeds.example.invalid/"));
     EXPECT_EQ(ServerChoice(), ProductionServer);
     EXPECT_TRUE(UserServerRootURL().isEmpty());
     EXPECT_EQ(control<QLabel>("lblCurrent")->text(), QStringLiteral("Current root: http://feeds.example.invalid/"));
-    EXPECT_TRUE(preferences().ServerRootURL.isEmpty());
+    EXPECT_TRUE(preferences().ServerRootURL().isEmpty());
     EXPECT_FALSE(QFile::exists(TPreferences::PreferenceFileName()));  // written when the program ends
     EXPECT_TRUE(messages.records.empty());
 }

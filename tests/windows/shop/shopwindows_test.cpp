@@ -66,13 +66,13 @@ protected:
     {
         WindowTest::SetUp();
         TPreferences &prefs = preferences();
-        prefs.ShopName.clear();
-        prefs.ShopStableName.clear();
-        prefs.ShopAdvisorMail.clear();
-        prefs.ShopRationmailToAdvisor = false;
-        prefs.ShopPasswordSalt.clear();
-        prefs.ShopPasswordHash.clear();
-        prefs.ShopPasswordIterations = 0;
+        prefs.SetShopName({});
+        prefs.SetShopStableName({});
+        prefs.SetShopAdvisorMail({});
+        prefs.SetShopRationmailToAdvisor(false);
+        prefs.SetShopPasswordSalt({});
+        prefs.SetShopPasswordHash({});
+        prefs.SetShopPasswordIterations(0);
     }
 };
 
@@ -80,7 +80,7 @@ TEST_F(ShopWindowsTest, ThePasswordDialogAcceptsOnlyTheStoredPasswordAndSaysWhen
 {
     ShopPasswordThrottle throttle;
     // Nothing is accepted before a password is set: no built-in word, not the shop name.
-    preferences().ShopName = QStringLiteral("Ruiterhuis");
+    preferences().SetShopName(QStringLiteral("Ruiterhuis"));
     for (const char *word : {"", "TULB", "Ruiterhuis"}) {
         answerPassword(QString::fromLatin1(word));
         EXPECT_FALSE(TPasswordDlg::askStaff(&mainWindow(), throttle)) << word;
@@ -179,12 +179,12 @@ TEST_F(ShopWindowsTest, TheSetUpNeedsBothNamesAndAPasswordAndStoresOnlyTheKey)
     click(&keeper, "btnOK");
     EXPECT_FALSE(keeper.isVisible());
     EXPECT_TRUE(saved);
-    EXPECT_EQ(preferences().ShopName, QStringLiteral("Ruiterhuis"));
-    EXPECT_EQ(preferences().ShopStableName, QStringLiteral("Stal Ruiterhuis"));
-    EXPECT_EQ(preferences().ShopAdvisorMail, QStringLiteral("advies@example.org"));
-    EXPECT_TRUE(preferences().ShopRationmailToAdvisor);
+    EXPECT_EQ(preferences().ShopName(), QStringLiteral("Ruiterhuis"));
+    EXPECT_EQ(preferences().ShopStableName(), QStringLiteral("Stal Ruiterhuis"));
+    EXPECT_EQ(preferences().ShopAdvisorMail(), QStringLiteral("advies@example.org"));
+    EXPECT_TRUE(preferences().ShopRationmailToAdvisor());
     EXPECT_TRUE(ShopPasswordAccepted(preferences(), QStringLiteral("Hooi-7")));
-    EXPECT_FALSE(preferences().ShopPasswordHash.contains(QStringLiteral("Hooi")));
+    EXPECT_FALSE(preferences().ShopPasswordHash().contains(QStringLiteral("Hooi")));
     // Without a service a link is disabled and says so.
     EXPECT_FALSE(control<QWidget>(&keeper, "lblImportFeedlist")->isEnabled());
 }
@@ -242,7 +242,7 @@ TEST_F(ShopWindowsTest, TheTerminationPrintsAndMailsTheRation)
         sent.append(m);
         return Outcome();
     });
-    preferences().ShopName = QStringLiteral("Ruiterhuis");
+    preferences().SetShopName(QStringLiteral("Ruiterhuis"));
     TfrmShopTermination end;
     end.setHorse(horse, QString());
     end.show();

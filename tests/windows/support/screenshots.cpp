@@ -31,6 +31,7 @@
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
 #include "foundation/shopmode.h"
+#include "foundation/shoppassword.h"
 #include "foundation/vekt.h"
 #include "foundation/windowopening.h"
 #include "horses/animal.h"
@@ -82,7 +83,6 @@
 #include "windows/shop/frmshopmealtimes.h"
 #include "windows/shop/frmshopstart.h"
 #include "windows/shop/frmshoptermination.h"
-#include "foundation/shoppassword.h"
 #include "windows/shop/passworddlg.h"
 #include "windows/stable/stallinfo.h"
 #include "windows/support/windowpages.h"
@@ -479,16 +479,15 @@ const Shot kShots[] = {
     // ShowGlobalConfig from the loaded settings, whose modal run is ended at once, then shown
     // again as it was left for the picture.
     {"frmGlobalConfig",
-     [](WindowWorld &w) -> QWidget
-                            * {
-                                auto *d = new TfrmGlobalConfig(&w.mainWindow());
-                                if (const TEnProList *list = ShellState::settingsList()) {
-                                    answerNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); },
-                                                    QStringLiteral("frmGlobalConfig"));
-                                    d->ShowGlobalConfig(*list, false);
-                                }
-                                return shownWindow(d);
-                            }},
+     [](WindowWorld &w) -> QWidget * {
+         auto *d = new TfrmGlobalConfig(&w.mainWindow());
+         if (const TEnProList *list = ShellState::settingsList()) {
+             answerNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); },
+                             QStringLiteral("frmGlobalConfig"));
+             d->ShowGlobalConfig(*list, false);
+         }
+         return shownWindow(d);
+     }},
     {"frmBackupChoice", [](WindowWorld &w) { return shownWindow(new TfrmBackupChoice(&w.mainWindow())); }},
     {"frmHavrionDownload", [](WindowWorld &w) { return shownWindow(new TfrmHavrionDownload(&w.mainWindow())); }},
     {"frmTestXML", [](WindowWorld &w) { return shownWindow(new TfrmTestXML(&w.mainWindow())); }},
@@ -563,9 +562,9 @@ const Shot kShots[] = {
     {"frmShopKeeper",
      [](WindowWorld &w) -> QWidget
                             * {
-                                preferences().ShopName = QStringLiteral("Ruiterhuis");
-                                preferences().ShopStableName = QStringLiteral("Stal Ruiterhuis");
-                                preferences().ShopAdvisorName = QStringLiteral("Anna de Boer");
+                                preferences().SetShopName(QStringLiteral("Ruiterhuis"));
+                                preferences().SetShopStableName(QStringLiteral("Stal Ruiterhuis"));
+                                preferences().SetShopAdvisorName(QStringLiteral("Anna de Boer"));
                                 auto *d = new TfrmShopKeeper({}, &w.mainWindow());
                                 d->show();
                                 return d;
@@ -964,12 +963,13 @@ const Shot kShots[] = {
     // the pictures above must not show. The work page is offered to a horse in training
     // and an in-foal mare only.
     {"frmHorseInfo-tsTrening",
-     [](WindowWorld &w) -> QWidget * {
-         TfrmHorseInfo *window = horseDefinitionAs(w, -1, int(TDyreKategori::Trening));
-         if (window)
-             showPageChain(window->findChild<QWidget *>(QStringLiteral("tsTrening")), window);
-         return window;
-     }},
+     [](WindowWorld &w) -> QWidget
+                            * {
+                                TfrmHorseInfo *window = horseDefinitionAs(w, -1, int(TDyreKategori::Trening));
+                                if (window)
+                                    showPageChain(window->findChild<QWidget *>(QStringLiteral("tsTrening")), window);
+                                return window;
+                            }},
     {"frmHorseInfo-tsHesteInformasjon-young",
      [](WindowWorld &w) -> QWidget * { return horseDefinitionAs(w, -1, int(TDyreKategori::Ungdyr)); }},
     {"frmHorseInfo-tsHesteInformasjon-pregnant",

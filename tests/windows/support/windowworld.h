@@ -129,7 +129,7 @@ inline void writeSaveFolder()
 inline std::unique_ptr<SaveFolderWorld> findSaveFolderWorld(const ModelRegister &reg)
 {
     auto world = std::make_unique<SaveFolderWorld>();
-    world->saveFolder = preferences().ActiveSaveDirectory;
+    world->saveFolder = preferences().ActiveSaveDirectory();
     world->stall = reg.LeverStallNode(QStringLiteral("Stal A"));
     if (world->stall)
         world->horses = world->stall->Hester();
@@ -182,10 +182,10 @@ private:
         // The save folder lies in the test's own folder.
         if (!HasPreferences())
             CreatePreferences();
-        preferences().ActiveSaveDirectory = m_save;
+        preferences().SetActiveSaveDirectory(m_save);
         // The world's user has ticked "do not show" on the welcome window (a stored
         // preference), so the windows a test opens are the only ones in the MDI area.
-        preferences().ShowWelcomeScreen = false;
+        preferences().SetShowWelcomeScreen(false);
         m_main = std::make_unique<MainWindow>();
         m_ok = m_ok && m_main->FormCreate();
         if (!m_ok)

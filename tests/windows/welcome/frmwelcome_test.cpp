@@ -60,8 +60,8 @@ protected:
         const QString folder = QFileInfo(m_env->saveFolder()).dir().absolutePath() + QLatin1Char('/') + name +
                                QStringLiteral("/Havrion/Save/");
         QDir().mkpath(folder);
-        const QString active = preferences().ActiveSaveDirectory;
-        preferences().ActiveSaveDirectory = folder;
+        const QString active = preferences().ActiveSaveDirectory();
+        preferences().SetActiveSaveDirectory(folder);
         {
             TStall stall;
             stall.SetstallNavn(stable);
@@ -69,7 +69,7 @@ protected:
             EXPECT_TRUE(stall.LagreStallen());
             EXPECT_TRUE(stall.LagreStallenshester());
         }
-        preferences().ActiveSaveDirectory = active;
+        preferences().SetActiveSaveDirectory(active);
         return folder;
     }
     // Adds the folder to the list through the window's own button, on its page.
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(MainWindowSizes, WelcomeWindowOpening,
 
 TEST_F(WelcomeWindow, AFirstStartShowsItAndItsCheckBoxDecidesTheNext)
 {
-    preferences().ShowWelcomeScreen = true;
+    preferences().SetShowWelcomeScreen(true);
     mainWindow().VisWelcomescreen({});
     TfrmWelcome_Child *w = mainWindow().welcomeWindow();
     ASSERT_NE(w, nullptr);
@@ -125,7 +125,7 @@ TEST_F(WelcomeWindow, AFirstStartShowsItAndItsCheckBoxDecidesTheNext)
     click(w, "btnClose");
     runDeferredDeletes();
     EXPECT_EQ(mainWindow().welcomeWindow(), nullptr);
-    EXPECT_FALSE(preferences().ShowWelcomeScreen);
+    EXPECT_FALSE(preferences().ShowWelcomeScreen());
     EXPECT_TRUE(mainWindow().miShowWelcomeWindow->isEnabled());
     // Not shown at the next start's end.
     mainWindow().VisWelcomescreen({});
@@ -153,7 +153,7 @@ TEST_F(WelcomeWindow, TheStartsErrorListIsShownOnItsOwnPage)
     TfrmWelcome_Child *w = mainWindow().welcomeWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(pages(w)->currentWidget()->objectName(), QStringLiteral("tsErrors"));
-    EXPECT_TRUE(preferences().ShowWelcomeScreen);
+    EXPECT_TRUE(preferences().ShowWelcomeScreen());
     auto *list = control<QListWidget>(w, "lbErrors");
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->currentRow(), 0);
@@ -234,7 +234,7 @@ TEST_F(WelcomeWindow, TheSaveFolderPageIsMadeWhenItsTabIsFirstChosen)
     EXPECT_TRUE(control<QWidget>(w, "btnSelectNewSavedir")->isVisible());
     ASSERT_EQ(table->rowCount(), 1);
     EXPECT_EQ(table->item(0, 1)->text(), preferences().DefaultSaveDirectory());
-    EXPECT_TRUE(control<QLabel>(w, "lblActiveSaveDirectory2")->text().contains(preferences().ActiveSaveDirectory));
+    EXPECT_TRUE(control<QLabel>(w, "lblActiveSaveDirectory2")->text().contains(preferences().ActiveSaveDirectory()));
     EXPECT_FALSE(control<QWidget>(w, "shBtnSave")->property("reminder").toBool());
     // Chosen again, the page keeps its controls and what was typed into them.
     table->item(0, 0)->setText(QStringLiteral("Thuis"));
@@ -291,7 +291,7 @@ TEST_F(WelcomeWindow, ADoubleClickSwitchesToTheFolderAfterItLoaded)
     w->ShowSaveFolderPage();
     addFolder(w, other, QStringLiteral("Noord"));
     doubleClickRow(folders(w), 1);
-    EXPECT_EQ(preferences().ActiveSaveDirectory, other);
+    EXPECT_EQ(preferences().ActiveSaveDirectory(), other);
     ModelRegister &reg = mainWindow().Register();
     EXPECT_EQ(reg.LeverStallNode(QStringLiteral("Stal A")), nullptr);
     ASSERT_NE(reg.LeverStallNode(QStringLiteral("Noord")), nullptr);
@@ -300,7 +300,7 @@ TEST_F(WelcomeWindow, ADoubleClickSwitchesToTheFolderAfterItLoaded)
     EXPECT_EQ(control<QComboBox>(w, "cbStables")->itemText(0), QStringLiteral("Noord"));
     // The active row again does nothing.
     doubleClickRow(folders(w), 1);
-    EXPECT_EQ(preferences().ActiveSaveDirectory, other);
+    EXPECT_EQ(preferences().ActiveSaveDirectory(), other);
 }
 
 TEST_F(WelcomeWindow, UnsavedChangesAreAskedAboutFirstAndCancelKeepsTheFolder)
@@ -316,14 +316,14 @@ TEST_F(WelcomeWindow, UnsavedChangesAreAskedAboutFirstAndCancelKeepsTheFolder)
     const int asked = int(messages().texts(QStringLiteral("question")).size());
     doubleClickRow(folders(w), 1);
     EXPECT_GT(messages().texts(QStringLiteral("question")).size(), asked);
-    EXPECT_EQ(preferences().ActiveSaveDirectory, m_env->saveFolder());
+    EXPECT_EQ(preferences().ActiveSaveDirectory(), m_env->saveFolder());
     EXPECT_EQ(mainWindow().Register().LeverStallNode(QStringLiteral("Stal A")), world().stall);
     EXPECT_NE(HorseWindowOf(blesen), nullptr);
 
     // No: the changes are dropped, the window closes and the folder switches.
     messages().answers = {Answer::No};
     doubleClickRow(folders(w), 1);
-    EXPECT_EQ(preferences().ActiveSaveDirectory, other);
+    EXPECT_EQ(preferences().ActiveSaveDirectory(), other);
     EXPECT_NE(mainWindow().Register().LeverStallNode(QStringLiteral("Noord")), nullptr);
 }
 
@@ -339,7 +339,7 @@ TEST_F(WelcomeWindow, AFolderThatFailsLeavesTheOldOneInUse)
     table->setItem(1, 1, new QTableWidgetItem(blocker + QStringLiteral("/Havrion/Save/")));
     w->ShowSaveFolderPage();
     doubleClickRow(table, 1);
-    EXPECT_EQ(preferences().ActiveSaveDirectory, m_env->saveFolder());
+    EXPECT_EQ(preferences().ActiveSaveDirectory(), m_env->saveFolder());
     EXPECT_EQ(mainWindow().Register().LeverStallNode(QStringLiteral("Stal A")), world().stall);
     ASSERT_FALSE(messages().texts(QStringLiteral("error")).isEmpty());
     EXPECT_TRUE(messages().texts(QStringLiteral("error")).last().contains(blocker));
