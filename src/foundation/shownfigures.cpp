@@ -32,7 +32,7 @@ QString ShownDateTime(const QDateTime &dateTime)
            QLocale().toString(dateTime.time(), QLocale().timeFormat(QLocale::ShortFormat));
 }
 
-int ShownCountry() { return HasPreferences() ? preferences().GSpraakNr : nationalTables().iniGSpraaknr; }
+int ShownCountry() { return HasPreferences() ? preferences().GSpraakNr() : nationalTables().iniGSpraaknr; }
 
 QString ShownCurrency() { return CurrencySymbol(ShownCountry()); }
 

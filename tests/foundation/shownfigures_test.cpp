@@ -98,7 +98,7 @@ TEST(ShownCurrencyOfThePreferences, FollowsTheUsersCountry)
 {
     ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
     CreatePreferences();
-    preferences().GSpraakNr = 47;
+    preferences().SetGSpraakNr(47);
     EXPECT_EQ(ShownCountry(), 47);
     EXPECT_EQ(ShownCurrency(), QStringLiteral("kr"));
     DestroyPreferences();

@@ -312,7 +312,7 @@ void THorseRationPage::btnToggleText_PercentageClick()
 {
     LocalPercentageDeviationInRation = !LocalPercentageDeviationInRation;
     if (HasPreferences())
-        SetStored(preferences(), preferences().ShowPercentageDeviationInRation, LocalPercentageDeviationInRation);
+        preferences().SetShowPercentageDeviationInRation(LocalPercentageDeviationInRation);
     showReport(horsereport::RationExtended, false);
 }
 

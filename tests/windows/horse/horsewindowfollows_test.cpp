@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                           std::unique_ptr<TEnergyProteinObj> other = GlobalEPObject()->Copy();
                           other->SetEnergiEnhet(other->EnergiEnhet() == TEnergyUnit::MJ ? TEnergyUnit::MCal
                                                                                        : TEnergyUnit::MJ);
-                          EXPECT_TRUE(ConvertRegisterToSetting(reg, *other, preferences().GSpraakNr).isEmpty());
+                          EXPECT_TRUE(ConvertRegisterToSetting(reg, *other, preferences().GSpraakNr()).isEmpty());
                       }}));
 
 // Entering the ration page, and showing it again after a change, writes no file: the
