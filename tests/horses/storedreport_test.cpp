@@ -170,7 +170,11 @@ TEST_F(StoredReportTest, AFailedWriteSaysSoWithThePath)
 {
     ScriptedPrompts prompts;
     prompts.descriptions = {QStringLiteral("a")};
-    const QString missing = m_dir + QStringLiteral("/not-there");
+    // A folder that cannot be made: a file stands where its parent would be.
+    QFile blocker(m_dir + QStringLiteral("/blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString missing = m_dir + QStringLiteral("/blocker/not-there");
     const Result<StoredReport> r = StoreReportWithDescription(QStringLiteral("x"), kBase, missing, prompts);
     ASSERT_FALSE(r.ok());
     EXPECT_TRUE(r.error().startsWith(QStringLiteral("Het bestand kon niet worden opgeslagen: ") + missing +

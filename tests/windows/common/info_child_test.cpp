@@ -108,7 +108,7 @@ TEST_F(InfoChildTest, UnwritableTemporaryFolderIsExplained)
     QFile::remove(folder);
     EXPECT_TRUE(viewers().isEmpty());
     ASSERT_EQ(messages().texts(QStringLiteral("error")).size(), 1);
-    EXPECT_TRUE(messages().texts(QStringLiteral("error")).first().contains(QStringLiteral("temporary folder")));
+    EXPECT_TRUE(messages().texts(QStringLiteral("error")).first().contains(QStringLiteral("tijdelijke map")));
 }
 
 TEST_F(InfoChildTest, FileViewerShowsTheFile)
