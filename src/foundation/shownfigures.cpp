@@ -20,6 +20,10 @@ QString ShownDateFormat()
     // four digits, so that no shown date leaves the century to guess.
     static const QRegularExpression shortYear(QStringLiteral("(?<!y)y{1,3}(?!y)"));
     QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    // A month written as a name would be the locale's word in the Dutch windows ("Dec"): such
+    // a locale gets the program's own numeric date.
+    if (format.contains(QLatin1String("MMM")))
+        return QStringLiteral("dd-MM-yyyy");
     format.replace(shortYear, QStringLiteral("yyyy"));
     return format;
 }

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FigureCase{"en_GB", "1234.50", "0.13", "2.40", "dd/MM/yyyy", "15/12/2026", "£"},
                       // The C locale reads the national file of country 44 without being a British
                       // installation: the euro.
-                      FigureCase{"C", "1234.50", "0.13", "2.40", "d MMM yyyy", "15 Dec 2026", "€"}));
+                      FigureCase{"C", "1234.50", "0.13", "2.40", "dd-MM-yyyy", "15-12-2026", "€"}));
 
 // Once the preferences are loaded, the user's country in them sets the currency.
 TEST(ShownCurrencyOfThePreferences, FollowsTheUsersCountry)
