@@ -9,6 +9,7 @@
 #include "foundation/htmlfragments.h"
 #include "foundation/nutrientorganizer.h"
 #include "foundation/reportblocks.h"
+#include "foundation/shownfigures.h"
 #include "support/qtprinters.h"
 
 namespace havrion {
@@ -42,8 +43,7 @@ protected:
     // The caption's date is the system's short date of the fixed day.
     static QString withoutDate(QString html)
     {
-        return html.replace(QLocale::system().toString(QDate(2024, 2, 1), QLocale::ShortFormat),
-                            QStringLiteral("{date}"));
+        return html.replace(ShownDate(QDate(2024, 2, 1)), QStringLiteral("{date}"));
     }
 
     static int count(const QString &text, const QString &what) { return int(text.count(what)); }
