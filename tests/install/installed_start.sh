@@ -21,7 +21,9 @@ case $mode in
     cmake --install "$build" --prefix "$work/root/usr" >/dev/null
     ;;
   deb)
-    cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null || fail "cpack made no package"
+    # Uncompressed: the test build's program is large, and the contents are what is checked.
+    cpack --config "$build/CPackConfig.cmake" -B "$work/package" -D CPACK_DEBIAN_COMPRESSION_TYPE=none \
+      >/dev/null || fail "cpack made no package"
     deb=$(ls "$work"/package/*.deb)
     dpkg-deb -x "$deb" "$work/root"
     [ "$(dpkg-deb -f "$deb" Section)" = science ] || fail "the package's section is not science"
