@@ -9,7 +9,9 @@
 // prints "<ms from the spawn> <cpu ms> <peak resident MB>" (a spawn-ns of 0: no wall time).
 //   HAVRION_BENCH_STEPS=1 programstart_program <home> <spawn-ns> <closed-port>
 // also prints each step's wall and CPU time and the page faults so far to stderr; with a
-// spawn time, also the time from the spawn to main.
+// spawn time, also the time from the spawn to the program's own static initialisers (the
+// dynamic loader and the libraries' initialisers) and from there to main (the program's
+// static initialisers: its text constants and registrations).
 
 #include <sys/resource.h>
 
@@ -41,6 +43,17 @@
 namespace havrion {
 namespace {
 
+// When the program's own static initialisers began: the steady clock and the process's CPU
+// time. Set by the first of them (a priority runs it before every initialiser of the
+// program, after those of the shared libraries).
+long long g_initialisersNs = 0;
+double g_initialisersCpuMs = 0;
+__attribute__((constructor(101))) void markInitialisersBegin()
+{
+    g_initialisersNs = bench::steadyNs();
+    g_initialisersCpuMs = bench::processCpuMs();
+}
+
 void step(const char *what, const bench::Stopwatch &since)
 {
     if (!qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS"))
@@ -57,11 +70,16 @@ void step(const char *what, const bench::Stopwatch &since)
 // One start of the program, as its main does it, to an idle main window.
 bench::Measured startProgram(const std::vector<std::string> &args)
 {
-    // From the spawn to here: the dynamic loader and the static initialisers (when a spawn
-    // time is given; the wall time only: a process started through exec carries the CPU
-    // time of what ran before the exec).
-    if (qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS") && std::stoll(args.at(1)) != 0)
-        std::fprintf(stderr, "%-32s %8.1f ms\n", "process to main", bench::millisecondsSinceSpawn(args.at(1)));
+    // From the spawn to here: the dynamic loader and the libraries' initialisers, then the
+    // program's static initialisers (when a spawn time is given; the first step's wall
+    // time only: a process started through exec carries the CPU time of what ran before
+    // the exec).
+    if (qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS") && std::stoll(args.at(1)) != 0) {
+        const long long spawned = std::stoll(args.at(1));
+        std::fprintf(stderr, "%-32s %8.1f ms\n", "process to initialisers", double(g_initialisersNs - spawned) / 1e6);
+        std::fprintf(stderr, "%-32s %8.1f ms %8.1f ms cpu\n", "initialisers to main",
+                     double(bench::steadyNs() - g_initialisersNs) / 1e6, bench::processCpuMs() - g_initialisersCpuMs);
+    }
     PrepareProcess();  // as the program's main does
     bench::useHome(QString::fromStdString(args.at(0)), args.size() > 3 ? args[3].c_str() : "offscreen");
     const bench::Stopwatch watch;
