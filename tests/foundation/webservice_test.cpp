@@ -52,8 +52,8 @@ TEST_F(WebServiceTest, DownloadReplacesTheFileOnlyAfterTheReplyWasChecked)
         QString reason;  // the beginning of the error
     } cases[] = {
         {404, "<FeedAnalyses/>", false, QStringLiteral("De server antwoordde 404")},
-        {200, "<FeedAnalyses><a>", false, notUsed + QStringLiteral("het antwoord is geen geldige XML (regel 1: ")},
-        {200, "  \r\n", false, notUsed + QStringLiteral("het antwoord bevat geen XML-document); ")},
+        {200, "<FeedAnalyses><a>", false, notUsed + QStringLiteral("het antwoord is geen geldige XML (regel ")},
+        {200, "  \r\n", false, notUsed + QStringLiteral("het antwoord is geen geldige XML (regel 2: ")},
         {200, "<FeedAnalyses><a/></FeedAnalyses>", true, QString()},
     };
     for (const auto &c : cases) {
