@@ -1,7 +1,8 @@
 #pragma once
 // The user texts of the platform layer: the HTTP client and the loading of its network
-// library, the file helpers, the known folders and the rich-text reader. Marked for Qt's translation tools (context
-// "platformtexts"); texts with %1 placeholders are filled in with QString::arg.
+// library, the file helpers, the known folders and the rich-text reader. Marked for Qt's
+// translation tools (context "platformtexts"); texts with %1 placeholders are filled in
+// with QString::arg.
 
 #include <QString>
 
