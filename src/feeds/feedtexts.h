@@ -187,4 +187,9 @@ inline const QString GeenTekstbestand = QStringLiteral(QT_TRANSLATE_NOOP("feedte
 inline const QString GeenNaamLijstbestand =
     QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "\"%1\" kan niet de naam van een voederlijstbestand zijn"));
 
+// The open-source list's check.
+inline const QString LijstLeeg = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "de lijst is leeg"));
+inline const QString GeenLandIn = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "geen land in: "));
+inline const QString GeenDatumIn = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "geen datum in: "));
+
 }  // namespace havrion::feedtexts

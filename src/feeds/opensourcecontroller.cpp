@@ -64,13 +64,13 @@ Outcome TOpenSourceController::CheckIndexText(const QByteArray &bytes)
     QStringList lines = TextBytesToLines(bytes);
     lines.removeIf([](const QString &l) { return l.trimmed().isEmpty(); });
     if (lines.isEmpty())
-        return refuse(QStringLiteral("empty"));
+        return refuse(feedtexts::LijstLeeg);
     for (const QString &entry : splitEntries(lines)) {
         const qsizetype eq = entry.indexOf(QLatin1Char('='));
         if (eq <= 0)
-            return refuse(QStringLiteral("no country in: ") + entry);
+            return refuse(feedtexts::GeenLandIn + entry);
         if (!readDate(entry.mid(eq + 1)))
-            return refuse(QStringLiteral("no date in: ") + entry);
+            return refuse(feedtexts::GeenDatumIn + entry);
     }
     return {};
 }

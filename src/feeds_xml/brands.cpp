@@ -172,7 +172,7 @@ Outcome parseCompanyList(const QByteArray &xml, TBrands &into)
     const bool parsed = doc.setContent(xml, &message, &line);
     if (!parsed || doc.documentElement().tagName() != QLatin1String("companylist")) {
         return Fail(parsed ? QStringLiteral("Wrong DocumentElement ") + doc.documentElement().tagName()
-                           : QStringLiteral("%1 (line %2)").arg(message).arg(line));
+                           : foundationtexts::OpRegel.arg(message).arg(line));
     }
     into.Clear();
     const QDomElement root = doc.documentElement();

@@ -444,7 +444,7 @@ Outcome TEnergyProteinCalculations::LoadFromXMLFile(const QString &fileName)
     QString message;
     int line = 0;
     if (!document.setContent(&file, &message, &line))
-        return Fail(QStringLiteral("%1 (line %2): %3").arg(fileName).arg(line).arg(message));
+        return Fail(foundationtexts::OpRegelMetReden.arg(fileName).arg(line).arg(message));
     const QDomElement root = document.documentElement();
     if (root.tagName() != QLatin1String("EPCalculationObjects"))
         return {};

@@ -217,4 +217,69 @@ inline const QString GeenServertijd =
 inline const QString GeenMailprogramma =
     QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "er is geen e-mailprogramma ingesteld"));
 
+// The web service: the checks of its replies and of its settings file.
+inline const QString AntwoordNietGebruikt = QStringLiteral(
+    QT_TRANSLATE_NOOP("foundationtexts", "Het antwoord van %1 is niet gebruikt (%2); %3 is niet veranderd"));
+inline const QString AntwoordLeeg = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "het antwoord is leeg"));
+inline const QString AntwoordGeenGeldigeXml =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "het antwoord is geen geldige XML (regel %1: %2)"));
+inline const QString AntwoordZonderXml =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "het antwoord bevat geen XML-document"));
+inline const QString AntwoordGeenXml =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "het antwoord is geen XML (%1)"));
+inline const QString AntwoordGeenOrganizer =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "het antwoord is geen NutrientOrganizer-bestand"));
+inline const QString AntwoordZonderNutrienten =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "het antwoord bevat geen nutri\u00EBnten"));
+inline const QString AntwoordZonderSchema =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "het antwoord bevat geen schema %1"));
+inline const QString NietGeschreven =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "%1 kon niet geschreven worden: %2"));
+inline const QString VoederNietGeleverd =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "De voederserver kon voeder %1 niet leveren: %2"));
+inline const QString GebruikersnummerTeLang = QStringLiteral(QT_TRANSLATE_NOOP(
+    "foundationtexts", "Gebruikersnummer %1 heeft meer dan %2 cijfers; de webservice kan het niet herkennen"));
+inline const QString WebserviceInstellingen =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Instellingen van de webservice %1: %2"));
+inline const QString InstellingenNietTeLezen =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "het bestand kan niet gelezen worden"));
+inline const QString GeenHttpAdres =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "[%1] %2 is geen http://-adres"));
+inline const QString TabelGetallen =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "[%1] Table moet %2 getallen van 0 tot 65535 bevatten"));
+inline const QString SecondenVanTot =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "[%1] %2 moet een aantal seconden van 1 tot %3 zijn"));
+inline const QString KilobytesVanTot =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "[%1] %2 moet een aantal kilobytes van 1 tot %3 zijn"));
+inline const QString SleutelsNodig = QStringLiteral(QT_TRANSLATE_NOOP(
+    "foundationtexts",
+    "[%1] heeft twee sleutels (Key23, Key4), %2 getallen (Table) en een Alphabet van 16 verschillende tekens nodig"));
+
+// The nutrient vocabulary: where its file does not read.
+inline const QString RegelKolom = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "regel %1, kolom %2: %3"));
+inline const QString DubbeleNaam =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Dubbele namen zijn niet toegestaan: %1"));
+inline const QString DubbelLand =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Dubbele namen zijn niet toegestaan: land %1"));
+inline const QString DubbelSchema =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Dubbele namen zijn niet toegestaan: schema %1"));
+inline const QString VocabulaireVol = QStringLiteral(
+    QT_TRANSLATE_NOOP("foundationtexts",
+                      "De lijst van nutri\u00EBnten kan hoogstens %1 nutri\u00EBnten bevatten; %2 is niet toegevoegd"));
+
+// Where a file does not read, and what a helper could not do.
+inline const QString OpRegel = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "%1 (regel %2)"));
+inline const QString OpRegelMetReden = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "%1 (regel %2): %3"));
+inline const QString OpRegelEnKolom =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "%1 (regel %2, kolom %3): %4"));
+inline const QString KanNietLezenZonderReden =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Kan %1 niet lezen"));
+inline const QString KanAfbeeldingNietLezen =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Kan de afbeelding %1 niet lezen"));
+inline const QString KanNietSchrijvenZonderReden =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Kan %1 niet schrijven"));
+inline const QString NietGevonden = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "%1 is niet gevonden"));
+inline const QString ProxypoortOngeldig = QStringLiteral(
+    QT_TRANSLATE_NOOP("foundationtexts", "%1: de proxypoort \"%2\" is geen geheel getal van 0 tot 65535"));
+
 }  // namespace havrion::foundationtexts

@@ -20,7 +20,7 @@ namespace {
 Outcome handOverToMailProgram(const MailMessage &message)
 {
     if (QStandardPaths::findExecutable(kMailProgram).isEmpty())
-        return Fail(QStringLiteral("%1 not found").arg(kMailProgram));
+        return Fail(foundationtexts::NietGevonden.arg(kMailProgram));
     // Is a mail program registered for mailto: addresses?
     QProcess query;
     query.start(QStringLiteral("xdg-mime"),

@@ -63,10 +63,8 @@ ParsedFile parseBytes(const QByteArray &bytes)
         }
     }
     if (reader.hasError()) {
-        parsed.error = QStringLiteral("line %1, column %2: %3")
-                           .arg(reader.lineNumber())
-                           .arg(reader.columnNumber())
-                           .arg(reader.errorString());
+        parsed.error =
+            foundationtexts::RegelKolom.arg(reader.lineNumber()).arg(reader.columnNumber()).arg(reader.errorString());
         parsed.root = VocabularyNode();
     }
     return parsed;
@@ -159,13 +157,13 @@ void TNutrientInfo::LoadCountryNutrientNamesFromXMLNode(const VocabularyNode &se
             const QString global = name->attribute(QStringLiteral("Global"));
             const QString value = name->attribute(QStringLiteral("Value"));
             if (table.byGlobal.count(global))
-                throw ConversionError(QStringLiteral("Duplicates not allowed: %1").arg(global));
+                throw ConversionError(foundationtexts::DubbeleNaam.arg(global));
             table.byGlobal[global] = value;
             table.order.emplace_back(global, value);
         }
         const int code = wholeNumber(*country, QStringLiteral("CountryCode"));
         if (CountryNutrientNames.count(code))
-            throw ConversionError(QStringLiteral("Duplicates not allowed: country %1").arg(code));
+            throw ConversionError(foundationtexts::DubbelLand.arg(code));
         CountryNutrientNames[code] = std::move(table);
     }
 }
@@ -227,9 +225,7 @@ void TNutrientInfo::AddNutrient(const QString &key, std::unique_ptr<TNutrientEle
         return;
     const int id = drawFreeKey();
     if (id < 0)
-        throw LookupError(QStringLiteral("The nutrient vocabulary holds at most %1 nutrients; %2 was not added")
-                              .arg(KeySpace)
-                              .arg(key));
+        throw LookupError(foundationtexts::VocabulaireVol.arg(KeySpace).arg(key));
     auto existing = NutrientDict.find(key);
     if (existing != NutrientDict.end()) {
         // A replaced element gives its identifier back.
@@ -411,7 +407,7 @@ void TNutrientSchemas::AddSchema(std::unique_ptr<TNutrientSchema> schema)
 {
     const QString name = schema->FSchemaName;
     if (NutrientSchemaDict.count(name))
-        throw ConversionError(QStringLiteral("Duplicates not allowed: schema %1").arg(name));
+        throw ConversionError(foundationtexts::DubbelSchema.arg(name));
     m_order.push_back(name);
     NutrientSchemaDict[name] = std::move(schema);
 }
@@ -563,13 +559,13 @@ Outcome AcceptNutrientOrganizerDownload(const QByteArray &downloaded, const QStr
 {
     auto refuse = [](const QString &why) { return Outcome(Fail(why)); };
     if (downloaded.trimmed().isEmpty())
-        return refuse(QStringLiteral("the reply is empty"));
+        return refuse(foundationtexts::AntwoordLeeg);
     const ParsedFile parsed = parseBytes(downloaded);
     if (!parsed.error.isEmpty())
-        return refuse(QStringLiteral("the reply is not XML (%1)").arg(parsed.error));
+        return refuse(foundationtexts::AntwoordGeenXml.arg(parsed.error));
     const VocabularyNode &root = parsed.root;
     if (root.name != QStringLiteral("NutrientOrganizer"))
-        return refuse(QStringLiteral("the reply is not a NutrientOrganizer file"));
+        return refuse(foundationtexts::AntwoordGeenOrganizer);
 
     TNutrientOrganizer check;
     QStringList problems;
@@ -581,16 +577,16 @@ Outcome AcceptNutrientOrganizerDownload(const QByteArray &downloaded, const QStr
     if (!problems.isEmpty())
         return refuse(problems.join(QStringLiteral("; ")));
     if (check.NutrientInformation.count() == 0)
-        return refuse(QStringLiteral("the reply defines no nutrients"));
+        return refuse(foundationtexts::AntwoordZonderNutrienten);
     QStringList all;
     if (const TNutrientSchema *schema = check.NutrientSchemas.GetNutrientSchema(QLatin1String(AllNutrientsSchema)))
         schema->GetNutrientSequence(all);
     if (all.isEmpty())
-        return refuse(QStringLiteral("the reply has no schema %1").arg(QLatin1String(AllNutrientsSchema)));
+        return refuse(foundationtexts::AntwoordZonderSchema.arg(QLatin1String(AllNutrientsSchema)));
 
     const Outcome saved = SaveFileBytes(fileName, downloaded, SaveKind::UserData);
     if (!saved)
-        return refuse(QStringLiteral("%1 could not be written: %2").arg(fileName, saved.error()));
+        return refuse(foundationtexts::NietGeschreven.arg(fileName, saved.error()));
     return {};
 }
 

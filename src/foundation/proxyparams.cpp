@@ -59,8 +59,7 @@ Outcome TProxyParams::LoadfromFile(const QString &FileName)
     bool ok = false;
     const int port = portText.toInt(&ok);
     if (!ok || port < 0 || port > 65535)
-        return Fail(QStringLiteral("%1: the proxy port \"%2\" is not a whole number from 0 to 65535")
-                        .arg(QDir::toNativeSeparators(FileName), portText));
+        return Fail(foundationtexts::ProxypoortOngeldig.arg(QDir::toNativeSeparators(FileName), portText));
     FServerName = root.firstChildElement(QStringLiteral("proxyserver")).text();
     FUsername = root.firstChildElement(QStringLiteral("proxyusername")).text();
     FPassword = root.firstChildElement(QStringLiteral("proxypassword")).text();

@@ -782,7 +782,7 @@ Outcome CopyTextFile(const QString &from, const QString &to)
     QStringList lines;
     TextEncoding encoding;
     if (!QFileInfo(from).isFile() || !readTextLines(from, lines, encoding))
-        return Fail(QStringLiteral("Cannot read %1").arg(from));
+        return Fail(foundationtexts::KanNietLezenZonderReden.arg(from));
     return writeBytes(to, encodeText(joinLines(lines), encoding));
 }
 
@@ -790,13 +790,13 @@ Outcome JpegToBmp(const QString &fileName)
 {
     QImage image;
     if (!image.load(fileName, "JPEG"))
-        return Fail(QStringLiteral("Cannot read the picture %1").arg(fileName));
+        return Fail(foundationtexts::KanAfbeeldingNietLezen.arg(fileName));
     const QFileInfo info(fileName);
     const QString bmp = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1String(".bmp");
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP"))
-        return Fail(QStringLiteral("Cannot write %1").arg(bmp));
+        return Fail(foundationtexts::KanNietSchrijvenZonderReden.arg(bmp));
     const Outcome saved = SaveFileBytes(bmp, bytes, SaveKind::UserData);
     if (!saved)
         return Fail(CannotWriteMessage(bmp, saved.error()));

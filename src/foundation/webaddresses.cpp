@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/directories.h"
+#include "foundation/foundationtexts.h"
 #include "platform/inifile.h"
 #include "platform/knownfolders.h"
 
@@ -91,7 +92,7 @@ Outcome LoadWebServiceSettings(const QString &fileName, WebServiceSettings &sett
     const IniFile ini(fileName);
     QStringList faults;
     if (!ini.exists()) {
-        faults << QStringLiteral("the file cannot be read");
+        faults << foundationtexts::InstellingenNietTeLezen;
     } else {
         const auto root = [&](const QString &key, QString &target) {
             if (!ini.valueExists(kServers, key))
@@ -100,7 +101,7 @@ Outcome LoadWebServiceSettings(const QString &fileName, WebServiceSettings &sett
             if (!value.isEmpty() && !value.endsWith(QLatin1Char('/')))
                 value += QLatin1Char('/');
             if (!value.isEmpty() && !isRootAddress(value))
-                faults << QStringLiteral("[%1] %2 is not an http:// address").arg(kServers, key);
+                faults << foundationtexts::GeenHttpAdres.arg(kServers, key);
             else
                 target = value;
         };
@@ -129,25 +130,21 @@ Outcome LoadWebServiceSettings(const QString &fileName, WebServiceSettings &sett
             if (tableOk && table.size() == WebServiceSettings::TableSize)
                 settings.table = table;
             else
-                faults << QStringLiteral("[%1] Table needs %2 numbers from 0 to 65535")
-                              .arg(kToken)
-                              .arg(WebServiceSettings::TableSize);
+                faults << foundationtexts::TabelGetallen.arg(kToken).arg(WebServiceSettings::TableSize);
         }
         if (ini.valueExists(kTransfer, QStringLiteral("TimeoutSeconds"))) {
             const int seconds = ini.readInteger(kTransfer, QStringLiteral("TimeoutSeconds"), 0);
             if (seconds > 0 && seconds <= 3600)
                 settings.timeoutSeconds = seconds;
             else
-                faults
-                    << QStringLiteral("[%1] TimeoutSeconds must be a number of seconds from 1 to 3600").arg(kTransfer);
+                faults << foundationtexts::SecondenVanTot.arg(kTransfer, QStringLiteral("TimeoutSeconds")).arg(3600);
         }
         if (ini.valueExists(kTransfer, QStringLiteral("DeadlineSeconds"))) {
             const int seconds = ini.readInteger(kTransfer, QStringLiteral("DeadlineSeconds"), 0);
             if (seconds > 0 && seconds <= 86400)
                 settings.deadlineSeconds = seconds;
             else
-                faults << QStringLiteral("[%1] DeadlineSeconds must be a number of seconds from 1 to 86400")
-                              .arg(kTransfer);
+                faults << foundationtexts::SecondenVanTot.arg(kTransfer, QStringLiteral("DeadlineSeconds")).arg(86400);
         }
         const auto limit = [&](const QString &key, int &target) {
             if (!ini.valueExists(kTransfer, key))
@@ -157,20 +154,18 @@ Outcome LoadWebServiceSettings(const QString &fileName, WebServiceSettings &sett
             if (kilobytes > 0 && kilobytes <= 2 * 1024 * 1024)
                 target = kilobytes;
             else
-                faults << QStringLiteral("[%1] %2 must be a number of kilobytes from 1 to 2097152").arg(kTransfer, key);
+                faults << foundationtexts::KilobytesVanTot.arg(kTransfer, key).arg(2 * 1024 * 1024);
         };
         limit(QStringLiteral("MaxFeedReplyKB"), settings.maxFeedReplyKB);
         limit(QStringLiteral("MaxListReplyKB"), settings.maxListReplyKB);
         limit(QStringLiteral("MaxPictureReplyKB"), settings.maxPictureReplyKB);
         if (!settings.tokenMaterialValid())
-            faults << QStringLiteral("[%1] needs two keys, %2 numbers and an alphabet of 16 different characters")
-                          .arg(kToken)
-                          .arg(WebServiceSettings::TableSize);
+            faults << foundationtexts::SleutelsNodig.arg(kToken).arg(WebServiceSettings::TableSize);
     }
     if (faults.isEmpty())
         return {};
-    return Fail(QStringLiteral("Web service settings %1: %2")
-                    .arg(QDir::toNativeSeparators(fileName), faults.join(QStringLiteral("; "))));
+    return Fail(foundationtexts::WebserviceInstellingen.arg(QDir::toNativeSeparators(fileName),
+                                                            faults.join(QStringLiteral("; "))));
 }
 
 QString WebServiceSettingsFileName()
@@ -365,9 +360,7 @@ bool UserNumberFitsToken(qint64 userNumber) { return number(userNumber).size() <
 
 QString UserNumberTooLongText(qint64 userNumber)
 {
-    return QStringLiteral("User number %1 has more than %2 digits; the web service cannot identify it")
-        .arg(userNumber)
-        .arg(MaxTokenNumberLength);
+    return foundationtexts::GebruikersnummerTeLang.arg(userNumber).arg(MaxTokenNumberLength);
 }
 
 QString ScrambleText(const QString &text, const QString &key)

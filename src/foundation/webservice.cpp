@@ -35,7 +35,7 @@ Outcome NonEmptyReply(const QByteArray &body)
 {
     if (!body.trimmed().isEmpty())
         return {};
-    return Fail(QStringLiteral("the reply is empty"));
+    return Fail(foundationtexts::AntwoordLeeg);
 }
 
 Outcome WellFormedXmlReply(const QByteArray &body)
@@ -48,10 +48,9 @@ Outcome WellFormedXmlReply(const QByteArray &body)
     }
     if (!reader.hasError() && sawElement)
         return {};
-    return Fail(reader.hasError() ? QStringLiteral("the reply is not valid XML (line %1: %2)")
-                                        .arg(reader.lineNumber())
-                                        .arg(reader.errorString())
-                                  : QStringLiteral("the reply holds no XML document"));
+    return Fail(reader.hasError()
+                    ? foundationtexts::AntwoordGeenGeldigeXml.arg(reader.lineNumber()).arg(reader.errorString())
+                    : foundationtexts::AntwoordZonderXml);
 }
 
 Outcome DownloadToFile(HttpClient &http, const QString &url, const QString &fileName, const ReplyValidator &validator)
@@ -62,8 +61,8 @@ Outcome DownloadToFile(HttpClient &http, const QString &url, const QString &file
         return fail(reply.error);
     if (validator) {
         if (const Outcome accepted = validator(reply.body); !accepted)
-            return fail(QStringLiteral("The reply from %1 was not used (%2); %3 is unchanged")
-                            .arg(url, accepted.error(), QDir::toNativeSeparators(fileName)));
+            return fail(
+                foundationtexts::AntwoordNietGebruikt.arg(url, accepted.error(), QDir::toNativeSeparators(fileName)));
     }
     const Outcome saved = SaveFileBytes(fileName, reply.body, SaveKind::UserData);
     if (!saved)
@@ -105,8 +104,8 @@ HttpReply FetchOrderedFeed(HttpClient &http, qint64 userNumber, const QString &f
     HttpReply reply = http.get(Get_URL_DownloadVendrelFeed(userNumber, feedNumber), HttpReplyKind::Feed);
     if (reply.ok && reply.body.contains("<error>")) {
         reply.ok = false;
-        reply.error = QStringLiteral("The feed server could not deliver feed %1: %2")
-                          .arg(feedNumber, QString::fromUtf8(reply.body).simplified().left(200));
+        reply.error =
+            foundationtexts::VoederNietGeleverd.arg(feedNumber, QString::fromUtf8(reply.body).simplified().left(200));
     }
     return reply;
 }

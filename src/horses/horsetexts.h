@@ -412,4 +412,8 @@ inline const QString VoederbordZonderMap =
 inline const QString GeenEindigGetal =
     QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Resultaat is geen eindig getal"));
 
+inline const QString UitdrukkingTeDiep =
+    QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "De uitdrukking is te diep genest"));
+inline const QString GeenAfbeelding = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "er is geen afbeelding"));
+
 }  // namespace havrion::horsetexts

@@ -340,7 +340,7 @@ TUttrykk::Value TUttrykk::expression()
 {
     const NestingGuard guard(m_depth);
     if (m_depth > kMaxNesting) {
-        error(QStringLiteral("Expression nested too deeply"));
+        error(horsetexts::UitdrukkingTeDiep);
         // Nothing more is read: every level above ends at the end of the text.
         m_pos = int(input.size());
         m_sym = Sym::End;

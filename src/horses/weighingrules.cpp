@@ -262,7 +262,7 @@ QString WeightGraphBaseName(const THest &horse)
 Outcome WriteWeightGraphPictures(const QImage &chart, const QString &base)
 {
     if (chart.isNull() || base.isEmpty())
-        return Fail(QStringLiteral("no picture"));
+        return Fail(horsetexts::GeenAfbeelding);
     for (const char *format : {"BMP", "JPG"}) {
         QByteArray bytes;
         QBuffer buffer(&bytes);

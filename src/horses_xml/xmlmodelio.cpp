@@ -213,11 +213,8 @@ Result<QDomDocument> ReadXmlDocument(const QString &fileName)
         }
     }
     if (!parsed) {
-        return Fail(QStringLiteral("%1 (line %2, column %3): %4")
-                        .arg(QDir::toNativeSeparators(fileName))
-                        .arg(line)
-                        .arg(column)
-                        .arg(message));
+        return Fail(
+            foundationtexts::OpRegelEnKolom.arg(QDir::toNativeSeparators(fileName)).arg(line).arg(column).arg(message));
     }
     return document;
 }

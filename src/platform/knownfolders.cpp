@@ -1,4 +1,5 @@
 #include "platform/knownfolders.h"
+#include "platform/platformtexts.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -81,7 +82,7 @@ QByteArray fileHash(const QString &path)
 
 Outcome writeWhole(const QString &path, const QByteArray &bytes)
 {
-    // Through the save helper, whose failure names the system's reason ("File too large").
+    // Through the save helper, whose failure names the system's reason ("Het bestand is te groot").
     if (const Outcome saved = SaveFileBytes(path, bytes, SaveKind::UserData); !saved)
         return saved;
     // The program refreshes what it wrote into the tree: it must stay writable.
@@ -233,7 +234,7 @@ int seedFolder(const QString &from, const QString &to, bool *complete, QStringLi
         return -1;
     QStringList problems;
     if (!QDir().mkpath(to))
-        problems << QStringLiteral("%1: the folder cannot be created").arg(to);
+        problems << platformtexts::MapNietTeMaken.arg(to);
     const QString recordPath = QDir(to).filePath(QLatin1String(SeedRecordFileName));
     SeedRecord record = readSeedRecord(recordPath);
     bool recordChanged = false;
@@ -280,12 +281,12 @@ int seedFolder(const QString &from, const QString &to, bool *complete, QStringLi
         const QFileInfo targetInfo(target);
         if (targetInfo.exists()) {
             if (!targetInfo.isFile()) {
-                problems << QStringLiteral("%1: not a file").arg(target);
+                problems << platformtexts::GeenBestand.arg(target);
                 continue;
             }
             const QByteArray localHash = fileHash(target);
             if (localHash.isEmpty()) {
-                problems << QStringLiteral("%1: the file cannot be read").arg(target);
+                problems << platformtexts::BestandNietTeLezen.arg(target);
                 continue;
             }
             if (localHash == shippedHash) {
@@ -303,7 +304,7 @@ int seedFolder(const QString &from, const QString &to, bool *complete, QStringLi
                 continue;
             }
         } else if (!QDir().mkpath(targetInfo.path())) {
-            problems << QStringLiteral("%1: the folder cannot be created").arg(targetInfo.path());
+            problems << platformtexts::MapNietTeMaken.arg(targetInfo.path());
             continue;
         }
         if (const Outcome written = writeWhole(target, shipped); !written) {

@@ -1,4 +1,5 @@
 #include "platform/ownlibraryfolders.h"
+#include "platform/platformtexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,7 +31,7 @@ Result<OwnLibrary> LoadOwnLibrary(const QString &name, const QStringList &folder
             return Fail(loader.errorString());
         return OwnLibrary{plugin, file};
     }
-    return Fail(QStringLiteral("%1 was not found in %2").arg(name, folders.join(QStringLiteral(", "))));
+    return Fail(platformtexts::NietGevondenIn.arg(name, folders.join(QStringLiteral(", "))));
 }
 
 }  // namespace havrion

@@ -1,4 +1,5 @@
 #include "platform/rtf.h"
+#include "platform/platformtexts.h"
 
 #include <QBrush>
 #include <QColor>
@@ -413,8 +414,7 @@ public:
                 flushBytes();
                 if (int(m_stack.size()) >= kRtfMaxGroupDepth) {
                     m_cursor.endEditBlock();
-                    return Fail(QStringLiteral("The rich text is nested more than %1 groups deep and cannot be read.")
-                                    .arg(kRtfMaxGroupDepth));
+                    return Fail(platformtexts::OpmaakTeDiepGenest.arg(kRtfMaxGroupDepth));
                 }
                 m_stack.push_back(m_state);
             } else if (c == '}') {
@@ -1360,8 +1360,7 @@ Outcome readRtf(const QByteArray &bytes, QTextDocument &document)
     document.clear();
     Outcome result;
     if (bytes.size() > kRtfMaxBytes) {
-        result = Fail(
-            QStringLiteral("The rich text is larger than %1 MB and cannot be read.").arg(kRtfMaxBytes / (1024 * 1024)));
+        result = Fail(platformtexts::OpmaakTeGroot.arg(kRtfMaxBytes / (1024 * 1024)));
     } else if (!isRtf(bytes)) {
         readPlainText(bytes, document);
     } else {

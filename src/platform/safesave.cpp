@@ -18,21 +18,27 @@ namespace havrion {
 
 QString SystemErrorText(int errnum)
 {
+    using namespace platformtexts;
     switch (errnum) {
-    case 0: return QStringLiteral("The file was not written completely");
-    case ENOSPC: return QStringLiteral("No space left on device");
-    case EFBIG: return QStringLiteral("File too large");
-    case EDQUOT: return QStringLiteral("Disk quota exceeded");
+    case 0: return NietVolledigGeschreven;
+    case ENOSPC: return GeenRuimteOpSchijf;
+    case EDQUOT: return SchijfquotumOverschreden;
+    case EFBIG: return BestandTeGrootVoorSysteem;
     case EACCES:
-    case EPERM: return QStringLiteral("Permission denied");
-    case EROFS: return QStringLiteral("Read-only file system");
-    case ENOENT: return QStringLiteral("No such file or directory");
-    case ENOTDIR: return QStringLiteral("A part of the path is not a folder");
-    case EISDIR: return QStringLiteral("Is a folder");
-    case ENAMETOOLONG: return QStringLiteral("File name too long");
-    case EIO: return QStringLiteral("Input/output error");
+    case EPERM: return GeenToestemming;
+    case EROFS: return AlleenLezen;
+    case EIO: return InvoerUitvoerfout;
+    case ENOENT: return BestaatNiet;
+    case EEXIST: return BestaatAl;
+    case ENOTDIR: return PadDeelGeenMap;
+    case EISDIR: return IsEenMap;
+    case ENAMETOOLONG: return NaamTeLang;
     case EMFILE:
-    case ENFILE: return QStringLiteral("Too many open files");
+    case ENFILE: return TeVeelOpenBestanden;
+    case EBUSY:
+    case ETXTBSY: return BestandInGebruik;
+    case ELOOP: return TeVeelKoppelingen;
+    case ESTALE: return NetwerkschijfWeg;
     default: break;
     }
     char buffer[256] = {};
@@ -226,7 +232,7 @@ Outcome SaveFileBytes(const QString &fileName, const QByteArray &bytes, SaveKind
                       QFileDevice::Permissions permissions)
 {
     if (fileName.isEmpty())
-        return Fail(QStringLiteral("No file name"));
+        return Fail(platformtexts::GeenBestandsnaam);
     if (kind == SaveKind::Regenerated) {
         if (!permissions) {
             const QFileInfo info(fileName);
@@ -243,7 +249,7 @@ Outcome SaveFileInPieces(const QString &fileName, const std::function<void(const
                          SaveKind kind, QFileDevice::Permissions permissions)
 {
     if (fileName.isEmpty())
-        return Fail(QStringLiteral("No file name"));
+        return Fail(platformtexts::GeenBestandsnaam);
     if (kind == SaveKind::UserData)
         return saveUserData(fileName, produce, permissions);
     QByteArray bytes;

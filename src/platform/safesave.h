@@ -14,8 +14,8 @@
 //   on every report (on some file systems a rename over a file waits for the disk).
 //
 // A failure comes back as an Outcome whose error is the system's reason in plain words
-// ("No space left on device", "File too large"); CannotWriteMessage makes the usual
-// sentence of it. The helper shows no message, the caller decides.
+// ("Er is geen ruimte meer op de schijf", "Het bestand is te groot"); CannotWriteMessage
+// makes the usual sentence of it. The helper shows no message, the caller decides.
 
 #include <QByteArray>
 #include <QFileDevice>
@@ -52,7 +52,8 @@ Outcome SaveFileInPieces(const QString &fileName, const std::function<void(const
 // "Cannot write <file>: <reason>", the file in native separators.
 QString CannotWriteMessage(const QString &fileName, const QString &reason);
 
-// The system's reason for an errno value, in plain words.
+// The system's reason for an errno value, in plain words: the common reasons in the
+// program's language, any other in the system's own text.
 QString SystemErrorText(int errnum);
 
 }  // namespace havrion

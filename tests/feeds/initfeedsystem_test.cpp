@@ -251,7 +251,7 @@ TEST_F(FeedSystemStartTest, AFeedsFolderThatCannotTakeTheCollectionUsesTheShippe
     EXPECT_EQ(said[3], QStringLiteral("not saved"));
     EXPECT_TRUE(said[4].startsWith(QStringLiteral("De voedercollectie kon niet in de voedermap geplaatst worden: ")))
         << said[4].toStdString();
-    EXPECT_TRUE(said[4].contains(QStringLiteral("File too large"))) << said[4].toStdString();
+    EXPECT_TRUE(said[4].contains(QStringLiteral("Het bestand is te groot"))) << said[4].toStdString();
     EXPECT_TRUE(said[4].contains(QStringLiteral("De meegeleverde voedercollectie wordt gebruikt")));
     EXPECT_EQ(said[5], QStringLiteral("0"));  // the reason is the start's to show
     EXPECT_EQ(test::readFileBytes(shipped), shippedBytes);

@@ -158,7 +158,7 @@ TEST_F(BrandFiles, AServerListThatIsNoCompanyListGivesItsReason)
         QString reasonEnd;
     } cases[] = {
         {"<brandcollection/>", QStringLiteral("Wrong DocumentElement brandcollection")},
-        {"<companylist><company>", QStringLiteral(" (line 1)")},
+        {"<companylist><company>", QStringLiteral(" (regel 1)")},
     };
     for (const auto &c : cases) {
         const Outcome loaded = brands.LoadFromVendrelXML(c.content);

@@ -343,7 +343,7 @@ TEST(EPCalculations, UnreadableFilesLoadNothing)
     const QString broken = write(QStringLiteral("broken.xml"), "<EPCalculationObjects><EPCalc");
     const Outcome parsed = list.LoadFromXMLFile(broken);
     EXPECT_FALSE(parsed);
-    EXPECT_TRUE(parsed.error().startsWith(broken + QStringLiteral(" (line "))) << parsed.error().toStdString();
+    EXPECT_TRUE(parsed.error().startsWith(broken + QStringLiteral(" (regel "))) << parsed.error().toStdString();
     EXPECT_TRUE(messages.texts().isEmpty());  // a reader shows nothing
 }
 

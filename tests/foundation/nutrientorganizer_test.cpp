@@ -210,8 +210,8 @@ TEST(NutrientOrganizer, FilesThatAreNotOrganizerFilesLoadNothingAndGiveTheReason
     };
     const Case cases[] = {
         {"wrongroot.xml", "<Organizer><NutrientInfo/></Organizer>", ""},
-        {"broken.xml", "<NutrientOrganizer><NutrientInfo>", "line "},
-        {"empty.xml", "", "line "},
+        {"broken.xml", "<NutrientOrganizer><NutrientInfo>", "regel "},
+        {"empty.xml", "", "regel "},
     };
     for (const Case &c : cases) {
         messages.records.clear();
@@ -327,6 +327,7 @@ TEST(NutrientOrganizer, RefreshReplacesTheLocalCopyOnlyWithACompleteFile)
     struct Case {
         const char *what;
         QByteArray reply;
+        const char *reason;  // the beginning of the reason
     };
     QByteArray noAll = full;
     noAll.replace("\"AllNutrients\"", "\"Other\"");
@@ -335,21 +336,24 @@ TEST(NutrientOrganizer, RefreshReplacesTheLocalCopyOnlyWithACompleteFile)
     QByteArray badDecimals = full;
     badDecimals.replace("Decimals=\"1\"", "Decimals=\"1.5\"");
     const Case refused[] = {
-        {"empty", ""},
-        {"html error page", "<html><body>Not found</body></html>"},
-        {"cut off", full.left(full.size() / 2)},
-        {"no AllNutrients", noAll},
-        {"section missing", noNames},
-        {"bad number", badDecimals},
-        {"no elements", "<NutrientOrganizer><NutrientInfo/><NutrientNames/><NutrientSchemas>"
-                        "<NutrientSchema Name=\"AllNutrients\"><NutrientGroup Name=\"G\"><Nutrient Value=\"A\"/>"
-                        "</NutrientGroup></NutrientSchema></NutrientSchemas></NutrientOrganizer>"},
+        {"empty", "", "het antwoord is leeg"},
+        {"html error page", "<html><body>Not found</body></html>", "het antwoord is geen NutrientOrganizer-bestand"},
+        {"cut off", full.left(full.size() / 2), "het antwoord is geen XML (regel "},
+        {"no AllNutrients", noAll, "het antwoord bevat geen schema AllNutrients"},
+        {"section missing", noNames, "NutrientNames Missing"},
+        {"bad number", badDecimals, "'1.5' is geen geldig geheel getal"},
+        {"no elements",
+         "<NutrientOrganizer><NutrientInfo/><NutrientNames/><NutrientSchemas>"
+         "<NutrientSchema Name=\"AllNutrients\"><NutrientGroup Name=\"G\"><Nutrient Value=\"A\"/>"
+         "</NutrientGroup></NutrientSchema></NutrientSchemas></NutrientOrganizer>",
+         "het antwoord bevat geen nutri\u00EBnten"},
     };
     test::ScriptedMessages messages;
     for (const Case &c : refused) {
         const Outcome accepted = AcceptNutrientOrganizerDownload(c.reply, local);
         EXPECT_FALSE(accepted) << c.what;
-        EXPECT_FALSE(accepted.error().isEmpty()) << c.what;
+        EXPECT_TRUE(accepted.error().startsWith(QString::fromUtf8(c.reason)))
+            << c.what << ": " << accepted.error().toStdString();
         EXPECT_EQ(readFile(local), full) << c.what;
     }
     EXPECT_TRUE(messages.records.empty());

@@ -106,7 +106,7 @@ TEST_F(ProxyParamsTest, OlderFilesInTheCodePageAndBrokenFiles)
             EXPECT_EQ(read.error(), c.reason);
         } else {
             EXPECT_TRUE(read.error().contains(file)) << read.error().toStdString();
-            EXPECT_TRUE(read.error().contains(QStringLiteral("0 to 65535"))) << read.error().toStdString();
+            EXPECT_TRUE(read.error().contains(QStringLiteral("0 tot 65535"))) << read.error().toStdString();
         }
         EXPECT_TRUE(messages.records.empty()) << c.bytes.constData();
         EXPECT_EQ(p.ProxyUserName(), QStringLiteral("J\u00f8rgen")) << c.bytes.constData();

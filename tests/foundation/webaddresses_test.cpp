@@ -137,7 +137,7 @@ TEST(WebServiceSettingsFile, FaultyValuesAreReportedWithThePath)
     };
     const Case cases[] = {
         {"[Token]\nTable=1,2,3\n", "Table"},
-        {"[Token]\nAlphabet=AABBCCDDEEFFGGHH\n", "alphabet"},
+        {"[Token]\nAlphabet=AABBCCDDEEFFGGHH\n", "Alphabet"},
         {"[Servers]\nProductionRoot=ftp://x/\n", "ProductionRoot"},
         {"[Transfer]\nTimeoutSeconds=soon\n", "TimeoutSeconds"},
         {"[Transfer]\nDeadlineSeconds=0\n", "DeadlineSeconds"},
@@ -346,7 +346,8 @@ TEST(WebServiceSettingsInForce, AFaultyFileGivesItsReasonOnceAndShowsNothing)
     }
 
     EXPECT_FALSE(first);
-    EXPECT_TRUE(first.error().startsWith(QStringLiteral("Web service settings "))) << first.error().toStdString();
+    EXPECT_TRUE(first.error().startsWith(QStringLiteral("Instellingen van de webservice ")))
+        << first.error().toStdString();
     EXPECT_TRUE(first.error().contains(QStringLiteral("DeadlineSeconds"))) << first.error().toStdString();
     EXPECT_EQ(deadline, WebServiceSettings().deadlineSeconds);  // the faulty value is not taken
     EXPECT_TRUE(second);

@@ -43,15 +43,18 @@ TEST_F(WebServiceTest, DownloadReplacesTheFileOnlyAfterTheReplyWasChecked)
 {
     const QString path = test::testRoot() + QStringLiteral("/tmp/FeedCompanyAnalyses.xml");
     const QByteArray old = "<old/>";
+    // The reason a reply is not used, after the address it came from.
+    const QString notUsed = QStringLiteral("Het antwoord van %1 is niet gebruikt (").arg(FeedAnalysisListURL());
     const struct {
         int status;
         QByteArray body;
         bool replaced;
+        QString reason;  // the beginning of the error
     } cases[] = {
-        {404, "<FeedAnalyses/>", false},
-        {200, "<FeedAnalyses><a>", false},  // broken XML
-        {200, "  \r\n", false},             // empty
-        {200, "<FeedAnalyses><a/></FeedAnalyses>", true},
+        {404, "<FeedAnalyses/>", false, QStringLiteral("De server antwoordde 404")},
+        {200, "<FeedAnalyses><a>", false, notUsed + QStringLiteral("het antwoord is geen geldige XML (regel ")},
+        {200, "  \r\n", false, notUsed + QStringLiteral("het antwoord is geen geldige XML (regel 2: ")},
+        {200, "<FeedAnalyses><a/></FeedAnalyses>", true, QString()},
     };
     for (const auto &c : cases) {
         QFile f(path);
@@ -63,6 +66,7 @@ TEST_F(WebServiceTest, DownloadReplacesTheFileOnlyAfterTheReplyWasChecked)
         EXPECT_EQ(saved.ok(), c.replaced) << c.body.constData();
         EXPECT_EQ(readFile(path), c.replaced ? c.body : old) << c.body.constData();
         EXPECT_EQ(saved.error().isEmpty(), c.replaced) << saved.error().toStdString();
+        EXPECT_TRUE(saved.error().startsWith(c.reason)) << saved.error().toStdString();
     }
 }
 
@@ -97,7 +101,8 @@ TEST_F(WebServiceTest, OrderedFeedWithAnErrorReplyFails)
     web.setReply(QStringLiteral("/feed/userget/*"), {200, "<reply><error>unknown feed</error></reply>"});
     const HttpReply reply = FetchOrderedFeed(http, 4711, QStringLiteral("99"));
     EXPECT_FALSE(reply.ok);
-    EXPECT_TRUE(reply.error.contains(QStringLiteral("99")));
+    EXPECT_EQ(reply.error,
+              QStringLiteral("De voederserver kon voeder 99 niet leveren: <reply><error>unknown feed</error></reply>"));
     web.setReply(QStringLiteral("/feed/userget/*"), {200, "PEZlZWQ+PC9GZWVkPg=="});
     EXPECT_TRUE(FetchOrderedFeed(http, 4711, QStringLiteral("99")).ok);
 }
@@ -108,7 +113,8 @@ TEST_F(WebServiceTest, TooLongUserNumberMakesNoRequest)
     for (const HttpReply &reply : {DownloadFeedAnalysis(http, 123456789, QStringLiteral("1")),
                                    FetchUserFeedList(http, 123456789, QStringLiteral("2.35"))}) {
         EXPECT_FALSE(reply.ok);
-        EXPECT_TRUE(reply.error.contains(QStringLiteral("123456789"))) << reply.error.toStdString();
+        EXPECT_TRUE(reply.error.startsWith(QStringLiteral("Gebruikersnummer 123456789 heeft meer dan ")))
+            << reply.error.toStdString();
     }
     EXPECT_TRUE(web.requests().isEmpty());
 }

@@ -197,7 +197,7 @@ TEST(Uttrykk, DeepNestingFailsWithoutExhaustingTheStack)
     for (const QString &text : deep) {
         const Evaluation e = evaluate(text, horse);
         EXPECT_FALSE(e.ok);
-        EXPECT_EQ(e.message, QStringLiteral("Expression nested too deeply"));
+        EXPECT_EQ(e.message, QStringLiteral("De uitdrukking is te diep genest"));
     }
     const Evaluation fine = evaluate(nested("(", "1", ")", 150), horse);
     EXPECT_TRUE(fine.ok) << fine.message.toStdString();

@@ -39,7 +39,7 @@ TEST(FileSizeSignal, AProcessSetUpAsTheProgramGetsTheReasonInsteadOfBeingEnded)
                 std::signal(SIGXFSZ, SIG_DFL);  // as a process starts
                 PrepareProcess();
             });
-        EXPECT_EQ(report.toStdString(), "File too large");
+        EXPECT_EQ(report.toStdString(), "Het bestand is te groot");
         EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System),
                   QStringList{QStringLiteral("splash.cache")});
         QFile kept(path);

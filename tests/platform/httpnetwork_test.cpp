@@ -103,7 +103,7 @@ TEST_P(HttpNetworkLibraryMissingTest, RequestsFailWithTheReason)
 }
 
 const MissingNetworkCase kMissingNetworkCases[] = {
-    {"NoFile", MissingNetworkCase::NoFile, "libhavrion_httpnetwork.so was not found"},
+    {"NoFile", MissingNetworkCase::NoFile, "libhavrion_httpnetwork.so is niet gevonden"},
     {"TextFile", MissingNetworkCase::TextFile, "libhavrion_httpnetwork.so"},
     {"OtherLibrary", MissingNetworkCase::OtherLibrary, ""},
 };

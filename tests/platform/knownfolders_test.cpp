@@ -194,7 +194,7 @@ TEST(KnownFolders, SeedingFailuresAreReported)
     EXPECT_EQ(seedFolder(from, to, &complete, &failures), 1);
     EXPECT_FALSE(complete);
     ASSERT_EQ(failures.size(), 1);
-    EXPECT_TRUE(failures.first().contains(QStringLiteral("Resources"))) << failures.first().toStdString();
+    EXPECT_EQ(failures.first(), to + QStringLiteral("/Resources: de map kan niet gemaakt worden"));
     EXPECT_EQ(readFile(to + QStringLiteral("/Images/horse.jpg")), QByteArray("picture"));
 }
 

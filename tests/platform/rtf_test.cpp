@@ -461,7 +461,7 @@ TEST(RtfReader, RefusesDeepNestingWithAMessage)
         document.setPlainText(QStringLiteral("oud"));
         const Outcome result = readRtf(bytes, document);
         EXPECT_FALSE(result.ok());
-        EXPECT_TRUE(result.error().contains(QLatin1String("nested"))) << result.error().toStdString();
+        EXPECT_TRUE(result.error().contains(QLatin1String("genest"))) << result.error().toStdString();
         EXPECT_TRUE(document.isEmpty());
     }
 }
@@ -484,7 +484,7 @@ TEST(RtfReader, RefusesATooLargeFile)
         QTextDocument document;
         const Outcome result = readRtf(bytes, document);
         EXPECT_FALSE(result.ok());
-        EXPECT_TRUE(result.error().contains(QLatin1String("larger"))) << result.error().toStdString();
+        EXPECT_TRUE(result.error().contains(QLatin1String("groter"))) << result.error().toStdString();
         EXPECT_TRUE(document.isEmpty());
     }
 }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
@@ -96,11 +97,11 @@ TEST(SafeSave, AFileThatCannotBeMadeIsNeverAskedForItsContents)
     };
     const Outcome missing = SaveFileInPieces(dir + QStringLiteral("missing/list.hvf"), produce);
     EXPECT_FALSE(missing.ok());
-    EXPECT_EQ(missing.error(), QStringLiteral("No such file or directory"));
+    EXPECT_EQ(missing.error(), QStringLiteral("Bestand of map bestaat niet"));
     EXPECT_FALSE(produced);
 
     const Outcome unnamed = SaveFileInPieces(QString(), produce);
-    EXPECT_EQ(unnamed.error(), QStringLiteral("No file name"));
+    EXPECT_EQ(unnamed.error(), QStringLiteral("Geen bestandsnaam"));
     EXPECT_FALSE(produced);
 
     ASSERT_TRUE(SaveFileInPieces(dir + QStringLiteral("list.hvf"), produce).ok());
@@ -124,7 +125,7 @@ TEST_P(SafeSaveTest, AFileSizeLimitKeepsTheOldFileAndSaysWhy)
         &report);
     if (HasFatalFailure())
         return;
-    EXPECT_EQ(report, QByteArray("File too large"));
+    EXPECT_EQ(report, QByteArray("Het bestand is te groot"));
     EXPECT_EQ(readAll(path), old);
     EXPECT_EQ(entries(), QStringList{QStringLiteral("horse.txt")});
 }
@@ -164,8 +165,8 @@ TEST_P(SafeSaveTest, PiecesGoInOrderAndARefusedOneKeepsTheOldFile)
         return;
     // a user's data file is written as it comes and stops at the limit; a regenerated one
     // is written whole at the end
-    EXPECT_EQ(report,
-              GetParam() == SaveKind::UserData ? QByteArray("File too large 4") : QByteArray("File too large 20"));
+    EXPECT_EQ(report, GetParam() == SaveKind::UserData ? QByteArray("Het bestand is te groot 4")
+                                                       : QByteArray("Het bestand is te groot 20"));
     EXPECT_EQ(readAll(path), QByteArray("object TForListe\r\nend\r\n"));
     EXPECT_EQ(entries(), QStringList{QStringLiteral("list.hvf")});
 }
@@ -175,19 +176,39 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SafeSaveTest, ::testing::Values(SaveKind::UserDa
                              return info.param == SaveKind::UserData ? "UserData" : "Regenerated";
                          });
 
+// The common reasons a save fails for are told in the program's language; any other keeps
+// the system's own text.
 TEST(SafeSave, SystemReasonsInPlainWords)
 {
     const struct {
         int errnum;
         const char *text;
-    } cases[] = {{ENOSPC, "No space left on device"},
-                 {EFBIG, "File too large"},
-                 {EACCES, "Permission denied"},
-                 {EROFS, "Read-only file system"},
-                 {EDQUOT, "Disk quota exceeded"}};
+    } cases[] = {{0, "Het bestand is niet volledig geschreven"},
+                 {ENOSPC, "Er is geen ruimte meer op de schijf"},
+                 {EDQUOT, "Het schijfquotum is overschreden"},
+                 {EFBIG, "Het bestand is te groot"},
+                 {EACCES, "Geen toestemming"},
+                 {EPERM, "Geen toestemming"},
+                 {EROFS, "De schijf is alleen-lezen"},
+                 {EIO, "Invoer-/uitvoerfout van de schijf"},
+                 {ENOENT, "Bestand of map bestaat niet"},
+                 {EEXIST, "Het bestand bestaat al"},
+                 {ENOTDIR, "Een deel van het pad is geen map"},
+                 {EISDIR, "Dit is een map"},
+                 {ENAMETOOLONG, "De bestandsnaam is te lang"},
+                 {EMFILE, "Te veel geopende bestanden"},
+                 {ENFILE, "Te veel geopende bestanden"},
+                 {EBUSY, "Het bestand is in gebruik"},
+                 {ETXTBSY, "Het bestand is in gebruik"},
+                 {ELOOP, "Te veel symbolische koppelingen in het pad"},
+                 {ESTALE, "De netwerkschijf is niet meer bereikbaar"}};
     for (const auto &c : cases)
-        EXPECT_EQ(SystemErrorText(c.errnum), QLatin1String(c.text)) << c.errnum;
-    EXPECT_FALSE(SystemErrorText(EXDEV).isEmpty());
+        EXPECT_EQ(SystemErrorText(c.errnum).toStdString(), c.text) << c.errnum;
+    // An uncommon reason: the system's text.
+    for (int errnum : {EXDEV, EINVAL, ENXIO}) {
+        EXPECT_EQ(SystemErrorText(errnum), QString::fromLocal8Bit(std::strerror(errnum))) << errnum;
+        EXPECT_FALSE(SystemErrorText(errnum).isEmpty()) << errnum;
+    }
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(StartUnderFileSizeLimit, GivesTheSystemsReasonAndKeepsTheGuarantyFeedList)
     qputenv("XDG_DATA_HOME", data);
     qputenv("XDG_DOCUMENTS_DIR", documents);
     const std::string told = report.toStdString();
-    EXPECT_TRUE(report.contains("File too large")) << told;
+    EXPECT_TRUE(report.contains("Het bestand is te groot")) << told;
     EXPECT_FALSE(report.contains("Unknown error")) << told;
     EXPECT_FALSE(report.contains("geen voedercollectie meegeleverd")) << told;
     EXPECT_TRUE(report.contains("guaranty list: yes")) << told;

@@ -14,11 +14,16 @@
 #include <ostream>
 
 #include "foundation/mainformsize.h"
+#include "foundation/preferences.h"
+#include "foundation/progress.h"
 #include "foundation/shellstate.h"
+#include "foundation/shopmode.h"
+#include "foundation/shoppassword.h"
 #include "foundation/vekt.h"
 #include "foundation/windowopening.h"
 #include "horses/animal.h"
 #include "horses/hest.h"
+#include "horses/horsetexts.h"
 #include "horses_xml/breed.h"
 #include "shell/frmbackupchoice.h"
 #include "shell/frmhavriondownload.h"
@@ -49,21 +54,23 @@
 #include "windows/support/xmlhorseworld.h"
 #include "windows/welcome/frmwelcome_child.h"
 #include <QAbstractScrollArea>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "shell/maintree.h"
+#include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
 #include "windows/requirements/frmuttr_child.h"
+#include "windows/shop/frmshopstart.h"
 
 namespace havrion {
 namespace {
@@ -614,8 +621,7 @@ const OpenCase kOpenCases[] = {
          TStable *stable = test::importXmlStable(w);
          return openTreeNode(w, stable ? stable->GetHorse(QStringLiteral("Zwerver")) : nullptr);
      }},
-    {"frmStableInfo",
-     [](test::WindowWorld &w) -> QWidget * { return openTreeNode(w, test::importXmlStable(w)); }},
+    {"frmStableInfo", [](test::WindowWorld &w) -> QWidget * { return openTreeNode(w, test::importXmlStable(w)); }},
     {"frmFeedListInfo",
      [](test::WindowWorld &w) -> QWidget * {
          TStable *stable = test::importXmlStable(w);
@@ -625,6 +631,20 @@ const OpenCase kOpenCases[] = {
      [](test::WindowWorld &w) -> QWidget * {
          w.mainWindow().show();
          return w.mainWindow().ShowWelcomeWindow();
+     }},  // The customer start window, as a shop that is set up starts: its stable is the one of the
+    // save folder and the staff's password is stored.
+    {"frmShopStart",
+     [](test::WindowWorld &w) -> QWidget * {
+         TPreferences &prefs = preferences();
+         prefs.SetShopName(QStringLiteral("Ruiterhuis"));
+         prefs.SetShopStableName(w.world().stall->stallNavn());
+         if (!SetShopPassword(prefs, QStringLiteral("hooiberg")))
+             return nullptr;
+         SetShopMode(true);
+         w.mainWindow().show();
+         if (!w.mainWindow().StartShopMode())
+             return nullptr;
+         return w.mainWindow().frmShopStart();
      }},
 };
 
@@ -723,6 +743,43 @@ const OpenCase kDialogOpenCases[] = {
          auto *dialog = new TfrmDefineBreed(&w.mainWindow());
          dialog->Breed = &breed;
          return shown(dialog);
+     }},
+    // The shared small dialogs and the windows of the run.
+    {"frmMail",
+     [](test::WindowWorld &w) -> QWidget * {
+         w.mainWindow().show();
+         w.world().horse(QStringLiteral("Blesen"))->HorseMail();
+         return &frmMail();
+     }},
+    {"frmMemo",
+     [](test::WindowWorld &w) -> QWidget * {
+         w.mainWindow().show();
+         TfrmMemo &memo = frmMemo();
+         memo.setWindowTitle(horsetexts::ConsultantAdvies);
+         return shown(&memo);
+     }},
+    {"frmProgress",
+     [](test::WindowWorld &w) -> QWidget * {
+         w.mainWindow().show();
+         progress().start(QStringLiteral("Opstarten van Havrion"), 3);
+         for (const char *line : {"Voedercollectie geladen", "Stal A geladen", "Voederlijst Stal A geladen"})
+             progress().step(QLatin1String(line));
+         return &frmProgress();
+     }},
+    {"frmSplash",
+     [](test::WindowWorld &w) -> QWidget * {
+         w.mainWindow().show();
+         return shown(new TfrmSplash(&w.mainWindow(), &w.mainWindow()));
+     }},
+    {"frmHavrionDownload",
+     [](test::WindowWorld &w) -> QWidget * {
+         w.mainWindow().show();
+         return shown(new TfrmHavrionDownload(&w.mainWindow()));
+     }},
+    {"frmTestXML",
+     [](test::WindowWorld &w) -> QWidget * {
+         w.mainWindow().show();
+         return shown(new TfrmTestXML(&w.mainWindow()));
      }},
 };
 

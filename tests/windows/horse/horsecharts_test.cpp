@@ -154,7 +154,7 @@ TEST_P(HorseChartLibraryMissingTest, GivesTheReasonAndAPlainPage)
 }
 
 const MissingLibraryCase kMissingLibraryCases[] = {
-    {"NoFile", MissingLibraryCase::NoFile, "libhavrion_horsecharts.so was not found"},
+    {"NoFile", MissingLibraryCase::NoFile, "libhavrion_horsecharts.so is niet gevonden"},
     {"TextFile", MissingLibraryCase::TextFile, "libhavrion_horsecharts.so"},
     {"OtherLibrary", MissingLibraryCase::OtherLibrary, ""},
 };
