@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
@@ -39,6 +37,7 @@ TInfo_Child::TInfo_Child(QWidget *owner) : QWidget(owner, Qt::Window), ui(std::m
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    // The command captions follow the language words (again at each show).
     ui->btnPrint->setText(TReportView::printCaption());
     ui->btnCopy->setText(TReportView::copyCaption());
     ui->btnClose->setText(CloseScreenCaption());
