@@ -3,15 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPointer>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include "foundation/infoviewer.h"
 #include "foundation/preferences.h"
@@ -21,12 +15,13 @@
 #include "platform/knownfolders.h"
 #include "widgets/windowplacement.h"
 #include "windows/common/reportview.h"
+#include "windows/common/sharedwindows.h"
 #include "windows/common/windowtexts.h"
+
+#include "ui_info_child.h"
 
 namespace havrion {
 namespace {
-
-QPointer<QWidget> g_owner;
 
 QString tempDirectory() { return HasPreferences() ? preferences().TempDirectory() : tempFolder(); }
 
@@ -38,63 +33,20 @@ bool isWebAddress(const QString &address)
 
 }  // namespace
 
-void SetViewerOwner(QWidget *mainWindow) { g_owner = mainWindow; }
-QWidget *ViewerOwner() { return g_owner; }
-
-TInfo_Child::TInfo_Child(QWidget *owner) : QWidget(owner, Qt::Window)
+TInfo_Child::TInfo_Child(QWidget *owner) : QWidget(owner, Qt::Window), ui(std::make_unique<Ui::TInfo_Child>())
 {
-    setObjectName(QStringLiteral("Info_Child"));
+    ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    // The command captions follow the language words (again at each show).
+    ui->btnPrint->setText(TReportView::printCaption());
+    ui->btnCopy->setText(TReportView::copyCaption());
+    ui->btnClose->setText(CloseScreenCaption());
+    ui->wbPage->browser()->setObjectName(QStringLiteral("WB1"));
 
-    auto makeButton = [this](const char *name, const QString &text) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QLatin1String(name));
-        b->setText(text);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        return b;
-    };
-    btnPrint = makeButton("btnPrint", TReportView::printCaption());
-    btnCopy = makeButton("btnCopy", TReportView::copyCaption());
-    btnPrev = makeButton("btnPrev", QStringLiteral("<"));
-    btnForward = makeButton("btnForward", QStringLiteral(">"));
-    btnPrev->setToolTip(QStringLiteral("Vorige "));
-    btnForward->setToolTip(QStringLiteral("Volgende "));
-    btnTest = makeButton("btnTest", QStringLiteral("Test"));
-    btnClose = makeButton("btnClose", CloseScreenCaption());
-
-    auto *toolBar = new QHBoxLayout;
-    toolBar->setContentsMargins(4, 4, 4, 0);
-    toolBar->addWidget(btnPrint);
-    toolBar->addWidget(btnCopy);
-    toolBar->addWidget(btnPrev);
-    toolBar->addWidget(btnForward);
-    toolBar->addWidget(btnTest);
-    toolBar->addStretch(1);
-    toolBar->addWidget(btnClose);
-
-    m_view = new TReportView(this, false);
-    m_view->browser()->setObjectName(QStringLiteral("WB1"));
-
-    paURL = new QFrame(this);
-    paURL->setObjectName(QStringLiteral("paURL"));
-    lblDocURL = new QLabel(paURL);
-    lblDocURL->setObjectName(QStringLiteral("lblDocURL"));
-    lblDocURL->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto *urlLayout = new QHBoxLayout(paURL);
-    urlLayout->setContentsMargins(4, 2, 4, 2);
-    urlLayout->addWidget(lblDocURL, 1);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addLayout(toolBar);
-    layout->addWidget(m_view, 1);
-    layout->addWidget(paURL);
-
-    connect(btnPrint, &QToolButton::clicked, this, &TInfo_Child::btnPrintClick);
-    connect(btnCopy, &QToolButton::clicked, this, &TInfo_Child::btnCopyClick);
-    connect(btnClose, &QToolButton::clicked, this, &QWidget::close);
-    connect(btnTest, &QToolButton::clicked, this,
+    connect(ui->btnPrint, &QToolButton::clicked, this, &TInfo_Child::btnPrintClick);
+    connect(ui->btnCopy, &QToolButton::clicked, this, &TInfo_Child::btnCopyClick);
+    connect(ui->btnClose, &QToolButton::clicked, this, &QWidget::close);
+    connect(ui->btnTest, &QToolButton::clicked, this,
             [] { VisHTMLFile(QStringLiteral("FileTest"), tempDirectory() + QStringLiteral("test.html")); });
 
     resize(kViewerDesignedWidth, kViewerDesignedHeight);
@@ -106,7 +58,13 @@ TInfo_Child::~TInfo_Child()
         QFile::remove(m_ownedFile);
 }
 
-QTextBrowser *TInfo_Child::browser() const { return m_view->browser(); }
+QTextBrowser *TInfo_Child::browser() const { return ui->wbPage->browser(); }
+
+void TInfo_Child::setStartUrl(const QString &address)
+{
+    m_startUrl = address;
+    showStartUrl();
+}
 
 bool TInfo_Child::navigate(const QString &path, bool ownsFile)
 {
@@ -115,35 +73,40 @@ bool TInfo_Child::navigate(const QString &path, bool ownsFile)
             QFile::remove(m_ownedFile);
         m_ownedFile = path;
     }
-    return m_view->showFile(path);
+    return ui->wbPage->showFile(path);
 }
 
 void TInfo_Child::setPrevNextVisible(bool visible)
 {
-    btnPrev->setVisible(visible);
-    btnForward->setVisible(visible);
+    ui->btnPrev->setVisible(visible);
+    ui->btnForward->setVisible(visible);
 }
 
-void TInfo_Child::btnPrintClick() { m_view->print(); }
+void TInfo_Child::btnPrintClick() { ui->wbPage->print(); }
 
-void TInfo_Child::btnCopyClick() { m_view->copyHtml(); }
+void TInfo_Child::btnCopyClick() { ui->wbPage->copyHtml(); }
 
 void TInfo_Child::showEvent(QShowEvent *event)
 {
-    btnPrint->setText(TReportView::printCaption());
-    btnClose->setText(CloseScreenCaption());
-    btnTest->hide();
-    // A help viewer keeps showing its address; other viewers have none.
-    lblDocURL->setText(StartURL);
-    paURL->setVisible(!StartURL.isEmpty());
+    ui->btnPrint->setText(TReportView::printCaption());
+    ui->btnClose->setText(CloseScreenCaption());
+    ui->btnTest->hide();
+    showStartUrl();
     updateHistoryButtons();
     QWidget::showEvent(event);
 }
 
+// A help viewer keeps showing its address; other viewers have none.
+void TInfo_Child::showStartUrl()
+{
+    ui->lblDocURL->setText(m_startUrl);
+    ui->paURL->setVisible(!m_startUrl.isEmpty());
+}
+
 void TInfo_Child::updateHistoryButtons()
 {
-    btnPrev->setEnabled(HistoryIndex > 0 && HistoryIndex < HistoryList.size());
-    btnForward->setEnabled(HistoryIndex >= 0 && HistoryIndex + 1 < HistoryList.size());
+    ui->btnPrev->setEnabled(m_historyIndex > 0 && m_historyIndex < m_history.size());
+    ui->btnForward->setEnabled(m_historyIndex >= 0 && m_historyIndex + 1 < m_history.size());
 }
 
 TInfo_Child *VisHTMLText(const QString &html, const QString &caption, int size, bool showPrevNext)
@@ -153,9 +116,9 @@ TInfo_Child *VisHTMLText(const QString &html, const QString &caption, int size, 
         userMessages().error(page.error());
         return nullptr;
     }
-    auto *viewer = new TInfo_Child(g_owner);
-    if (g_owner)
-        viewer->resize(ViewerWidth(g_owner->width(), size), viewer->height());
+    auto *viewer = new TInfo_Child(SharedWindowsOwner());
+    if (QWidget *owner = viewer->parentWidget())
+        viewer->resize(ViewerWidth(owner->width(), size), viewer->height());
     viewer->setPrevNextVisible(showPrevNext);
     if (!caption.isEmpty())
         viewer->setWindowTitle(caption);
@@ -172,7 +135,7 @@ TInfo_Child *VisHTMLFile(const QString &caption, const QString &path)
         userMessages().error(windowtexts::PaginaNietGetoond.arg(QDir::toNativeSeparators(local)));
         return nullptr;
     }
-    auto *viewer = new TInfo_Child(g_owner);
+    auto *viewer = new TInfo_Child(SharedWindowsOwner());
     viewer->setWindowTitle(caption);
     CentreOnScreen(viewer);
     viewer->show();
@@ -196,8 +159,8 @@ TInfo_Child *VisHelpScreenURL(const QString &caption, const QString &address)
         userMessages().error(windowtexts::PaginaNietGetoond.arg(address));
         return nullptr;
     }
-    auto *viewer = new TInfo_Child(g_owner);
-    viewer->StartURL = address;
+    auto *viewer = new TInfo_Child(SharedWindowsOwner());
+    viewer->setStartUrl(address);
     viewer->setWindowTitle(caption);
     const QString national = HasPreferences() ? preferences().NationalWebPage() : QString();
     viewer->resize(HelpViewerWidth(address, national), viewer->height());

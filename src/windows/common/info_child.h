@@ -5,61 +5,56 @@
 #include <QStringList>
 #include <QWidget>
 
-class QLabel;
+#include <memory>
+
 class QTextBrowser;
-class QToolButton;
-class QFrame;
+
+namespace Ui {
+class TInfo_Child;
+}
 
 namespace havrion {
-
-class TReportView;
 
 class TInfo_Child : public QWidget {
     Q_OBJECT
 public:
+    // A viewer window belonging to its owner (the main window; nullptr stands alone).
     explicit TInfo_Child(QWidget *owner);
     // Deletes the page file the viewer was given to keep.
     ~TInfo_Child() override;
 
-    // The address a help viewer was opened with.
-    QString StartURL;
-    // Navigation history; the viewer records none, so the buttons stay disabled.
-    QStringList HistoryList;
-    int HistoryIndex = -1;
+    // The address a help viewer was opened with (shown below the page); empty for others.
+    QString startUrl() const { return m_startUrl; }
+    void setStartUrl(const QString &address);
 
     // Shows a local file; the viewer deletes it when it closes when ownsFile is set.
     bool navigate(const QString &path, bool ownsFile = false);
     void setPrevNextVisible(bool visible);
+    // The page file the viewer keeps and deletes at its close (empty when it keeps none).
     QString pageFile() const { return m_ownedFile; }
-    TReportView *view() const { return m_view; }
     QTextBrowser *browser() const;
-
-    // The page printed through the print dialog (btnPrint).
-    void btnPrintClick();
-    // The page as HTML on the clipboard.
-    void btnCopyClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The page printed through the print dialog (btnPrint).
+    void btnPrintClick();
+    // The page as HTML on the clipboard (btnCopy).
+    void btnCopyClick();
+    void showStartUrl();
     void updateHistoryButtons();
 
-    QToolButton *btnPrint;
-    QToolButton *btnCopy;
-    QToolButton *btnPrev;
-    QToolButton *btnForward;
-    QToolButton *btnTest;
-    QToolButton *btnClose;
-    TReportView *m_view;
-    QFrame *paURL;
-    QLabel *lblDocURL;
+    std::unique_ptr<Ui::TInfo_Child> ui;
+    QString m_startUrl;
+    // Navigation history; the viewer records none, so the buttons stay disabled.
+    QStringList m_history;
+    int m_historyIndex = -1;
     QString m_ownedFile;
 };
 
-// The window viewers belong to (the main window); nullptr leaves them without owner.
-void SetViewerOwner(QWidget *mainWindow);
-QWidget *ViewerOwner();
+// Each opening function below makes its viewer with the main window the shared windows
+// belong to as owner (sharedwindows.h).
 
 // Writes program-made HTML to a page file of its own in the temporary folder and shows
 // it in a new viewer: a quarter, 45 % or 80 % of the main window wide for size 0, 1 or 2

@@ -8,7 +8,6 @@
 #include "windows/common/frmmail.h"
 #include "windows/common/frmmemo.h"
 #include "windows/common/frmprogress.h"
-#include "windows/common/info_child.h"
 #include "windows/feeds/frmteststringsinlistbox.h"
 
 namespace havrion {
@@ -26,7 +25,7 @@ public:
 };
 
 struct Windows {
-    QWidget *main = nullptr;
+    QPointer<QWidget> main;
     ProgressOnFirstUse firstUse;
     QPointer<TfrmProgress> progress;
     QPointer<TfrmEdit> edit;
@@ -65,7 +64,6 @@ SharedWindows::SharedWindows(QWidget *mainWindow)
     // The progress window serves the program's Progress from its first job on; every window
     // is made when first asked for.
     setProgress(&g_windows->firstUse);
-    SetViewerOwner(mainWindow);
 }
 
 SharedWindows::~SharedWindows()
@@ -84,6 +82,7 @@ SharedWindows::~SharedWindows()
 }
 
 bool HasSharedWindows() { return g_windows != nullptr; }
+QWidget *SharedWindowsOwner() { return g_windows ? g_windows->main.data() : nullptr; }
 TfrmProgress &frmProgress()
 {
     const bool existed = g_windows && g_windows->progress;

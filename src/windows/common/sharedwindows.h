@@ -1,8 +1,9 @@
 #pragma once
 // The small windows that live for the whole run (progress, one-line text, comment and
 // horse picture), each created once, when first asked for, with the main window as their
-// parent, and the viewers' owner. The program makes one SharedWindows after its main window; the windows of the
-// program reach them through the accessors below.
+// parent; the HTML viewers (info_child.h) belong to the same main window. The program
+// makes one SharedWindows after its main window; the windows of the program reach them
+// through the accessors below.
 
 class QWidget;
 
@@ -18,8 +19,8 @@ class TfrmTestStringsInListbox;
 class SharedWindows {
 public:
     // Makes the progress window the program's Progress (the window itself is made at the
-    // first job, or when first asked for) and the main window the viewers' owner; the
-    // other windows are created (hidden) when first asked for.
+    // first job, or when first asked for); the other windows are created (hidden) when
+    // first asked for.
     explicit SharedWindows(QWidget *mainWindow);
     // Takes the progress window out of service and frees the windows.
     ~SharedWindows();
@@ -29,6 +30,9 @@ public:
 
 // True while a SharedWindows exists.
 bool HasSharedWindows();
+// The main window the shared windows and the viewers belong to; nullptr while no
+// SharedWindows exists (or once its main window is gone).
+QWidget *SharedWindowsOwner();
 // The shared windows; only while a SharedWindows exists (each made on first use).
 TfrmProgress &frmProgress();
 TfrmEdit &frmEdit();

@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
+#include <utility>
 
 #include "foundation/infoviewer.h"
 #include "foundation/preferences.h"
@@ -63,7 +64,28 @@ TEST_F(InfoChildTest, TextViewerIsWideAsTheMainWindowSays)
     EXPECT_EQ(control<QToolButton>(v, "btnPrev")->toolTip(), QStringLiteral("Vorige "));
     EXPECT_EQ(control<QToolButton>(v, "btnForward")->toolTip(), QStringLiteral("Volgende "));
     EXPECT_EQ(control<QLabel>(v, "lblDocURL")->text(), QString());
+    EXPECT_FALSE(control<QWidget>(v, "paURL")->isVisible());
     ASSERT_NE(control<QTextBrowser>(v, "WB1"), nullptr);
+}
+
+// Every way of opening a viewer gives it the main window as owner: it closes with the
+// main window and is found among its children.
+TEST_F(InfoChildTest, EveryViewerBelongsToTheMainWindow)
+{
+    const QString path = world().saveFolder + QStringLiteral("owned.html");
+    ASSERT_TRUE(test::writeFileBytes(path, "<p>Pagina</p>"));
+    const QList<std::pair<const char *, TInfo_Child *>> opened{
+        {"text", VisHTMLText(QStringLiteral("<p>x</p>"), QStringLiteral("x"), 1, false)},
+        {"file", VisHTMLFile(QStringLiteral("Lijst"), path)},
+        {"help", VisHelpScreenURL(QStringLiteral("Help"), path)},
+    };
+    for (const auto &[how, viewer] : opened) {
+        ASSERT_NE(viewer, nullptr) << how;
+        EXPECT_EQ(viewer->parentWidget(), &mainWindow()) << how;
+        EXPECT_TRUE(viewer->isWindow()) << how;
+        EXPECT_TRUE(viewer->isVisible()) << how;
+    }
+    EXPECT_EQ(viewers().size(), 3);
 }
 
 TEST_F(InfoChildTest, EmptyCaptionKeepsTheTitleAndButtonsFollowTheCaller)
@@ -156,7 +178,8 @@ TEST_F(InfoChildTest, LocalHelpPageKeepsItsAddressInTheLabel)
     ASSERT_TRUE(test::writeFileBytes(path, "<p>Hulp</p>"));
     TInfo_Child *v = VisHelpScreenURL(QStringLiteral("Gewichtshelp"), path);
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(v->StartURL, path);
+    EXPECT_EQ(v->startUrl(), path);
+    EXPECT_TRUE(control<QWidget>(v, "paURL")->isVisible());
     EXPECT_EQ(control<QLabel>(v, "lblDocURL")->text(), path);
     EXPECT_EQ(v->width(), kViewerDesignedWidth);
     EXPECT_EQ(v->windowTitle(), QStringLiteral("Gewichtshelp"));
