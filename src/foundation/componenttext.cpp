@@ -1166,6 +1166,21 @@ private:
                 ++m_p;
                 continue;
             }
+            if (high < 0) {
+                // The whole pairs of a run of digits at once: a feed's analyses are a thousand
+                // digits and more.
+                const char *runEnd = m_p;
+                while (m_end - runEnd >= 2 && (hexValue(runEnd[0]) | hexValue(runEnd[1])) >= 0)
+                    runEnd += 2;
+                if (runEnd > m_p) {
+                    const qsizetype at = out.size();
+                    out.resize(at + (runEnd - m_p) / 2);
+                    char *d = out.data() + at;
+                    for (; m_p < runEnd; m_p += 2)
+                        *d++ = char(hexValue(m_p[0]) << 4 | hexValue(m_p[1]));
+                    continue;
+                }
+            }
             const int h = hexValue(c);
             if (h < 0)
                 fail(foundationtexts::OngeldigeBinaireWaarde);
