@@ -493,6 +493,23 @@ inline int hexValue(unsigned char c)
     return -1;
 }
 
+// The value of each hexadecimal digit; -1 for every other byte.
+struct HexTable {
+    int value[256];
+    constexpr HexTable() : value()
+    {
+        for (int c = 0; c < 256; ++c)
+            value[c] = -1;
+        for (int c = '0'; c <= '9'; ++c)
+            value[c] = c - '0';
+        for (int c = 'A'; c <= 'F'; ++c)
+            value[c] = c - 'A' + 10;
+        for (int c = 'a'; c <= 'f'; ++c)
+            value[c] = c - 'a' + 10;
+    }
+};
+constexpr HexTable kHexDigits;
+
 bool sameText(QByteArrayView a, const char *b)
 {
     const size_t n = std::strlen(b);
@@ -1167,17 +1184,24 @@ private:
                 continue;
             }
             if (high < 0) {
-                // The whole pairs of a run of digits at once: a feed's analyses are a thousand
-                // digits and more.
-                const char *runEnd = m_p;
-                while (m_end - runEnd >= 2 && (hexValue(runEnd[0]) | hexValue(runEnd[1])) >= 0)
-                    runEnd += 2;
-                if (runEnd > m_p) {
-                    const qsizetype at = out.size();
-                    out.resize(at + (runEnd - m_p) / 2);
-                    char *d = out.data() + at;
-                    for (; m_p < runEnd; m_p += 2)
-                        *d++ = char(hexValue(m_p[0]) << 4 | hexValue(m_p[1]));
+                // The whole pairs of a run of digits at once, in one pass: a feed's analyses are
+                // a thousand digits and more. The run ends at the "}" at the latest.
+                const char *close = static_cast<const char *>(std::memchr(m_p, '}', size_t(m_end - m_p)));
+                const char *limit = close ? close : m_end;
+                const qsizetype at = out.size();
+                out.resize(at + (limit - m_p) / 2);
+                char *d = out.data() + at;
+                const char *p = m_p;
+                for (; limit - p >= 2; p += 2) {
+                    const int highDigit = kHexDigits.value[static_cast<unsigned char>(p[0])];
+                    const int lowDigit = kHexDigits.value[static_cast<unsigned char>(p[1])];
+                    if ((highDigit | lowDigit) < 0)
+                        break;
+                    *d++ = char(highDigit << 4 | lowDigit);
+                }
+                out.resize(d - out.constData());
+                if (p > m_p) {
+                    m_p = p;
                     continue;
                 }
             }
