@@ -210,7 +210,8 @@ namespace {
 long long onDecimalGrid(double value, int precision, int decimals)
 {
     static constexpr double scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-    if (decimals > 6 || !(std::fabs(value) < 1e9) || value == 0.0 || std::fabs(value) >= std::pow(10.0, precision - decimals))
+    if (decimals > 6 || !(std::fabs(value) < 1e9) || value == 0.0 ||
+        std::fabs(value) >= std::pow(10.0, precision - decimals))
         return 0;
     const double scale = scales[decimals];
     const long long grid = std::llround(value * scale);

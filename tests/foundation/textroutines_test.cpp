@@ -160,8 +160,8 @@ TEST(TextRoutines, FixedPaddedBytesEqualTheTextForm)
     // On the grids of 10^-6 to 1 (large values too), and just beside them.
     for (double scale : {1.0, 10.0, 1000.0, 1e6})
         for (int i = 0; i < 200; ++i) {
-            const double v = double(std::uniform_int_distribution<long long>(-2000000000000LL, 2000000000000LL)(random)) /
-                             scale;
+            const double v =
+                double(std::uniform_int_distribution<long long>(-2000000000000LL, 2000000000000LL)(random)) / scale;
             values.push_back(v);
             values.push_back(std::nextafter(v, 0.0));
         }
