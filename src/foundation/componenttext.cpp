@@ -1164,7 +1164,10 @@ private:
 
     void parseBinary(QByteArray &out)
     {
-        // After "{": hex digit pairs, blanks and line breaks free, up to "}".
+        // After "{": hex digit pairs, blanks and line breaks free, up to "}". A run of digits
+        // ends at the "}" at the latest.
+        const char *close = static_cast<const char *>(std::memchr(m_p, '}', size_t(m_end - m_p)));
+        const char *limit = close ? close : m_end;
         int high = -1;
         for (;;) {
             if (atEnd())
@@ -1185,9 +1188,7 @@ private:
             }
             if (high < 0) {
                 // The whole pairs of a run of digits at once, in one pass: a feed's analyses are
-                // a thousand digits and more. The run ends at the "}" at the latest.
-                const char *close = static_cast<const char *>(std::memchr(m_p, '}', size_t(m_end - m_p)));
-                const char *limit = close ? close : m_end;
+                // a thousand digits and more.
                 const qsizetype at = out.size();
                 out.resize(at + (limit - m_p) / 2);
                 char *d = out.data() + at;
