@@ -482,17 +482,6 @@ inline char16_t byteToChar(unsigned char b)
 inline bool isIdentStart(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 inline bool isIdentChar(unsigned char c) { return isIdentStart(c) || (c >= '0' && c <= '9'); }
 inline bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-inline int hexValue(unsigned char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // The value of each hexadecimal digit; -1 for every other byte.
 struct HexTable {
     int value[256];
@@ -509,6 +498,8 @@ struct HexTable {
     }
 };
 constexpr HexTable kHexDigits;
+
+inline int hexValue(unsigned char c) { return kHexDigits.value[c]; }
 
 bool sameText(QByteArrayView a, const char *b)
 {
@@ -1194,8 +1185,8 @@ private:
                 char *d = out.data() + at;
                 const char *p = m_p;
                 for (; limit - p >= 2; p += 2) {
-                    const int highDigit = kHexDigits.value[static_cast<unsigned char>(p[0])];
-                    const int lowDigit = kHexDigits.value[static_cast<unsigned char>(p[1])];
+                    const int highDigit = hexValue(static_cast<unsigned char>(p[0]));
+                    const int lowDigit = hexValue(static_cast<unsigned char>(p[1]));
                     if ((highDigit | lowDigit) < 0)
                         break;
                     *d++ = char(highDigit << 4 | lowDigit);
