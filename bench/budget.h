@@ -56,16 +56,33 @@ inline void budgetNotMeasured(benchmark::State &state, const std::string &what, 
     budget.failed = true;
 }
 
-// Lists the budgets checked; 1 when one was missed.
+// The machine's load averages over 1, 5 and 15 minutes, as uptime shows them ("?" where the
+// system does not tell): a figure is read beside the load it was taken under.
+inline std::string machineLoad()
+{
+    double load[3] = {0, 0, 0};
+    std::FILE *file = std::fopen("/proc/loadavg", "r");
+    const bool read = file && std::fscanf(file, "%lf %lf %lf", &load[0], &load[1], &load[2]) == 3;
+    if (file)
+        std::fclose(file);
+    if (!read)
+        return "load average: ?";
+    char text[64];
+    std::snprintf(text, sizeof text, "load average: %.2f, %.2f, %.2f", load[0], load[1], load[2]);
+    return text;
+}
+
+// Lists the budgets checked, each with the machine's load; 1 when one was missed.
 inline int reportBudgets()
 {
     int missed = 0;
+    const std::string load = machineLoad();
     for (const auto &[what, budget] : budgets()) {
         if (budget.failed)
-            std::printf("budget %-8s %-58s not measured\n", "MISSED", what.c_str());
+            std::printf("budget %-8s %-58s not measured   (%s)\n", "MISSED", what.c_str(), load.c_str());
         else
-            std::printf("budget %-8s %-58s %12.3f %s %.3f\n", budget.met() ? "met" : "MISSED", what.c_str(),
-                        budget.value, budget.atMost ? "<=" : ">=", budget.limit);
+            std::printf("budget %-8s %-58s %12.3f %s %.3f   (%s)\n", budget.met() ? "met" : "MISSED", what.c_str(),
+                        budget.value, budget.atMost ? "<=" : ">=", budget.limit, load.c_str());
         missed += !budget.met();
     }
     std::fflush(stdout);

@@ -3,8 +3,9 @@
 // rewritten and the tree repainted (budget: under 16 ms). And over the guaranty list built
 // from the benchmarks' collection of 20,000 feeds with all their nutrients, as the start
 // builds it: opening it to a painted tree (budget: under 300 ms), and its first open after
-// it was read from its file on demand (the feeds are read then; no budget). As in the
-// program, the event loop runs after each action until it has nothing left to do.
+// it was read from its file on demand, as the start leaves it (the feeds are read then;
+// budget: under 300 ms too). As in the program, the event loop runs after each action until it
+// has nothing left to do.
 
 #include <benchmark/benchmark.h>
 
@@ -171,8 +172,8 @@ void BM_OpenCollectionGuarantyListToPaintedTree(benchmark::State &state)
 BENCHMARK(BM_OpenCollectionGuarantyListToPaintedTree)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 // The first open of the collection's guaranty list as the program has it after its start:
-// read from its file on demand, so the open also reads its feeds. No budget of its own:
-// it tells what reading the feeds adds to the open above.
+// read from its file on demand, so the open also reads its feeds (the figure above tells what
+// reading them adds).
 void BM_FirstOpenOfGuarantyListReadOnDemand(benchmark::State &state)
 {
     World &w = world();
@@ -201,7 +202,8 @@ void BM_FirstOpenOfGuarantyListReadOnDemand(benchmark::State &state)
         bench::runUntilIdle();
         state.ResumeTiming();
     }
-    state.counters["median_ms"] = times.median();
+    bench::budgetAtMost(state, "first open of 20,000-feed guaranty list read on demand, ms", "median_ms",
+                        times.median(), 300);
 }
 BENCHMARK(BM_FirstOpenOfGuarantyListReadOnDemand)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 

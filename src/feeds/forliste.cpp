@@ -566,13 +566,12 @@ void TForListe::readPendingFeeds() const
         }
     } else {
         FileReadScope reading;
-        // The whole file into a scratch list, as LoadFromText reads it; only its feeds are
-        // taken: the list's own properties were read before and may have changed since.
-        const Result<QByteArray> text = ReadComponentFile(pending->fileName);
+        // The whole file into a scratch list, as LoadFromText reads it, but piece by piece (the
+        // file of twenty thousand feeds is not whole in memory); only its feeds are taken, and
+        // only when all of it read: the list's own properties were read before and may have
+        // changed since.
         TForListe scratch(self, ScratchCopy{});
-        if (!text)
-            why = text.error();
-        else if (const Outcome read = ReadComponentFromText(scratch, *text, pending->fileName); read)
+        if (const Outcome read = LoadComponentFromFile(scratch, pending->fileName); read)
             self.TakeFeedsFrom(scratch);
         else
             why = read.error();

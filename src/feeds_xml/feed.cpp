@@ -683,6 +683,12 @@ QString TFeed::FeedAsXMLString() const
 {
     QString text;
     text.reserve(640 + qsizetype(m_nutrientCount) * 96);
+    AppendFeedAsXMLString(text);
+    return text;
+}
+
+void TFeed::AppendFeedAsXMLString(QString &text) const
+{
     text += QLatin1String("  <Feed>\r\n");
     appendElementLine(text, QLatin1String("FeedName"), intFeedName);
     // A brand kept by name (number -1) is stored by name, or it would be lost.
@@ -713,7 +719,7 @@ QString TFeed::FeedAsXMLString() const
         appendXmlText(text, name);
         text += QLatin1String("\" Value=\"");
         if (asciiSeparator) {
-            number.clear();
+            number.resize(0);  // keeps its buffer (clear() would give it back)
             AppendFixedPadded(number, 15, 3, value, separator);
             const char *from = number.constData();
             const char *to = from + number.size();
@@ -734,7 +740,6 @@ QString TFeed::FeedAsXMLString() const
         text += QLatin1String("\"/>\r\n");
     });
     text += QLatin1String("    </Nutrients>\r\n  </Feed>\r\n");
-    return text;
 }
 
 void TFeed::LoadFeedFromXMLNode(const QDomElement &node) { LoadFeedFromXMLData(FeedElementData::fromNode(node)); }

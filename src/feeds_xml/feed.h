@@ -158,6 +158,8 @@ public:
     void FeedAsXML(QStringList &lines, int indent) const;
     // The element at indentation 2, lines ended by CR LF.
     QString FeedAsXMLString() const;
+    // FeedAsXMLString appended to `text` (a save of many feeds reuses one string).
+    void AppendFeedAsXMLString(QString &text) const;
     // Reads a "Feed" element. A missing or non-numeric integer element throws ConversionError.
     void LoadFeedFromXMLNode(const QDomElement &node);
     void LoadFeedFromXMLData(const FeedElementData &data);

@@ -258,24 +258,49 @@ QList<int> TFeedCollection::FeedNumbers() const
 
 namespace {
 
+// The Base64 characters of each twelve bits: two characters for every value.
+struct Base64Pairs {
+    char pair[4096][2];
+    constexpr Base64Pairs() : pair()
+    {
+        constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int v = 0; v < 4096; ++v) {
+            pair[v][0] = alphabet[v >> 6];
+            pair[v][1] = alphabet[v & 63];
+        }
+    }
+};
+constexpr Base64Pairs kBase64Pairs;
+
+// The four characters of three bytes.
+inline char *encodeGroup(const unsigned char *in, char *out)
+{
+    const unsigned v = unsigned(in[0]) << 16 | unsigned(in[1]) << 8 | in[2];
+    std::memcpy(out, kBase64Pairs.pair[v >> 12], 2);
+    std::memcpy(out + 2, kBase64Pairs.pair[v & 0xFFF], 2);
+    return out + 4;
+}
+
 // The file's form of its Windows-1252 bytes, made piece by piece: Base64 in lines of 76
 // characters, each full line ended by CR LF, and a CR LF after the last. 57 bytes make
 // one full line, so the pieces are encoded in whole lines and only the last may be short.
+// The buffers are kept for the whole file: a save of many megabytes allocates (and the
+// system maps) them once.
 class Base64Lines {
 public:
-    explicit Base64Lines(const SavePieceWriter &write) : m_write(write) {}
+    explicit Base64Lines(const SavePieceWriter &write) : m_write(write) { m_pending.reserve(PieceBytes + 64 * 1024); }
 
-    void add(QByteArrayView bytes)
+    void add(QStringView text)
     {
-        m_pending.append(bytes);
+        appendWindows1252(m_pending, text);
         if (m_pending.size() >= PieceBytes)
-            encode(m_pending.size() / LineBytes * LineBytes, false);
+            encode(false);
     }
 
     // False when a piece could not be written.
     bool finish()
     {
-        encode(m_pending.size(), true);
+        encode(true);
         return m_written;
     }
 
@@ -283,43 +308,71 @@ private:
     static constexpr qsizetype LineBytes = Base64LineLength / 4 * 3;
     static constexpr qsizetype PieceBytes = LineBytes * 4096;
 
-    void encode(qsizetype bytes, bool last)
+    // Encodes and writes the whole lines pending, or all that is pending and the closing
+    // line end; what is left (less than a line) stays pending.
+    void encode(bool last)
     {
-        const QByteArray encoded = QByteArray::fromRawData(m_pending.constData(), bytes).toBase64();
-        const qsizetype fullLines = encoded.size() / Base64LineLength;
-        const qsizetype rest = encoded.size() - fullLines * Base64LineLength;
-        QByteArray piece(encoded.size() + fullLines * 2 + (last ? 2 : 0), Qt::Uninitialized);
-        char *out = piece.data();
-        const char *in = encoded.constData();
+        const qsizetype fullLines = m_pending.size() / LineBytes;
+        const qsizetype rest = last ? m_pending.size() - fullLines * LineBytes : 0;
+        // A last line of 55 or 56 bytes is full too: padded, it fills 76 characters.
+        const qsizetype restChars = (rest + 2) / 3 * 4;
+        const bool restFillsLine = restChars == Base64LineLength;
+        m_piece.resize(fullLines * (Base64LineLength + 2) + restChars + (restFillsLine ? 2 : 0) + (last ? 2 : 0));
+        const auto *in = reinterpret_cast<const unsigned char *>(m_pending.constData());
+        char *out = m_piece.data();
         for (qsizetype line = 0; line < fullLines; ++line) {
-            std::memcpy(out, in, Base64LineLength);
-            out += Base64LineLength;
-            in += Base64LineLength;
+            for (int group = 0; group < LineBytes / 3; ++group, in += 3)
+                out = encodeGroup(in, out);
             *out++ = '\r';
             *out++ = '\n';
         }
-        std::memcpy(out, in, size_t(rest));
-        out += rest;
+        qsizetype left = rest;
+        for (; left >= 3; left -= 3, in += 3)
+            out = encodeGroup(in, out);
+        if (left > 0) {
+            // One or two bytes: their characters, padded with "=" to a group of four.
+            const unsigned char group[3] = {in[0], left == 2 ? in[1] : static_cast<unsigned char>(0), 0};
+            encodeGroup(group, out);
+            if (left == 1)
+                out[2] = '=';
+            out[3] = '=';
+            out += 4;
+        }
+        if (restFillsLine) {
+            *out++ = '\r';
+            *out++ = '\n';
+        }
         if (last) {
             *out++ = '\r';
             *out++ = '\n';
         }
-        m_pending.remove(0, bytes);
-        m_written = m_write(piece) && m_written;
+        const qsizetype used = fullLines * LineBytes + rest;
+        const qsizetype tail = m_pending.size() - used;
+        std::memmove(m_pending.data(), m_pending.constData() + used, size_t(tail));
+        m_pending.resize(tail);
+        m_written = m_write(m_piece) && m_written;
     }
 
     const SavePieceWriter &m_write;
-    QByteArray m_pending;
+    QByteArray m_pending;  // the text's bytes not encoded yet
+    QByteArray m_piece;    // the encoded form of the last piece
     bool m_written = true;
 };
 
 }  // namespace
 
-void TFeedCollection::forEachClearTextPiece(const std::function<void(const QString &)> &take) const
+void TFeedCollection::forEachClearTextPiece(const std::function<void(QStringView)> &take) const
 {
-    take(XMLHeaderLine + kCrLf + QStringLiteral("<FeedCollection>") + kCrLf);
-    for (const auto &entry : FeedDict)
-        take(entry.second->FeedAsXMLString() + kCrLf);
+    // One string for every piece: each feed's text is made in the room of the one before.
+    QString piece;
+    piece += XMLHeaderLine + kCrLf + QStringLiteral("<FeedCollection>") + kCrLf;
+    take(piece);
+    for (const auto &entry : FeedDict) {
+        piece.resize(0);
+        entry.second->AppendFeedAsXMLString(piece);
+        piece += kCrLf;
+        take(piece);
+    }
     take(QStringLiteral("</FeedCollection>") + kCrLf);
 }
 
@@ -327,7 +380,7 @@ QString TFeedCollection::CollectionClearText() const
 {
     QString text;
     text.reserve(qsizetype(FeedDict.size()) * 2600 + 128);
-    forEachClearTextPiece([&text](const QString &piece) { text += piece; });
+    forEachClearTextPiece([&text](QStringView piece) { text += piece; });
     return text;
 }
 
@@ -339,7 +392,7 @@ QByteArray TFeedCollection::EncodeCollectionFile(const QString &clearText)
         return true;
     };
     Base64Lines lines(append);
-    lines.add(toWindows1252(clearText));
+    lines.add(clearText);
     lines.finish();
     return file;
 }
@@ -362,7 +415,7 @@ bool TFeedCollection::SaveToFile() const
     // Written as it is made, feed by feed: the collection's text is never whole in memory.
     const Outcome written = WriteFileInPieces(FCollFilename, [this](const SavePieceWriter &write) {
         Base64Lines lines(write);
-        forEachClearTextPiece([&lines](const QString &piece) { lines.add(toWindows1252(piece)); });
+        forEachClearTextPiece([&lines](QStringView piece) { lines.add(piece); });
         lines.finish();
     });
     FError = written.error();

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 #include <map>
 #include <memory>
@@ -123,7 +124,7 @@ public:
 
 private:
     // The collection XML in pieces, in order: the head, each feed, the tail.
-    void forEachClearTextPiece(const std::function<void(const QString &)> &take) const;
+    void forEachClearTextPiece(const std::function<void(QStringView)> &take) const;
 
     struct PendingRead;
     bool takePendingRead();

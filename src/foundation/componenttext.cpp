@@ -482,16 +482,24 @@ inline char16_t byteToChar(unsigned char b)
 inline bool isIdentStart(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 inline bool isIdentChar(unsigned char c) { return isIdentStart(c) || (c >= '0' && c <= '9'); }
 inline bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-inline int hexValue(unsigned char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
+// The value of each hexadecimal digit; -1 for every other byte.
+struct HexTable {
+    int value[256];
+    constexpr HexTable() : value()
+    {
+        for (int c = 0; c < 256; ++c)
+            value[c] = -1;
+        for (int c = '0'; c <= '9'; ++c)
+            value[c] = c - '0';
+        for (int c = 'A'; c <= 'F'; ++c)
+            value[c] = c - 'A' + 10;
+        for (int c = 'a'; c <= 'f'; ++c)
+            value[c] = c - 'a' + 10;
+    }
+};
+constexpr HexTable kHexDigits;
+
+inline int hexValue(unsigned char c) { return kHexDigits.value[c]; }
 
 bool sameText(QByteArrayView a, const char *b)
 {
@@ -1147,7 +1155,10 @@ private:
 
     void parseBinary(QByteArray &out)
     {
-        // After "{": hex digit pairs, blanks and line breaks free, up to "}".
+        // After "{": hex digit pairs, blanks and line breaks free, up to "}". A run of digits
+        // ends at the "}" at the latest.
+        const char *close = static_cast<const char *>(std::memchr(m_p, '}', size_t(m_end - m_p)));
+        const char *limit = close ? close : m_end;
         int high = -1;
         for (;;) {
             if (atEnd())
@@ -1165,6 +1176,26 @@ private:
             if (c <= ' ' && c != 0) {
                 ++m_p;
                 continue;
+            }
+            if (high < 0) {
+                // The whole pairs of a run of digits at once, in one pass: a feed's analyses are
+                // a thousand digits and more.
+                const qsizetype at = out.size();
+                out.resize(at + (limit - m_p) / 2);
+                char *d = out.data() + at;
+                const char *p = m_p;
+                for (; limit - p >= 2; p += 2) {
+                    const int highDigit = hexValue(static_cast<unsigned char>(p[0]));
+                    const int lowDigit = hexValue(static_cast<unsigned char>(p[1]));
+                    if ((highDigit | lowDigit) < 0)
+                        break;
+                    *d++ = char(highDigit << 4 | lowDigit);
+                }
+                out.resize(d - out.constData());
+                if (p > m_p) {
+                    m_p = p;
+                    continue;
+                }
             }
             const int h = hexValue(c);
             if (h < 0)

@@ -200,6 +200,26 @@ QString FloatToFixedText(int precision, int decimals, double value)
 
 QByteArray decimalSeparatorText() { return toWindows1252(decimalSeparator()); }
 
+namespace {
+
+// A value whose shortest decimal form has at most `decimals` decimals, as most stored values
+// have: its number of 10^-decimals (not 0), found without the shortest form's digit search;
+// 0 otherwise. The decimal grid/10^decimals reads back as the value, and below 10^9 two
+// numbers of the grid are further apart than the values near them: the shortest form is that
+// number. Only where fixedNotation shows all its integer digits and rounds nothing.
+long long onDecimalGrid(double value, int precision, int decimals)
+{
+    static constexpr double scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    if (decimals > 6 || !(std::fabs(value) < 1e9) || value == 0.0 ||
+        std::fabs(value) >= std::pow(10.0, precision - decimals))
+        return 0;
+    const double scale = scales[decimals];
+    const long long grid = std::llround(value * scale);
+    return grid != 0 && double(grid) / scale == value ? grid : 0;
+}
+
+}  // namespace
+
 void AppendFixedPadded(QByteArray &out, int width, int decimals, double value, const QByteArray &separator)
 {
     // The steps of fixedNotation and PadLeftToWidth on bytes: the same digits, the same
@@ -210,10 +230,29 @@ void AppendFixedPadded(QByteArray &out, int width, int decimals, double value, c
         if (n < qsizetype(sizeof text))
             text[n++] = c;
     };
+    long long grid = 0;
     if (std::isnan(value) || std::isinf(value)) {
         const char *word = std::isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF";
         while (*word)
             put(*word++);
+    } else if ((grid = onDecimalGrid(value, std::clamp(width, 1, 18), std::clamp(decimals, 0, 18))) != 0) {
+        // The digits of the grid number: its whole part, the separator and its decimals.
+        unsigned long long whole = static_cast<unsigned long long>(grid < 0 ? -grid : grid);
+        char fraction[8];
+        for (int i = decimals - 1; i >= 0; --i, whole /= 10)
+            fraction[i] = char('0' + whole % 10);
+        if (grid < 0)
+            put('-');
+        char wholeDigits[24];
+        const auto end = std::to_chars(wholeDigits, wholeDigits + sizeof wholeDigits, whole).ptr;
+        for (const char *c = wholeDigits; c < end; ++c)
+            put(*c);
+        if (decimals > 0) {
+            for (char c : separator)
+                put(c);
+            for (int i = 0; i < decimals; ++i)
+                put(fraction[i]);
+        }
     } else {
         const int precision = std::clamp(width, 1, 18);
         decimals = std::clamp(decimals, 0, 18);

@@ -1,5 +1,7 @@
 #include "platform/codepage.h"
 
+#include <cstring>
+
 namespace havrion {
 
 namespace {
@@ -25,15 +27,20 @@ int byteOf(char32_t cp)
 }
 
 template <typename Unmappable>
-QByteArray encode(const QString &text, Unmappable unmappable)
+void encodeInto(QByteArray &out, QStringView text, Unmappable unmappable)
 {
-    QByteArray out;
-    out.reserve(text.size());
     const qsizetype n = text.size();
-    const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
+    const char16_t *units = text.utf16();
     for (qsizetype i = 0; i < n; ++i) {
-        // A run of ASCII is its own bytes: copied at once.
+        // A run of ASCII is its own bytes: copied at once. The run's end is looked for eight
+        // characters at a time, as long as all eight are ASCII.
         qsizetype end = i;
+        for (quint64 a, b; end + 8 <= n; end += 8) {
+            std::memcpy(&a, units + end, 8);
+            std::memcpy(&b, units + end + 4, 8);
+            if ((a | b) & 0xFF80FF80FF80FF80ull)
+                break;
+        }
         while (end < n && units[end] < 0x80)
             ++end;
         if (end > i) {
@@ -60,6 +67,14 @@ QByteArray encode(const QString &text, Unmappable unmappable)
         else
             unmappable(out, lone ? char32_t(0) : cp);
     }
+}
+
+template <typename Unmappable>
+QByteArray encode(const QString &text, Unmappable unmappable)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    encodeInto(out, text, unmappable);
     return out;
 }
 
@@ -81,10 +96,15 @@ QString fromWindows1252(const QByteArray &bytes)
     return out;
 }
 
-QByteArray toWindows1252(const QString &text)
-{
-    return encode(text, [](QByteArray &out, char32_t) { out.append('?'); });
-}
+namespace {
+
+void appendQuestionMark(QByteArray &out, char32_t) { out.append('?'); }
+
+}  // namespace
+
+QByteArray toWindows1252(const QString &text) { return encode(text, appendQuestionMark); }
+
+void appendWindows1252(QByteArray &out, QStringView text) { encodeInto(out, text, appendQuestionMark); }
 
 QByteArray toWindows1252Html(const QString &text)
 {

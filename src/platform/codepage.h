@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace havrion {
 
@@ -15,6 +16,8 @@ QString fromWindows1252(const QByteArray &bytes);
 // Characters outside the code page become '?' (one per character, also for a
 // character outside the Basic Multilingual Plane).
 QByteArray toWindows1252(const QString &text);
+// toWindows1252 appended to `out`, for text written in many pieces into one buffer.
+void appendWindows1252(QByteArray &out, QStringView text);
 
 // As toWindows1252, but characters outside the code page become numeric
 // character references "&#N;" (N the decimal code point), for HTML text.

@@ -65,6 +65,22 @@ QString reasonOf(const QFileDevice &file, int errnum)
     return text;
 }
 
+// How much of a user's data file is written before its write-back to the disk is started.
+constexpr qint64 WriteBackStep = 4 << 20;
+
+// Starts writing a written range of the file to the disk, without waiting for it.
+void startWriteBack(int fd, qint64 offset, qint64 length)
+{
+#ifdef Q_OS_LINUX
+    if (fd >= 0)
+        ::sync_file_range(fd, offset, length, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(fd);
+    Q_UNUSED(offset);
+    Q_UNUSED(length);
+#endif
+}
+
 Outcome saveUserData(const QString &fileName, const std::function<void(const SavePieceWriter &)> &produce,
                      QFileDevice::Permissions permissions)
 {
@@ -81,6 +97,8 @@ Outcome saveUserData(const QString &fileName, const std::function<void(const Sav
     }
     bool writeFailed = false;
     int writeErrno = 0;
+    qint64 fileSize = 0;
+    qint64 handedToDisk = 0;
     const SavePieceWriter write = [&](QByteArrayView piece) {
         if (writeFailed)
             return false;
@@ -94,6 +112,14 @@ Outcome saveUserData(const QString &fileName, const std::function<void(const Sav
                 return false;
             }
             done += qsizetype(written);
+        }
+        fileSize += done;
+        // A large file goes to the disk while the rest is made, so that the sync before the
+        // rename waits only for its last part. Only a start of the write-back: its errors, if
+        // any, come from the sync.
+        if (fileSize - handedToDisk >= WriteBackStep) {
+            startWriteBack(file.handle(), handedToDisk, fileSize - handedToDisk);
+            handedToDisk = fileSize;
         }
         return true;
     };

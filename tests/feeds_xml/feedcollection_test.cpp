@@ -7,6 +7,7 @@
 
 #include "feeds_xml/feedcollection.h"
 #include "feeds_xml/feedtestdata.h"
+#include "platform/codepage.h"
 #include "support/filesizelimit.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
@@ -87,6 +88,26 @@ TEST(FeedCollectionEncoding, FullLastLineIsFollowedByAnEmptyLine)
     ASSERT_EQ(lines.size(), 3);  // 76 characters, the rest, and nothing after the final line end
     EXPECT_EQ(lines[0].size(), 76 + 1);
     EXPECT_TRUE(lines[2].isEmpty());
+}
+
+// The file's form for every length of text around its lines of 57 bytes: the Base64 of the
+// whole in lines of 76 characters, each full line ended by CR LF (a last line of 55 or 56
+// bytes, padded, is full too), and one CR LF at the end.
+TEST(FeedCollectionEncoding, EveryLengthIsCutIntoLinesOf76Characters)
+{
+    for (int length = 0; length <= 3 * 57 + 2; ++length) {
+        QString clear;
+        for (int i = 0; i < length; ++i)
+            clear += QChar(i % 3 == 0 ? u'\u00e9' : char16_t(u'a' + i % 26));
+        const QByteArray base64 = toWindows1252(clear).toBase64();
+        QByteArray expected;
+        for (qsizetype at = 0; at < base64.size(); at += 76)
+            expected += base64.mid(at, 76) + (at + 76 <= base64.size() ? "\r\n" : "");
+        expected += "\r\n";
+        const QByteArray file = TFeedCollection::EncodeCollectionFile(clear);
+        EXPECT_EQ(file, expected) << length;
+        EXPECT_EQ(TFeedCollection::DecodeCollectionFile(file), clear) << length;
+    }
 }
 
 // The save writes the file as it makes it, in pieces: a collection of many pieces gives the

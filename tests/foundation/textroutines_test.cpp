@@ -133,6 +133,16 @@ TEST(TextRoutines, FixedPaddedBytesEqualTheTextForm)
                                   1.7976931348623157e308,
                                   -1.7976931348623157e308,
                                   123456789.123,
+                                  999999999.999,
+                                  -999999999.999,
+                                  999999999.9995,
+                                  1e9,
+                                  2.0005,
+                                  -2.0005,
+                                  0.001,
+                                  -0.001,
+                                  1e-6,
+                                  -0.0,
                                   9999999999.9,
                                   0.045,
                                   0.0449999,
@@ -147,6 +157,14 @@ TEST(TextRoutines, FixedPaddedBytesEqualTheTextForm)
         values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
     for (int i = 0; i < 500; ++i)  // values on a grid of thousandths, as analyses hold
         values.push_back(double(std::uniform_int_distribution<int>(-2000000, 2000000)(random)) / 1000.0);
+    // On the grids of 10^-6 to 1 (large values too), and just beside them.
+    for (double scale : {1.0, 10.0, 1000.0, 1e6})
+        for (int i = 0; i < 200; ++i) {
+            const double v =
+                double(std::uniform_int_distribution<long long>(-2000000000000LL, 2000000000000LL)(random)) / scale;
+            values.push_back(v);
+            values.push_back(std::nextafter(v, 0.0));
+        }
 
     for (const QLocale &locale : {kPoint, kComma}) {
         LocaleScope scope(locale);
