@@ -29,6 +29,7 @@
 #include "register/programstart.h"
 #include "register/useridentity.h"
 #include "shell/mainwindow.h"
+#include "support/eventually.h"
 #include "widgets/radiogroup.h"
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/settings/frmpreferences.h"
@@ -169,7 +170,7 @@ TEST_F(PreferencesDialog, ANutrientSelectionReachesTheOpenHorseWindowAtOnce)
     TfrmHorseInfo *horse = horseWindowPage(*m_env, "tsForplan");
     ASSERT_TRUE(horse);
     auto *shown = control<QListWidget>(horse, "vlbGetNutrientInfo");
-    QTRY_VERIFY(shown->count() > 1);
+    EXPECT_EVENTUALLY(shown->count() > 1);
     const int before = shown->count();
 
     openPage(mainWindow().miNutrients, "tsNutrients");
@@ -182,7 +183,7 @@ TEST_F(PreferencesDialog, ANutrientSelectionReachesTheOpenHorseWindowAtOnce)
     click(&dialog(), "btnStoreselection");
 
     // The ration page shows one nutrient line less without being entered again.
-    QTRY_COMPARE(shown->count(), before - 1);
+    EXPECT_EQ_EVENTUALLY(shown->count(), before - 1);
     EXPECT_TRUE(shown->findItems(line, Qt::MatchStartsWith).isEmpty());
 }
 
