@@ -133,8 +133,8 @@ Outcome TAnimal::LoadTreatmentsfromFile(const QString &fileName)
 Outcome TAnimal::WriteToFile(const QString &fileName)
 {
     // The feeds past a fault in the file's feed block are only in the file: keep it whole.
-    if (const QString unread = m_forListe->UnreadFeedBlock(); !unread.isEmpty())
-        return Fail(feedtexts::VoerNietGelezenNietOpgeslagen.arg(fileName, unread));
+    if (const Outcome feeds = m_forListe->FeedBlockRead(); !feeds)
+        return Fail(feedtexts::VoerNietGelezenNietOpgeslagen.arg(fileName, feeds.error()));
     m_forListe->SetEPString(m_forListe->GenerateEPString());
     return WriteComponentToFile(*this, fileName);
 }

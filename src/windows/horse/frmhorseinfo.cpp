@@ -212,6 +212,10 @@ void TfrmHorseInfo::opened()
     setCaption(HorseWindowCaption(*HO));
     placeAtTopLeft();
     HO->StartChecksum = HO->CheckSum();
+    // A feed block of the horse's file that did not read: the window shows the feeds before
+    // the fault and says why (its save is refused for the same reason).
+    if (const Outcome feeds = HO->ForListe()->FeedBlockRead(); !feeds)
+        userMessages().error(feeds.error());
 }
 
 void TfrmHorseInfo::oversett()
