@@ -560,10 +560,8 @@ void TForListe::readPendingFeeds() const
             ReadComponentFromText(block, qUncompress(pending->packedBlock), pending->fileName, pending->firstLine);
         self.TakeFeedsFrom(block);
         self.SynkAlleTForTilVer3();
-        if (!read) {
-            m_unreadBlock = read.error();
-            userMessages().error(read.error());
-        }
+        if (!read)
+            m_unreadBlock = read.error();  // for FeedBlockRead: the caller tells the user
     } else {
         FileReadScope reading;
         // The whole file into a scratch list, as LoadFromText reads it, but piece by piece (the

@@ -226,15 +226,17 @@ public:
     // file), is kept packed; when anything first asks for the feeds, they join this list as
     // the block's read would add them and are brought up to date (SynkAlleTForTilVer3), as
     // the owner's read does. A block that then does not read adds the feeds read before the
-    // error, and the user is told why.
+    // error and keeps the reason for FeedBlockRead; it shows nothing.
     void DeferFeedBlock(const QByteArray &blockText, const QString &sourceName, int firstLine);
     // True while the feeds of a list loaded on demand have not been read.
     bool FeedsPending() const { return m_pending != nullptr; }
-    // Empty, or the reason a deferred block did not read whole (its feeds read first).
-    QString UnreadFeedBlock() const
+    // Reads a deferred feed block when it is still pending. Fails, with the reason (the file
+    // and its line), when the block did not read whole: the list then holds only the feeds
+    // before the fault. It shows nothing; the caller tells the user.
+    Outcome FeedBlockRead() const
     {
         feedsRead();
-        return m_unreadBlock;
+        return m_unreadBlock.isEmpty() ? Outcome() : Outcome(Fail(m_unreadBlock));
     }
     // Version 2.35, the EPString regenerated, the list with its feeds written (QSaveFile).
     Outcome writeToFile(const QString &fileName);

@@ -7,6 +7,7 @@
 #include "feeds/feedtexts.h"
 #include "foundation/clock.h"
 #include "foundation/componentfilebytes.h"
+#include "foundation/storedchange.h"
 #include "foundation/textroutines.h"
 #include "horses/horsetexts.h"
 
@@ -16,18 +17,20 @@ namespace havrion {
 
 TBilde::TBilde(QObject *owner) : StreamedObject(owner) {}
 
+void TBilde::SetJpeg(const QByteArray &value) { SetStored(*this, m_jpeg, value); }
+
 QByteArray TBilde::WriteData() const
 {
     QByteArray out(4, '\0');
-    qToLittleEndian<quint32>(quint32(Jpeg.size()), out.data());
-    out += Jpeg;
+    qToLittleEndian<quint32>(quint32(m_jpeg.size()), out.data());
+    out += m_jpeg;
     return out;
 }
 
 void TBilde::ReadData(const QByteArray &data)
 {
     if (data.isEmpty()) {
-        Jpeg.clear();
+        m_jpeg.clear();
         return;
     }
     if (data.size() < 4)
@@ -35,7 +38,7 @@ void TBilde::ReadData(const QByteArray &data)
     const quint32 count = qFromLittleEndian<quint32>(data.constData());
     if (count > quint64(data.size() - 4))
         throw std::runtime_error("Invalid picture data");
-    Jpeg = data.mid(4, qsizetype(count));
+    m_jpeg = data.mid(4, qsizetype(count));
 }
 
 void TBilde::defineProperties(ComponentFiler &filer)
@@ -133,8 +136,8 @@ Outcome TAnimal::LoadTreatmentsfromFile(const QString &fileName)
 Outcome TAnimal::WriteToFile(const QString &fileName)
 {
     // The feeds past a fault in the file's feed block are only in the file: keep it whole.
-    if (const QString unread = m_forListe->UnreadFeedBlock(); !unread.isEmpty())
-        return Fail(feedtexts::VoerNietGelezenNietOpgeslagen.arg(fileName, unread));
+    if (const Outcome feeds = m_forListe->FeedBlockRead(); !feeds)
+        return Fail(feedtexts::VoerNietGelezenNietOpgeslagen.arg(fileName, feeds.error()));
     m_forListe->SetEPString(m_forListe->GenerateEPString());
     return WriteComponentToFile(*this, fileName);
 }

@@ -67,14 +67,19 @@ class TBilde : public StreamedObject {
 public:
     explicit TBilde(QObject *owner = nullptr);
 
-    QByteArray Jpeg;
-    bool isEmpty() const { return Jpeg.isEmpty(); }
+    // The picture's JPEG bytes; the setter announces a real change (changed()).
+    const QByteArray &Jpeg() const { return m_jpeg; }
+    void SetJpeg(const QByteArray &value);
+    bool isEmpty() const { return m_jpeg.isEmpty(); }
 
     // The stored form (count + bytes) and back; a count that does not fit the data throws.
     QByteArray WriteData() const;
     void ReadData(const QByteArray &data);
 
     void defineProperties(ComponentFiler &filer) override;
+
+private:
+    QByteArray m_jpeg;
 };
 
 class TAnimal : public StreamedObject, public VektListeOwner, public ForListeOwner {

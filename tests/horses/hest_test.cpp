@@ -110,7 +110,7 @@ void changeEverything(THest &h)
     h.SetNesteVaksinasjon(QDate(2026, 4, 3));
     h.SetStartForbud(QDate(2026, 4, 4));
     h.SetBildefilnavn(QStringLiteral("blabaer.jpg"));
-    h.Bilde()->Jpeg = QByteArray("\xFF\xD8\xFF\xE0 jpeg \x00\x01 body \xFF\xD9", 20);
+    h.Bilde()->SetJpeg(QByteArray("\xFF\xD8\xFF\xE0 jpeg \x00\x01 body \xFF\xD9", 20));
     h.Setbrystmal(190);
     h.Setstangmal(165);
     h.SetBlodsType(TBlodsType::FullBlood);
@@ -210,7 +210,7 @@ TEST_F(HestTest, EveryStoredValueSurvivesTheFile)
 
     EXPECT_EQ(back->Navn(), QStringLiteral("Blåbær"));
     EXPECT_EQ(back->DiaryMemo, allBytes());
-    EXPECT_EQ(back->Bilde()->Jpeg, h.Bilde()->Jpeg);
+    EXPECT_EQ(back->Bilde()->Jpeg(), h.Bilde()->Jpeg());
     EXPECT_EQ(back->slVaccination, h.slVaccination);
     EXPECT_EQ(back->slVetTreatment, h.slVetTreatment);
     EXPECT_EQ(back->HFTider(), h.HFTider());
@@ -227,7 +227,7 @@ TEST_F(HestTest, EveryStoredValueSurvivesTheFile)
 TEST_F(HestTest, PictureIsStoredWithItsLittleEndianCount)
 {
     THest h;
-    h.Bilde()->Jpeg = QByteArray(300, '\xAB');
+    h.Bilde()->SetJpeg(QByteArray(300, '\xAB'));
     const QByteArray text = WriteComponentToText(h);
     const int at = text.indexOf("Bilde.Data = {");
     ASSERT_GE(at, 0);
@@ -238,7 +238,19 @@ TEST_F(HestTest, PictureIsStoredWithItsLittleEndianCount)
     EXPECT_GT(at, text.indexOf("StartForbud = "));
     auto back = roundTrip(h);
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->Bilde()->Jpeg, h.Bilde()->Jpeg);
+    EXPECT_EQ(back->Bilde()->Jpeg(), h.Bilde()->Jpeg());
+}
+
+// The picture's bytes change through its setter, which announces a real change once.
+TEST_F(HestTest, PictureAnnouncesARealChangeOnce)
+{
+    THest h;
+    QSignalSpy changed(h.Bilde(), &StreamedObject::changed);
+    const QByteArray jpeg("\xFF\xD8 body \xFF\xD9", 10);
+    h.Bilde()->SetJpeg(jpeg);
+    h.Bilde()->SetJpeg(jpeg);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(h.Bilde()->Jpeg(), jpeg);
 }
 
 TEST_F(HestTest, TreatmentNotesThatLookLikeBlockEndsDoNotCutTheBlock)
@@ -452,7 +464,7 @@ TEST_F(HestTest, ResetKeepsIdentityAndLeavesOneWeighing)
     h.ResetHorseObjectvalues(true);
     EXPECT_EQ(h.Navn(), QStringLiteral("Blåbær"));
     EXPECT_EQ(h.EierNavn(), QStringLiteral("Jan de Vries"));
-    EXPECT_EQ(h.Bilde()->Jpeg.size(), 20);
+    EXPECT_EQ(h.Bilde()->Jpeg().size(), 20);
     EXPECT_EQ(h.brystmal(), 190);
     EXPECT_EQ(h.VetMemo, QByteArray("{\\rtf1 Dierenarts}"));
     EXPECT_EQ(h.HestNoMeals(), 3);
@@ -514,7 +526,7 @@ TEST_F(HestTest, EveryStoredEditChangesTheCheckSum)
 {
     const std::pair<const char *, std::function<void(THest &)>> edits[] = {
         {"name", [](THest &h) { h.SetNavn(QStringLiteral("x")); }},
-        {"picture", [](THest &h) { h.Bilde()->Jpeg = "p"; }},
+        {"picture", [](THest &h) { h.Bilde()->SetJpeg("p"); }},
         {"vet memo", [](THest &h) { h.VetMemo = "v"; }},
         {"care list", [](THest &h) { h.slShoeing = {QStringLiteral("s")}; }},
         {"weighing", [](THest &h) { h.VektListe()->Add(kToday, 400); }},

@@ -482,12 +482,13 @@ TEST_F(HestFeedsOnDemandTest, AFeedBlockThatDoesNotReadGivesTheFeedsBeforeItAndI
     write(file, bytes);
     auto back = LoadHorseFile(file).take();
     ASSERT_TRUE(back);
-    EXPECT_TRUE(m_messages.records.empty());
     EXPECT_EQ(back->ForListe()->AntallFor(), 1);
-    const QStringList errors = m_messages.texts(QStringLiteral("error"));
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.first().contains(file)) << errors.first().toStdString();
-    EXPECT_TRUE(errors.first().contains(QString::number(line))) << errors.first().toStdString();
+    // The reason goes back to whoever asks; the core tells the user nothing itself.
+    const Outcome feeds = back->ForListe()->FeedBlockRead();
+    ASSERT_FALSE(feeds);
+    EXPECT_TRUE(feeds.error().contains(file)) << feeds.error().toStdString();
+    EXPECT_TRUE(feeds.error().contains(QString::number(line))) << feeds.error().toStdString();
+    EXPECT_TRUE(m_messages.records.empty());
 }
 
 // The feeds past the fault are still in the file: a save of the horse must not write the

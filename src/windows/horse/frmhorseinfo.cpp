@@ -125,12 +125,6 @@ TfrmHorseInfo::TfrmHorseInfo(THest &horse, HorseWindowServices services, QWidget
     connect(&horse, &StreamedObject::changed, this, &TfrmHorseInfo::requestRefresh);
     connect(&horse.Beregning(), &THestBeregning::changed, this, &TfrmHorseInfo::requestRefresh);
     connect(&horse, &THest::renamed, this, &TfrmHorseInfo::requestRefresh);
-    // A setting changed elsewhere (the preferences window) shows at once on the page in view.
-    if (HasPreferences())
-        connect(&preferences(), &StreamedObject::changed, this, [this] {
-            m_settingsChanged = true;
-            requestRefresh();
-        });
 }
 
 void TfrmHorseInfo::refresh()
@@ -154,10 +148,9 @@ void TfrmHorseInfo::refresh()
     setCaption(HorseWindowCaption(*HO));
     if (miHorse)
         miHorse->setText(HO->Navn());
-    if (m_settingsChanged) {
-        m_settingsChanged = false;
-        m_ration->LocalPercentageDeviationInRation = preferencesOrDefaults().ShowPercentageDeviationInRation();
-    }
+    // The settings come through the calculation: the ration page's toggle starts from the
+    // setting as it stands now (the preferences window may have changed it).
+    m_ration->LocalPercentageDeviationInRation = preferencesOrDefaults().ShowPercentageDeviationInRation();
     refreshShownPage();
     if (typing && typing->text() != typed) {
         ExitControlstoHorse = true;
@@ -219,6 +212,10 @@ void TfrmHorseInfo::opened()
     setCaption(HorseWindowCaption(*HO));
     placeAtTopLeft();
     HO->StartChecksum = HO->CheckSum();
+    // A feed block of the horse's file that did not read: the window shows the feeds before
+    // the fault and says why (its save is refused for the same reason).
+    if (const Outcome feeds = HO->ForListe()->FeedBlockRead(); !feeds)
+        userMessages().error(feeds.error());
 }
 
 void TfrmHorseInfo::oversett()

@@ -251,7 +251,6 @@ private:
     HorseTrainingPage *m_training = nullptr;
     bool m_reloadOnClose = false;  // the close question's No: the horse is read back
     bool m_inFormChange = false;
-    bool m_settingsChanged = false;  // the settings announced a change: the shown page is filled again
     QWidget *m_lastHestPage = nullptr;
     QWidget *m_lastForingPage = nullptr;  // the feeding sub-page of the last page step
     QImage m_picture;

@@ -409,7 +409,7 @@ void TfrmHorseInfo::cbbreedChange(int index)
         HO->SetBildefilnavn(file);
         const QByteArray jpeg = jpegOfFile(file);
         if (!jpeg.isEmpty()) {
-            HO->Bilde()->Jpeg = jpeg;
+            HO->Bilde()->SetJpeg(jpeg);
             JusterBilderamme();
         }
     }
@@ -919,7 +919,7 @@ void TfrmHorseInfo::GaltBilde()
 void TfrmHorseInfo::JusterBilderamme()
 {
     if (!HO->Bilde()->isEmpty()) {
-        const QImage stored = QImage::fromData(HO->Bilde()->Jpeg);
+        const QImage stored = QImage::fromData(HO->Bilde()->Jpeg());
         if (!stored.isNull())
             m_picture = stored;
     }
@@ -949,14 +949,14 @@ void TfrmHorseInfo::imgHestDblClick()
         return;
     HO->SetBildefilnavn(dialog.edFileName->text());
     HentBilde();
-    HO->Bilde()->Jpeg = jpegOfFile(HO->Bildefilnavn());
+    HO->Bilde()->SetJpeg(jpegOfFile(HO->Bildefilnavn()));
     JusterBilderamme();
 }
 
 void TfrmHorseInfo::btnFjernBildeClick()
 {
     GaltBilde();
-    HO->Bilde()->Jpeg = HO->Bildefilnavn().isEmpty() ? QByteArray() : jpegOfFile(HO->Bildefilnavn());
+    HO->Bilde()->SetJpeg(HO->Bildefilnavn().isEmpty() ? QByteArray() : jpegOfFile(HO->Bildefilnavn()));
     JusterBilderamme();
 }
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QTextBrowser>
 
 #include "feeds/for.h"
+#include "feeds/forliste.h"
 #include "foundation/componenttext.h"
 #include "foundation/enproobj.h"
 #include "foundation/preferences.h"
@@ -99,6 +101,40 @@ TEST_F(HorseWindowTest, OpensOnceAsAnMdiChildAndRaisesTheOpenWindow)
     EXPECT_EQ(open(blesen), w);
     EXPECT_EQ(mdi()->subWindowList().size(), 2);
     EXPECT_EQ(mdi()->activeSubWindow()->widget(), w);
+}
+
+// A horse whose file's feed block does not read past its first feed: the program starts
+// with the feeds before the fault, and the window says why (the file and its line) when
+// it opens, not the reading in the core.
+TEST_F(HorseWindowTest, AFeedBlockThatDoesNotReadIsSaidByTheWindowThatOpens)
+{
+    THest *blesen = horse("Blesen");
+    const QString file = blesen->Hestedir() + blesen->HorseObjectFilename();
+    QFile stored(file);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    QByteArray bytes = stored.readAll();
+    stored.close();
+    const qsizetype firstFeed = bytes.indexOf("Fornavn", bytes.indexOf("object TForListe"));
+    const qsizetype secondFeed = bytes.indexOf("Fornavn", firstFeed + 1);
+    ASSERT_GT(firstFeed, 0);
+    ASSERT_GT(secondFeed, firstFeed);
+    bytes.replace(secondFeed, 7, "Fornavx");
+    ASSERT_TRUE(stored.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(stored.write(bytes), bytes.size());
+    stored.close();
+    ASSERT_TRUE(m_env->restart());
+    mainWindow().show();
+    blesen = horse("Blesen");
+    ASSERT_NE(blesen, nullptr);
+    EXPECT_EQ(blesen->ForListe()->AntallFor(), 1);
+    EXPECT_TRUE(messages().texts(QStringLiteral("error")).isEmpty()) << "reading the feeds tells nobody";
+
+    ASSERT_NE(open(blesen), nullptr);
+    const QStringList errors = messages().texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(file)) << errors.first().toStdString();
+    const int line = int(bytes.first(secondFeed).count('\n')) + 1;
+    EXPECT_TRUE(errors.first().contains(QString::number(line))) << errors.first().toStdString();
 }
 
 // ---- Tab visibility ------------------------------------------------------------------------------

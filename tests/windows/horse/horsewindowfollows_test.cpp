@@ -25,6 +25,7 @@
 #include "horses/stall.h"
 #include "horses/weighingrules.h"
 #include "register/preferencescommands.h"
+#include "support/eventually.h"
 #include "windows/common/reportview.h"
 #include "windows/feedlist/forlisteinfo.h"
 #include "windows/feedlist/forlistewindows.h"
@@ -124,9 +125,9 @@ TEST_P(HorseWindowFollowsEdit, ShowsInTheOpenHorseWindowAndTheTree)
 
     GetParam().edit(*this, *m_horse, reg());
 
-    QTRY_COMPARE(rationShown(window), freshRation());
+    EXPECT_EQ_EVENTUALLY(rationShown(window), freshRation());
     EXPECT_NE(rationShown(window), before) << "the edit changes what the page shows";
-    QTRY_COMPARE(window->windowTitle(), HorseWindowCaption(*m_horse));
+    EXPECT_EQ_EVENTUALLY(window->windowTitle(), HorseWindowCaption(*m_horse));
     const QModelIndexList rows = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, m_horse->Navn(),
                                                       1, Qt::MatchRecursive | Qt::MatchContains);
     EXPECT_EQ(rows.size(), 1) << "the tree shows the horse by its name";
@@ -211,7 +212,7 @@ TEST_F(HorseWindowFollowsTest, ShowingTheRationPageWritesNoFile)
     QCoreApplication::processEvents();
     EXPECT_FALSE(control<TReportView>(window, "wbForplan")->browser()->toPlainText().isEmpty());
     m_horse->ForListe()->GetFor(0)->SetTildeltKg(m_horse->ForListe()->GetFor(0)->TildeltKg() + 1);
-    QTRY_COMPARE(rationShown(window), freshRation());
+    EXPECT_EQ_EVENTUALLY(rationShown(window), freshRation());
     EXPECT_EQ(filesUnder(save), before);
 }
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -26,9 +27,11 @@
 #include "foundation/proxyparams.h"
 #include "foundation/shellstate.h"
 #include "horses/hest.h"
+#include "horses/hestberegning.h"
 #include "register/programstart.h"
 #include "register/useridentity.h"
 #include "shell/mainwindow.h"
+#include "support/eventually.h"
 #include "widgets/radiogroup.h"
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/settings/frmpreferences.h"
@@ -169,7 +172,7 @@ TEST_F(PreferencesDialog, ANutrientSelectionReachesTheOpenHorseWindowAtOnce)
     TfrmHorseInfo *horse = horseWindowPage(*m_env, "tsForplan");
     ASSERT_TRUE(horse);
     auto *shown = control<QListWidget>(horse, "vlbGetNutrientInfo");
-    QTRY_VERIFY(shown->count() > 1);
+    EXPECT_EVENTUALLY(shown->count() > 1);
     const int before = shown->count();
 
     openPage(mainWindow().miNutrients, "tsNutrients");
@@ -182,8 +185,30 @@ TEST_F(PreferencesDialog, ANutrientSelectionReachesTheOpenHorseWindowAtOnce)
     click(&dialog(), "btnStoreselection");
 
     // The ration page shows one nutrient line less without being entered again.
-    QTRY_COMPARE(shown->count(), before - 1);
+    EXPECT_EQ_EVENTUALLY(shown->count(), before - 1);
     EXPECT_TRUE(shown->findItems(line, Qt::MatchStartsWith).isEmpty());
+}
+
+// The open horse window's percentage toggle starts from the setting as the dialog left
+// it: one click there turns the dialog's choice back.
+TEST_F(PreferencesDialog, ThePercentageSettingReachesTheOpenHorseWindowsToggle)
+{
+    TfrmHorseInfo *horse = horseWindowPage(*m_env, "tsForplan");
+    ASSERT_TRUE(horse);
+    auto *toggle = control<QPushButton>(horse, "btnToggleText_Percentage");
+    EXPECT_EVENTUALLY(toggle->isEnabled());
+    QSignalSpy recomputed(&world().horse(QStringLiteral("Blesen"))->Beregning(), &THestBeregning::changed);
+
+    openPage(mainWindow().miNutrients, "tsNutrients");
+    auto *box = control<QCheckBox>(&dialog(), "cbShowPercentageDeviationInRation");
+    const bool before = box->isChecked();
+    box->click();
+    ASSERT_EQ(preferences().ShowPercentageDeviationInRation(), !before);
+    EXPECT_EVENTUALLY(!recomputed.isEmpty());
+    QCoreApplication::processEvents();  // the window's refresh, asked for by the signal
+
+    toggle->click();
+    EXPECT_EQ(preferences().ShowPercentageDeviationInRation(), before);
 }
 
 TEST_F(PreferencesDialog, TreatmentNamesAreAddedEditedAndDeletedInTheRegister)
