@@ -105,6 +105,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeWidgetItemIterator>
+#include "support/eventually.h"
 
 namespace havrion::test {
 namespace {
@@ -725,7 +726,7 @@ TEST_P(MainRoadSteps, FileSluitenAsksForTheNewStableAndHorseAndTheFindWindowFind
     QTest::keyClicks(edit, horseName.left(4));
     EXPECT_EQ(control<QListWidget>(sub->widget(), "lbFindHorse")->count(), 1);
     QTest::keyClick(edit, Qt::Key_Return);
-    QTRY_VERIFY(OpenedWindow(*horse) != nullptr);
+    ASSERT_EVENTUALLY(OpenedWindow(*horse) != nullptr);
 }
 
 // A newer version known at closing: the preferences file is written before the new-version
@@ -807,7 +808,7 @@ TEST_P(MainRoad, TheNewStablesWindowTakesOwnerAndMealTimesAndTheHorseFollows)
     control<QLineEdit>(window, "eStallNavn")->setFocus();
     EXPECT_EQ(horse->HestNoMeals(), 3);
     EXPECT_EQ(horse->HFTider().value(1), QStringLiteral("46800"));
-    QTRY_VERIFY(!stall->frmStallChildAktiv());
+    ASSERT_EVENTUALLY(!stall->frmStallChildAktiv());
     TStall stored;
     EXPECT_TRUE(stored.LoadFromFile(stall->StallFilPath()));
     EXPECT_EQ(stored.StallEier(), QStringLiteral("Eigenaar Noord"));
@@ -1178,7 +1179,7 @@ TEST_P(MainRoadSteps, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
 
         // Closing the horse's window ends the visit: the ration goes by mail.
         static_cast<MdiChildWindow *>(window)->closeFrame();
-        QTRY_VERIFY(people.seen.contains(QStringLiteral("frmShopTermination")));
+        ASSERT_EVENTUALLY(people.seen.contains(QStringLiteral("frmShopTermination")));
         ASSERT_EQ(sent.size(), 1);
         EXPECT_EQ(sent.first().Recipients, QStringList({people.customerMail}));
         EXPECT_TRUE(sent.first().Subject.endsWith(QStringLiteral("Ruiterhuis")));
@@ -1548,7 +1549,7 @@ TEST_P(MainRoadSteps, ANewFeedFromATemplateAndAPricePassedToTheStablesHorse)
     EXPECT_DOUBLE_EQ(blesen->ForListe()->FinnForNodeFraNavn(QStringLiteral("Weidehooi"))->Pris(), 0.31);
     // The horse's open window shows the ration's new price.
     EXPECT_TRUE(refreshed.count() >= 1 || refreshed.wait(2000));
-    QTRY_VERIFY(horsePrice->text() != priceShown);
+    ASSERT_EVENTUALLY(horsePrice->text() != priceShown);
 
     // Saved from the list's menu: the stable's file holds the new feed and the price.
     control<QAction>(window, "miSaveList")->trigger();

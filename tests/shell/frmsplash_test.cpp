@@ -28,6 +28,7 @@
 #include "support/testenv.h"
 #include "widgets/clicklabel.h"
 #include "widgets/radiogroup.h"
+#include "support/eventually.h"
 
 namespace havrion {
 namespace {
@@ -122,7 +123,7 @@ TEST_F(SplashTest, TheDrawnPictureIsDrawnWhenTheSplashFirstPaints)
     EXPECT_TRUE(splash.imgSplash->pixmap().isNull()) << "nothing drawn before it paints";
     splash.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
-    QTRY_VERIFY(!splash.imgSplash->pixmap().isNull());
+    ASSERT_EVENTUALLY(!splash.imgSplash->pixmap().isNull());
     EXPECT_EQ(splash.imgSplash->pixmap().cacheKey(), TfrmSplash::drawnSplash(size).cacheKey());
     EXPECT_FALSE(QFileInfo::exists(m_file));
 }

@@ -19,3 +19,10 @@
         (void)QTest::qWaitFor([&] { return (actual) == (expected); });                                       \
         EXPECT_EQ(actual, expected);                                                                         \
     } while (false)
+
+// The same for a condition the rest of the test stands on: a miss ends the test.
+#define ASSERT_EVENTUALLY(condition)                                                                         \
+    do {                                                                                                     \
+        (void)QTest::qWaitFor([&] { return bool(condition); });                                              \
+        ASSERT_TRUE(condition) << "still false after waiting";                                               \
+    } while (false)

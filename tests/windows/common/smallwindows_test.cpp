@@ -20,6 +20,7 @@
 #include "windows/common/frmprogress.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/support/windowworld.h"
+#include "support/eventually.h"
 
 namespace havrion {
 namespace {
@@ -189,7 +190,7 @@ TEST_F(SmallWindowsTest, ProgressKeepsEveryLineOfALongLog)
     EXPECT_EQ(log.last(), QStringLiteral("1: 1/1200  Stal 1"));
     // The window repaints at intervals while the steps come fast; what the last steps
     // changed is painted once the interval is over, while the job still runs.
-    QTRY_VERIFY(w.updatesEnabled());
+    ASSERT_EVENTUALLY(w.updatesEnabled());
     EXPECT_TRUE(control<QProgressBar>(&w, "ProgressBar1")->isVisible());
     progress().dismiss();
 }

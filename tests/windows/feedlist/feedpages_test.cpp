@@ -42,6 +42,7 @@
 #include "windows/feedlist/forlistewindows.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
+#include "support/eventually.h"
 
 namespace havrion {
 namespace {
@@ -121,15 +122,15 @@ TEST_F(FeedPagesTest, CopyingTheOwnListWholeMakesEveryFeedADuplicate)
     w->window()->activateWindow();
     auto *jump = control<QPushButton>(w, "btnJumpCurrent");
     jump->setFocus();
-    QTRY_VERIFY(jump->hasFocus());
+    ASSERT_EVENTUALLY(jump->hasFocus());
     lists->setFocus();
-    QTRY_VERIFY(jump->hasFocus());
+    ASSERT_EVENTUALLY(jump->hasFocus());
     click(w, "btnJumpCurrent");
     EXPECT_EQ(controller->title(), "2 duplikaat: Winterrantsoen");
     click(w, "btnCopyAll");
     EXPECT_FALSE(controller->isVisible());
     lists->setFocus();
-    QTRY_VERIFY(lists->hasFocus());
+    ASSERT_EVENTUALLY(lists->hasFocus());
     EXPECT_EQ(loose().AntallFor(), 3);
     EXPECT_EQ(loose().AntallValgteFor(), 3);
     EXPECT_EQ(control<QGroupBox>(w, "grbTargetFeedlist")->title(), "Winterrantsoen: 3 voeder(s)");

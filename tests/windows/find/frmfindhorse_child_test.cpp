@@ -22,6 +22,7 @@
 #include "support/testenv.h"
 #include "windows/find/frmfindhorse_child.h"
 #include "windows/support/windowworld.h"
+#include "support/eventually.h"
 
 namespace havrion::test {
 namespace {
@@ -95,8 +96,8 @@ TEST_F(FindWindow, TheHorseSearchFiltersFromThreeCharactersAndEnterOpensTheOnlyM
     // The same opening from the tree by a double-click, and the find window closes.
     QTest::keyClick(edit, Qt::Key_Return);
     THest *tinka = m_env->world().horse(QStringLiteral("Tinka"));
-    QTRY_VERIFY(OpenedWindow(*tinka) != nullptr);
-    QTRY_VERIFY(!findOpen());
+    ASSERT_EVENTUALLY(OpenedWindow(*tinka) != nullptr);
+    ASSERT_EVENTUALLY(!findOpen());
 }
 
 TEST_F(FindWindow, EnterWithTwoMatchingHorsesDoesNothing)
@@ -153,7 +154,7 @@ TEST_F(FindWindow, TheOwnersHorseOpensFromTheStableMetLast)
     EXPECT_EQ(linesOf(horses), (QStringList{QStringLiteral("Blesen"), QStringLiteral("Tinka")}));
     horses->setCurrentRow(0);
     emit horses->itemDoubleClicked(horses->item(0));
-    QTRY_VERIFY(OpenedWindow(*second) != nullptr);
+    ASSERT_EVENTUALLY(OpenedWindow(*second) != nullptr);
     EXPECT_EQ(OpenedWindow(*m_env->world().horse(QStringLiteral("Blesen"))), nullptr);
 }
 

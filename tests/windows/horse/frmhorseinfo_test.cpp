@@ -37,6 +37,7 @@
 #include "windows/horse/horserationpage.h"
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/support/windowworld.h"
+#include "support/eventually.h"
 
 namespace havrion {
 namespace {
@@ -485,7 +486,7 @@ TEST_F(HorseWindowTest, LactatingMareWithAMatingRightAfterFoalingKeepsNone)
     QTest::mouseClick(find<QPushButton>(w, "btnNewMating"), Qt::LeftButton);
     EXPECT_EQ(h->ParringsDato(), today);
     // The window follows on its refresh, one turn of the event loop later.
-    QTRY_VERIFY(find<QDateEdit>(w, "dtpBedekkingsDato")->isVisible());
+    ASSERT_EVENTUALLY(find<QDateEdit>(w, "dtpBedekkingsDato")->isVisible());
     find<QDateEdit>(w, "dtpBedekkingsDato")->setDate(today.addDays(-40 + 8));
     emit find<QDateEdit>(w, "dtpBedekkingsDato")->editingFinished();
     EXPECT_FALSE(h->ParringsDato().isValid());

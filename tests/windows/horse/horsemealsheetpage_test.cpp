@@ -31,6 +31,7 @@
 #include "windows/shop/shophorsewindow.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
+#include "support/eventually.h"
 
 namespace havrion::test {
 namespace {
@@ -185,7 +186,7 @@ TEST_F(MealSheetPageTest, TheStableMealTimesButtonSavesClosesAndOpensTheStable)
     activate(0, 0);
     click(window, "btnFordelLikt");
     click(window, "btnStableFeedingHours");
-    QTRY_VERIFY(!open);
+    ASSERT_EVENTUALLY(!open);
     // Saved before it closed: the stored split is the one just made.
     std::unique_ptr<THest> stored = LoadHorseFile(blesen()->Hestedir() + blesen()->HorseObjectFilename()).take();
     ASSERT_TRUE(stored);

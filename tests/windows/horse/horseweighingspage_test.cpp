@@ -31,6 +31,7 @@
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
+#include "support/eventually.h"
 
 namespace havrion {
 namespace {
@@ -130,7 +131,7 @@ TEST_F(HorseWeighingsPageTest, TheFirstKeyTypedAfterAClickOnTheSelectedWeightCel
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
     QTest::keyClicks(grid, QStringLiteral("5"));
     QLineEdit *editor = nullptr;
-    QTRY_VERIFY((editor = grid->findChild<QLineEdit *>(QStringLiteral("otWeightkgField"))) && editor->hasFocus());
+    ASSERT_EVENTUALLY((editor = grid->findChild<QLineEdit *>(QStringLiteral("otWeightkgField"))) && editor->hasFocus());
     QTest::keyClicks(editor, QStringLiteral("50"));
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();

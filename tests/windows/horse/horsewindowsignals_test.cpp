@@ -14,6 +14,7 @@
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/support/windowworld.h"
+#include "support/eventually.h"
 
 namespace havrion {
 namespace {
@@ -83,9 +84,9 @@ TEST_F(HorseWindowSignalsTest, CoreRulesReachTheOpenWindowAndTheTree)
         c.rule(*m_horse, today);
         ASSERT_EQ(c.expected(*m_horse), today) << c.what;
         // No hand-made refresh: the event loop alone brings the window and the tree along.
-        QTRY_COMPARE(control<TRadioGroup>(m_window, "rgHestetype")->itemIndex(), int(m_horse->Kategori()));
-        QTRY_COMPARE(control<QDateEdit>(m_window, c.dateControl)->date(), today);
-        QTRY_VERIFY(rowAnnounced(treeSpy, m_horse->Navn()));
+        EXPECT_EQ_EVENTUALLY(control<TRadioGroup>(m_window, "rgHestetype")->itemIndex(), int(m_horse->Kategori()));
+        EXPECT_EQ_EVENTUALLY(control<QDateEdit>(m_window, c.dateControl)->date(), today);
+        ASSERT_EVENTUALLY(rowAnnounced(treeSpy, m_horse->Navn()));
     }
 }
 
@@ -94,12 +95,12 @@ TEST_F(HorseWindowSignalsTest, ARefreshKeepsTheTextBeingTyped)
     mainWindow().activateWindow();
     QLineEdit *father = control<QLineEdit>(m_window, "eFar");
     father->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), father);
+    EXPECT_EQ_EVENTUALLY(QApplication::focusWidget(), father);
     father->clear();
     QTest::keyClicks(father, QStringLiteral("Donner"));
     // Meanwhile the horse changes elsewhere: the other controls follow, the typing stays.
     m_horse->SetRegNr(QStringLiteral("528003201012345"));
-    QTRY_COMPARE(control<QLineEdit>(m_window, "edUELN")->text(), QStringLiteral("528003201012345"));
+    EXPECT_EQ_EVENTUALLY(control<QLineEdit>(m_window, "edUELN")->text(), QStringLiteral("528003201012345"));
     EXPECT_EQ(father->text(), QStringLiteral("Donner"));
     EXPECT_TRUE(father->isModified());
 }

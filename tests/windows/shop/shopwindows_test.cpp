@@ -24,6 +24,7 @@
 #include "windows/shop/frmshoptermination.h"
 #include "windows/shop/passworddlg.h"
 #include "windows/support/windowworld.h"
+#include "support/eventually.h"
 
 namespace havrion::test {
 namespace {
@@ -130,8 +131,8 @@ TEST_F(ShopWindowsTest, AWrongPasswordMakesTheNextTryWaitWhileTheDialogPaints)
     } counter(paints);
     dialog.installEventFilter(&counter);
     dialog.update();
-    QTRY_VERIFY(paints > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 3000);
+    ASSERT_EVENTUALLY(paints > 0);
+    ASSERT_EVENTUALLY(ok->isEnabled());
     EXPECT_FALSE(wait->isVisible());
     edit->clear();
     QTest::keyClicks(edit, QStringLiteral("Hooi-7"));
@@ -225,7 +226,7 @@ TEST_F(ShopWindowsTest, TheMealTimesTableFollowsTheCountAndTakesTypedTimes)
     QTest::keyClicks(editor, QStringLiteral("07:30"));
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(horse->HFTider().at(0), QStringLiteral("27000"));
-    QTRY_COMPARE(table->currentIndex().row(), 1);
+    EXPECT_EQ_EVENTUALLY(table->currentIndex().row(), 1);
     // Not a time: kept as it was.
     EXPECT_FALSE(table->model()->setData(table->model()->index(1, 1), QStringLiteral("25:00")));
     EXPECT_EQ(horse->HFTider().at(1), QStringLiteral("0"));
