@@ -787,7 +787,7 @@ TEST(ProgramStartSeeding, BeginProgramStartWarnsOfAFaultyWebServiceFile)
     EXPECT_TRUE(started) << started.error().toStdString();
     const QStringList warnings = messages.texts(QStringLiteral("warning"));
     ASSERT_EQ(warnings.size(), 1) << messages.texts().join('|').toStdString();
-    EXPECT_TRUE(warnings.first().startsWith(QStringLiteral("Web service settings "))) << warnings.first().toStdString();
+    EXPECT_TRUE(warnings.first().startsWith(QStringLiteral("Instellingen van de webservice "))) << warnings.first().toStdString();
     EXPECT_TRUE(warnings.first().contains(QStringLiteral("DeadlineSeconds")));
 }
 
