@@ -9,6 +9,7 @@
 #include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "feeds_xml/feedcollection.h"
+#include "foundation/shownfigures.h"
 #include "feeds_xml/feedlist.h"
 #include "feeds_xml/feedxmltexts.h"
 #include "foundation/componenttext.h"
@@ -319,10 +320,8 @@ QString FeedlistInfoText(const TForListe *guaranty)
     if (!guaranty)
         return {};
     const QDateTime changed = guaranty->EndretDato();
-    const QLocale locale = QLocale::system();
     return guaranty->ForlisteNavn() + QLatin1Char('\n') + feedxmltexts::LaatstGewijzigd + QStringLiteral(":\n") +
-           locale.toString(changed.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(changed.time(), QLocale::LongFormat);
+           ShownDate(changed.date()) + QLatin1Char(' ') + QLocale().toString(changed.time(), QLocale::LongFormat);
 }
 
 }  // namespace havrion

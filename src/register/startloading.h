@@ -94,8 +94,8 @@ private:
 };
 
 // The main window's feed-list information: the guaranty list's name, "Laatst gewijzigd:"
-// and its change date and time (short date, long time of the system's format), on three
-// lines; empty without a guaranty list.
+// and its change date and time (the shown date, the locale's long time), on three lines;
+// empty without a guaranty list.
 QString FeedlistInfoText(const TForListe *guaranty);
 
 }  // namespace havrion

@@ -22,7 +22,9 @@
 #include "register/modellhester.h"
 #include "register/modelregister.h"
 #include "register/startloading.h"
+#include "foundation/shownfigures.h"
 #include "support/dutchsavefolder.h"
+#include "support/localescope.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -763,6 +765,26 @@ TEST_F(StartLoadingTest, GuarantyFeedsAreReadWhenFirstUsed)
     TForListe again;
     ASSERT_TRUE(again.LoadFromFile(guarantyFile));
     EXPECT_EQ(again.AntallFor(), 1);
+}
+
+// The main window's line about the guaranty list shows its change date as every shown date
+// is shown: no month name of the locale in the Dutch window (the C locale's short date is
+// "d MMM yyyy").
+TEST(FeedlistInfoText, ShowsTheChangeDateAsTheProgramShowsDates)
+{
+    for (const char *name : {"C", "nl_NL", "en_GB"}) {
+        const test::LocaleScope locale{QLocale(QString::fromLatin1(name))};
+        TForListe list;
+        list.SetForlisteNavn(QStringLiteral("Garantie"));
+        list.SetEndretDato(QDateTime(QDate(2026, 12, 15), QTime(9, 5, 7)));
+        const QStringList lines = FeedlistInfoText(&list).split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 3) << name;
+        EXPECT_EQ(lines[0], QStringLiteral("Garantie"));
+        EXPECT_TRUE(lines[2].startsWith(ShownDate(QDate(2026, 12, 15)) + QLatin1Char(' '))) << name << ": " << lines[2].toStdString();
+        EXPECT_FALSE(lines[2].contains(QStringLiteral("Dec"))) << name;
+        EXPECT_TRUE(lines[2].contains(QStringLiteral("09:05:07"))) << name;
+    }
+    EXPECT_TRUE(FeedlistInfoText(nullptr).isEmpty());
 }
 
 }  // namespace
