@@ -16,7 +16,7 @@ void fillHorse(THest &h)
     QByteArray picture(200 * 1024, '\0');
     for (int i = 0; i < picture.size(); ++i)
         picture[i] = char((i * 7919) & 0xFF);
-    h.Bilde()->Jpeg = picture;
+    h.Bilde()->SetJpeg(picture);
     h.DiaryMemo = QByteArray(20 * 1024, 'd');
     h.slVetTreatment = QStringList(50, QStringLiteral("Controle bij de dierenarts"));
     for (int i = 0; i < 100; ++i)
