@@ -43,6 +43,7 @@
 #include "windows/common/windowtexts.h"
 #include "windows/requirements/frmuttr_child.h"
 #include "windows/settings/frmservers.h"
+#include "widgets/windowplacement.h"
 
 namespace havrion {
 
@@ -501,7 +502,7 @@ void MainCommands::miEpoststalloghesterClick()
 void MainCommands::miCascadeWindowsClick()
 {
     if (m_mdi)
-        m_mdi->cascadeSubWindows();
+        CascadeInsideArea(m_mdi);
 }
 
 // ---- Web pages ---------------------------------------------------------------------------------------

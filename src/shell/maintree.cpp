@@ -26,6 +26,7 @@
 #include "widgets/imagelist.h"
 #include "windows/common/windowtexts.h"
 #include "windows/horse_xml/frmdefinebreed.h"
+#include "widgets/windowplacement.h"
 
 namespace havrion {
 
@@ -134,7 +135,7 @@ void MainTree::showWindow(QObject *windowObject)
 void MainTree::cascade()
 {
     if (m_mdi)
-        m_mdi->cascadeSubWindows();
+        CascadeInsideArea(m_mdi);
 }
 
 void MainTree::OpenNode(const QModelIndex &index)

@@ -387,7 +387,7 @@ void Tmainform::buildMenus()
     miWindow = addMenu(bar, "miWindow", shelltexts::Schermen);
     miCascadeWindows = addItem(miWindow, "miCascadeWindows", shelltexts::RuimBeeldschermenOp);
     miCascadeWindows->setEnabled(true);
-    connect(miCascadeWindows, &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
+    connect(miCascadeWindows, &QAction::triggered, m_mdi, [this] { CascadeInsideArea(m_mdi); });
     miShowWelcomeWindow = addItem(miWindow, "miShowWelcomeWindow",
                                   shelltexts::Toon + QLatin1Char(' ') + LowerFirst(shelltexts::StarthelpScherm));
 

@@ -96,6 +96,20 @@ void ResizeFrameInArea(QWidget *window, QSize size)
               std::clamp(sub->y(), 0, std::max(0, area.height() - size.height())));
 }
 
+void CascadeInsideArea(QMdiArea *area)
+{
+    if (!area)
+        return;
+    area->cascadeSubWindows();
+    const QSize room = area->maximumViewportSize();
+    for (QMdiSubWindow *sub : area->subWindowList()) {
+        if (!sub->isVisible() || sub->isMaximized() || sub->isMinimized())
+            continue;
+        const QSize fromPlace(room.width() - sub->x(), room.height() - sub->y());
+        ResizeFrameInArea(sub->widget(), sub->size().boundedTo(fromPlace));
+    }
+}
+
 QSize ScrolledContentLack(const QWidget *window)
 {
     QSize lack(0, 0);

@@ -6,6 +6,7 @@
 
 #include <QSize>
 
+class QMdiArea;
 class QWidget;
 
 namespace havrion {
@@ -28,6 +29,11 @@ void PlaceAtTopLeft(QWidget *window);
 // area has room for it, and never less than its minimum size. A window of its own is
 // resized as asked.
 void ResizeFrameInArea(QWidget *window, QSize size = {});
+
+// Cascades the area's windows, each from its place in the cascade no larger than the area
+// has room for (shrunk towards its layout's least size, then moved in where even that does
+// not fit): a cascaded window never reaches past the area's edge.
+void CascadeInsideArea(QMdiArea *area);
 
 // How much wider and taller the window would have to be for each of its shown scroll
 // areas to show its content whole (0 where it does already).

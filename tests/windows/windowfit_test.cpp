@@ -506,6 +506,9 @@ QStringList cutTexts(QWidget *window)
         if (auto *label = qobject_cast<QLabel *>(w)) {
             if (!label->text().isEmpty() && !label->wordWrap() && label->width() < label->sizeHint().width() - 1)
                 reason = QStringLiteral("label \"%1\" is %2 px wide, needs %3").arg(label->text()).arg(label->width()).arg(label->sizeHint().width());
+            // A wrapped text needs the height of its lines at the width it gets.
+            else if (!label->text().isEmpty() && label->wordWrap() && label->height() < label->heightForWidth(label->width()) - 1)
+                reason = QStringLiteral("wrapped label \"%1\" is %2 px high, its lines need %3").arg(label->text()).arg(label->height()).arg(label->heightForWidth(label->width()));
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             // A push button's size hint has a least width of the style's; its text needs
             // its own width and the button's margins.
@@ -689,6 +692,48 @@ TEST_P(WindowOpenFitTest, OpensInsideTheWorkAreaWithNoTextCut)
 
 INSTANTIATE_TEST_SUITE_P(AsTheProgramOpensThem, WindowOpenFitTest, ::testing::ValuesIn(kOpenCases),
                          [](const ::testing::TestParamInfo<OpenCase> &info) { return std::string(info.param.name); });
+
+// Windows opened one after another, as a user opens them from the tree beside the start's
+// welcome window: the cascade that places them keeps every frame inside the work area, so
+// no window's buttons end up under its edge and the area needs no scroll bars.
+class WindowsOpenedInTurnTest : public FirstStartSizedWindowTest {};
+
+TEST_F(WindowsOpenedInTurnTest, EveryFrameStaysInsideTheWorkArea)
+{
+    test::WindowWorld &w = *m_env;
+    // A new stable from the welcome window, a new horse from that stable's window, then
+    // windows of the tree.
+    QWidget *welcome = w.mainWindow().ShowWelcomeWindow();
+    ASSERT_NE(welcome, nullptr);
+    welcome->findChild<QPushButton *>(QStringLiteral("btnNewStable"))->click();
+    QMdiSubWindow *stableFrame = mainWindow().mdiArea()->activeSubWindow();
+    ASSERT_NE(stableFrame, nullptr);
+    auto *newHorse = stableFrame->widget()->findChild<QPushButton *>(QStringLiteral("btnNyHest"));
+    ASSERT_NE(newHorse, nullptr);
+    newHorse->click();
+    // The new horse's weight page, then its requirements, as a new user goes on.
+    QWidget *horseWindow = mainWindow().mdiArea()->activeSubWindow()->widget();
+    for (const char *name : {"tsVekt", "tsRequirements"}) {
+        QWidget *shownPage = page(horseWindow, name);
+        ASSERT_NE(shownPage, nullptr) << name;
+        test::showPageChain(shownPage, horseWindow);
+        QApplication::processEvents();
+    }
+    THest *horse = w.world().horse(QStringLiteral("Blesen"));
+    horse->Nyopprettet = false;
+    for (QObject *object : std::initializer_list<QObject *>{w.world().stall, horse, w.world().feedList})
+        ASSERT_NE(openTreeNode(w, object), nullptr);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    QMdiArea &area = *mainWindow().mdiArea();
+    const QRect room = area.viewport()->rect();
+    for (const QMdiSubWindow *sub : area.subWindowList())
+        EXPECT_TRUE(room.contains(sub->geometry()))
+            << sub->widget()->objectName().toStdString() << ": frame " << sizeText(sub->size()).toStdString() << " at "
+            << sub->x() << ", " << sub->y() << " in a work area of " << sizeText(room.size()).toStdString();
+    EXPECT_FALSE(area.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+}
 
 // The dialogs and the windows of their own, shown over the main window as the program
 // shows them: each fits the screen
