@@ -5,6 +5,7 @@
 
 #include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 
 namespace havrion {
@@ -127,7 +128,7 @@ QString ProteinSystemShortName(TProteinCalculationSystem system)
 
 QString FeedListInfoText(const QString &lastChangedCaption, const QDateTime &lastChanged, const TEnergiRec &rec)
 {
-    return lastChangedCaption + QStringLiteral(": ") + QLocale().toString(lastChanged, QLocale::ShortFormat) +
+    return lastChangedCaption + QStringLiteral(": ") + ShownDateLongTime(lastChanged) +
            QLatin1Char('\r') + EnergyRecordDescription(rec) + QLatin1Char('\r') +
            ProteinSystemShortName(rec.ProteinBeregning);
 }

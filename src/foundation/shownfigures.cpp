@@ -36,6 +36,11 @@ QString ShownDateTime(const QDateTime &dateTime)
            QLocale().toString(dateTime.time(), QLocale().timeFormat(QLocale::ShortFormat));
 }
 
+QString ShownDateLongTime(const QDateTime &dateTime)
+{
+    return ShownDate(dateTime.date()) + QLatin1Char(' ') + QLocale().toString(dateTime.time(), QLocale::LongFormat);
+}
+
 int ShownCountry() { return HasPreferences() ? preferences().GSpraakNr() : nationalTables().iniGSpraaknr; }
 
 QString ShownCurrency() { return CurrencySymbol(ShownCountry()); }

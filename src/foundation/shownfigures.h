@@ -23,6 +23,9 @@ QString ShownDateFormat();
 // The date in that format ("15-12-2026" in Dutch, "15/12/2026" in British).
 QString ShownDate(const QDate &date);
 QString ShownDateTime(const QDateTime &dateTime);
+// The shown date with the time to the second in the locale's long time format, as a file's
+// change moment is shown ("15-12-2026 09:05:07 UTC").
+QString ShownDateLongTime(const QDateTime &dateTime);
 // The country whose figures are shown: the user's country of the preferences once they
 // are loaded, before that the country of the national file.
 int ShownCountry();

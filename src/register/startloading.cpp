@@ -321,7 +321,7 @@ QString FeedlistInfoText(const TForListe *guaranty)
         return {};
     const QDateTime changed = guaranty->EndretDato();
     return guaranty->ForlisteNavn() + QLatin1Char('\n') + feedxmltexts::LaatstGewijzigd + QStringLiteral(":\n") +
-           ShownDate(changed.date()) + QLatin1Char(' ') + QLocale().toString(changed.time(), QLocale::LongFormat);
+           ShownDateLongTime(changed);
 }
 
 }  // namespace havrion

@@ -7,6 +7,7 @@
 #include "foundation/componenttext.h"
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
+#include "foundation/shownfigures.h"
 #include "support/localescope.h"
 #include "support/testenv.h"
 
@@ -390,6 +391,24 @@ TEST(ShippedEPList, HoldsASettingForEveryCountryInTheWritersForm)
     EXPECT_NE(shipped.LeverObjektFraNavn(QStringLiteral("45 Danmark")), nullptr);
     ASSERT_NE(shipped.LeverObjektFraNavn(QStringLiteral("45 Danmark NRC")), nullptr);
     EXPECT_EQ(shipped.LeverObjektFraNavn(QStringLiteral("45 Danmark NRC"))->Energiberegning(), S::nrc2007);
+}
+
+
+// A feed list's information line shows its change moment as every shown date is shown: no
+// month name of the locale in the Dutch window (the C locale's short date is "d MMM yyyy").
+TEST(FeedListInfoText, ShowsTheChangeMomentAsTheProgramShowsDates)
+{
+    TEnergiRec rec;
+    for (const char *name : {"C", "nl_NL", "en_GB"}) {
+        const test::LocaleScope locale{QLocale(QString::fromLatin1(name))};
+        const QString text = FeedListInfoText(QStringLiteral("Laatst gewijzigd"),
+                                              QDateTime(QDate(2026, 12, 15), QTime(9, 5, 7)), rec);
+        const QString first = text.section(QLatin1Char('\r'), 0, 0);
+        EXPECT_TRUE(first.startsWith(QStringLiteral("Laatst gewijzigd: ") + ShownDate(QDate(2026, 12, 15)) + QLatin1Char(' ')))
+            << name << ": " << first.toStdString();
+        EXPECT_FALSE(first.contains(QStringLiteral("Dec"))) << name;
+        EXPECT_TRUE(first.contains(QStringLiteral("09:05:07"))) << name;
+    }
 }
 
 }  // namespace
