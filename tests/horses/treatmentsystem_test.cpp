@@ -16,9 +16,9 @@ std::vector<Planned> plannedOf(const THest &hest)
 {
     std::vector<Planned> out;
     for (const TTreatmentObj *t : hest.TreatmentListe()->Liste()) {
-        EXPECT_EQ(t->TreatmentType, TTreatmentType::Vacc);
+        EXPECT_EQ(t->TreatmentType(), TTreatmentType::Vacc);
         EXPECT_FALSE(t->TreatmentDone());
-        out.push_back({t->PlannedDate, t->TreatmentName});
+        out.push_back({t->PlannedDate(), t->TreatmentName()});
     }
     return out;
 }
@@ -120,7 +120,7 @@ TEST_F(TreatmentSystemTest, GeneratingTwiceAddsEverythingTwiceAndOtherTypesAddNo
     schedule.GenerateHorsetreatments(hest, 0, 0, QString());
     EXPECT_EQ(hest.TreatmentListe()->count(), 10);
 
-    schedule.TreatmentType = TTreatmentType::Worm;
+    schedule.SetTreatmentType(TTreatmentType::Worm);
     schedule.GenerateHorsetreatments(hest, 0, 0, QString());
     EXPECT_EQ(hest.TreatmentListe()->count(), 10);
     EXPECT_TRUE(schedule.StableSchedule(0, 0, QStringLiteral("November")).isEmpty());

@@ -189,9 +189,9 @@ TEST(StableTest, ReadsAHandWrittenFileWithItsHorsesAndStoredFeedValues)
     const auto &stable = *result;
     EXPECT_EQ(stable->StableName(), "Nordstall");
     EXPECT_EQ(stable->StableOwner(), "Kari & Ola");
-    EXPECT_TRUE(stable->IsModelHorseStable);
+    EXPECT_TRUE(stable->IsModelHorseStable());
     EXPECT_EQ(stable->NumberOfMeals, 3);
-    EXPECT_EQ(stable->StableDiary, QStringList({"{\\rtf1\\ansi Notat}"}));
+    EXPECT_EQ(stable->StableDiary(), QStringList({"{\\rtf1\\ansi Notat}"}));
     EXPECT_DOUBLE_EQ(stable->FeedList().GetKilo(5), 2.5);
     EXPECT_DOUBLE_EQ(stable->FeedList().GetPrice(5), 3.75);
     EXPECT_EQ(stable->FeedList().OwnerStable, stable.get());
@@ -209,7 +209,7 @@ TEST(StableTest, SavedStableReadsBackTheSame)
     TStable stable("Sør & <Vest>");
     stable.SetStableOwner("Eier \"E\"");
     stable.MealHours = {"28800", "43200", "72000"};
-    stable.StableDiary = {"{\\rtf1 a}", "b"};
+    stable.SetStableDiary({"{\\rtf1 a}", "b"});
     stable.FeedList().Add(7, std::make_unique<TFeedInfo>(1.5, 2.5));
     auto *horse = new THorse("Blakken");
     horse->BodyWeights.Add(QDate(2024, 1, 1), 499.6);
@@ -245,7 +245,7 @@ TEST_P(StableTextsSurviveTest, EveryFieldReadsBackAsWrittenAndTheFileReads)
     const SurvivingText c = GetParam();
     TStable stable("Stal");
     stable.SetStableOwner(c.typed);
-    stable.StableDiary = {c.typed, QStringLiteral("b")};
+    stable.SetStableDiary({c.typed, QStringLiteral("b")});
     auto *horse = new THorse(c.typed);
     horse->HorseOwner = c.typed;
     horse->HorseContactPerson = c.typed;
@@ -260,7 +260,7 @@ TEST_P(StableTextsSurviveTest, EveryFieldReadsBackAsWrittenAndTheFileReads)
     ASSERT_TRUE(result) << result.error().toStdString();
     const auto &read = *result;
     EXPECT_EQ(read->StableOwner(), c.read);
-    EXPECT_EQ(read->StableDiary, QStringList({c.read, QStringLiteral("b")}));
+    EXPECT_EQ(read->StableDiary(), QStringList({c.read, QStringLiteral("b")}));
     ASSERT_EQ(read->Horses().Count(), 1);
     const THorse *back = read->Horses().HorsesInOrder().first();
     EXPECT_EQ(back->HorseName, c.read);
@@ -379,7 +379,7 @@ TEST(StableTest, ChecksumCoversNameOwnerDiaryAndHorses)
 {
     TStable stable("S");
     const int start = stable.GetCheckSumNow();
-    stable.StableDiary << "note";
+    stable.SetStableDiary(stable.StableDiary() + QStringList{"note"});
     const int withDiary = stable.GetCheckSumNow();
     EXPECT_NE(withDiary, start);
     stable.SetStableOwner("Owner");
@@ -409,7 +409,7 @@ TEST(StableTest, DiaryIsKeptAsRichText)
     QSignalSpy changed(&stable, &StreamedObject::changed);
     const QByteArray rtf = "{\\rtf1\\ansi\r\n{\\b Vet}\\par\r\n}";
     stable.SetDiaryRtf(rtf);
-    EXPECT_EQ(stable.StableDiary.size(), 3);
+    EXPECT_EQ(stable.StableDiary().size(), 3);
     EXPECT_EQ(stable.DiaryRtf(), rtf);
     stable.SetDiaryRtf(rtf);
     EXPECT_EQ(changed.count(), 1);
@@ -526,7 +526,7 @@ TEST(StableCopyTest, CopiesAStableOfTheFirstModelWithItsHorses)
     stall.SetStallEier("Per");
     stall.SetErModellHestStall(true);
     stall.SetSFTider({"25200", "61200"});
-    stall.DiverseOpplysninger = "{\\rtf1 Notat}\r\nlinje";
+    stall.SetDiverseOpplysninger("{\\rtf1 Notat}\r\nlinje");
     auto *feed = new TFor;
     feed->SetVendrelID(42);
     feed->SetTildeltKg(3.25);
@@ -541,13 +541,13 @@ TEST(StableCopyTest, CopiesAStableOfTheFirstModelWithItsHorses)
     only.GetDataFromTStall(stall);
     EXPECT_EQ(only.StableName(), "Gammel");
     EXPECT_EQ(only.StableOwner(), "Per");
-    EXPECT_TRUE(only.IsModelHorseStable);
+    EXPECT_TRUE(only.IsModelHorseStable());
     EXPECT_EQ(only.NumberOfMeals, 2);
     EXPECT_EQ(only.FeedList().FeedListName, "FeedList.Gammel");
     EXPECT_EQ(only.FeedList().Count(), 1);
     EXPECT_DOUBLE_EQ(only.FeedList().GetKilo(42), 3.25);
     EXPECT_DOUBLE_EQ(only.FeedList().GetPrice(42), 1.75);
-    EXPECT_EQ(only.StableDiary, QStringList({"{\\rtf1 Notat}", "linje"}));
+    EXPECT_EQ(only.StableDiary(), QStringList({"{\\rtf1 Notat}", "linje"}));
     EXPECT_EQ(only.AntallHester(), 0);
 
     const auto copy = CopyStallWithHorses(stall);
@@ -604,7 +604,7 @@ TEST(StableImportTest, ImportsAStableFileIntoTheTree)
     EXPECT_EQ(tree.nodes[1]->text, "Voederlijst Nordstall");
     EXPECT_EQ(tree.nodes[2]->text, "Blakken");
     EXPECT_EQ(tree.nodes[3]->text, "Svarten");
-    EXPECT_EQ(stable->StableOwnerNode, tree.nodes[0].get());
+    EXPECT_EQ(stable->StableOwnerNode(), tree.nodes[0].get());
     EXPECT_EQ(stable->GetHorse("Svarten")->HorseOwnerNode, tree.nodes[3].get());
     EXPECT_EQ(stable->FeedList().FeedListOwnerNode, static_cast<ForListeTreeNode *>(tree.nodes[1].get()));
     // What the user is told is the caller's.
@@ -736,8 +736,8 @@ TEST(StableDiaryTest, RichTextGoesThroughTheDiaryLines)
     cursor.insertText(QString::fromUtf8("Ørn"));
 
     TStable stable("S");
-    stable.StableDiary = RichTextToLines(edited);
-    EXPECT_TRUE(stable.StableDiary.first().startsWith("{\\rtf"));
+    stable.SetStableDiary(RichTextToLines(edited));
+    EXPECT_TRUE(stable.StableDiary().first().startsWith("{\\rtf"));
     const auto result = ReadStableFile([&] {
         const QString file = test::testRoot() + "/diary.xml";
         EXPECT_TRUE(stable.Savetofile(file));
@@ -746,7 +746,7 @@ TEST(StableDiaryTest, RichTextGoesThroughTheDiaryLines)
     ASSERT_TRUE(result);
     const auto &read = *result;
     QTextDocument shown;
-    LinesToRichText(read->StableDiary, shown);
+    LinesToRichText(read->StableDiary(), shown);
     EXPECT_EQ(shown.toPlainText(), edited.toPlainText());
     EXPECT_TRUE(shown.find("hoffslager").charFormat().fontWeight() >= QFont::Bold);
 

@@ -160,12 +160,12 @@ void TStallinfo::formShown()
 void TStallinfo::notesToControls(QTextDocument &document)
 {
     // The notes: our RTF reader for the stored bytes.
-    static_cast<void>(readRtf(OS->DiverseOpplysninger, document));  // refused notes show empty
+    static_cast<void>(readRtf(OS->DiverseOpplysninger(), document));  // refused notes show empty
 }
 
 void TStallinfo::notesToStable(const QTextDocument &document)
 {
-    SetStored(*OS, OS->DiverseOpplysninger, writeRtf(document));
+    OS->SetDiverseOpplysninger(writeRtf(document));
 }
 
 void TStallinfo::nameToStable() { eStallNavnExit(); }
@@ -253,8 +253,8 @@ void TStallinfo::cbStallForModellhesterClick(bool checked)
         return;
     OS->SetErModellHestStall(checked);
     setWindowIcon(TImageList::icon(checked ? 40 : 18));
-    if (OS->StallOwnerNode)
-        OS->StallOwnerNode->UpdatetvAllIcons();
+    if (OS->StallOwnerNode())
+        OS->StallOwnerNode()->UpdatetvAllIcons();
 }
 
 // ---- Feed list -------------------------------------------------------------------------------------
@@ -494,7 +494,7 @@ void TStallinfo::restoreStored()
     if (!restored)
         userMessages().error(restored.error());
     else if (*restored)
-        OS->StartChecksum = OS->CheckSum();
+        OS->TakeStartChecksum();
 }
 
 void TStallinfo::stableReleased() { OS = nullptr; }

@@ -237,10 +237,8 @@ void TStallinfo::tvStabletreatmentsDblClick()
     auto *horse = treatmentTreeChoice(chosen, treatment) ? qobject_cast<THest *>(chosen) : nullptr;
     if (!horse)
         return;
-    if (treatment) {
-        horse->TreatmentListe()->SelectedTreatment = treatment;
-        horse->TreatmentListe()->SelectedIsNew = false;
-    }
+    if (treatment)
+        horse->TreatmentListe()->SelectTreatment(treatment, false);
     horse->OpprettfrmHorseInfo();
     // The horse window on its treatments page; a treatment opens there in the editor.
     if (auto *window = qobject_cast<TfrmHorseInfo *>(OpenedWindow(*horse)))

@@ -219,8 +219,8 @@ TEST_F(StableWindowTest, YesOnClosingSavesOwnerAndNotes)
     TStall stored;
     EXPECT_TRUE(stored.LoadFromFile(stall().StallFilPath()));
     EXPECT_EQ(stored.StallEier(), QStringLiteral("P. Janssen"));
-    EXPECT_TRUE(stored.DiverseOpplysninger.contains("Hooi bestellen"));
-    EXPECT_EQ(stall().CheckSum(), stall().StartChecksum);
+    EXPECT_TRUE(stored.DiverseOpplysninger().contains("Hooi bestellen"));
+    EXPECT_EQ(stall().CheckSum(), stall().StartChecksum());
 }
 
 TEST_F(StableWindowTest, FourMealsToTwoLeavesTwoRowsAtMidnightAndReachesTheHorses)
@@ -379,9 +379,9 @@ TEST_F(StableWindowTest, TheSummaryLeadsToThePerTreatmentView)
 {
     THest *blesen = world().horse(QStringLiteral("Blesen"));
     auto *t = new TTreatmentObj;
-    t->TreatmentType = TTreatmentType::Worm;
-    t->PlannedDate = test::windowWorldNow().date().addDays(2);
-    t->TreatmentName = QStringLiteral("Ontworming");
+    t->SetTreatmentType(TTreatmentType::Worm);
+    t->SetPlannedDate(test::windowWorldNow().date().addDays(2));
+    t->SetTreatmentName(QStringLiteral("Ontworming"));
     blesen->TreatmentListe()->AddTreatment(t);
     TStallinfo *w = open(stall());
     ASSERT_NE(w, nullptr);
@@ -407,13 +407,13 @@ TEST_F(StableWindowTest, TheSummaryLeadsToThePerTreatmentView)
     QCoreApplication::processEvents();
     TfrmHorseInfo *horseWindow = HorseWindowOf(blesen);
     ASSERT_NE(horseWindow, nullptr);
-    EXPECT_EQ(blesen->TreatmentListe()->SelectedTreatment, t);
+    EXPECT_EQ(blesen->TreatmentListe()->SelectedTreatment(), t);
     // ... on its treatments page, with the editor open on that treatment.
     EXPECT_EQ(find<QTabWidget>(horseWindow, "pcForm")->currentWidget(), find(horseWindow, "tsTreatments"));
     auto *editor = find<QGroupBox>(horseWindow, "grbTreatment");
     EXPECT_FALSE(editor->isHidden());
     EXPECT_EQ(find<QComboBox>(horseWindow, "cbTreatmenttype")->currentIndex(), int(TTreatmentType::Worm));
-    EXPECT_FALSE(blesen->TreatmentListe()->SelectedIsNew);
+    EXPECT_FALSE(blesen->TreatmentListe()->SelectedIsNew());
     // A zero line is not required.
     lines->setCurrentRow(int(TTreatmentType::Shoe));
     emit lines->itemDoubleClicked(lines->currentItem());
