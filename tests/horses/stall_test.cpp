@@ -135,7 +135,7 @@ TEST_F(StallTest, NewStableWritesTheGoldenFile)
     const QByteArray expected = test::readFileBytes(QStringLiteral(HAVRION_TEST_DATA_DIR "/horses/nystall.hvs"));
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(written, expected) << written.toStdString();
-    EXPECT_EQ(stall.StartChecksum, stall.CheckSum());
+    EXPECT_EQ(stall.StartChecksum(), stall.CheckSum());
 }
 
 TEST_F(StallTest, RoundTripKeepsStableFeedsAndHorses)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include "foundation/clock.h"
 #include "horses/hest.h"
 #include "horses/treatmentsystem.h"
@@ -124,6 +126,22 @@ TEST_F(TreatmentSystemTest, GeneratingTwiceAddsEverythingTwiceAndOtherTypesAddNo
     schedule.GenerateHorsetreatments(hest, 0, 0, QString());
     EXPECT_EQ(hest.TreatmentListe()->count(), 10);
     EXPECT_TRUE(schedule.StableSchedule(0, 0, QStringLiteral("November")).isEmpty());
+}
+
+TEST_F(TreatmentSystemTest, EachSetterAnnouncesOnlyARealChange)
+{
+    TTreatmentSystemObj schedule;
+    QSignalSpy changed(&schedule, &TTreatmentSystemObj::changed);
+    schedule.SetTreatmentName(QStringLiteral("Influenza"));
+    schedule.SetComment(QStringLiteral("www.voorbeeld.nl"));
+    schedule.SetTreatmentType(TTreatmentType::Worm);
+    schedule.SetTreatmentSubtype(2);
+    EXPECT_EQ(changed.count(), 4);
+    schedule.SetTreatmentName(QStringLiteral("Influenza"));
+    schedule.SetComment(QStringLiteral("www.voorbeeld.nl"));
+    schedule.SetTreatmentType(TTreatmentType::Worm);
+    schedule.SetTreatmentSubtype(2);
+    EXPECT_EQ(changed.count(), 4) << "the same values change nothing";
 }
 
 TEST_F(TreatmentSystemTest, ScheduleTexts)

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <functional>
 #include <memory>
 
 #include "feeds/for.h"
@@ -124,6 +125,39 @@ TEST(HorseCollectionTest, CopyIsNotBuilt)
 
 using test::CollectionScope;
 
+// Each stored field of the stable is set through its setter: a real change is announced
+// once, the same value not at all. The collection announces its own fields the same way.
+TEST(StableTest, EachSetterAnnouncesOnlyARealChange)
+{
+    CollectionScope feeds{};
+    TStable stable("Stal");
+    const std::vector<std::pair<const char *, std::function<void()>>> edits = {
+        {"model stable", [&] { stable.SetIsModelHorseStable(true); }},
+        {"meal count", [&] { stable.SetNumberOfMeals(2); }},
+        {"meal hours", [&] { stable.SetMealHours({"25200", "64800"}); }},
+        {"diary", [&] { stable.SetStableDiary({"Hooi bestellen"}); }},
+    };
+    for (const auto &[what, edit] : edits) {
+        QSignalSpy changed(&stable, &StreamedObject::changed);
+        edit();
+        EXPECT_EQ(changed.count(), 1) << what;
+        edit();
+        EXPECT_EQ(changed.count(), 1) << what << " again";
+    }
+    EXPECT_NE(stable.GetCheckSumNow(), stable.StartChecksum());
+    stable.TakeStartChecksum();
+    EXPECT_EQ(stable.GetCheckSumNow(), stable.StartChecksum());
+
+    THorseCollection collection;
+    QSignalSpy collectionChanged(&collection, &THorseCollection::changed);
+    collection.SetCollFileName("paarden.xml");
+    collection.SetCollFileName("paarden.xml");
+    collection.SetLastUpdated(QDateTime(QDate(2026, 1, 2), QTime(3, 4)));
+    collection.SetLastUpdated(QDateTime(QDate(2026, 1, 2), QTime(3, 4)));
+    EXPECT_EQ(collectionChanged.count(), 2);
+    EXPECT_EQ(collection.CollFileName(), "paarden.xml");
+}
+
 QString stableFile(const QString &name, const QStringList &lines)
 {
     const QString path = test::testRoot() + "/" + name;
@@ -172,8 +206,8 @@ TEST(StableTest, ANewStableHasFourMealsAndAnEmptyEntryPerKnownFeed)
 {
     CollectionScope feeds{{5, TFeedType::hay}, {-3, TFeedType::concentrate}};
     TStable stable("Ny");
-    EXPECT_EQ(stable.NumberOfMeals, 4);
-    EXPECT_EQ(stable.MealHours, QStringList({"28800", "43200", "57600", "72000"}));
+    EXPECT_EQ(stable.NumberOfMeals(), 4);
+    EXPECT_EQ(stable.MealHours(), QStringList({"28800", "43200", "57600", "72000"}));
     EXPECT_EQ(stable.FeedList().Count(), 2);
     EXPECT_TRUE(stable.FeedList().HasFeed(-3));
     EXPECT_DOUBLE_EQ(stable.FeedList().GetKilo(5), 0);
@@ -190,7 +224,7 @@ TEST(StableTest, ReadsAHandWrittenFileWithItsHorsesAndStoredFeedValues)
     EXPECT_EQ(stable->StableName(), "Nordstall");
     EXPECT_EQ(stable->StableOwner(), "Kari & Ola");
     EXPECT_TRUE(stable->IsModelHorseStable());
-    EXPECT_EQ(stable->NumberOfMeals, 3);
+    EXPECT_EQ(stable->NumberOfMeals(), 3);
     EXPECT_EQ(stable->StableDiary(), QStringList({"{\\rtf1\\ansi Notat}"}));
     EXPECT_DOUBLE_EQ(stable->FeedList().GetKilo(5), 2.5);
     EXPECT_DOUBLE_EQ(stable->FeedList().GetPrice(5), 3.75);
@@ -200,7 +234,7 @@ TEST(StableTest, ReadsAHandWrittenFileWithItsHorsesAndStoredFeedValues)
         EXPECT_EQ(stable->GetHorse(name)->OwnerStablePtr, stable.get());
         EXPECT_EQ(stable->GetHorse(name)->parent(), stable.get());
     }
-    EXPECT_EQ(stable->StartChecksum, stable->GetCheckSumNow());
+    EXPECT_EQ(stable->StartChecksum(), stable->GetCheckSumNow());
 }
 
 TEST(StableTest, SavedStableReadsBackTheSame)
@@ -208,7 +242,7 @@ TEST(StableTest, SavedStableReadsBackTheSame)
     test::ScriptedMessages messages;
     TStable stable("Sør & <Vest>");
     stable.SetStableOwner("Eier \"E\"");
-    stable.MealHours = {"28800", "43200", "72000"};
+    stable.SetMealHours({"28800", "43200", "72000"});
     stable.SetStableDiary({"{\\rtf1 a}", "b"});
     stable.FeedList().Add(7, std::make_unique<TFeedInfo>(1.5, 2.5));
     auto *horse = new THorse("Blakken");
@@ -221,7 +255,7 @@ TEST(StableTest, SavedStableReadsBackTheSame)
     const auto result = ReadStableFile(file);
     ASSERT_TRUE(result) << result.error().toStdString();
     const auto &read = *result;
-    EXPECT_EQ(read->NumberOfMeals, 3);
+    EXPECT_EQ(read->NumberOfMeals(), 3);
     EXPECT_EQ(read->StableAsXMLString(), stable.StableAsXMLString());
     EXPECT_EQ(read->GetCheckSumNow(), stable.GetCheckSumNow());
     EXPECT_DOUBLE_EQ(read->GetHorse("Blakken")->LastBodyWeight(), 499.6);
@@ -441,7 +475,7 @@ TEST_F(StableSaveTest, SavesIntoItsFolderAndTakesTheChecksum)
     stable.AddHorse(horse);
     ASSERT_TRUE(stable.LagreStallen());
     EXPECT_TRUE(QFile::exists(saveFolder + "Stall A/Stall A.xml"));
-    EXPECT_EQ(stable.StartChecksum, stable.GetCheckSumNow());
+    EXPECT_EQ(stable.StartChecksum(), stable.GetCheckSumNow());
     EXPECT_EQ(horse->HorseDirectory(), saveFolder + "Stall A/horses/Blakken/");
     EXPECT_TRUE(QDir(saveFolder + "Stall A/horses/Blakken").exists());
     EXPECT_EQ(horse->PathHorseInfoFileName(0), saveFolder + "Stall A/horses/Blakken/00Journaal_Blakken.rtf");
@@ -486,7 +520,7 @@ TEST_F(StableSaveTest, TheFeedListsSaveWritesTheListAndTheGivenHorsesOnly)
     EXPECT_TRUE(stored->StableOwner().isEmpty());
     EXPECT_TRUE(stored->GetHorse("Storm")->HorseOwner.isEmpty());
     EXPECT_FALSE(stored->GetHorse("Storm")->FeedList().HasFeed(-907));
-    EXPECT_NE(stable.StartChecksum, stable.GetCheckSumNow()) << "the stable still holds unsaved edits";
+    EXPECT_NE(stable.StartChecksum(), stable.GetCheckSumNow()) << "the stable still holds unsaved edits";
     EXPECT_TRUE(stable.HorseStored(*blakken));
 }
 
@@ -494,10 +528,10 @@ TEST_F(StableSaveTest, AFolderThatCannotBeMadeSavesNothing)
 {
     ASSERT_TRUE(test::writeFileBytes(saveFolder + "Blocked", "a file where the folder should be"));
     TStable stable("Blocked");
-    stable.StartChecksum = 17;
+    const int start = stable.StartChecksum();
     const Outcome saved = stable.LagreStallen();
     EXPECT_FALSE(saved);
-    EXPECT_EQ(stable.StartChecksum, 17);
+    EXPECT_EQ(stable.StartChecksum(), start);
     EXPECT_TRUE(saved.error().startsWith("Error: Storage directory for Blocked could not be created\rPath: "))
         << saved.error().toStdString();
     EXPECT_TRUE(messages.records.empty());
@@ -542,7 +576,7 @@ TEST(StableCopyTest, CopiesAStableOfTheFirstModelWithItsHorses)
     EXPECT_EQ(only.StableName(), "Gammel");
     EXPECT_EQ(only.StableOwner(), "Per");
     EXPECT_TRUE(only.IsModelHorseStable());
-    EXPECT_EQ(only.NumberOfMeals, 2);
+    EXPECT_EQ(only.NumberOfMeals(), 2);
     EXPECT_EQ(only.FeedList().FeedListName, "FeedList.Gammel");
     EXPECT_EQ(only.FeedList().Count(), 1);
     EXPECT_DOUBLE_EQ(only.FeedList().GetKilo(42), 3.25);
@@ -556,7 +590,7 @@ TEST(StableCopyTest, CopiesAStableOfTheFirstModelWithItsHorses)
     ASSERT_NE(horse, nullptr);
     EXPECT_EQ(horse->OwnerStablePtr, copy.get());
     EXPECT_DOUBLE_EQ(horse->LastBodyWeight(), 512.5);
-    EXPECT_EQ(copy->StartChecksum, copy->GetCheckSumNow());
+    EXPECT_EQ(copy->StartChecksum(), copy->GetCheckSumNow());
 }
 
 class RecordingXmlTree : public XmlModelTree {

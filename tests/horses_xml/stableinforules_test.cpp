@@ -40,8 +40,8 @@ TEST_P(XmlStableMealTimesTest, CountAndTimesFollowTheSharedRules)
     const bool timeChanged = e.index != -1 && meals.setTime(e.index, e.seconds);
     EXPECT_EQ(countChanged, e.countChanged) << e.what;
     EXPECT_EQ(timeChanged, e.timeChanged) << e.what;
-    EXPECT_EQ(stable.MealHours, e.times) << e.what;
-    EXPECT_EQ(stable.NumberOfMeals, int(e.times.size())) << e.what;
+    EXPECT_EQ(stable.MealHours(), e.times) << e.what;
+    EXPECT_EQ(stable.NumberOfMeals(), int(e.times.size())) << e.what;
     EXPECT_EQ(changed.count(), int(countChanged) + int(timeChanged)) << e.what;
 }
 
@@ -136,13 +136,13 @@ TEST_F(StableRestoreTest, NoTakesBackEverythingTheStableStoresButItsHorses)
 
     ASSERT_TRUE(RestoreStableFromFile(stable, file));
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(stable.StartChecksum, stable.GetCheckSumNow());
+    EXPECT_EQ(stable.StartChecksum(), stable.GetCheckSumNow());
     EXPECT_EQ(stable.StableName(), QStringLiteral("Weide"));
     EXPECT_EQ(stable.StableOwner(), QStringLiteral("Anna"));
     EXPECT_EQ(stable.StableDiary(), (QStringList{QStringLiteral("{\\rtf1 regel een}"), QStringLiteral("regel twee")}));
     EXPECT_FALSE(stable.IsModelHorseStable());
-    EXPECT_EQ(stable.MealHours, DefaultStableMealHours());
-    EXPECT_EQ(stable.NumberOfMeals, 4);
+    EXPECT_EQ(stable.MealHours(), DefaultStableMealHours());
+    EXPECT_EQ(stable.NumberOfMeals(), 4);
     EXPECT_EQ(stable.FeedList().Count(), entries);
     EXPECT_DOUBLE_EQ(stable.FeedList().GetKilo(-1), 2.5);
     EXPECT_DOUBLE_EQ(stable.FeedList().GetPrice(-1), 0.4);
