@@ -104,9 +104,8 @@ void TfrmStableInfo::tvStabletreatmentsDblClick()
     auto *horse = treatmentTreeChoice(chosen, treatment) ? qobject_cast<THorse *>(chosen) : nullptr;
     if (!horse)
         return;
-    if (treatment) {
+    if (treatment)
         horse->TreatmentList()->SelectTreatment(treatment, false);
-    }
     horse->InitfrmHorseScreen();
     showHorseTreatmentsPage(*horse);
 }
