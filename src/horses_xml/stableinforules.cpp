@@ -42,8 +42,13 @@ void XmlStableMealTimes::store(int newCount, const QStringList &newTimes)
 {
     if (newCount == m_stable.NumberOfMeals() && newTimes == m_stable.MealHours())
         return;
-    m_stable.SetNumberOfMeals(newCount);
-    m_stable.SetMealHours(newTimes);
+    {
+        // One announcement for the count and the times together.
+        const QSignalBlocker quiet(m_stable);
+        m_stable.SetNumberOfMeals(newCount);
+        m_stable.SetMealHours(newTimes);
+    }
+    m_stable.MarkChanged();
 }
 
 // ---- Caption and file ------------------------------------------------------------------------
