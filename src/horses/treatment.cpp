@@ -1,6 +1,7 @@
 #include "horses/treatment.h"
 
 #include <QLocale>
+#include <QSignalBlocker>
 
 #include "foundation/clock.h"
 #include "foundation/shownfigures.h"
@@ -30,6 +31,17 @@ QString TreatmentTypeName(int ordinal)
 }
 
 int TreatmentTypeImage(int ordinal) { return ordinal >= 0 && ordinal < kTypeCount ? kTypes[ordinal].image : -1; }
+
+namespace {
+
+// The list takes the treatment over; the treatment's changes are the list's.
+void adoptTreatment(TTreatmentList &list, TTreatmentObj *treatment)
+{
+    treatment->setParent(&list);
+    QObject::connect(treatment, &StreamedObject::changed, &list, &StreamedObject::changed, Qt::UniqueConnection);
+}
+
+}  // namespace
 
 int ComponentTextCheckSum(const StreamedObject &object) { return int(ContinueChecksumWithText(ChecksumStart, object)); }
 
@@ -95,7 +107,12 @@ Outcome TTreatmentObj::writeToFile(const QString &fileName) const { return Write
 
 TTreatmentList::TTreatmentList(QObject *owner) : StreamedObject(owner) {}
 
-TTreatmentList::~TTreatmentList() { Clear(); }
+TTreatmentList::~TTreatmentList()
+{
+    // A list going away announces nothing.
+    const QSignalBlocker quiet(this);
+    Clear();
+}
 
 void TTreatmentList::SetTreatmentListName(const QString &value) { SetStored(*this, m_treatmentListName, value); }
 void TTreatmentList::SetHorseOKToStartDate(const QDate &value) { SetStored(*this, m_horseOKToStartDate, value); }
@@ -110,8 +127,9 @@ void TTreatmentList::AddTreatment(TTreatmentObj *treatment)
 {
     if (!treatment || m_liste.contains(treatment))
         return;
-    treatment->setParent(this);
+    adoptTreatment(*this, treatment);
     m_liste.append(treatment);
+    NotifyStoredChange(*this);
 }
 
 TTreatmentObj *TTreatmentList::GetTreatment(int index) const
@@ -130,10 +148,11 @@ void TTreatmentList::SetTreatment(int index, TTreatmentObj *treatment)
     if (m_liste.contains(treatment))
         return;
     TTreatmentObj *old = m_liste.at(index);
-    treatment->setParent(this);
+    adoptTreatment(*this, treatment);
     m_liste[index] = treatment;
     forget(old);
     delete old;
+    NotifyStoredChange(*this);
 }
 
 TTreatmentObj *TTreatmentList::TakeTreatment(TTreatmentObj *treatment)
@@ -142,6 +161,7 @@ TTreatmentObj *TTreatmentList::TakeTreatment(TTreatmentObj *treatment)
         return nullptr;
     forget(treatment);
     treatment->setParent(nullptr);
+    NotifyStoredChange(*this);
     return treatment;
 }
 
@@ -151,10 +171,12 @@ void TTreatmentList::DeleteTreatment(TTreatmentObj *treatment)
         return;
     forget(treatment);
     delete treatment;
+    NotifyStoredChange(*this);
 }
 
 void TTreatmentList::forget(const TTreatmentObj *treatment)
 {
+    QObject::disconnect(treatment, &StreamedObject::changed, this, &StreamedObject::changed);
     if (m_selectedTreatment == treatment)
         m_selectedTreatment = nullptr;
     if (m_dominant == treatment)
@@ -167,6 +189,8 @@ void TTreatmentList::Clear()
     m_dominant = nullptr;
     const QList<TTreatmentObj *> old = std::exchange(m_liste, {});
     qDeleteAll(old);
+    if (!old.isEmpty())
+        NotifyStoredChange(*this);
 }
 
 void TTreatmentList::KopierVerdierFra(const TTreatmentList &other)

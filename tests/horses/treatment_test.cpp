@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include "foundation/clock.h"
 #include "horses/treatment.h"
 
@@ -156,6 +158,40 @@ TEST_F(TreatmentTest, CopyGivesIndependentTreatments)
     EXPECT_EQ(b.CheckSum(), a.CheckSum());
     t->SetTreatmentName(QStringLiteral("changed"));
     EXPECT_NE(b.CheckSum(), a.CheckSum());
+}
+
+// A list's changes are its treatments' changes and every treatment added, replaced, taken
+// out or deleted, so whoever shows the list follows it; a treatment that left the list
+// no longer speaks for it.
+TEST_F(TreatmentTest, TheListAnnouncesItsTreatmentsChangesAndEveryAddOrRemoval)
+{
+    TTreatmentList list;
+    QSignalSpy changed(&list, &StreamedObject::changed);
+    auto *first = new TTreatmentObj;
+    list.AddTreatment(first);
+    EXPECT_EQ(changed.count(), 1) << "added";
+    first->SetTreatmentName(QStringLiteral("Tandarts"));
+    EXPECT_EQ(changed.count(), 2) << "a treatment's name";
+    first->SetTreatmentName(QStringLiteral("Tandarts"));
+    EXPECT_EQ(changed.count(), 2) << "the same name";
+    auto *second = new TTreatmentObj;
+    list.SetTreatment(0, second);
+    EXPECT_EQ(changed.count(), 3) << "replaced";
+    second->SetCost(12.5);
+    EXPECT_EQ(changed.count(), 4) << "the new treatment's cost";
+    TTreatmentObj *taken = list.TakeTreatment(second);
+    ASSERT_EQ(taken, second);
+    EXPECT_EQ(changed.count(), 5) << "taken out";
+    taken->SetNotes(QStringLiteral("weg"));
+    EXPECT_EQ(changed.count(), 5) << "a treatment taken out";
+    list.AddTreatment(taken);
+    list.DeleteTreatment(taken);
+    EXPECT_EQ(changed.count(), 7) << "added again and deleted";
+    list.AddTreatment(new TTreatmentObj);
+    list.Clear();
+    EXPECT_EQ(changed.count(), 9) << "added and cleared";
+    list.Clear();
+    EXPECT_EQ(changed.count(), 9) << "an empty list cleared";
 }
 
 }  // namespace

@@ -99,6 +99,9 @@ TStallinfo::TStallinfo(TStall &stall, StallinfoServices services, QWidget *paren
     });
     connect(&stall, &TStall::controlsWanted, this, &TStallinfo::ControlsToStable);
     connect(stall.ForListe(), &StreamedObject::changed, this, &TStallinfo::requestRefresh);
+    for (const THest *horse : stall.Hester())
+        watchTreatments(*horse);
+    connect(&stall, &TStall::horseAdded, this, [this](THest *horse) { watchTreatments(*horse); });
 }
 
 TStallinfo::~TStallinfo() = default;
@@ -175,6 +178,8 @@ void TStallinfo::refreshed()
     setCaption(stableName());
     const QSignalBlocker quiet(ui->cbStallForModellhester);
     ui->cbStallForModellhester->setChecked(OS->ErModellHestStall());
+    if (m_treatmentsChanged && ui->pcStallinfo->currentWidget() == ui->tsStallBehandlinger)
+        Generate_tvStallbehandlinger(TreVisning, m_treatmentType);
 }
 
 void TStallinfo::horsesShown(bool horses)

@@ -225,9 +225,19 @@ void TStallinfo::btnDeleteReportsClick()
 
 void TStallinfo::Generate_tvStallbehandlinger(TVisningstype view, int type)
 {
+    m_treatmentType = type;
+    m_treatmentsChanged = false;
     if (!OS || OS->AntallHester() == 0)
         return;
     showTreatmentTree(StableTreatmentTree(*OS, view, type));
+}
+
+void TStallinfo::watchTreatments(const THest &horse)
+{
+    connect(horse.TreatmentListe(), &StreamedObject::changed, this, [this] {
+        m_treatmentsChanged = true;
+        requestRefresh();
+    });
 }
 
 void TStallinfo::tvStabletreatmentsDblClick()

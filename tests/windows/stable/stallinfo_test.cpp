@@ -33,6 +33,7 @@
 #include "register/registercommands.h"
 #include "shell/maintree.h"
 #include "shell/registertreemodel.h"
+#include "support/eventually.h"
 #include "windows/common/frmmail.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/common/windowtexts.h"
@@ -373,6 +374,37 @@ TEST_F(StableWindowTest, TheReportsTreeDeletesOnlyAfterAskingAndOnlyReports)
     EXPECT_FALSE(report.exists());
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("Tinka/Tinka.hvr")));
     EXPECT_EQ(messages().texts(QStringLiteral("question")).size(), 2);
+}
+
+// The treatment tree follows the horses' treatment lists while it is shown: a treatment
+// changed through its setters (as the horse window's editor saves it), one added and one
+// deleted show at once, so the tree never offers a treatment that is gone.
+TEST_F(StableWindowTest, TheTreatmentTreeFollowsTheTreatmentsWhileItIsShown)
+{
+    THest *blesen = world().horse(QStringLiteral("Blesen"));
+    auto *t = new TTreatmentObj;
+    t->SetTreatmentName(QStringLiteral("Controle"));
+    blesen->TreatmentListe()->AddTreatment(t);
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    showPage(w, "tsStallBehandlinger");
+    auto *tree = find<QTreeWidget>(w, "tvStabletreatments");
+    const auto shows = [tree](const QString &text) {
+        return !tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive).isEmpty();
+    };
+    ASSERT_TRUE(shows(t->Nodetekst()));
+    const QString before = t->Nodetekst();
+    t->SetTreatmentName(QStringLiteral("Tandarts"));
+    EXPECT_EVENTUALLY(shows(t->Nodetekst()));
+    EXPECT_FALSE(shows(before));
+    auto *added = new TTreatmentObj;
+    added->SetTreatmentName(QStringLiteral("Kreupel"));
+    blesen->TreatmentListe()->AddTreatment(added);
+    EXPECT_EVENTUALLY(shows(added->Nodetekst()));
+    const QString gone = added->Nodetekst();
+    blesen->TreatmentListe()->DeleteTreatment(added);
+    EXPECT_EVENTUALLY(!shows(gone));
+    EXPECT_TRUE(shows(t->Nodetekst()));
 }
 
 TEST_F(StableWindowTest, TheSummaryLeadsToThePerTreatmentView)
