@@ -23,8 +23,8 @@ void fillHorse(THest &h)
         h.VektListe()->Add(QDate(2020, 1, 1).addDays(7 * i), 450 + i);
     for (int i = 0; i < 30; ++i) {
         auto *t = new TTreatmentObj;
-        t->TreatmentName = QStringLiteral("Behandeling %1").arg(i);
-        t->Notes = QStringLiteral("Opmerking");
+        t->SetTreatmentName(QStringLiteral("Behandeling %1").arg(i));
+        t->SetNotes(QStringLiteral("Opmerking"));
         h.TreatmentListe()->AddTreatment(t);
     }
 }

@@ -62,7 +62,7 @@ TAnimal::TAnimal(QObject *owner)
     m_nesteOrmeKur = today;
     m_nesteFotPleie = today.addDays(1);
     m_startForbud = today.addDays(-1);
-    m_treatmentListe->TreatmentListName = horsetexts::Treatmentsystem;
+    m_treatmentListe->SetTreatmentListName(horsetexts::Treatmentsystem);
 }
 
 TAnimal::~TAnimal() = default;
@@ -288,8 +288,8 @@ void TAnimal::adoptTreatments(TTreatmentList &loaded)
     const QList<TTreatmentObj *> read = loaded.Liste();
     for (TTreatmentObj *t : read)
         m_treatmentListe->AddTreatment(loaded.TakeTreatment(t));
-    if (DateToDelphi(loaded.HorseOKToStartDate) != 0)
-        m_treatmentListe->HorseOKToStartDate = loaded.HorseOKToStartDate;
+    if (DateToDelphi(loaded.HorseOKToStartDate()) != 0)
+        m_treatmentListe->SetHorseOKToStartDate(loaded.HorseOKToStartDate());
 }
 
 void TAnimal::forListeLoaded(TForListe *list)

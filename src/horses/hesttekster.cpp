@@ -60,15 +60,15 @@ bool HasFutureActivities(const THest &hest, QString &WormingDay, QString &Shoein
     for (QString *t : texts)
         t->clear();
     const TTreatmentList *list = hest.TreatmentListe();
-    if (list->DominantTreatment_HorseOKToStartDate)
-        StartForbudDay = ShortDate(list->DominantTreatment_HorseOKToStartDate->OKToStartDate);
+    if (list->DominantTreatment_HorseOKToStartDate())
+        StartForbudDay = ShortDate(list->DominantTreatment_HorseOKToStartDate()->OKToStartDate());
     const int days = preferencesOrDefaults().ForwardReportingDays();
     const QDate limit = clock().today().addDays(days);
     for (const TTreatmentObj *t : list->Liste()) {
-        if (t->TreatmentDone() || t->PlannedDate > limit)
+        if (t->TreatmentDone() || t->PlannedDate() > limit)
             continue;
         QString *target = nullptr;
-        switch (t->TreatmentType) {
+        switch (t->TreatmentType()) {
         case TTreatmentType::Vet: target = &VeterinaryDay; break;
         case TTreatmentType::Worm: target = &WormingDay; break;
         case TTreatmentType::Vacc: target = &Vaccinationday; break;
@@ -77,7 +77,7 @@ bool HasFutureActivities(const THest &hest, QString &WormingDay, QString &Shoein
         case TTreatmentType::Repro: break;
         }
         if (target)
-            *target += (target->isEmpty() ? QString() : QStringLiteral("<br>")) + ShortDate(t->PlannedDate);
+            *target += (target->isEmpty() ? QString() : QStringLiteral("<br>")) + ShortDate(t->PlannedDate());
     }
     const bool any = std::any_of(std::begin(texts), std::end(texts), [](const QString *t) { return !t->isEmpty(); });
     if (any)
@@ -110,8 +110,8 @@ void LeverHesteInfoStrenger(const THest &hest, QStringList &AList, bool Endrings
 {
     const QDate today = clock().today();
     AList << horsetexts::GegevensOver + QStringLiteral(" \"") + hest.Navn() + QStringLiteral("\" - ") + longDate(today);
-    if (const TTreatmentObj *dominant = hest.TreatmentListe()->DominantTreatment_HorseOKToStartDate)
-        AList << horsetexts::Quarantaine + QStringLiteral(" --> ") + ShortDate(dominant->OKToStartDate);
+    if (const TTreatmentObj *dominant = hest.TreatmentListe()->DominantTreatment_HorseOKToStartDate())
+        AList << horsetexts::Quarantaine + QStringLiteral(" --> ") + ShortDate(dominant->OKToStartDate());
     if (!hest.Description().isEmpty())
         AList << hest.Description();
     AList << sexText(hest) + QStringLiteral(" - ") + categoryName(hest);

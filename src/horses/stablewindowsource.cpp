@@ -32,8 +32,8 @@ void StallWindowSource::clearFeeds()
 }
 
 int StallWindowSource::checksumNow() const { return m_stall.CheckSum(); }
-int StallWindowSource::startChecksum() const { return m_stall.StartChecksum; }
-void StallWindowSource::setStartChecksum(int checksum) { m_stall.StartChecksum = checksum; }
+int StallWindowSource::startChecksum() const { return m_stall.StartChecksum(); }
+void StallWindowSource::takeStartChecksum() { m_stall.TakeStartChecksum(); }
 Outcome StallWindowSource::save() { return m_stall.LagreStallen(); }
 void StallWindowSource::computeFeedRequirement() { m_stall.BeregnStallensForbehov(); }
 bool StallWindowSource::mealChartEnabled() const { return m_stall.StableMealChartEnabled(); }

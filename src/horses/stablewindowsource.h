@@ -35,7 +35,8 @@ public:
     virtual void clearFeeds() = 0;
     virtual int checksumNow() const = 0;
     virtual int startChecksum() const = 0;
-    virtual void setStartChecksum(int checksum) = 0;
+    // The stable as it is counts as saved (its start checksum is taken now).
+    virtual void takeStartChecksum() = 0;
     // Writes the stable; the reason, with the path, when it could not (shows nothing).
     virtual Outcome save() = 0;
     // The feeding page: the stable's requirement computed, whether it has a meal chart,
@@ -62,7 +63,7 @@ public:
     void clearFeeds() override;
     int checksumNow() const override;
     int startChecksum() const override;
-    void setStartChecksum(int checksum) override;
+    void takeStartChecksum() override;
     Outcome save() override;
     void computeFeedRequirement() override;
     bool mealChartEnabled() const override;

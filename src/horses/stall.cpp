@@ -54,10 +54,12 @@ TStall::TStall(QObject *owner)
     m_forListe->SetForlisteNavn(StableFeedListName(stallNavn()));
 }
 
+void TStall::SetDiverseOpplysninger(const QByteArray &value) { SetStored(*this, m_diverseOpplysninger, value); }
+
 TStall::~TStall()
 {
     // The tree may be gone already; the stable asks it nothing more.
-    StallOwnerNode = nullptr;
+    m_stallOwnerNode = nullptr;
     CloseWindows(*this);
     // The horses go before the stable's own parts; none of them asks the stable anything.
     qDeleteAll(std::exchange(m_hester, {}));
@@ -89,8 +91,8 @@ void TStall::defineProperties(ComponentFiler &filer)
 {
     StreamedObject::defineProperties(filer);
     filer.defineBinaryProperty(
-        "DiverseOpplysninger", [this](const QByteArray &data) { DiverseOpplysninger = data; },
-        [this] { return DiverseOpplysninger; }, true);
+        "DiverseOpplysninger", [this](const QByteArray &data) { m_diverseOpplysninger = data; },
+        [this] { return m_diverseOpplysninger; }, true);
 }
 
 void TStall::childLoaded(StreamedObject *child)
@@ -151,7 +153,7 @@ Outcome TStall::LagreStallen()
         NoteUnstoredChange(*this);
         return written;
     }
-    StartChecksum = CheckSum();
+    m_startChecksum = CheckSum();
     NoteStoredChange(*this);
     return {};
 }
@@ -185,8 +187,8 @@ Outcome TStall::RegistrerNyttStallNavn(const QString &NyttNavn)
         return moved;
     SetstallNavn(NyttNavn);
     m_forListe->SetForlisteNavn(StableFeedListName(NyttNavn));
-    if (StallOwnerNode) {
-        StallOwnerNode->setNodeText(NyttNavn);
+    if (m_stallOwnerNode) {
+        m_stallOwnerNode->setNodeText(NyttNavn);
         if (m_forListe->OwnerNode)
             m_forListe->OwnerNode->setNodeText(m_forListe->ForlisteNavn());
     }
@@ -253,7 +255,7 @@ HestTreeNode *TStall::HestFraNavn(const QString &Hestenavn) const
     return horse ? horse->OwnerNode : nullptr;
 }
 
-ForListeTreeNode *TStall::Node_StallForliste() const { return StallOwnerNode ? m_forListe->OwnerNode : nullptr; }
+ForListeTreeNode *TStall::Node_StallForliste() const { return m_stallOwnerNode ? m_forListe->OwnerNode : nullptr; }
 
 double TStall::DagsForKostnad() const
 {
@@ -274,9 +276,9 @@ THest *TStall::AddHest(THest *horse)
     horse->setParent(this);
     m_hester.append(horse);
     connect(horse, &THest::renamed, this, [this, horse] { emit horseRenamed(horse); });
-    if (StallOwnerNode) {
-        horse->OwnerStallNode = StallOwnerNode;
-        horse->OwnerNode = StallOwnerNode->addHorseNode(horse->Navn(), horse);
+    if (m_stallOwnerNode) {
+        horse->OwnerStallNode = m_stallOwnerNode;
+        horse->OwnerNode = m_stallOwnerNode->addHorseNode(horse->Navn(), horse);
     }
     emit horseAdded(horse, index);
     NotifyStoredChange(*this);
@@ -291,8 +293,8 @@ std::unique_ptr<THest> TStall::TakeHest(THest *horse)
     emit horseAboutToBeRemoved(horse, index);
     m_hester.removeAt(index);
     disconnect(horse, &THest::renamed, this, nullptr);
-    if (StallOwnerNode && horse->OwnerNode)
-        StallOwnerNode->deleteNode(horse->OwnerNode);
+    if (m_stallOwnerNode && horse->OwnerNode)
+        m_stallOwnerNode->deleteNode(horse->OwnerNode);
     horse->OwnerNode = nullptr;
     horse->OwnerStallNode = nullptr;
     horse->setParent(nullptr);
@@ -325,8 +327,8 @@ Result<THest *> TStall::ReloadHest(THest *horse)
     emit horseAboutToBeRemoved(horse, index);
     m_hester.removeAt(index);
     disconnect(horse, &THest::renamed, this, nullptr);
-    if (StallOwnerNode && horse->OwnerNode)
-        StallOwnerNode->deleteNode(horse->OwnerNode);
+    if (m_stallOwnerNode && horse->OwnerNode)
+        m_stallOwnerNode->deleteNode(horse->OwnerNode);
     horse->OwnerNode = nullptr;
     horse->OwnerStallNode = nullptr;
     horse->setParent(nullptr);
@@ -337,9 +339,9 @@ Result<THest *> TStall::ReloadHest(THest *horse)
     fresh->setParent(this);
     m_hester.insert(index, fresh);
     connect(fresh, &THest::renamed, this, [this, fresh] { emit horseRenamed(fresh); });
-    if (StallOwnerNode) {
-        fresh->OwnerStallNode = StallOwnerNode;
-        fresh->OwnerNode = StallOwnerNode->addHorseNode(fresh->Navn(), fresh);
+    if (m_stallOwnerNode) {
+        fresh->OwnerStallNode = m_stallOwnerNode;
+        fresh->OwnerNode = m_stallOwnerNode->addHorseNode(fresh->Navn(), fresh);
     }
     emit horseAdded(fresh, index);
     fresh->StartChecksum = fresh->CheckSum();
@@ -385,8 +387,8 @@ THest *TStall::OpprettNyHest()
     horse->SetNavn(firstFreeNumberedName(horsetexts::MijnPaard));
     THest *added = AddHest(horse.release());
     added->OpprettfrmHorseInfo();
-    if (StallOwnerNode)
-        StallOwnerNode->UpdatetvAllIcons();
+    if (m_stallOwnerNode)
+        m_stallOwnerNode->UpdatetvAllIcons();
     return added;
 }
 
@@ -399,13 +401,13 @@ THest *TStall::OpprettKopiHest(const THest &Orghest)
     auto copy = std::make_unique<THest>();
     copy->SetNavn(name);
     THest *horse = AddHest(copy.release());
-    if (StallOwnerNode)
-        StallOwnerNode->selectNode(horse->OwnerNode);
+    if (m_stallOwnerNode)
+        m_stallOwnerNode->selectNode(horse->OwnerNode);
     horse->KopierVerdierFra(Orghest);
     horse->SetNavn(name);
     horse->Nyopprettet = false;
-    if (StallOwnerNode)
-        StallOwnerNode->UpdatetvAllIcons();
+    if (m_stallOwnerNode)
+        m_stallOwnerNode->UpdatetvAllIcons();
     horse->OpprettfrmHorseInfo();
     horse->StartChecksum = 1;
     return horse;
@@ -466,8 +468,8 @@ Outcome TStall::ImportHorse(const QString &FileName)
         removeHorse(horse);
         return saved;
     }
-    if (StallOwnerNode)
-        StallOwnerNode->UpdatetvAllIcons();
+    if (m_stallOwnerNode)
+        m_stallOwnerNode->UpdatetvAllIcons();
     return {};
 }
 

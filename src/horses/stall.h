@@ -107,14 +107,27 @@ public:
     bool ErModellHestStall() const { return m_erModellHestStall; }
     void SetErModellHestStall(bool value) { SetStored(*this, m_erModellHestStall, value); }
 
-    // ---- Public, not streamed ----------------------------------------------------
     // The notes (the rich text the stable window's notes editor saves), stored as
-    // "DiverseOpplysninger".
-    QByteArray DiverseOpplysninger;
-    // The stable's node in the main tree (not owned); nullptr until the main window sets it.
-    StableTree *StallOwnerNode = nullptr;
-    // CheckSum when the window was opened or the stable saved.
-    int StartChecksum = 0;
+    // "DiverseOpplysninger"; the setter announces a real change (changed()).
+    const QByteArray &DiverseOpplysninger() const { return m_diverseOpplysninger; }
+    void SetDiverseOpplysninger(const QByteArray &value);
+
+    // ---- Not stored -----------------------------------------------------------------
+    // The stable's node in the main tree (not owned); nullptr until the main window shows
+    // the stable.
+    StableTree *StallOwnerNode() const { return m_stallOwnerNode; }
+    // The main window's tree shows the stable under the node, or no longer (nullptr).
+    void AttachTreeNode(StableTree *node) { m_stallOwnerNode = node; }
+    // CheckSum when the window was opened or the stable saved; 0 when the stable is to be
+    // saved without comparing (reading changed it), 1 when nothing was taken yet.
+    int StartChecksum() const { return m_startChecksum; }
+    // The stable as it is counts as saved: the start checksum becomes CheckSum().
+    void TakeStartChecksum() { m_startChecksum = CheckSum(); }
+    // The stable counts as changed, whatever it holds (StartChecksum 0).
+    void MarkUnsaved() { m_startChecksum = 0; }
+    // The stable was read unchanged and nothing is compared until its window takes the
+    // start checksum (StartChecksum 1).
+    void MarkNotCompared() { m_startChecksum = 1; }
 
     TForListe *ForListe() const { return m_forListe; }
 
@@ -273,7 +286,7 @@ public:
     Kind forListeOwnerKind() const override { return Stable; }
     QString forListeOwnerName() const override { return stallNavn(); }
     void forListeLoaded(TForListe *list) override;
-    ForListeTreeNode *ownerTreeNode() const override { return StallOwnerNode; }
+    ForListeTreeNode *ownerTreeNode() const override { return m_stallOwnerNode; }
 
 signals:
     // The horse list changes, announced before and after (index in Hester()).
@@ -309,6 +322,9 @@ private:
     int m_stallNoMeals = 4;
     QStringList m_sfTider;
     bool m_erModellHestStall = false;
+    QByteArray m_diverseOpplysninger;
+    StableTree *m_stallOwnerNode = nullptr;
+    int m_startChecksum = 0;
 };
 
 // The energy and protein text (EPString) of the first feed-list block of a feed-list,

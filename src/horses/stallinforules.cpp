@@ -265,7 +265,7 @@ StableTreatmentSummary SummariseStableTreatments(const TStall &stall, const QDat
         for (int t = 0; t < kTypeCount; ++t)
             if (list->TreatmentPlannedBeforeDate(TTreatmentType(t), horizon))
                 ++s.counts[t];
-        if (list->HorseOKToStartDate.isValid() && list->HorseOKToStartDate > today)
+        if (list->HorseOKToStartDate().isValid() && list->HorseOKToStartDate() > today)
             ++s.quarantine;
     }
     int total = s.quarantine;
@@ -324,9 +324,9 @@ TreatmentTreeNode treatmentNode(TTreatmentObj *t)
 // Inserts before the first child planned on or before the new one's date: latest first.
 void insertByPlannedDate(QList<TreatmentTreeNode> &children, TreatmentTreeNode node)
 {
-    const QDate date = node.treatment->PlannedDate;
+    const QDate date = node.treatment->PlannedDate();
     for (qsizetype i = 0; i < children.size(); ++i)
-        if (children.at(i).treatment && children.at(i).treatment->PlannedDate <= date) {
+        if (children.at(i).treatment && children.at(i).treatment->PlannedDate() <= date) {
             children.insert(i, std::move(node));
             return;
         }
@@ -370,7 +370,7 @@ TreatmentTreeNode StableTreatmentTree(const QString &stableName, const QList<Tre
                 typeNode.text = TreatmentTypeName(t);
                 typeNode.image = TreatmentTypeImage(t);
                 for (TTreatmentObj *treatment : horse.treatments->Liste())
-                    if (int(treatment->TreatmentType) == t)
+                    if (int(treatment->TreatmentType()) == t)
                         insertByPlannedDate(typeNode.children, treatmentNode(treatment));
                 h.children.append(std::move(typeNode));
             }
@@ -394,7 +394,7 @@ TreatmentTreeNode StableTreatmentTree(const QString &stableName, const QList<Tre
                     continue;
                 TreatmentTreeNode h = horseNode(horse.horse, horse.name);
                 for (TTreatmentObj *treatment : horse.treatments->Liste())
-                    if (treatment->TreatmentType == treatType && !treatment->TreatmentDone())
+                    if (treatment->TreatmentType() == treatType && !treatment->TreatmentDone())
                         insertByPlannedDate(h.children, treatmentNode(treatment));
                 typeNode.children.append(std::move(h));
             }
@@ -406,9 +406,9 @@ TreatmentTreeNode StableTreatmentTree(const QString &stableName, const QList<Tre
         for (const TreatmentTreeHorse &horse : horses) {
             TTreatmentList *list = horse.treatments;
             list->SetDominantTreatment();
-            if (list->DominantTreatment_HorseOKToStartDate)
+            if (list->DominantTreatment_HorseOKToStartDate())
                 root.children.append(
-                    horseNode(horse.horse, horse.name + QStringLiteral(" - ") + ShownDate(list->HorseOKToStartDate)));
+                    horseNode(horse.horse, horse.name + QStringLiteral(" - ") + ShownDate(list->HorseOKToStartDate())));
         }
         break;
     case TVisningstype::PerDate: break;
@@ -472,7 +472,7 @@ Result<bool> RestoreStallFromFile(TStall &stall)
         stall.SetErModellHestStall(stored.ErModellHestStall());
         stall.SetSFTider(stored.SFTider());
     }
-    stall.DiverseOpplysninger = stored.DiverseOpplysninger;
+    stall.SetDiverseOpplysninger(stored.DiverseOpplysninger());
     NotifyStoredChange(stall);
     return true;
 }

@@ -1,9 +1,11 @@
 #include "horses/treatment.h"
 
 #include <QLocale>
+#include <QSignalBlocker>
 
 #include "foundation/clock.h"
 #include "foundation/shownfigures.h"
+#include "foundation/storedchange.h"
 #include "horses/horsetexts.h"
 
 namespace havrion {
@@ -30,47 +32,68 @@ QString TreatmentTypeName(int ordinal)
 
 int TreatmentTypeImage(int ordinal) { return ordinal >= 0 && ordinal < kTypeCount ? kTypes[ordinal].image : -1; }
 
+namespace {
+
+// The list takes the treatment over; the treatment's changes are the list's.
+void adoptTreatment(TTreatmentList &list, TTreatmentObj *treatment)
+{
+    treatment->setParent(&list);
+    QObject::connect(treatment, &StreamedObject::changed, &list, &StreamedObject::changed, Qt::UniqueConnection);
+}
+
+}  // namespace
+
 int ComponentTextCheckSum(const StreamedObject &object) { return int(ContinueChecksumWithText(ChecksumStart, object)); }
 
 // ---------------------------------------------------------------- TTreatmentObj
 
 TTreatmentObj::TTreatmentObj(QObject *owner)
-    : StreamedObject(owner), PlannedDate(clock().today()), DoneDate(InitialDonedate()), OKToStartDate(clock().today())
+    : StreamedObject(owner), m_plannedDate(clock().today()), m_doneDate(InitialDonedate()),
+      m_okToStartDate(clock().today())
 {}
+
+void TTreatmentObj::SetPlannedDate(const QDate &value) { SetStored(*this, m_plannedDate, value); }
+void TTreatmentObj::SetDoneDate(const QDate &value) { SetStored(*this, m_doneDate, value); }
+void TTreatmentObj::SetOKToStartDate(const QDate &value) { SetStored(*this, m_okToStartDate, value); }
+void TTreatmentObj::SetTreatmentName(const QString &value) { SetStored(*this, m_treatmentName, value); }
+void TTreatmentObj::SetComment(const QString &value) { SetStored(*this, m_comment, value); }
+void TTreatmentObj::SetNotes(const QString &value) { SetStored(*this, m_notes, value); }
+void TTreatmentObj::SetCost(double value) { SetStored(*this, m_cost, value); }
+void TTreatmentObj::SetTreatmentType(TTreatmentType value) { SetStored(*this, m_treatmentType, value); }
 
 QDate TTreatmentObj::InitialDonedate() { return clock().today().addDays(5000); }
 
-bool TTreatmentObj::TreatmentDone() const { return clock().today().addDays(10) >= DoneDate; }
+bool TTreatmentObj::TreatmentDone() const { return clock().today().addDays(10) >= m_doneDate; }
 
 int TTreatmentObj::GetColorCode() const
 {
     if (TreatmentDone())
         return TreatmentStatus::Done;
     const QDate today = clock().today();
-    if (today > PlannedDate)
+    if (today > m_plannedDate)
         return TreatmentStatus::Overdue;
-    if (today.addDays(7) > PlannedDate)
+    if (today.addDays(7) > m_plannedDate)
         return TreatmentStatus::DueWithinWeek;
     return TreatmentStatus::PlannedLater;
 }
 
 QString TTreatmentObj::Nodetekst() const
 {
-    const QDate date = TreatmentDone() ? DoneDate : PlannedDate;
-    return ShownDate(date) + QStringLiteral(": ") + TreatmentName;
+    const QDate date = TreatmentDone() ? m_doneDate : m_plannedDate;
+    return ShownDate(date) + QStringLiteral(": ") + m_treatmentName;
 }
 
 TTreatmentObj *TTreatmentObj::Autokopier(QObject *owner) const
 {
     auto *copy = new TTreatmentObj(owner);
-    copy->PlannedDate = PlannedDate;
-    copy->DoneDate = DoneDate;
-    copy->OKToStartDate = OKToStartDate;
-    copy->TreatmentName = TreatmentName;
-    copy->Comment = Comment;
-    copy->Notes = Notes;
-    copy->Cost = Cost;
-    copy->TreatmentType = TreatmentType;
+    copy->m_plannedDate = m_plannedDate;
+    copy->m_doneDate = m_doneDate;
+    copy->m_okToStartDate = m_okToStartDate;
+    copy->m_treatmentName = m_treatmentName;
+    copy->m_comment = m_comment;
+    copy->m_notes = m_notes;
+    copy->m_cost = m_cost;
+    copy->m_treatmentType = m_treatmentType;
     return copy;
 }
 
@@ -84,14 +107,29 @@ Outcome TTreatmentObj::writeToFile(const QString &fileName) const { return Write
 
 TTreatmentList::TTreatmentList(QObject *owner) : StreamedObject(owner) {}
 
-TTreatmentList::~TTreatmentList() { Clear(); }
+TTreatmentList::~TTreatmentList()
+{
+    // A list going away announces nothing.
+    const QSignalBlocker quiet(this);
+    Clear();
+}
+
+void TTreatmentList::SetTreatmentListName(const QString &value) { SetStored(*this, m_treatmentListName, value); }
+void TTreatmentList::SetHorseOKToStartDate(const QDate &value) { SetStored(*this, m_horseOKToStartDate, value); }
+
+void TTreatmentList::SelectTreatment(TTreatmentObj *treatment, bool isNew)
+{
+    m_selectedTreatment = treatment;
+    m_selectedIsNew = isNew;
+}
 
 void TTreatmentList::AddTreatment(TTreatmentObj *treatment)
 {
     if (!treatment || m_liste.contains(treatment))
         return;
-    treatment->setParent(this);
+    adoptTreatment(*this, treatment);
     m_liste.append(treatment);
+    NotifyStoredChange(*this);
 }
 
 TTreatmentObj *TTreatmentList::GetTreatment(int index) const
@@ -110,10 +148,11 @@ void TTreatmentList::SetTreatment(int index, TTreatmentObj *treatment)
     if (m_liste.contains(treatment))
         return;
     TTreatmentObj *old = m_liste.at(index);
-    treatment->setParent(this);
+    adoptTreatment(*this, treatment);
     m_liste[index] = treatment;
     forget(old);
     delete old;
+    NotifyStoredChange(*this);
 }
 
 TTreatmentObj *TTreatmentList::TakeTreatment(TTreatmentObj *treatment)
@@ -122,6 +161,7 @@ TTreatmentObj *TTreatmentList::TakeTreatment(TTreatmentObj *treatment)
         return nullptr;
     forget(treatment);
     treatment->setParent(nullptr);
+    NotifyStoredChange(*this);
     return treatment;
 }
 
@@ -131,22 +171,26 @@ void TTreatmentList::DeleteTreatment(TTreatmentObj *treatment)
         return;
     forget(treatment);
     delete treatment;
+    NotifyStoredChange(*this);
 }
 
 void TTreatmentList::forget(const TTreatmentObj *treatment)
 {
-    if (SelectedTreatment == treatment)
-        SelectedTreatment = nullptr;
-    if (DominantTreatment_HorseOKToStartDate == treatment)
-        DominantTreatment_HorseOKToStartDate = nullptr;
+    QObject::disconnect(treatment, &StreamedObject::changed, this, &StreamedObject::changed);
+    if (m_selectedTreatment == treatment)
+        m_selectedTreatment = nullptr;
+    if (m_dominant == treatment)
+        m_dominant = nullptr;
 }
 
 void TTreatmentList::Clear()
 {
-    SelectedTreatment = nullptr;
-    DominantTreatment_HorseOKToStartDate = nullptr;
+    m_selectedTreatment = nullptr;
+    m_dominant = nullptr;
     const QList<TTreatmentObj *> old = std::exchange(m_liste, {});
     qDeleteAll(old);
+    if (!old.isEmpty())
+        NotifyStoredChange(*this);
 }
 
 void TTreatmentList::KopierVerdierFra(const TTreatmentList &other)
@@ -156,36 +200,41 @@ void TTreatmentList::KopierVerdierFra(const TTreatmentList &other)
     Clear();
     for (const TTreatmentObj *t : other.m_liste)
         AddTreatment(t->Autokopier(this));
-    HorseOKToStartDate = other.HorseOKToStartDate;
+    SetHorseOKToStartDate(other.m_horseOKToStartDate);
     SetDominantTreatment();
 }
 
 bool TTreatmentList::TreatmentTypeExists(TTreatmentType treat) const
 {
     return std::any_of(m_liste.begin(), m_liste.end(),
-                       [treat](const TTreatmentObj *t) { return t->TreatmentType == treat; });
+                       [treat](const TTreatmentObj *t) { return t->TreatmentType() == treat; });
 }
 
 bool TTreatmentList::TreatmentPlannedBeforeDate(TTreatmentType t, const QDate &beforeDate) const
 {
     return std::any_of(m_liste.begin(), m_liste.end(), [&](const TTreatmentObj *x) {
-        return x->TreatmentType == t && !x->TreatmentDone() && x->PlannedDate <= beforeDate;
+        return x->TreatmentType() == t && !x->TreatmentDone() && x->PlannedDate() <= beforeDate;
     });
 }
 
 void TTreatmentList::SetDominantTreatment()
 {
-    DominantTreatment_HorseOKToStartDate = nullptr;
+    m_dominant = nullptr;
     const QDate today = clock().today();
     for (TTreatmentObj *t : m_liste) {
-        if (!t->OKToStartDate.isValid() || t->OKToStartDate <= today)
+        if (!t->OKToStartDate().isValid() || t->OKToStartDate() <= today)
             continue;
-        if (!DominantTreatment_HorseOKToStartDate ||
-            t->OKToStartDate > DominantTreatment_HorseOKToStartDate->OKToStartDate)
-            DominantTreatment_HorseOKToStartDate = t;
+        if (!m_dominant || t->OKToStartDate() > m_dominant->OKToStartDate())
+            m_dominant = t;
     }
-    if (DominantTreatment_HorseOKToStartDate)
-        HorseOKToStartDate = DominantTreatment_HorseOKToStartDate->OKToStartDate;
+    if (m_dominant)
+        SetHorseOKToStartDate(m_dominant->OKToStartDate());
+}
+
+void TTreatmentList::SetDominantTreatment(TTreatmentObj *treatment)
+{
+    m_dominant = m_liste.contains(treatment) ? treatment : nullptr;
+    SetHorseOKToStartDate(m_dominant ? m_dominant->OKToStartDate() : QDate());
 }
 
 int TTreatmentList::CheckSum() const

@@ -52,26 +52,36 @@ public:
 class TTreatmentObj : public StreamedObject {
     Q_OBJECT
     Q_CLASSINFO("ComponentClass", "TTreatmentObj")
-    Q_PROPERTY(QDate PlannedDate MEMBER PlannedDate)
-    Q_PROPERTY(QDate DoneDate MEMBER DoneDate)
-    Q_PROPERTY(QDate OKToStartDate MEMBER OKToStartDate)
-    Q_PROPERTY(QString TreatmentName MEMBER TreatmentName)
-    Q_PROPERTY(QString Comment MEMBER Comment)
-    Q_PROPERTY(QString Notes MEMBER Notes)
-    Q_PROPERTY(double Cost MEMBER Cost)
-    Q_PROPERTY(havrion::treat::TTreatmentType TreatmentType MEMBER TreatmentType)
+    Q_PROPERTY(QDate PlannedDate READ PlannedDate WRITE SetPlannedDate)
+    Q_PROPERTY(QDate DoneDate READ DoneDate WRITE SetDoneDate)
+    Q_PROPERTY(QDate OKToStartDate READ OKToStartDate WRITE SetOKToStartDate)
+    Q_PROPERTY(QString TreatmentName READ TreatmentName WRITE SetTreatmentName)
+    Q_PROPERTY(QString Comment READ Comment WRITE SetComment)
+    Q_PROPERTY(QString Notes READ Notes WRITE SetNotes)
+    Q_PROPERTY(double Cost READ Cost WRITE SetCost)
+    Q_PROPERTY(havrion::treat::TTreatmentType TreatmentType READ TreatmentType WRITE SetTreatmentType)
 public:
     // Planned and OK to start today, not done (done date today + 5000 days).
     Q_INVOKABLE explicit TTreatmentObj(QObject *owner = nullptr);
 
-    QDate PlannedDate;
-    QDate DoneDate;
-    QDate OKToStartDate;
-    QString TreatmentName;
-    QString Comment;
-    QString Notes;
-    double Cost = 0.0;
-    TTreatmentType TreatmentType = TTreatmentType::Vet;
+    // ---- Published properties --------------------------------------------------
+    // Read by the getter; the setter announces a real change (changed()).
+    const QDate &PlannedDate() const { return m_plannedDate; }
+    void SetPlannedDate(const QDate &value);
+    const QDate &DoneDate() const { return m_doneDate; }
+    void SetDoneDate(const QDate &value);
+    const QDate &OKToStartDate() const { return m_okToStartDate; }
+    void SetOKToStartDate(const QDate &value);
+    const QString &TreatmentName() const { return m_treatmentName; }
+    void SetTreatmentName(const QString &value);
+    const QString &Comment() const { return m_comment; }
+    void SetComment(const QString &value);
+    const QString &Notes() const { return m_notes; }
+    void SetNotes(const QString &value);
+    double Cost() const { return m_cost; }
+    void SetCost(double value);
+    TTreatmentType TreatmentType() const { return m_treatmentType; }
+    void SetTreatmentType(TTreatmentType value);
 
     // Today + 5000 days: the done date of a treatment that is not done.
     static QDate InitialDonedate();
@@ -90,28 +100,47 @@ public:
     // The treatment alone in its own file.
     Outcome LoadFromFile(const QString &fileName);
     Outcome writeToFile(const QString &fileName) const;
+
+private:
+    QDate m_plannedDate;
+    QDate m_doneDate;
+    QDate m_okToStartDate;
+    QString m_treatmentName;
+    QString m_comment;
+    QString m_notes;
+    double m_cost = 0.0;
+    TTreatmentType m_treatmentType = TTreatmentType::Vet;
 };
 
 class TTreatmentList : public StreamedObject {
     Q_OBJECT
     Q_CLASSINFO("ComponentClass", "TTreatmentList")
-    Q_PROPERTY(QString TreatmentListName MEMBER TreatmentListName)
-    Q_PROPERTY(QDate HorseOKToStartDate MEMBER HorseOKToStartDate)
+    Q_PROPERTY(QString TreatmentListName READ TreatmentListName WRITE SetTreatmentListName)
+    Q_PROPERTY(QDate HorseOKToStartDate READ HorseOKToStartDate WRITE SetHorseOKToStartDate)
 public:
     Q_INVOKABLE explicit TTreatmentList(QObject *owner = nullptr);
     ~TTreatmentList() override;
 
-    QString TreatmentListName;
+    // ---- Published properties --------------------------------------------------
+    // Read by the getter; the setter announces a real change (changed()).
+    const QString &TreatmentListName() const { return m_treatmentListName; }
+    void SetTreatmentListName(const QString &value);
     // The latest future OK-to-start date of the treatments (see SetDominantTreatment).
-    QDate HorseOKToStartDate;
+    const QDate &HorseOKToStartDate() const { return m_horseOKToStartDate; }
+    void SetHorseOKToStartDate(const QDate &value);
 
-    // The treatment selected in the horse window (not owned beyond the list), or nullptr.
-    TTreatmentObj *SelectedTreatment = nullptr;
-    bool SelectedIsNew = false;
+    // ---- Not stored --------------------------------------------------------------
+    // The treatment selected in the horse window (not owned beyond the list), or nullptr,
+    // and whether it was made for the edit under way.
+    TTreatmentObj *SelectedTreatment() const { return m_selectedTreatment; }
+    bool SelectedIsNew() const { return m_selectedIsNew; }
+    // Selects a treatment of the list for the horse window's editor (nullptr: none).
+    void SelectTreatment(TTreatmentObj *treatment, bool isNew);
     // The treatment that set HorseOKToStartDate, or nullptr.
-    TTreatmentObj *DominantTreatment_HorseOKToStartDate = nullptr;
+    TTreatmentObj *DominantTreatment_HorseOKToStartDate() const { return m_dominant; }
     // The owning horse when it is no THest (not owned, not stored), or nullptr.
-    const TreatmentListOwner *Owner = nullptr;
+    const TreatmentListOwner *Owner() const { return m_owner; }
+    void SetOwner(const TreatmentListOwner *owner) { m_owner = owner; }
 
     int count() const { return int(m_liste.size()); }
     // The treatments in insertion order; the list owns them.
@@ -141,6 +170,9 @@ public:
     // (the first of equals) becomes the dominant treatment and gives HorseOKToStartDate;
     // with none, HorseOKToStartDate keeps its value.
     void SetDominantTreatment();
+    // Makes the treatment (one of the list, or nullptr) the dominant treatment:
+    // HorseOKToStartDate becomes its OK-to-start date, or no date without one.
+    void SetDominantTreatment(TTreatmentObj *treatment);
 
     // The sum (wrapping) of the treatments' checksums.
     int CheckSum() const;
@@ -157,6 +189,12 @@ private:
     void forget(const TTreatmentObj *treatment);
 
     QList<TTreatmentObj *> m_liste;
+    QString m_treatmentListName;
+    QDate m_horseOKToStartDate;
+    TTreatmentObj *m_selectedTreatment = nullptr;
+    bool m_selectedIsNew = false;
+    TTreatmentObj *m_dominant = nullptr;
+    const TreatmentListOwner *m_owner = nullptr;
 };
 
 // An FNV-1a hash of the object's component text form, for change detection.

@@ -18,14 +18,14 @@ namespace {
 
 void copyValues(const TTreatmentObj &from, TTreatmentObj &to)
 {
-    to.PlannedDate = from.PlannedDate;
-    to.DoneDate = from.DoneDate;
-    to.OKToStartDate = from.OKToStartDate;
-    to.TreatmentName = from.TreatmentName;
-    to.Comment = from.Comment;
-    to.Notes = from.Notes;
-    to.Cost = from.Cost;
-    to.TreatmentType = from.TreatmentType;
+    to.SetPlannedDate(from.PlannedDate());
+    to.SetDoneDate(from.DoneDate());
+    to.SetOKToStartDate(from.OKToStartDate());
+    to.SetTreatmentName(from.TreatmentName());
+    to.SetComment(from.Comment());
+    to.SetNotes(from.Notes());
+    to.SetCost(from.Cost());
+    to.SetTreatmentType(from.TreatmentType());
 }
 
 bool holdsWebAddress(const QString &comment) { return comment.contains(QLatin1String("WWW."), Qt::CaseInsensitive); }
@@ -40,11 +40,10 @@ TreatmentEditSession::~TreatmentEditSession() = default;
 
 void TreatmentEditSession::dropAbandonedNew(const TTreatmentObj *keep)
 {
-    TTreatmentObj *open = m_list.SelectedTreatment;
-    if (m_list.SelectedIsNew && open && open != keep && m_list.Liste().contains(open))
+    TTreatmentObj *open = m_list.SelectedTreatment();
+    if (m_list.SelectedIsNew() && open && open != keep && m_list.Liste().contains(open))
         m_list.DeleteTreatment(open);
-    m_list.SelectedTreatment = nullptr;
-    m_list.SelectedIsNew = false;
+    m_list.SelectTreatment(nullptr, false);
     m_before.reset();
 }
 
@@ -52,10 +51,9 @@ TTreatmentObj *TreatmentEditSession::beginNew(TTreatmentType type)
 {
     dropAbandonedNew(nullptr);
     auto *treatment = new TTreatmentObj(&m_list);
-    treatment->TreatmentType = type;
+    treatment->SetTreatmentType(type);
     m_list.AddTreatment(treatment);
-    m_list.SelectedTreatment = treatment;
-    m_list.SelectedIsNew = true;
+    m_list.SelectTreatment(treatment, true);
     return treatment;
 }
 
@@ -64,36 +62,35 @@ void TreatmentEditSession::beginExisting(TTreatmentObj *treatment)
     dropAbandonedNew(treatment);
     if (!treatment || !m_list.Liste().contains(treatment))
         return;
-    m_list.SelectedTreatment = treatment;
-    m_list.SelectedIsNew = false;
+    m_list.SelectTreatment(treatment, false);
     m_before.reset(treatment->Autokopier(nullptr));
 }
 
 void TreatmentEditSession::beginSelected()
 {
-    TTreatmentObj *treatment = m_list.SelectedTreatment;
+    TTreatmentObj *treatment = m_list.SelectedTreatment();
     m_before.reset();
-    if (treatment && !m_list.SelectedIsNew)
+    if (treatment && !m_list.SelectedIsNew())
         m_before.reset(treatment->Autokopier(nullptr));
 }
 
 bool TreatmentEditSession::save(const TreatmentEditValues &values)
 {
-    TTreatmentObj *treatment = m_list.SelectedTreatment;
+    TTreatmentObj *treatment = m_list.SelectedTreatment();
     if (!treatment || !m_list.Liste().contains(treatment))
         return false;
-    treatment->TreatmentType = values.type;
-    treatment->TreatmentName = values.name;
-    treatment->PlannedDate = values.planned;
-    treatment->DoneDate = values.done;
-    treatment->OKToStartDate = values.okToStart;
-    if (values.okToStart > m_list.HorseOKToStartDate)
-        m_list.HorseOKToStartDate = values.okToStart;
-    treatment->Notes = values.notes;
-    treatment->Cost = values.cost;
-    if (treatment->DoneDate < treatment->PlannedDate)
-        treatment->PlannedDate = treatment->DoneDate;
-    m_list.SelectedTreatment = nullptr;
+    treatment->SetTreatmentType(values.type);
+    treatment->SetTreatmentName(values.name);
+    treatment->SetPlannedDate(values.planned);
+    treatment->SetDoneDate(values.done);
+    treatment->SetOKToStartDate(values.okToStart);
+    if (values.okToStart > m_list.HorseOKToStartDate())
+        m_list.SetHorseOKToStartDate(values.okToStart);
+    treatment->SetNotes(values.notes);
+    treatment->SetCost(values.cost);
+    if (treatment->DoneDate() < treatment->PlannedDate())
+        treatment->SetPlannedDate(treatment->DoneDate());
+    m_list.SelectTreatment(nullptr, m_list.SelectedIsNew());
     m_before.reset();
     m_list.SetDominantTreatment();
     NotifyStoredChange(m_list);
@@ -102,15 +99,14 @@ bool TreatmentEditSession::save(const TreatmentEditValues &values)
 
 void TreatmentEditSession::cancel()
 {
-    TTreatmentObj *treatment = m_list.SelectedTreatment;
+    TTreatmentObj *treatment = m_list.SelectedTreatment();
     if (treatment && m_list.Liste().contains(treatment)) {
-        if (m_list.SelectedIsNew)
+        if (m_list.SelectedIsNew())
             m_list.DeleteTreatment(treatment);
         else if (m_before)
             copyValues(*m_before, *treatment);
     }
-    m_list.SelectedIsNew = false;
-    m_list.SelectedTreatment = nullptr;
+    m_list.SelectTreatment(nullptr, false);
     m_before.reset();
 }
 
@@ -149,18 +145,18 @@ QString TreatmentDatesCaption(const TTreatmentObj &treatment, TreatmentDateMode 
     case TreatmentDateMode::New: return horsetexts::GeefDeDatum;
     case TreatmentDateMode::Planned:
         return horsetexts::Behandeling + QLatin1Char(' ') + LowerFirst(horsetexts::Geplande) + QLatin1Char(' ') +
-               ShownDate(treatment.PlannedDate) + QStringLiteral(". ") + horsetexts::GeefDeDatum + QLatin1Char(' ') +
+               ShownDate(treatment.PlannedDate()) + QStringLiteral(". ") + horsetexts::GeefDeDatum + QLatin1Char(' ') +
                LowerFirst(horsetexts::Gedaan);
     case TreatmentDateMode::Done:
         return horsetexts::Behandeling + QLatin1Char(' ') + LowerFirst(horsetexts::Gedaan) + QLatin1Char(' ') +
-               ShownDate(treatment.DoneDate);
+               ShownDate(treatment.DoneDate());
     }
     return {};
 }
 
 bool ShowOKToStartPicker(const TTreatmentList &list, const QDate &today)
 {
-    return list.HorseOKToStartDate.isValid() && today < list.HorseOKToStartDate;
+    return list.HorseOKToStartDate().isValid() && today < list.HorseOKToStartDate();
 }
 
 int DoneButtonImage(const TTreatmentObj &treatment)

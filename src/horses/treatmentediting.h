@@ -38,8 +38,8 @@ public:
     ~TreatmentEditSession();
 
     TTreatmentList &list() const { return m_list; }
-    TTreatmentObj *treatment() const { return m_list.SelectedTreatment; }
-    bool isNew() const { return m_list.SelectedIsNew; }
+    TTreatmentObj *treatment() const { return m_list.SelectedTreatment(); }
+    bool isNew() const { return m_list.SelectedIsNew(); }
 
     // A new treatment of the type (planned and OK to start today, not done) appended to
     // the list and opened as new. An unsaved new treatment of an edit left behind is

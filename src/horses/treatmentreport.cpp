@@ -22,7 +22,7 @@ const QString kWhiteCell = QStringLiteral("<td bgColor=\"#FFFFFF\">");
 const QString kCellEnd = QStringLiteral("</td>");
 const QString kCR = QStringLiteral("\r");
 
-QString typeName(const TTreatmentObj &t) { return TreatmentTypeName(int(t.TreatmentType)); }
+QString typeName(const TTreatmentObj &t) { return TreatmentTypeName(int(t.TreatmentType())); }
 
 TreatmentNode treatmentNode(TTreatmentObj *t)
 {
@@ -38,7 +38,7 @@ void placeTreatment(TreatmentNode &parent, TTreatmentObj *t)
 {
     auto &kids = parent.children;
     auto at = std::find_if(kids.begin(), kids.end(), [t](const TreatmentNode &n) {
-        return n.treatment && n.treatment->PlannedDate <= t->PlannedDate;
+        return n.treatment && n.treatment->PlannedDate() <= t->PlannedDate();
     });
     kids.insert(at, treatmentNode(t));
 }
@@ -53,7 +53,7 @@ void addTyped(const TTreatmentList &list, TreatmentNode &parent)
         parent.children.push_back(std::move(node));
     }
     for (TTreatmentObj *t : list.Liste())
-        placeTreatment(parent.children[first + size_t(t->TreatmentType)], t);
+        placeTreatment(parent.children[first + size_t(t->TreatmentType())], t);
 }
 
 // Visits the treatment nodes in tree order.
@@ -90,7 +90,7 @@ QString ownerName(const TTreatmentList &list, const QString &none)
 {
     if (const THest *horse = OwnerHorse(list))
         return horse->Navn();
-    return list.Owner ? list.Owner->treatmentOwnerName() : none;
+    return list.Owner() ? list.Owner()->treatmentOwnerName() : none;
 }
 
 }  // namespace
@@ -106,7 +106,6 @@ TreatmentNode Generate_tvTreatments(TTreatmentList &list, bool showTreatmentType
 {
     TreatmentNode root;
     root.image = TreatmentStatus::Horse;
-    list.DominantTreatment_HorseOKToStartDate = nullptr;
     if (showTreatmentTypes) {
         addTyped(list, root);
     } else {
@@ -114,16 +113,13 @@ TreatmentNode Generate_tvTreatments(TTreatmentList &list, bool showTreatmentType
             placeTreatment(root, t);
     }
     const QDate today = clock().today();
-    list.HorseOKToStartDate = QDate();
     TreatmentNode *dominant = nullptr;
     visit(root, [&](TreatmentNode &node) {
-        const QDate ok = node.treatment->OKToStartDate;
-        if (ok > today && (!list.HorseOKToStartDate.isValid() || ok > list.HorseOKToStartDate)) {
-            list.HorseOKToStartDate = ok;
-            list.DominantTreatment_HorseOKToStartDate = node.treatment;
+        const QDate ok = node.treatment->OKToStartDate();
+        if (ok > today && (!dominant || ok > dominant->treatment->OKToStartDate()))
             dominant = &node;
-        }
     });
+    list.SetDominantTreatment(dominant ? dominant->treatment : nullptr);
     if (dominant)
         dominant->image = TreatmentStatus::StartBan;
     return root;
@@ -138,7 +134,7 @@ QString ReportTreatmentLineAsHTML(const TTreatmentObj &t)
 {
     QString line;
     if (t.TreatmentDone()) {
-        line = QStringLiteral("<tr>") + kWhiteCell + ShortDate(t.DoneDate) + kCellEnd + kCR;
+        line = QStringLiteral("<tr>") + kWhiteCell + ShortDate(t.DoneDate()) + kCellEnd + kCR;
     } else {
         QString colour;
         switch (t.GetColorCode()) {
@@ -146,10 +142,10 @@ QString ReportTreatmentLineAsHTML(const TTreatmentObj &t)
         case TreatmentStatus::DueWithinWeek: colour = QStringLiteral("#FFFF66"); break;
         default: colour = QStringLiteral("#99FF00"); break;
         }
-        line = QStringLiteral("<tr><td bgcolor=\"%1\">").arg(colour) + ShortDate(t.PlannedDate) + kCellEnd + kCR;
+        line = QStringLiteral("<tr><td bgcolor=\"%1\">").arg(colour) + ShortDate(t.PlannedDate()) + kCellEnd + kCR;
     }
     for (const QString &cell :
-         {XmlEscape(typeName(t)), XmlEscape(t.TreatmentName), money(5, t.Cost), XmlEscape(t.Notes)})
+         {XmlEscape(typeName(t)), XmlEscape(t.TreatmentName()), money(5, t.Cost()), XmlEscape(t.Notes())})
         line += kWhiteCell + cell + kCellEnd;
     return line + QStringLiteral("</tr>");
 }
@@ -160,11 +156,11 @@ QString TreatmentReport(const TTreatmentList &list)
     for (const TTreatmentObj *t : list.Liste()) {
         if (t->TreatmentDone()) {
             auto at = std::find_if(done.begin(), done.end(),
-                                   [t](const TTreatmentObj *o) { return o->DoneDate <= t->DoneDate; });
+                                   [t](const TTreatmentObj *o) { return o->DoneDate() <= t->DoneDate(); });
             done.insert(at, t);
         } else {
             auto at = std::find_if(open.begin(), open.end(),
-                                   [t](const TTreatmentObj *o) { return o->PlannedDate > t->PlannedDate; });
+                                   [t](const TTreatmentObj *o) { return o->PlannedDate() > t->PlannedDate(); });
             open.insert(at, t);
         }
     }
@@ -186,9 +182,9 @@ QString TreatmentReport(const TTreatmentList &list)
 Result<QString> LagTreatmentreportAsHTMLFil(const TTreatmentList &list)
 {
     THest *horse = OwnerHorse(list);
-    if (!horse && !list.Owner)
+    if (!horse && !list.Owner())
         return ReportNotWritten(horsetexts::BehandelrapportZonderPaard);
-    const QString path = horse ? horse->PathHorseInfoFileName(6) : list.Owner->treatmentReportPath(6);
+    const QString path = horse ? horse->PathHorseInfoFileName(6) : list.Owner()->treatmentReportPath(6);
     if (path.isEmpty())
         return ReportNotWritten(horsetexts::BehandelrapportZonderMap.arg(ownerName(list, QString())));
     return WriteReportFile(path, TreatmentReport(list));
@@ -199,24 +195,24 @@ QString ReportTreatmentObjectAsHTML(const TTreatmentObj &t)
     const auto *list = qobject_cast<const TTreatmentList *>(t.parent());
     const QString horseName = list ? ownerName(*list, horsetexts::Paard) : QString(horsetexts::Paard);
     const bool done = t.TreatmentDone();
-    const QString dateText = done ? LowerFirst(horsetexts::Gedaan) + QLatin1Char(' ') + ShortDate(t.DoneDate)
-                                  : LowerFirst(horsetexts::Geplande) + QLatin1Char(' ') + ShortDate(t.PlannedDate);
-    const QString title = typeName(t) + QStringLiteral(" (") + t.TreatmentName + QStringLiteral("), ") + dateText;
+    const QString dateText = done ? LowerFirst(horsetexts::Gedaan) + QLatin1Char(' ') + ShortDate(t.DoneDate())
+                                  : LowerFirst(horsetexts::Geplande) + QLatin1Char(' ') + ShortDate(t.PlannedDate());
+    const QString title = typeName(t) + QStringLiteral(" (") + t.TreatmentName() + QStringLiteral("), ") + dateText;
     QString html = HtmlHeadWithStyle() + HtmlTitleBarWithRule(horseName, title) + QStringLiteral("<br>") +
                    QStringLiteral("<font font face=\"Arial\" size =\"2\"><strong>") + horsetexts::Kosten +
-                   money(7, t.Cost) + QLatin1Char(' ') + currency() + QStringLiteral("</strong></font><br>") +
+                   money(7, t.Cost()) + QLatin1Char(' ') + currency() + QStringLiteral("</strong></font><br>") +
                    HtmlTableBegin() + HtmlHeaderRowBegin();
     if (done) {
-        const QString quarantine = t.OKToStartDate > t.DoneDate ? ShortDate(t.OKToStartDate) : QStringLiteral("-");
+        const QString quarantine = t.OKToStartDate() > t.DoneDate() ? ShortDate(t.OKToStartDate()) : QStringLiteral("-");
         html += QStringLiteral("<td>") + horsetexts::Gedaan + QStringLiteral("</td><td>") + horsetexts::Quarantaine +
                 QStringLiteral("</td><td>") + horsetexts::Opmerkingen + kCellEnd + HtmlRowEnd() +
-                QStringLiteral("<tr bgColor=\"#FFFFFF\"><td>") + ShortDate(t.DoneDate) + kCellEnd +
-                QStringLiteral("<td>") + quarantine + QStringLiteral("</td><td>") + XmlEscape(t.Notes) +
+                QStringLiteral("<tr bgColor=\"#FFFFFF\"><td>") + ShortDate(t.DoneDate()) + kCellEnd +
+                QStringLiteral("<td>") + quarantine + QStringLiteral("</td><td>") + XmlEscape(t.Notes()) +
                 QStringLiteral("</td></tr>") + HtmlTableEnd();
     } else {
         html += QStringLiteral("<td>") + horsetexts::Geplande + QStringLiteral("</td><td>") + horsetexts::Opmerkingen +
-                kCellEnd + HtmlRowEnd() + QStringLiteral("<tr bgColor=\"#FFFFFF\"><td>") + ShortDate(t.PlannedDate) +
-                QStringLiteral("</td><td>") + XmlEscape(t.Notes) + QStringLiteral("</td></tr>") + HtmlTableEnd();
+                kCellEnd + HtmlRowEnd() + QStringLiteral("<tr bgColor=\"#FFFFFF\"><td>") + ShortDate(t.PlannedDate()) +
+                QStringLiteral("</td><td>") + XmlEscape(t.Notes()) + QStringLiteral("</td></tr>") + HtmlTableEnd();
     }
     return html + QStringLiteral("<br>") + HorseReportHeaderBlock() + HtmlDocumentEnd();
 }

@@ -32,10 +32,24 @@ QString VaccineName(int index)
 
 TTreatmentSystemObj::TTreatmentSystemObj(QObject *owner) : QObject(owner) {}
 
+template <class T>
+void TTreatmentSystemObj::setField(T &field, const T &value)
+{
+    if (field == value)
+        return;
+    field = value;
+    emit changed();
+}
+
+void TTreatmentSystemObj::SetTreatmentName(const QString &value) { setField(m_treatmentName, value); }
+void TTreatmentSystemObj::SetComment(const QString &value) { setField(m_comment, value); }
+void TTreatmentSystemObj::SetTreatmentType(TTreatmentType value) { setField(m_treatmentType, value); }
+void TTreatmentSystemObj::SetTreatmentSubtype(quint8 value) { setField(m_treatmentSubtype, value); }
+
 QStringList TTreatmentSystemObj::StableSchedule(int treatSelect, int stablestatus, const QString &adultMonth) const
 {
     QStringList lines;
-    if (TreatmentType != TTreatmentType::Vacc)
+    if (m_treatmentType != TTreatmentType::Vacc)
         return lines;
     const bool herpes = treatSelect >= 4;
     const int s = herpes ? treatSelect - 4 : treatSelect;
@@ -89,14 +103,14 @@ QStringList TTreatmentSystemObj::StableSchedule(int treatSelect, int stablestatu
 void TTreatmentSystemObj::GenerateHorsetreatments(TAnimal &hest, int /*treatSelect*/, int stablestatus,
                                                   const QString & /*adultMonth*/) const
 {
-    if (TreatmentType != TTreatmentType::Vacc)
+    if (m_treatmentType != TTreatmentType::Vacc)
         return;
     TTreatmentList *list = hest.TreatmentListe();
     auto add = [list](const QDate &planned, int vaccine) {
         auto *t = new TTreatmentObj(list);
-        t->TreatmentType = TTreatmentType::Vacc;
-        t->TreatmentName = VaccineName(vaccine);
-        t->PlannedDate = planned;
+        t->SetTreatmentType(TTreatmentType::Vacc);
+        t->SetTreatmentName(VaccineName(vaccine));
+        t->SetPlannedDate(planned);
         list->AddTreatment(t);
     };
     if (hest.Kategori() == TDyreKategori::Ungdyr) {

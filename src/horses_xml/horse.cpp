@@ -45,7 +45,7 @@ THorse::THorse(QObject *parent)
     : StreamedObject(parent), m_feedList(std::make_unique<TFeedList>()), m_treatments(new TTreatmentList(this))
 {
     m_feedList->SetLastUpdated(clock().now());
-    m_treatments->Owner = this;
+    m_treatments->SetOwner(this);
 }
 
 THorse::THorse(const QString &horseName, QObject *parent) : THorse(parent) { HorseName = horseName; }
@@ -358,8 +358,8 @@ void THorse::SyncToStableMealHours()
     if (!OwnerStablePtr)
         return;
     const int before = GetCheckSumNow();
-    NumberOfMeals = OwnerStablePtr->NumberOfMeals;
-    MealHours = OwnerStablePtr->MealHours;
+    NumberOfMeals = OwnerStablePtr->NumberOfMeals();
+    MealHours = OwnerStablePtr->MealHours();
     for (int number : m_feedList->FeedNumbers()) {
         TFeedInfo *info = m_feedList->GetInfo(number);
         info->Meals.clear();
@@ -405,17 +405,17 @@ void TreatmentsAsXML(const TTreatmentList &list, QStringList &lines, int indent)
     const QString in = SpaceString(indent + 2);
     const QString in2 = SpaceString(indent + 4);
     lines << SpaceString(indent) + XmlStartTag(QStringLiteral("Treatments"));
-    lines << in + XmlModelElement(QStringLiteral("HorseOKToStartDate"), XmlDateText(list.HorseOKToStartDate));
+    lines << in + XmlModelElement(QStringLiteral("HorseOKToStartDate"), XmlDateText(list.HorseOKToStartDate()));
     for (const TTreatmentObj *t : list.Liste()) {
         lines << in + XmlStartTag(QStringLiteral("Treatment"));
-        lines << in2 + XmlModelElement(QStringLiteral("TreatmentType"), QString::number(int(t->TreatmentType)));
-        lines << in2 + XmlModelElement(QStringLiteral("TreatmentName"), t->TreatmentName);
-        lines << in2 + XmlModelElement(QStringLiteral("Comment"), t->Comment);
-        lines << in2 + XmlModelElement(QStringLiteral("Notes"), t->Notes);
-        lines << in2 + XmlModelElement(QStringLiteral("PlannedDate"), XmlDateText(t->PlannedDate));
-        lines << in2 + XmlModelElement(QStringLiteral("DoneDate"), XmlDateText(t->DoneDate));
-        lines << in2 + XmlModelElement(QStringLiteral("OKToStartDate"), XmlDateText(t->OKToStartDate));
-        lines << in2 + XmlModelElement(QStringLiteral("Cost"), XmlRealText(t->Cost));
+        lines << in2 + XmlModelElement(QStringLiteral("TreatmentType"), QString::number(int(t->TreatmentType())));
+        lines << in2 + XmlModelElement(QStringLiteral("TreatmentName"), t->TreatmentName());
+        lines << in2 + XmlModelElement(QStringLiteral("Comment"), t->Comment());
+        lines << in2 + XmlModelElement(QStringLiteral("Notes"), t->Notes());
+        lines << in2 + XmlModelElement(QStringLiteral("PlannedDate"), XmlDateText(t->PlannedDate()));
+        lines << in2 + XmlModelElement(QStringLiteral("DoneDate"), XmlDateText(t->DoneDate()));
+        lines << in2 + XmlModelElement(QStringLiteral("OKToStartDate"), XmlDateText(t->OKToStartDate()));
+        lines << in2 + XmlModelElement(QStringLiteral("Cost"), XmlRealText(t->Cost()));
         lines << in + XmlEndTag(QStringLiteral("Treatment"));
     }
     lines << SpaceString(indent) + XmlEndTag(QStringLiteral("Treatments"));
@@ -424,7 +424,7 @@ void TreatmentsAsXML(const TTreatmentList &list, QStringList &lines, int indent)
 void LoadTreatmentsFromXMLNode(TTreatmentList &list, const QDomElement &node)
 {
     TTreatmentList read;
-    read.HorseOKToStartDate = XmlTextDate(XmlChildText(node, QStringLiteral("HorseOKToStartDate")));
+    read.SetHorseOKToStartDate(XmlTextDate(XmlChildText(node, QStringLiteral("HorseOKToStartDate"))));
     for (QDomElement e = node.firstChildElement(QStringLiteral("Treatment")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("Treatment"))) {
         auto *t = new TTreatmentObj;
@@ -432,16 +432,18 @@ void LoadTreatmentsFromXMLNode(TTreatmentList &list, const QDomElement &node)
         const int type = XmlTextInt(XmlChildText(e, QStringLiteral("TreatmentType")));
         if (type < 0 || type > int(TTreatmentType::Own))
             throw ConversionError(foundationtexts::GeenBehandelingstype.arg(type));
-        t->TreatmentType = TTreatmentType(type);
-        t->TreatmentName = XmlChildText(e, QStringLiteral("TreatmentName"));
-        t->Comment = XmlChildText(e, QStringLiteral("Comment"));
-        t->Notes = XmlChildText(e, QStringLiteral("Notes"));
-        t->PlannedDate = XmlTextDate(XmlChildText(e, QStringLiteral("PlannedDate")));
-        t->DoneDate = XmlTextDate(XmlChildText(e, QStringLiteral("DoneDate")));
-        t->OKToStartDate = XmlTextDate(XmlChildText(e, QStringLiteral("OKToStartDate")));
+        t->SetTreatmentType(TTreatmentType(type));
+        t->SetTreatmentName(XmlChildText(e, QStringLiteral("TreatmentName")));
+        t->SetComment(XmlChildText(e, QStringLiteral("Comment")));
+        t->SetNotes(XmlChildText(e, QStringLiteral("Notes")));
+        t->SetPlannedDate(XmlTextDate(XmlChildText(e, QStringLiteral("PlannedDate"))));
+        t->SetDoneDate(XmlTextDate(XmlChildText(e, QStringLiteral("DoneDate"))));
+        t->SetOKToStartDate(XmlTextDate(XmlChildText(e, QStringLiteral("OKToStartDate"))));
         const QString cost = XmlChildText(e, QStringLiteral("Cost"));
-        if (!cost.isEmpty() && !TryTextToFloat(cost, t->Cost))
+        double value = t->Cost();
+        if (!cost.isEmpty() && !TryTextToFloat(cost, value))
             throw ConversionError(foundationtexts::GeenGetal.arg(cost));
+        t->SetCost(value);
     }
     list.KopierVerdierFra(read);
 }

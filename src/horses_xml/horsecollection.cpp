@@ -13,6 +13,22 @@ THorseCollection::THorseCollection(QObject *parent) : QObject(parent) {}
 
 THorseCollection::~THorseCollection() = default;
 
+void THorseCollection::SetCollFileName(const QString &fileName)
+{
+    if (FCollFileName == fileName)
+        return;
+    FCollFileName = fileName;
+    emit changed();
+}
+
+void THorseCollection::SetLastUpdated(const QDateTime &value)
+{
+    if (FLastUpdated == value)
+        return;
+    FLastUpdated = value;
+    emit changed();
+}
+
 int THorseCollection::AddHorse(THorse *horse)
 {
     constexpr int kKeys = 10000;

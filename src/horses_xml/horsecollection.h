@@ -47,8 +47,11 @@ public:
     // The key of a horse; -1 when it is not in the collection.
     int KeyOf(const THorse *horse) const;
 
-    QString CollFileName;
-    QDateTime LastUpdated;
+    // Read by the getter; the setter announces a real change (changed()).
+    const QString &CollFileName() const { return FCollFileName; }
+    void SetCollFileName(const QString &fileName);
+    const QDateTime &LastUpdated() const { return FLastUpdated; }
+    void SetLastUpdated(const QDateTime &value);
 
     void HorseDictAsXML(QStringList &lines, int indent) const;
     QString HorseDictAsXMLString() const;
@@ -66,11 +69,15 @@ signals:
     void horseAdded(havrion::THorse *horse, int id);
     void horseAboutToBeRemoved(havrion::THorse *horse, int id);
     void horseRemoved(havrion::THorse *horse, int id);
+    // The file name or the update time changed through its setter.
+    void changed();
 
 private:
     void forget(QObject *horse);
     std::map<int, THorse *> Horses;
     QList<THorse *> m_order;  // the horses of Horses, in the order they were added
+    QString FCollFileName;
+    QDateTime FLastUpdated;
 };
 
 }  // namespace havrion

@@ -237,9 +237,9 @@ public:
     {
         const TStable *stable = m_horse->OwnerStablePtr;
         if (!shopMode) {
-            if (stable && stable->NumberOfMeals == 0)
+            if (stable && stable->NumberOfMeals() == 0)
                 return false;
-            if (stable && m_horse->NumberOfMeals != stable->NumberOfMeals)
+            if (stable && m_horse->NumberOfMeals != stable->NumberOfMeals())
                 m_horse->SyncToStableMealHours();
         }
         reloadRows();

@@ -36,7 +36,7 @@ HorseScreenTabs HorseScreenTabsFor(const THorse &horse)
     // its meal times, though it offers no stable meal chart of its own).
     const TStable *stable = horse.OwnerStablePtr;
     v.MealSheet =
-        v.Forplan && list.GetFeedCount(TFeedType::pasture) < list.Count() && stable && stable->NumberOfMeals > 0;
+        v.Forplan && list.GetFeedCount(TFeedType::pasture) < list.Count() && stable && stable->NumberOfMeals() > 0;
     const TEnergyProteinObj *ep = GlobalEPObject();
     if (ep && ep->Energiberegning() == TEnergyCalculation::fransk) {
         v.ActiveHorse = category != TAnimalCategory::acTraining;

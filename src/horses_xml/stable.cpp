@@ -34,7 +34,7 @@ QStringList DefaultStableMealHours()
 }
 
 TStable::TStable(QObject *parent)
-    : StreamedObject(parent), MealHours(DefaultStableMealHours()), m_feedList(std::make_unique<TFeedList>())
+    : StreamedObject(parent), FMealHours(DefaultStableMealHours()), m_feedList(std::make_unique<TFeedList>())
 {
     m_feedList->OwnerStable = this;
     m_feedList->IsStableFeedList = true;
@@ -58,14 +58,14 @@ TStable::~TStable()
             delete horse;
 }
 
-QByteArray TStable::DiaryRtf() const { return StableDiary.join(QStringLiteral("\r\n")).toUtf8(); }
+QByteArray TStable::DiaryRtf() const { return FStableDiary.join(QStringLiteral("\r\n")).toUtf8(); }
 
 void TStable::SetDiaryRtf(const QByteArray &rtf)
 {
     const QStringList lines = TextBytesToLines(rtf);
-    if (lines == StableDiary)
+    if (lines == FStableDiary)
         return;
-    StableDiary = lines;
+    FStableDiary = lines;
     MarkChanged();
 }
 
@@ -132,14 +132,14 @@ void TStable::GetDataFromTStall(const TStall &stall)
 {
     FStableName = stall.stallNavn();
     FStableOwner = stall.StallEier();
-    IsModelHorseStable = stall.ErModellHestStall();
-    MealHours = stall.SFTider();
-    NumberOfMeals = int(MealHours.size());
+    FIsModelHorseStable = stall.ErModellHestStall();
+    FMealHours = stall.SFTider();
+    FNumberOfMeals = int(FMealHours.size());
     m_feedList->Clear();
     m_feedList->FeedListName = horsexmltexts::FeedListPrefix + FStableName;
     for (const TFor *feed : stall.ForListe()->Liste())
         m_feedList->Add(feed->VendrelID(), std::make_unique<TFeedInfo>(feed->TildeltKg(), feed->Pris()));
-    StableDiary = TextBytesToLines(stall.DiverseOpplysninger);
+    FStableDiary = TextBytesToLines(stall.DiverseOpplysninger());
     MarkChanged();
 }
 
@@ -169,7 +169,7 @@ Outcome TStable::writeForm(FileForm form)
         return Fail(CannotWriteMessage(file, saved.error()));
     m_stored = std::move(form);
     // Equal to the stable's checksum only when nothing of it waits to be saved.
-    StartChecksum = XmlLinesChecksum(lines);
+    FStartChecksum = XmlLinesChecksum(lines);
     return {};
 }
 
@@ -178,12 +178,12 @@ void TStable::SetFileName(const QString &name)
     FStableName = name;
     if (!m_stored)
         return;
-    const bool saved = StartChecksum == XmlLinesChecksum(m_stored->lines(0));
+    const bool saved = FStartChecksum == XmlLinesChecksum(m_stored->lines(0));
     m_stored->name = name;
     if (!m_stored->head.isEmpty())
         m_stored->head.first() = SpaceString(2) + XmlModelElement(QStringLiteral("StableName"), name);
     if (saved)
-        StartChecksum = XmlLinesChecksum(m_stored->lines(0));
+        FStartChecksum = XmlLinesChecksum(m_stored->lines(0));
 }
 
 bool TStable::putHorse(FileForm &form, const THorse &horse) const
@@ -255,9 +255,9 @@ TStable::FileForm TStable::fileForm(int indent) const
     form.name = FStableName;
     form.head << in + XmlModelElement(QStringLiteral("StableName"), FStableName);
     form.head << in + XmlModelElement(QStringLiteral("StableOwner"), FStableOwner);
-    form.head << in + XmlModelElement(QStringLiteral("ModelStable"), BoolToText(IsModelHorseStable));
-    XmlModelWriteStringList(form.head, MealHours, QStringLiteral("MealHours"), QStringLiteral("Item"), indent + 2);
-    XmlModelWriteStringList(form.head, StableDiary, QStringLiteral("StableDiary"), QStringLiteral("Item"),
+    form.head << in + XmlModelElement(QStringLiteral("ModelStable"), BoolToText(FIsModelHorseStable));
+    XmlModelWriteStringList(form.head, FMealHours, QStringLiteral("MealHours"), QStringLiteral("Item"), indent + 2);
+    XmlModelWriteStringList(form.head, FStableDiary, QStringLiteral("StableDiary"), QStringLiteral("Item"),
                             indent + 2);
     for (THorse *horse : HorseCollection.HorsesInOrder()) {
         QStringList lines;
@@ -309,10 +309,10 @@ void TStable::LoadFromXMLNode(const QDomElement &node)
     const QString name = XmlChildText(node, QStringLiteral("StableName"));
     const QString owner = XmlChildText(node, QStringLiteral("StableOwner"));
     const bool model = XmlTextBool(XmlChildText(node, QStringLiteral("ModelStable")));
-    QStringList meals = MealHours;
+    QStringList meals = FMealHours;
     if (const QDomElement e = node.firstChildElement(QStringLiteral("MealHours")); !e.isNull())
         XmlReadStringList(e, &meals);
-    QStringList diary = StableDiary;
+    QStringList diary = FStableDiary;
     if (const QDomElement e = node.firstChildElement(QStringLiteral("StableDiary")); !e.isNull())
         XmlReadStringList(e, &diary);
     std::unique_ptr<TFeedList> feedList;
@@ -328,10 +328,10 @@ void TStable::LoadFromXMLNode(const QDomElement &node)
 
     FStableName = name;
     FStableOwner = owner;
-    IsModelHorseStable = model;
-    MealHours = meals;
-    NumberOfMeals = int(meals.size());
-    StableDiary = diary;
+    FIsModelHorseStable = model;
+    FMealHours = meals;
+    FNumberOfMeals = int(meals.size());
+    FStableDiary = diary;
     if (feedList) {
         feedList->OwnerStable = this;
         feedList->IsStableFeedList = true;
@@ -363,7 +363,7 @@ Result<std::unique_ptr<TStable>> ReadStableFile(const QString &fileName)
         return fail(horsexmltexts::CannotRead.arg(fileName, QString::fromUtf8(e.what())));
     }
     stable->m_stored = stable->fileForm(0);
-    stable->StartChecksum = XmlLinesChecksum(stable->m_stored->lines(0));
+    stable->FStartChecksum = XmlLinesChecksum(stable->m_stored->lines(0));
     return stable;
 }
 
@@ -376,10 +376,10 @@ void TStable::takeOver(TStable &other)
             delete horse;
     FStableName = other.FStableName;
     FStableOwner = other.FStableOwner;
-    IsModelHorseStable = other.IsModelHorseStable;
-    MealHours = other.MealHours;
-    NumberOfMeals = other.NumberOfMeals;
-    StableDiary = other.StableDiary;
+    FIsModelHorseStable = other.FIsModelHorseStable;
+    FMealHours = other.FMealHours;
+    FNumberOfMeals = other.FNumberOfMeals;
+    FStableDiary = other.FStableDiary;
     std::swap(m_feedList, other.m_feedList);
     m_feedList->OwnerStable = this;
     m_feedList->FeedListOwnerNode = other.m_feedList->FeedListOwnerNode;
@@ -397,7 +397,7 @@ Outcome TStable::LoadFromFile(const QString &fileName)
         return read.outcome();
     takeOver(**read);
     m_stored = fileForm(0);
-    StartChecksum = XmlLinesChecksum(m_stored->lines(0));
+    FStartChecksum = XmlLinesChecksum(m_stored->lines(0));
     MarkChanged();
     return {};
 }
@@ -406,11 +406,11 @@ Outcome TStable::LoadFromFile(const QString &fileName)
 
 void TStable::AddToTree(XmlModelTree &tree, XmlTreeNode *startNode)
 {
-    StableOwnerNode = tree.addStableNode(startNode, FStableName, this);
-    m_feedList->FeedListOwnerNode = tree.addFeedListNode(StableOwnerNode, m_feedList->FeedListName, m_feedList.get());
+    FStableOwnerNode = tree.addStableNode(startNode, FStableName, this);
+    m_feedList->FeedListOwnerNode = tree.addFeedListNode(FStableOwnerNode, m_feedList->FeedListName, m_feedList.get());
     for (const QString &name : GetHorseList()) {
         THorse *horse = GetHorse(name);
-        horse->HorseOwnerNode = tree.addHorseNode(StableOwnerNode, name, horse);
+        horse->HorseOwnerNode = tree.addHorseNode(FStableOwnerNode, name, horse);
     }
 }
 
@@ -421,9 +421,9 @@ QString TStable::Testreport() const
     return QStringList{QStringLiteral("Testreport ") + FStableName,
                        QStringLiteral("StableOwner ") + FStableOwner,
                        QStringLiteral("#Feeds ") + QString::number(m_feedList->Count()),
-                       QStringLiteral("#Mealhours ") + QString::number(MealHours.size()),
-                       QStringLiteral("IsModelhorseStable = ") + BoolToText(IsModelHorseStable),
-                       QStringLiteral("StableDiary: ") + QLatin1Char('\r') + StableDiary.join(QStringLiteral("\r\n"))}
+                       QStringLiteral("#Mealhours ") + QString::number(FMealHours.size()),
+                       QStringLiteral("IsModelhorseStable = ") + BoolToText(FIsModelHorseStable),
+                       QStringLiteral("StableDiary: ") + QLatin1Char('\r') + FStableDiary.join(QStringLiteral("\r\n"))}
         .join(QStringLiteral("\r\n"));
 }
 
@@ -558,7 +558,7 @@ std::unique_ptr<TStable> CopyStallWithHorses(const TStall &stall)
         horse->NumberOfMeals = hest->HestNoMeals();
         stable->AddHorse(horse.release());
     }
-    stable->StartChecksum = stable->GetCheckSumNow();
+    stable->TakeStartChecksum();
     return stable;
 }
 

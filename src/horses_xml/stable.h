@@ -58,10 +58,15 @@ public:
     // Gives a stable just read the name it is stored under (its folder's, or a free name for
     // an import): its file's name follows, and the name counts as saved, not as an edit.
     void SetFileName(const QString &name);
-    bool IsModelHorseStable = false;
-    int NumberOfMeals = 4;
-    QStringList MealHours;
-    QStringList StableDiary;
+    // Read by the getter; the setter announces a real change (changed()).
+    bool IsModelHorseStable() const { return FIsModelHorseStable; }
+    void SetIsModelHorseStable(bool value) { SetStored(*this, FIsModelHorseStable, value); }
+    int NumberOfMeals() const { return FNumberOfMeals; }
+    void SetNumberOfMeals(int value) { SetStored(*this, FNumberOfMeals, value); }
+    const QStringList &MealHours() const { return FMealHours; }
+    void SetMealHours(const QStringList &value) { SetStored(*this, FMealHours, value); }
+    const QStringList &StableDiary() const { return FStableDiary; }
+    void SetStableDiary(const QStringList &value) { SetStored(*this, FStableDiary, value); }
     TFeedList &FeedList() const { return *m_feedList; }
     void MarkChanged() { NotifyStoredChange(*this); }
     // The diary as RTF bytes (its lines joined) and back.
@@ -69,10 +74,14 @@ public:
     void SetDiaryRtf(const QByteArray &rtf);
 
     // ---- Not stored --------------------------------------------------------------------------
-    int StartChecksum = 0;
-    QByteArray StableDiverseOpplysninger;
-    XmlTreeNode *StableOwnerNode = nullptr;  // not owned
-    bool frmStallChildAktiv = false;
+    // The checksum of the stable as last read or saved (or when its window took it).
+    int StartChecksum() const { return FStartChecksum; }
+    // The stable as it is counts as saved: the start checksum becomes GetCheckSumNow().
+    void TakeStartChecksum() { FStartChecksum = GetCheckSumNow(); }
+    // The stable's node in the main tree (not owned); nullptr while the tree does not show it.
+    XmlTreeNode *StableOwnerNode() const { return FStableOwnerNode; }
+    // The main window's tree shows the stable under the node, or no longer (nullptr).
+    void AttachTreeNode(XmlTreeNode *node) { FStableOwnerNode = node; }
 
     // ---- Horses ------------------------------------------------------------------------------
     // Takes the horse into the stable (it becomes the horse's parent and its OwnerStablePtr).
@@ -207,6 +216,12 @@ private:
 
     QString FStableName;
     QString FStableOwner;
+    bool FIsModelHorseStable = false;
+    int FNumberOfMeals = 4;
+    QStringList FMealHours;
+    QStringList FStableDiary;
+    int FStartChecksum = 0;
+    XmlTreeNode *FStableOwnerNode = nullptr;
     THorseCollection HorseCollection;
     std::unique_ptr<TFeedList> m_feedList;
 };

@@ -14,9 +14,9 @@ namespace havrion {
 
 // ---- Meal times ----------------------------------------------------------------------------
 
-int XmlStableMealTimes::count() const { return m_stable.NumberOfMeals; }
+int XmlStableMealTimes::count() const { return m_stable.NumberOfMeals(); }
 
-QStringList XmlStableMealTimes::times() const { return m_stable.MealHours; }
+QStringList XmlStableMealTimes::times() const { return m_stable.MealHours(); }
 
 int XmlStableMealTimes::horseCount() const { return m_stable.AntallHester(); }
 
@@ -30,20 +30,24 @@ bool XmlStableMealTimes::horseWindowOpen() const
 void XmlStableMealTimes::copyToHorses()
 {
     for (THorse *horse : m_stable.Horses().HorsesInOrder()) {
-        if (horse->MealHours == m_stable.MealHours && horse->NumberOfMeals == m_stable.NumberOfMeals)
+        if (horse->MealHours == m_stable.MealHours() && horse->NumberOfMeals == m_stable.NumberOfMeals())
             continue;
-        horse->MealHours = m_stable.MealHours;
-        horse->NumberOfMeals = m_stable.NumberOfMeals;
+        horse->MealHours = m_stable.MealHours();
+        horse->NumberOfMeals = m_stable.NumberOfMeals();
         horse->MarkChanged();
     }
 }
 
 void XmlStableMealTimes::store(int newCount, const QStringList &newTimes)
 {
-    if (newCount == m_stable.NumberOfMeals && newTimes == m_stable.MealHours)
+    if (newCount == m_stable.NumberOfMeals() && newTimes == m_stable.MealHours())
         return;
-    m_stable.NumberOfMeals = newCount;
-    m_stable.MealHours = newTimes;
+    {
+        // One announcement for the count and the times together.
+        const QSignalBlocker quiet(m_stable);
+        m_stable.SetNumberOfMeals(newCount);
+        m_stable.SetMealHours(newTimes);
+    }
     m_stable.MarkChanged();
 }
 
@@ -70,10 +74,10 @@ bool RestoreStableFromFile(TStable &stable, const QString &fileName)
         const QSignalBlocker quiet(stable);
         stable.SetStableName(stored->StableName());
         stable.SetStableOwner(stored->StableOwner());
-        stable.NumberOfMeals = stored->NumberOfMeals;
-        stable.IsModelHorseStable = stored->IsModelHorseStable;
-        stable.MealHours = stored->MealHours;
-        stable.StableDiary = stored->StableDiary;
+        stable.SetNumberOfMeals(stored->NumberOfMeals());
+        stable.SetIsModelHorseStable(stored->IsModelHorseStable());
+        stable.SetMealHours(stored->MealHours());
+        stable.SetStableDiary(stored->StableDiary());
         TFeedList &list = stable.FeedList();
         const TFeedList &kept = stored->FeedList();
         list.Clear();
@@ -91,7 +95,7 @@ bool RestoreStableFromFile(TStable &stable, const QString &fileName)
         horse->MarkChanged();
     }
     stable.MarkChanged();
-    stable.StartChecksum = stable.GetCheckSumNow();
+    stable.TakeStartChecksum();
     return true;
 }
 
@@ -101,19 +105,12 @@ QObject *XmlStableWindowSource::object() const { return &m_stable; }
 QString XmlStableWindowSource::name() const { return m_stable.StableName(); }
 QString XmlStableWindowSource::owner() const { return m_stable.StableOwner(); }
 void XmlStableWindowSource::setOwner(const QString &owner) { m_stable.SetStableOwner(owner); }
-bool XmlStableWindowSource::isModelStable() const { return m_stable.IsModelHorseStable; }
-
-void XmlStableWindowSource::setModelStable(bool model)
-{
-    if (m_stable.IsModelHorseStable != model) {
-        m_stable.IsModelHorseStable = model;
-        m_stable.MarkChanged();
-    }
-}
+bool XmlStableWindowSource::isModelStable() const { return m_stable.IsModelHorseStable(); }
+void XmlStableWindowSource::setModelStable(bool model) { m_stable.SetIsModelHorseStable(model); }
 
 QStringList XmlStableWindowSource::horseNames() const { return m_stable.GetHorseList(); }
 int XmlStableWindowSource::horseCount() const { return m_stable.AntallHester(); }
-int XmlStableWindowSource::mealCount() const { return m_stable.NumberOfMeals; }
+int XmlStableWindowSource::mealCount() const { return m_stable.NumberOfMeals(); }
 int XmlStableWindowSource::feedCount() const { return m_stable.FeedList().Count(); }
 
 void XmlStableWindowSource::clearFeeds()
@@ -125,8 +122,8 @@ void XmlStableWindowSource::clearFeeds()
 }
 
 int XmlStableWindowSource::checksumNow() const { return m_stable.GetCheckSumNow(); }
-int XmlStableWindowSource::startChecksum() const { return m_stable.StartChecksum; }
-void XmlStableWindowSource::setStartChecksum(int checksum) { m_stable.StartChecksum = checksum; }
+int XmlStableWindowSource::startChecksum() const { return m_stable.StartChecksum(); }
+void XmlStableWindowSource::takeStartChecksum() { m_stable.TakeStartChecksum(); }
 Outcome XmlStableWindowSource::save() { return m_stable.LagreStallen(); }
 void XmlStableWindowSource::computeFeedRequirement() { m_stable.BeregnStallensForbehov(); }
 bool XmlStableWindowSource::mealChartEnabled() const { return m_stable.StableMealChartEnabled(); }

@@ -47,7 +47,7 @@ public:
     void clearFeeds() override;
     int checksumNow() const override;
     int startChecksum() const override;
-    void setStartChecksum(int checksum) override;
+    void takeStartChecksum() override;
     Outcome save() override;
     void computeFeedRequirement() override;
     bool mealChartEnabled() const override;

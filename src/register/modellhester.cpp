@@ -103,8 +103,8 @@ TStall *OpprettModellhester(ModelRegister &reg, TStall *selected)
     }
     if (const Outcome saved = selected->LagreStallenshester(); !saved)
         userMessages().error(saved.error());
-    if (selected->StallOwnerNode)
-        selected->StallOwnerNode->UpdatetvAllIcons();
+    if (selected->StallOwnerNode())
+        selected->StallOwnerNode()->UpdatetvAllIcons();
     return selected;
 }
 

@@ -575,7 +575,10 @@ Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const
         added->StartChecksum = changed ? 0 : stall->ErModellHestStall() ? added->CheckSum() : NotComparedAtStart;
     }
     // Likewise a stable that reading renamed gets 0; its window takes the checksum.
-    stall->StartChecksum = renamed ? 0 : NotComparedAtStart;
+    if (renamed)
+        stall->MarkUnsaved();
+    else
+        stall->MarkNotCompared();
     return stall;
 }
 

@@ -37,7 +37,7 @@ bool xmlStableStored(const TStable &stable)
 {
     const QString folder = stable.StallDirNavn();
     return !folder.isEmpty() && QFileInfo(folder + stable.StableName() + XmlStableFileExtension).isFile() &&
-           stable.GetCheckSumNow() == stable.StartChecksum;
+           stable.GetCheckSumNow() == stable.StartChecksum();
 }
 
 // True when nothing but empty folders is in the folder (hidden and system entries count).

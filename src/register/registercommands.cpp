@@ -254,8 +254,8 @@ HorseMove MoveHorseToStable(THest &horse, TStall &target)
     }
     if (const Outcome saved = moved->LagrehestiStallen(); !saved)
         userMessages().error(saved.error());
-    if (target.StallOwnerNode)
-        target.StallOwnerNode->UpdatetvAllIcons();
+    if (target.StallOwnerNode())
+        target.StallOwnerNode()->UpdatetvAllIcons();
     return HorseMove::Moved;
 }
 
@@ -308,7 +308,7 @@ Outcome SaveStableAndCloseWindow(TStall &stall)
     stall.ControlsToStall();
     if (const Outcome saved = stall.LagreStallen(); !saved)
         return saved;
-    stall.StartChecksum = stall.CheckSum();
+    stall.TakeStartChecksum();
     CloseWindows(stall);
     return {};
 }

@@ -302,7 +302,7 @@ void StartLoading::UpdateAllFeedLists(TForListe *guaranty)
     // stable whose dates KorrigerModellHester moved (compared with what was read).
     for (TStall *stall : m_reg.Staller()) {
         const bool stableCorrected = guaranty && correctFrom(*stall->ForListe(), *guaranty);
-        if (stableCorrected || stall->StartChecksum == 0)
+        if (stableCorrected || stall->StartChecksum() == 0)
             if (const Outcome saved = stall->LagreStallen(); !saved)
                 userMessages().error(saved.error());
         for (THest *horse : stall->Hester()) {

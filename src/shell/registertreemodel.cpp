@@ -156,7 +156,7 @@ void RegisterTreeModel::flushChangedNodes()
 void RegisterTreeModel::linkTop(QObject *object)
 {
     if (auto *stall = qobject_cast<TStall *>(object)) {
-        stall->StallOwnerNode = linkOf(stall);
+        stall->AttachTreeNode(linkOf(stall));
         connect(stall, &StreamedObject::changed, this, &RegisterTreeModel::nodeObjectChanged, Qt::UniqueConnection);
         stall->ForListe()->OwnerNode = linkOf(stall->ForListe());
         for (THest *horse : stall->Hester())
@@ -166,7 +166,7 @@ void RegisterTreeModel::linkTop(QObject *object)
     } else if (auto *keyed = qobject_cast<XmlFeedListNode *>(object)) {
         keyed->list().FeedListOwnerNode = linkOf(keyed);
     } else if (auto *stable = qobject_cast<TStable *>(object)) {
-        stable->StableOwnerNode = linkOf(stable);
+        stable->AttachTreeNode(linkOf(stable));
         // A name saved from the stable's window reaches its node.
         connect(stable, &StreamedObject::changed, this, &RegisterTreeModel::nodeObjectChanged, Qt::UniqueConnection);
         if (XmlStableRows *rows = m_reg.xmlRowsOf(stable)) {
@@ -189,7 +189,7 @@ void RegisterTreeModel::unlinkTop(QObject *object)
         }
         stall->ForListe()->OwnerNode = nullptr;
         dropLink(stall->ForListe());
-        stall->StallOwnerNode = nullptr;
+        stall->AttachTreeNode(nullptr);
     } else if (auto *list = qobject_cast<TForListe *>(object)) {
         list->OwnerNode = nullptr;
     } else if (auto *keyed = qobject_cast<XmlFeedListNode *>(object)) {
@@ -205,7 +205,7 @@ void RegisterTreeModel::unlinkTop(QObject *object)
             rows->list().FeedListOwnerNode = nullptr;
             dropLink(rows);
         }
-        stable->StableOwnerNode = nullptr;
+        stable->AttachTreeNode(nullptr);
     }
     dropLink(object);
 }
@@ -353,9 +353,9 @@ int RegisterTreeModel::imageIndex(const QObject *object)
     if (const auto *list = qobject_cast<const TForListe *>(object))
         return list->ForListeType == ForListeTyp::MixForliste ? 43 : 20;
     if (const auto *stable = qobject_cast<const TStable *>(object))
-        return stable->IsModelHorseStable ? 40 : 18;
+        return stable->IsModelHorseStable() ? 40 : 18;
     if (const auto *horse = qobject_cast<const THorse *>(object))
-        return horse->OwnerStablePtr && horse->OwnerStablePtr->IsModelHorseStable ? 41 : 19;
+        return horse->OwnerStablePtr && horse->OwnerStablePtr->IsModelHorseStable() ? 41 : 19;
     if (qobject_cast<const XmlStableRows *>(object) || qobject_cast<const XmlFeedListNode *>(object))
         return 20;
     return -1;

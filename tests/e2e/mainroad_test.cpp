@@ -1939,10 +1939,10 @@ TEST(MainRoadTreatmentsAndDiary, ATreatmentAndABoldDiaryLineSurviveAQuitAndAStar
     ASSERT_NE(horse, nullptr);
     ASSERT_EQ(horse->TreatmentListe()->count(), 1);
     const TTreatmentObj *worming = horse->TreatmentListe()->GetTreatment(0);
-    EXPECT_EQ(worming->TreatmentType, TTreatmentType::Worm);
-    EXPECT_EQ(worming->DoneDate, kNow.date());
-    EXPECT_EQ(worming->Notes, QStringLiteral("Hele tube"));
-    EXPECT_DOUBLE_EQ(worming->Cost, 18.0);
+    EXPECT_EQ(worming->TreatmentType(), TTreatmentType::Worm);
+    EXPECT_EQ(worming->DoneDate(), kNow.date());
+    EXPECT_EQ(worming->Notes(), QStringLiteral("Hele tube"));
+    EXPECT_DOUBLE_EQ(worming->Cost(), 18.0);
 
     // The window shows both again (opened as the tree opens it).
     Tmainform &form = again.main();
@@ -2004,7 +2004,7 @@ TEST_P(MainRoadSteps, AnImportedStableIsEditedSavedAndOpensAgainAsSaved)
         QTest::keyClicks(diary, QStringLiteral("Hooi binnen"));
         clickTab(control<QWidget>(window, "tsOpplysninger"));
         ASSERT_TRUE(typeMealTimes(window, 3, QTime(6, 30)));
-        EXPECT_EQ(stable->GetHorse(QStringLiteral("Appel"))->MealHours, stable->MealHours);
+        EXPECT_EQ(stable->GetHorse(QStringLiteral("Appel"))->MealHours, stable->MealHours());
         control<QAction>(window, "miStableSave")->trigger();
         static_cast<MdiChildWindow *>(window)->closeFrame();
         QCoreApplication::processEvents();
@@ -2015,10 +2015,10 @@ TEST_P(MainRoadSteps, AnImportedStableIsEditedSavedAndOpensAgainAsSaved)
         std::unique_ptr<TStable> stored = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weiland.xml")).take();
         ASSERT_NE(stored, nullptr);
         EXPECT_EQ(stored->StableOwner(), QStringLiteral("Bert Weiland"));
-        EXPECT_EQ(stored->NumberOfMeals, 3);
-        EXPECT_EQ(stored->MealHours.value(0), QStringLiteral("23400"));
+        EXPECT_EQ(stored->NumberOfMeals(), 3);
+        EXPECT_EQ(stored->MealHours().value(0), QStringLiteral("23400"));
         // The diary is kept as plain text lines.
-        EXPECT_EQ(stored->StableDiary, QStringList{QStringLiteral("Hooi binnen")});
+        EXPECT_EQ(stored->StableDiary(), QStringList{QStringLiteral("Hooi binnen")});
 
         // Opened again, it shows what was saved.
         form.tvAll->OpenNode(form.tvAll->registerModel()->indexOf(stable));
@@ -2480,9 +2480,9 @@ TEST(MainRoadXmlHorseTreatmentsAndDiary, ATreatmentAndADiaryLineAreSavedWithTheS
     ASSERT_NE(stored, nullptr);
     ASSERT_EQ(stored->TreatmentList()->count(), 1);
     const TTreatmentObj *worming = stored->TreatmentList()->GetTreatment(0);
-    EXPECT_EQ(worming->TreatmentType, TTreatmentType::Worm);
-    EXPECT_EQ(worming->DoneDate, kNow.date());
-    EXPECT_EQ(worming->Notes, QStringLiteral("Hele tube"));
+    EXPECT_EQ(worming->TreatmentType(), TTreatmentType::Worm);
+    EXPECT_EQ(worming->DoneDate(), kNow.date());
+    EXPECT_EQ(worming->Notes(), QStringLiteral("Hele tube"));
     EXPECT_TRUE(stored->UserInfo.slHorseDiary.join(QString()).contains(QStringLiteral("Ontwormd")));
 
     // Opened again from the tree: the diary and the treatment are there.
@@ -2663,7 +2663,7 @@ TEST(MainRoadXmlNewFeed, ANewFeedFromATemplateIsFoundAfterAStartAndAPriceReaches
         ASSERT_TRUE(stable->FeedList().HasFeed(ownNumber));
         EXPECT_DOUBLE_EQ(stable->FeedList().GetPrice(ownNumber), 0.27);
         EXPECT_TRUE(feedNames(window).contains(QStringLiteral("Eigen hooi")));
-        EXPECT_EQ(stable->GetCheckSumNow(), stable->StartChecksum) << "OK saved the stable with its list";
+        EXPECT_EQ(stable->GetCheckSumNow(), stable->StartChecksum()) << "OK saved the stable with its list";
 
         // The prices page: Weidehooi's new price goes to the list and to Bles.
         control<QAction>(window, "miForpriser")->trigger();

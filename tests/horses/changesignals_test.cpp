@@ -16,6 +16,7 @@
 #include "horses/hest.h"
 #include "horses/horsewindowrules.h"
 #include "horses/stall.h"
+#include "horses/treatment.h"
 #include "support/dutchsavefolder.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
@@ -165,13 +166,18 @@ QVariant OtherValue(const QMetaProperty &p, const QVariant &current)
     }
 }
 
-// Every stored field of the horse and the stable (the properties the files hold) is
-// written through its setter: a real change is announced once, the same value not at all.
+// Every stored field of the horse, the stable and a treatment list with its treatment
+// (the properties the files hold) is written through its setter: a real change is
+// announced once, the same value not at all.
 TEST_F(ChangeSignalsTest, EachStoredFieldAnnouncesOnlyARealChange)
 {
     THest horse;
     TStall stall;
-    for (StreamedObject *object : {static_cast<StreamedObject *>(&horse), static_cast<StreamedObject *>(&stall)}) {
+    TTreatmentList treatments;
+    TTreatmentObj treatment;
+    for (StreamedObject *object : {static_cast<StreamedObject *>(&horse), static_cast<StreamedObject *>(&stall),
+                                   static_cast<StreamedObject *>(&treatments),
+                                   static_cast<StreamedObject *>(&treatment)}) {
         const QMetaObject *mo = object->metaObject();
         for (int i = StreamedObject::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i) {
             const QMetaProperty p = mo->property(i);

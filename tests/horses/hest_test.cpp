@@ -60,11 +60,11 @@ QByteArray allBytes()
 TTreatmentObj *addTreatment(THest &horse, const QString &name, const QString &notes, int okInDays)
 {
     auto *t = new TTreatmentObj;
-    t->TreatmentName = name;
-    t->Notes = notes;
-    t->OKToStartDate = kToday.addDays(okInDays);
-    t->TreatmentType = TTreatmentType::Vacc;
-    t->Cost = 42.25;
+    t->SetTreatmentName(name);
+    t->SetNotes(notes);
+    t->SetOKToStartDate(kToday.addDays(okInDays));
+    t->SetTreatmentType(TTreatmentType::Vacc);
+    t->SetCost(42.25);
     horse.TreatmentListe()->AddTreatment(t);
     return t;
 }
@@ -168,7 +168,7 @@ TEST_F(HestTest, NewHorseHasTheDefaultsOfANewHorse)
     EXPECT_EQ(h.Beiteinntaksfaktor(), 1.0);
     EXPECT_TRUE(h.Nyopprettet);
     EXPECT_TRUE(h.Endret);
-    EXPECT_EQ(h.TreatmentListe()->TreatmentListName, QStringLiteral("Treatmentsystem"));
+    EXPECT_EQ(h.TreatmentListe()->TreatmentListName(), QStringLiteral("Treatmentsystem"));
     EXPECT_EQ(h.Vekt(), 0.0);
 }
 
@@ -218,10 +218,10 @@ TEST_F(HestTest, EveryStoredValueSurvivesTheFile)
     EXPECT_EQ(back->VektListe()->count(), 2);
     EXPECT_EQ(back->Vekt(), 552.0);
     ASSERT_EQ(back->TreatmentListe()->count(), 2);
-    EXPECT_EQ(back->TreatmentListe()->GetTreatment(1)->TreatmentName, QStringLiteral("Tetanus"));
-    EXPECT_EQ(back->TreatmentListe()->HorseOKToStartDate, kToday.addDays(30));
-    EXPECT_EQ(back->TreatmentListe()->DominantTreatment_HorseOKToStartDate, back->TreatmentListe()->GetTreatment(0));
-    EXPECT_EQ(back->TreatmentListe()->TreatmentListName, QStringLiteral("Treatmentsystem"));
+    EXPECT_EQ(back->TreatmentListe()->GetTreatment(1)->TreatmentName(), QStringLiteral("Tetanus"));
+    EXPECT_EQ(back->TreatmentListe()->HorseOKToStartDate(), kToday.addDays(30));
+    EXPECT_EQ(back->TreatmentListe()->DominantTreatment_HorseOKToStartDate(), back->TreatmentListe()->GetTreatment(0));
+    EXPECT_EQ(back->TreatmentListe()->TreatmentListName(), QStringLiteral("Treatmentsystem"));
 }
 
 TEST_F(HestTest, PictureIsStoredWithItsLittleEndianCount)
@@ -258,13 +258,13 @@ TEST_F(HestTest, TreatmentNotesThatLookLikeBlockEndsDoNotCutTheBlock)
     THest h;
     addTreatment(h, QStringLiteral("A"), QStringLiteral("line\r\n    end\r\n    object TTreatmentObj"), 0);
     addTreatment(h, QStringLiteral("B    end"), QStringLiteral("HorseOKToStartDate = 99999"), 0);
-    h.TreatmentListe()->HorseOKToStartDate = QDate(2026, 1, 1);
+    h.TreatmentListe()->SetHorseOKToStartDate(QDate(2026, 1, 1));
     auto back = roundTrip(h);
     ASSERT_TRUE(back);
     ASSERT_EQ(back->TreatmentListe()->count(), 2);
-    EXPECT_EQ(back->TreatmentListe()->GetTreatment(0)->Notes, h.TreatmentListe()->GetTreatment(0)->Notes);
-    EXPECT_EQ(back->TreatmentListe()->GetTreatment(1)->TreatmentName, QStringLiteral("B    end"));
-    EXPECT_EQ(back->TreatmentListe()->HorseOKToStartDate, QDate(2026, 1, 1));
+    EXPECT_EQ(back->TreatmentListe()->GetTreatment(0)->Notes(), h.TreatmentListe()->GetTreatment(0)->Notes());
+    EXPECT_EQ(back->TreatmentListe()->GetTreatment(1)->TreatmentName(), QStringLiteral("B    end"));
+    EXPECT_EQ(back->TreatmentListe()->HorseOKToStartDate(), QDate(2026, 1, 1));
 }
 
 TEST_F(HestTest, TreatmentsAloneAreTakenFromAHorseFile)
@@ -276,9 +276,9 @@ TEST_F(HestTest, TreatmentsAloneAreTakenFromAHorseFile)
     addTreatment(into, QStringLiteral("own"), QString(), 0);
     EXPECT_TRUE(into.LoadTreatmentsfromFile(path(QStringLiteral("t.hvr"))));
     ASSERT_EQ(into.TreatmentListe()->count(), 3);
-    EXPECT_EQ(into.TreatmentListe()->GetTreatment(1)->TreatmentName, QStringLiteral("Griep"));
-    EXPECT_EQ(into.TreatmentListe()->HorseOKToStartDate, kToday.addDays(30));
-    EXPECT_EQ(into.TreatmentListe()->DominantTreatment_HorseOKToStartDate, into.TreatmentListe()->GetTreatment(1));
+    EXPECT_EQ(into.TreatmentListe()->GetTreatment(1)->TreatmentName(), QStringLiteral("Griep"));
+    EXPECT_EQ(into.TreatmentListe()->HorseOKToStartDate(), kToday.addDays(30));
+    EXPECT_EQ(into.TreatmentListe()->DominantTreatment_HorseOKToStartDate(), into.TreatmentListe()->GetTreatment(1));
     EXPECT_TRUE(into.Navn().isEmpty());
     EXPECT_EQ(into.VektListe()->count(), 0);
 
@@ -299,13 +299,13 @@ TEST_F(HestTest, FileWithoutTreatmentsKeepsTheListEmptyAndItsDate)
     THest h;
     EXPECT_TRUE(h.WriteToFile(path(QStringLiteral("plain.hvr"))));
     THest into;
-    into.TreatmentListe()->HorseOKToStartDate = QDate(2027, 7, 7);
+    into.TreatmentListe()->SetHorseOKToStartDate(QDate(2027, 7, 7));
     EXPECT_TRUE(into.LoadFromFile(path(QStringLiteral("plain.hvr"))));
     EXPECT_EQ(into.TreatmentListe()->count(), 0);
-    EXPECT_EQ(into.TreatmentListe()->HorseOKToStartDate, QDate(2027, 7, 7));
+    EXPECT_EQ(into.TreatmentListe()->HorseOKToStartDate(), QDate(2027, 7, 7));
     EXPECT_TRUE(into.LoadTreatmentsfromFile(path(QStringLiteral("plain.hvr"))));
     EXPECT_EQ(into.TreatmentListe()->count(), 0);
-    EXPECT_EQ(into.TreatmentListe()->HorseOKToStartDate, QDate(2027, 7, 7));
+    EXPECT_EQ(into.TreatmentListe()->HorseOKToStartDate(), QDate(2027, 7, 7));
     EXPECT_TRUE(into.HFTider().isEmpty());
     EXPECT_EQ(test::readFileBytes(path(QStringLiteral("plain.hvr"))).indexOf("HFTider"), -1);
 }
@@ -401,14 +401,14 @@ TEST_F(HestTest, CopyOwnsItsOwnTreatmentsWeighingsAndLists)
         EXPECT_NE(copy.TreatmentListe()->GetTreatment(i), source->TreatmentListe()->GetTreatment(i));
         EXPECT_NE(copy.VektListe()->GetVekt(i), source->VektListe()->GetVekt(i));
     }
-    EXPECT_EQ(copy.TreatmentListe()->GetTreatment(0)->TreatmentName, QStringLiteral("Griep"));
+    EXPECT_EQ(copy.TreatmentListe()->GetTreatment(0)->TreatmentName(), QStringLiteral("Griep"));
 
-    source->TreatmentListe()->GetTreatment(0)->TreatmentName = QStringLiteral("changed");
+    source->TreatmentListe()->GetTreatment(0)->SetTreatmentName(QStringLiteral("changed"));
     source->VektListe()->GetVekt(0)->setVekt(1);
     source.reset();  // freeing the source must leave the copy whole
-    EXPECT_EQ(copy.TreatmentListe()->GetTreatment(0)->TreatmentName, QStringLiteral("Griep"));
+    EXPECT_EQ(copy.TreatmentListe()->GetTreatment(0)->TreatmentName(), QStringLiteral("Griep"));
     EXPECT_EQ(copy.VektListe()->GetVekt(0)->Vekt(), 540.0);
-    EXPECT_EQ(copy.TreatmentListe()->GetTreatment(1)->Notes, QStringLiteral("tweede"));
+    EXPECT_EQ(copy.TreatmentListe()->GetTreatment(1)->Notes(), QStringLiteral("tweede"));
 }
 
 TEST_F(HestTest, FeedsOfTheFileJoinTheHorsesListWhichKeepsItsOwnSettings)

@@ -42,9 +42,9 @@ protected:
     TTreatmentObj *plan(TTreatmentType type, int plannedInDays, int doneInDays = 5000)
     {
         auto *t = new TTreatmentObj(m_horse.TreatmentListe());
-        t->TreatmentType = type;
-        t->PlannedDate = kToday.addDays(plannedInDays);
-        t->DoneDate = kToday.addDays(doneInDays);
+        t->SetTreatmentType(type);
+        t->SetPlannedDate(kToday.addDays(plannedInDays));
+        t->SetDoneDate(kToday.addDays(doneInDays));
         m_horse.TreatmentListe()->AddTreatment(t);
         return t;
     }
@@ -101,7 +101,7 @@ TEST_F(HestTeksterTest, InformationLinesOfALactatingMareMatedAgain)
     m_horse.VektListe()->Add(QDate(2026, 3, 1), 540);
     m_horse.SetUtegang(true);
     auto *quarantine = plan(TTreatmentType::Vacc, -3, -3);
-    quarantine->OKToStartDate = kToday.addDays(4);
+    quarantine->SetOKToStartDate(kToday.addDays(4));
     m_horse.TreatmentListe()->SetDominantTreatment();
 
     QStringList lines;

@@ -73,7 +73,7 @@ protected:
         m_stall->SetstallNavn(QStringLiteral("Stal A"));
         m_stall->SetStallNoMeals(3);
         m_stall->SetSFTider({QStringLiteral("27000"), QStringLiteral("0"), QStringLiteral("64800")});
-        m_stall->StallOwnerNode = &m_tree;
+        m_stall->AttachTreeNode(&m_tree);
         feed(*m_stall->ForListe(), QStringLiteral("Hooi"), 1, 0, {}, false);
         feed(*m_stall->ForListe(), QStringLiteral("Luzerne"), 1, 0, {}, true);
 
@@ -93,8 +93,8 @@ protected:
             h->VektListe()->Add(QDate(2026, 6, 1), 510);
             h->VektListe()->Add(QDate(2026, 12, 1), 525);
             auto *t = new TTreatmentObj(h->TreatmentListe());
-            t->TreatmentType = TTreatmentType::Worm;
-            t->PlannedDate = QDate(2026, 12, 28);
+            t->SetTreatmentType(TTreatmentType::Worm);
+            t->SetPlannedDate(QDate(2026, 12, 28));
             h->TreatmentListe()->AddTreatment(t);
             // What the horse window does before it shows anything.
             h->Beregnbehov();

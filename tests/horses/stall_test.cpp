@@ -40,7 +40,7 @@ public:
     {
         text = stall.stallNavn();
         listNode.text = stall.ForListe()->ForlisteNavn();
-        stall.StallOwnerNode = this;
+        stall.AttachTreeNode(this);
         stall.ForListe()->OwnerNode = &listNode;
     }
 
@@ -135,7 +135,7 @@ TEST_F(StallTest, NewStableWritesTheGoldenFile)
     const QByteArray expected = test::readFileBytes(QStringLiteral(HAVRION_TEST_DATA_DIR "/horses/nystall.hvs"));
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(written, expected) << written.toStdString();
-    EXPECT_EQ(stall.StartChecksum, stall.CheckSum());
+    EXPECT_EQ(stall.StartChecksum(), stall.CheckSum());
 }
 
 TEST_F(StallTest, RoundTripKeepsStableFeedsAndHorses)
@@ -147,8 +147,10 @@ TEST_F(StallTest, RoundTripKeepsStableFeedsAndHorses)
     stall.SetStallNoMeals(3);
     stall.SetSFTider({QStringLiteral("25200"), QStringLiteral("43200"), QStringLiteral("68400")});
     stall.SetErModellHestStall(true);
+    QByteArray notes;
     for (int i = 0; i < 256; ++i)
-        stall.DiverseOpplysninger.append(char(i));
+        notes.append(char(i));
+    stall.SetDiverseOpplysninger(notes);
     addFeed(*stall.ForListe(), QStringLiteral("Hooi"), 0);
     addFeed(*stall.ForListe(), QStringLiteral("Haver"), 0);
     THest *first = stall.OpprettNyHest();
@@ -713,7 +715,7 @@ TEST_F(StallTest, CheckSumFollowsStableDataNotHorseData)
             times[1] = QStringLiteral("43260");
             s.SetSFTider(times);
         },
-        [](TStall &s) { s.DiverseOpplysninger = "{\\rtf1 x}"; },
+        [](TStall &s) { s.SetDiverseOpplysninger("{\\rtf1 x}"); },
         [](TStall &s) { s.SetStallEier(QStringLiteral("B")); },
         [](TStall &s) { s.SetStallNoMeals(2); },
         [](TStall &s) { s.SetErModellHestStall(true); },

@@ -365,9 +365,9 @@ TEST_F(StallinfoRulesTest, AStoredNameTheFolderCannotTakeBackGivesTheReason)
 TTreatmentObj *plan(THest &horse, TTreatmentType type, const QDate &planned, const QString &name = QStringLiteral("t"))
 {
     auto *t = new TTreatmentObj;
-    t->TreatmentType = type;
-    t->PlannedDate = planned;
-    t->TreatmentName = name;
+    t->SetTreatmentType(type);
+    t->SetPlannedDate(planned);
+    t->SetTreatmentName(name);
     horse.TreatmentListe()->AddTreatment(t);
     return t;
 }
@@ -389,7 +389,7 @@ TEST_F(StallinfoRulesTest, TheSummaryCountsHorsesPerTypeAndQuarantine)
     plan(*a, TTreatmentType::Worm, m_clock.today().addDays(4));  // one horse counts once
     plan(*b, TTreatmentType::Worm, m_clock.today().addDays(7));
     plan(*b, TTreatmentType::Vacc, m_clock.today().addDays(8));  // beyond the horizon
-    b->TreatmentListe()->HorseOKToStartDate = m_clock.today().addDays(2);
+    b->TreatmentListe()->SetHorseOKToStartDate(m_clock.today().addDays(2));
     const StableTreatmentSummary s = SummariseStableTreatments(m_stall, m_clock.today(), 7);
     EXPECT_TRUE(s.shown);
     EXPECT_EQ(s.counts[int(TTreatmentType::Worm)], 2);
@@ -426,7 +426,7 @@ TEST_F(StallinfoRulesTest, ThePerTreatmentViewListsOpenTreatmentsLatestFirst)
     TTreatmentObj *early = plan(*a, TTreatmentType::Worm, m_clock.today().addDays(1), QStringLiteral("early"));
     TTreatmentObj *late = plan(*a, TTreatmentType::Worm, m_clock.today().addDays(20), QStringLiteral("late"));
     TTreatmentObj *done = plan(*a, TTreatmentType::Worm, m_clock.today().addDays(5), QStringLiteral("done"));
-    done->DoneDate = m_clock.today();
+    done->SetDoneDate(m_clock.today());
     plan(*b, TTreatmentType::Shoe, m_clock.today().addDays(2));
     const TreatmentTreeNode root = StableTreatmentTree(m_stall, TVisningstype::PerTreatment, int(TTreatmentType::Worm));
     EXPECT_EQ(root.text, QStringLiteral("Stal A"));
@@ -447,7 +447,7 @@ TEST_F(StallinfoRulesTest, TheOtherViews)
     THest *a = addSavedHorse(QStringLiteral("Blesen"));
     addSavedHorse(QStringLiteral("Tinka"));
     TTreatmentObj *ban = plan(*a, TTreatmentType::Vacc, m_clock.today());
-    ban->OKToStartDate = m_clock.today().addDays(10);
+    ban->SetOKToStartDate(m_clock.today().addDays(10));
     const TreatmentTreeNode perHorse = StableTreatmentTree(m_stall, TVisningstype::PerHorse, 0);
     ASSERT_EQ(perHorse.children.size(), 2);
     EXPECT_EQ(perHorse.children.at(0).children.size(), 6) << "a node per type under each horse";
@@ -466,7 +466,7 @@ TEST_F(StallinfoRulesTest, VaccinationPlanningGoesThroughTheScheduleForEveryHors
     for (const THest *horse : {a, b}) {
         EXPECT_EQ(horse->TreatmentListe()->count(), 5) << "an adult gets five yearly vaccinations";
         for (const TTreatmentObj *t : horse->TreatmentListe()->Liste())
-            EXPECT_EQ(t->TreatmentType, TTreatmentType::Vacc);
+            EXPECT_EQ(t->TreatmentType(), TTreatmentType::Vacc);
     }
 }
 

@@ -43,7 +43,7 @@ protected:
         m_stall->SetstallNavn(QStringLiteral("Stal A"));
         m_stall->SetStallNoMeals(2);
         m_stall->SetSFTider({QStringLiteral("27000"), QStringLiteral("64800")});
-        m_stall->StallOwnerNode = &m_tree;
+        m_stall->AttachTreeNode(&m_tree);
     }
     void TearDown() override
     {
@@ -156,9 +156,9 @@ TEST_F(StallRapporterTest, TreatmentsAheadOnePerHorse)
     THest *dolly = m_stall->HestObjektFraNavn(QStringLiteral("Dolly"));
     for (int days : {1, 3}) {
         auto *t = new TTreatmentObj(dolly->TreatmentListe());
-        t->TreatmentType = TTreatmentType::Worm;
-        t->PlannedDate = QDate(2026, 12, 24).addDays(days);
-        t->DoneDate = QDate(2040, 1, 1);
+        t->SetTreatmentType(TTreatmentType::Worm);
+        t->SetPlannedDate(QDate(2026, 12, 24).addDays(days));
+        t->SetDoneDate(QDate(2040, 1, 1));
         dolly->TreatmentListe()->AddTreatment(t);
     }
     const QString html = m_stall->HorseTreatmentsAsHTML();
@@ -175,9 +175,9 @@ TEST_F(StallRapporterTest, WithoutPreferencesOneLookAheadAndRationPagesBuild)
     twoHorses();
     THest *dolly = m_stall->HestObjektFraNavn(QStringLiteral("Dolly"));
     auto *t = new TTreatmentObj(dolly->TreatmentListe());
-    t->TreatmentType = TTreatmentType::Worm;
-    t->PlannedDate = QDate(2026, 12, 24).addDays(5);
-    t->DoneDate = QDate(2040, 1, 1);
+    t->SetTreatmentType(TTreatmentType::Worm);
+    t->SetPlannedDate(QDate(2026, 12, 24).addDays(5));
+    t->SetDoneDate(QDate(2040, 1, 1));
     dolly->TreatmentListe()->AddTreatment(t);
     const int days = TPreferences().ForwardReportingDays();
     DestroyPreferences();

@@ -25,11 +25,11 @@ protected:
     TTreatmentObj *addExisting()
     {
         auto *t = new TTreatmentObj(&m_list);
-        t->TreatmentType = TTreatmentType::Worm;
-        t->TreatmentName = QStringLiteral("Ivermectine");
-        t->PlannedDate = kToday.addDays(-10);
-        t->Notes = QStringLiteral("old notes");
-        t->Cost = 12.5;
+        t->SetTreatmentType(TTreatmentType::Worm);
+        t->SetTreatmentName(QStringLiteral("Ivermectine"));
+        t->SetPlannedDate(kToday.addDays(-10));
+        t->SetNotes(QStringLiteral("old notes"));
+        t->SetCost(12.5);
         m_list.AddTreatment(t);
         return t;
     }
@@ -49,21 +49,21 @@ TEST_F(TreatmentEditingTest, CancellingANewTreatmentRemovesItAndAnExistingOneIsL
     session.cancel();
     EXPECT_EQ(m_list.count(), 1);
     EXPECT_EQ(m_list.GetTreatment(0), existing);
-    EXPECT_EQ(m_list.SelectedTreatment, nullptr);
-    EXPECT_FALSE(m_list.SelectedIsNew);
+    EXPECT_EQ(m_list.SelectedTreatment(), nullptr);
+    EXPECT_FALSE(m_list.SelectedIsNew());
 
     const int before = existing->CheckSum();
     session.beginExisting(existing);
     EXPECT_FALSE(session.isNew());
     // The page writes a picked planned date and the shown report's values into the
     // treatment before it is saved; a cancel takes them back.
-    existing->PlannedDate = kToday.addDays(3);
-    existing->Notes = QStringLiteral("changed");
-    existing->Cost = 99;
+    existing->SetPlannedDate(kToday.addDays(3));
+    existing->SetNotes(QStringLiteral("changed"));
+    existing->SetCost(99);
     session.cancel();
     EXPECT_EQ(m_list.count(), 1);
     EXPECT_EQ(existing->CheckSum(), before);
-    EXPECT_EQ(existing->Notes, QStringLiteral("old notes"));
+    EXPECT_EQ(existing->Notes(), QStringLiteral("old notes"));
 }
 
 TEST_F(TreatmentEditingTest, ANewTreatmentLeftForAnotherIsDropped)
@@ -79,7 +79,7 @@ TEST_F(TreatmentEditingTest, ANewTreatmentLeftForAnotherIsDropped)
     session.beginNew(TTreatmentType::Vet);
     session.beginNew(TTreatmentType::Own);
     EXPECT_EQ(m_list.count(), 2);
-    EXPECT_EQ(session.treatment()->TreatmentType, TTreatmentType::Own);
+    EXPECT_EQ(session.treatment()->TreatmentType(), TTreatmentType::Own);
 }
 
 TEST_F(TreatmentEditingTest, SavingTakesTheEditorValuesAndTheDatesFollowTheirRules)
@@ -109,16 +109,16 @@ TEST_F(TreatmentEditingTest, SavingTakesTheEditorValuesAndTheDatesFollowTheirRul
         values.notes = QStringLiteral("n");
         values.cost = 40;
         ASSERT_TRUE(session.save(values)) << c.what;
-        EXPECT_EQ(t->PlannedDate, kToday.addDays(c.expectedPlanned)) << c.what;
-        EXPECT_EQ(t->DoneDate, kToday.addDays(c.done)) << c.what;
-        EXPECT_EQ(t->TreatmentType, TTreatmentType::Repro) << c.what;
-        EXPECT_EQ(t->TreatmentName, QStringLiteral("Echo")) << c.what;
-        EXPECT_EQ(t->Cost, 40) << c.what;
-        EXPECT_EQ(list.SelectedTreatment, nullptr) << c.what;
+        EXPECT_EQ(t->PlannedDate(), kToday.addDays(c.expectedPlanned)) << c.what;
+        EXPECT_EQ(t->DoneDate(), kToday.addDays(c.done)) << c.what;
+        EXPECT_EQ(t->TreatmentType(), TTreatmentType::Repro) << c.what;
+        EXPECT_EQ(t->TreatmentName(), QStringLiteral("Echo")) << c.what;
+        EXPECT_EQ(t->Cost(), 40) << c.what;
+        EXPECT_EQ(list.SelectedTreatment(), nullptr) << c.what;
         EXPECT_EQ(list.count(), 1) << c.what;
-        EXPECT_EQ(list.DominantTreatment_HorseOKToStartDate == t, c.startBan) << c.what;
+        EXPECT_EQ(list.DominantTreatment_HorseOKToStartDate() == t, c.startBan) << c.what;
         if (c.startBan) {
-            EXPECT_EQ(list.HorseOKToStartDate, kToday.addDays(c.okToStart)) << c.what;
+            EXPECT_EQ(list.HorseOKToStartDate(), kToday.addDays(c.okToStart)) << c.what;
         }
         // A saved treatment is no longer taken back by a cancel.
         session.cancel();
@@ -164,19 +164,19 @@ TEST_F(TreatmentEditingTest, DateModesAndTheirCaptions)
     EXPECT_TRUE(planned.startsWith(QStringLiteral("Behandeling  geplande "))) << planned.toStdString();
     EXPECT_TRUE(planned.endsWith(QStringLiteral("Geef de datum voor de behandeling aan  gedaan ")))
         << planned.toStdString();
-    t.DoneDate = kToday;
+    t.SetDoneDate(kToday);
     EXPECT_EQ(DateModeOf(t, false), TreatmentDateMode::Done);
     EXPECT_TRUE(TreatmentDatesCaption(t, TreatmentDateMode::Done).startsWith(QStringLiteral("Behandeling  gedaan ")));
     EXPECT_EQ(DoneButtonImage(t), -1);
-    t.DoneDate = TTreatmentObj::InitialDonedate();
-    t.PlannedDate = kToday.addDays(-1);
+    t.SetDoneDate(TTreatmentObj::InitialDonedate());
+    t.SetPlannedDate(kToday.addDays(-1));
     EXPECT_EQ(DoneButtonImage(t), TreatmentStatus::Overdue);
 
     TTreatmentList list;
     EXPECT_FALSE(ShowOKToStartPicker(list, kToday));
-    list.HorseOKToStartDate = kToday;
+    list.SetHorseOKToStartDate(kToday);
     EXPECT_FALSE(ShowOKToStartPicker(list, kToday));
-    list.HorseOKToStartDate = kToday.addDays(1);
+    list.SetHorseOKToStartDate(kToday.addDays(1));
     EXPECT_TRUE(ShowOKToStartPicker(list, kToday));
 }
 

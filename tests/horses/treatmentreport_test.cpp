@@ -24,11 +24,11 @@ protected:
                        int okInDays = 0)
     {
         auto *t = new TTreatmentObj(list());
-        t->TreatmentType = type;
-        t->TreatmentName = name;
-        t->PlannedDate = kToday.addDays(plannedInDays);
-        t->DoneDate = kToday.addDays(doneInDays);
-        t->OKToStartDate = kToday.addDays(okInDays);
+        t->SetTreatmentType(type);
+        t->SetTreatmentName(name);
+        t->SetPlannedDate(kToday.addDays(plannedInDays));
+        t->SetDoneDate(kToday.addDays(doneInDays));
+        t->SetOKToStartDate(kToday.addDays(okInDays));
         list()->AddTreatment(t);
         return t;
     }
@@ -46,7 +46,7 @@ TEST_F(TreatmentReportTest, TreeFallsByPlannedDateAndMarksTheStartBan)
     TTreatmentObj *b = add(TTreatmentType::Worm, QStringLiteral("B"), 3, 5000, 20);  // same date, later in list
     TTreatmentObj *c = add(TTreatmentType::Vet, QStringLiteral("C"), -4, -4, 20);    // done, same start ban
     TTreatmentObj *d = add(TTreatmentType::Worm, QStringLiteral("D"), 10);
-    list()->HorseOKToStartDate = kToday.addDays(99);
+    list()->SetHorseOKToStartDate(kToday.addDays(99));
 
     const TreatmentNode typed = Generate_tvTreatments(*list(), true);
     EXPECT_EQ(typed.image, TreatmentStatus::Horse);
@@ -62,8 +62,8 @@ TEST_F(TreatmentReportTest, TreeFallsByPlannedDateAndMarksTheStartBan)
     EXPECT_EQ(worms[2].text, ShortDate(kToday.addDays(3)) + QStringLiteral(": A"));
     // The Vet node comes first in tree order, so its treatment wins the tie.
     EXPECT_EQ(typed.children[0].children[0].image, TreatmentStatus::StartBan);
-    EXPECT_EQ(list()->DominantTreatment_HorseOKToStartDate, c);
-    EXPECT_EQ(list()->HorseOKToStartDate, kToday.addDays(20));
+    EXPECT_EQ(list()->DominantTreatment_HorseOKToStartDate(), c);
+    EXPECT_EQ(list()->HorseOKToStartDate(), kToday.addDays(20));
     EXPECT_EQ(worms[1].image, TreatmentStatus::DueWithinWeek);
 
     const TreatmentNode flat = Generate_tvTreatments(*list(), false);
@@ -71,7 +71,7 @@ TEST_F(TreatmentReportTest, TreeFallsByPlannedDateAndMarksTheStartBan)
     EXPECT_EQ(flat.children[0].treatment, d);
     EXPECT_EQ(flat.children[3].treatment, c);
     EXPECT_EQ(flat.children[3].image, -1);  // done: no image
-    EXPECT_EQ(list()->DominantTreatment_HorseOKToStartDate, b);
+    EXPECT_EQ(list()->DominantTreatment_HorseOKToStartDate(), b);
 
     TreatmentNode horseNode;
     AddHorse_Treatments(*list(), TVisningstype::PerDate, horseNode);
@@ -83,10 +83,10 @@ TEST_F(TreatmentReportTest, TreeFallsByPlannedDateAndMarksTheStartBan)
 TEST_F(TreatmentReportTest, TreeWithoutFutureStartBanHasNoMarkAndAnEmptyDate)
 {
     add(TTreatmentType::Shoe, QStringLiteral("Hoefijzers"), 1, 5000, 0);
-    list()->HorseOKToStartDate = kToday.addDays(5);
+    list()->SetHorseOKToStartDate(kToday.addDays(5));
     const TreatmentNode root = Generate_tvTreatments(*list(), false);
-    EXPECT_EQ(list()->DominantTreatment_HorseOKToStartDate, nullptr);
-    EXPECT_FALSE(list()->HorseOKToStartDate.isValid());
+    EXPECT_EQ(list()->DominantTreatment_HorseOKToStartDate(), nullptr);
+    EXPECT_FALSE(list()->HorseOKToStartDate().isValid());
     EXPECT_EQ(root.children[0].image, TreatmentStatus::DueWithinWeek);
 }
 
@@ -94,8 +94,8 @@ TEST_F(TreatmentReportTest, GoldenListReportAndFile)
 {
     add(TTreatmentType::Vacc, QStringLiteral("Influenza <A>"), 20);
     TTreatmentObj *overdue = add(TTreatmentType::Worm, QStringLiteral("Pasta"), -2);
-    overdue->Cost = 12.5;
-    overdue->Notes = QStringLiteral("\"Ivermectine\" & water");
+    overdue->SetCost(12.5);
+    overdue->SetNotes(QStringLiteral("\"Ivermectine\" & water"));
     add(TTreatmentType::Vet, QStringLiteral("Tanden"), 20);  // same date as the first: keeps list order
     add(TTreatmentType::Shoe, QStringLiteral("Oud"), -40, -40);
     add(TTreatmentType::Shoe, QStringLiteral("Nieuw"), -10, -9);
@@ -182,14 +182,14 @@ TEST_F(TreatmentReportTest, ListReportOrderAndDatesFollowTheirRule)
 TEST_F(TreatmentReportTest, GoldenSingleTreatmentReports)
 {
     TTreatmentObj *done = add(TTreatmentType::Vet, QStringLiteral("Kreupel <links>"), -5, -3, 4);
-    done->Cost = 80;
-    done->Notes = QStringLiteral("Rust & koelen");
+    done->SetCost(80);
+    done->SetNotes(QStringLiteral("Rust & koelen"));
     expectGolden(ReportTreatmentObjectAsHTML(*done), QStringLiteral("treatment_done.html"));
     TTreatmentObj *planned = add(TTreatmentType::Worm, QStringLiteral("Pasta"), 9);
     expectGolden(ReportTreatmentObjectAsHTML(*planned), QStringLiteral("treatment_planned.html"));
 
     // Quarantine end only when it lies after the done date.
-    done->OKToStartDate = done->DoneDate;
+    done->SetOKToStartDate(done->DoneDate());
     EXPECT_TRUE(ReportTreatmentObjectAsHTML(*done).contains(QStringLiteral("<td>-</td>")));
     TTreatmentObj loose;
     EXPECT_TRUE(ReportTreatmentObjectAsHTML(loose).contains(QStringLiteral(">Paard<")));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include "foundation/clock.h"
 #include "horses/hest.h"
 #include "horses/treatmentsystem.h"
@@ -16,9 +18,9 @@ std::vector<Planned> plannedOf(const THest &hest)
 {
     std::vector<Planned> out;
     for (const TTreatmentObj *t : hest.TreatmentListe()->Liste()) {
-        EXPECT_EQ(t->TreatmentType, TTreatmentType::Vacc);
+        EXPECT_EQ(t->TreatmentType(), TTreatmentType::Vacc);
         EXPECT_FALSE(t->TreatmentDone());
-        out.push_back({t->PlannedDate, t->TreatmentName});
+        out.push_back({t->PlannedDate(), t->TreatmentName()});
     }
     return out;
 }
@@ -120,10 +122,26 @@ TEST_F(TreatmentSystemTest, GeneratingTwiceAddsEverythingTwiceAndOtherTypesAddNo
     schedule.GenerateHorsetreatments(hest, 0, 0, QString());
     EXPECT_EQ(hest.TreatmentListe()->count(), 10);
 
-    schedule.TreatmentType = TTreatmentType::Worm;
+    schedule.SetTreatmentType(TTreatmentType::Worm);
     schedule.GenerateHorsetreatments(hest, 0, 0, QString());
     EXPECT_EQ(hest.TreatmentListe()->count(), 10);
     EXPECT_TRUE(schedule.StableSchedule(0, 0, QStringLiteral("November")).isEmpty());
+}
+
+TEST_F(TreatmentSystemTest, EachSetterAnnouncesOnlyARealChange)
+{
+    TTreatmentSystemObj schedule;
+    QSignalSpy changed(&schedule, &TTreatmentSystemObj::changed);
+    schedule.SetTreatmentName(QStringLiteral("Influenza"));
+    schedule.SetComment(QStringLiteral("www.voorbeeld.nl"));
+    schedule.SetTreatmentType(TTreatmentType::Worm);
+    schedule.SetTreatmentSubtype(2);
+    EXPECT_EQ(changed.count(), 4);
+    schedule.SetTreatmentName(QStringLiteral("Influenza"));
+    schedule.SetComment(QStringLiteral("www.voorbeeld.nl"));
+    schedule.SetTreatmentType(TTreatmentType::Worm);
+    schedule.SetTreatmentSubtype(2);
+    EXPECT_EQ(changed.count(), 4) << "the same values change nothing";
 }
 
 TEST_F(TreatmentSystemTest, ScheduleTexts)

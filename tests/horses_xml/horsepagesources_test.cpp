@@ -48,8 +48,8 @@ protected:
             feed->SetFeedType(f.type);
             collection.AddFeed(f.number, feed);
         }
-        m_stable.NumberOfMeals = 2;
-        m_stable.MealHours = {QStringLiteral("25200"), QStringLiteral("64800")};
+        m_stable.SetNumberOfMeals(2);
+        m_stable.SetMealHours({QStringLiteral("25200"), QStringLiteral("64800")});
         m_horse = new THorse(QStringLiteral("Bles"));
         m_stable.AddHorse(m_horse);
     }
@@ -306,7 +306,7 @@ TEST_F(XmlHorsePagesTest, TheSheetTakesTheStablesMealsAndListsTheFeedsInTheLists
 TEST_F(XmlHorsePagesTest, AStableWithoutMealsLeavesTheSheetAsItIsOutsideTheShop)
 {
     feed(-7107, 8);
-    m_stable.NumberOfMeals = 0;
+    m_stable.SetNumberOfMeals(0);
     m_horse->NumberOfMeals = 2;
     EXPECT_FALSE(MealSheetOf(*m_horse)->fill(false));
     EXPECT_EQ(m_horse->NumberOfMeals, 2);
@@ -326,7 +326,7 @@ TEST_F(XmlHorsePagesTest, AHorseReadBackKeepsItsSplitAndAVisitChangesNothing)
 {
     feed(-7107, 8);
     feed(-7103, 1.5);
-    m_horse->MealHours = m_stable.MealHours;
+    m_horse->MealHours = m_stable.MealHours();
     m_horse->FeedList().GetInfo(-7107)->Meals = {QStringLiteral(" 4.00"), QStringLiteral(" 4.00")};
     m_horse->FeedList().GetInfo(-7103)->Meals = {QStringLiteral("1,5")};
     QStringList form;

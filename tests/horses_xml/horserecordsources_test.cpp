@@ -42,13 +42,13 @@ protected:
     TTreatmentObj *addTreatment(TTreatmentType type, const QString &name, const QString &notes, double cost)
     {
         auto *t = new TTreatmentObj;
-        t->TreatmentType = type;
-        t->TreatmentName = name;
-        t->Notes = notes;
-        t->Cost = cost;
-        t->PlannedDate = QDate(2024, 5, 2);
-        t->DoneDate = QDate(2024, 5, 3);
-        t->OKToStartDate = QDate(2024, 5, 10);
+        t->SetTreatmentType(type);
+        t->SetTreatmentName(name);
+        t->SetNotes(notes);
+        t->SetCost(cost);
+        t->SetPlannedDate(QDate(2024, 5, 2));
+        t->SetDoneDate(QDate(2024, 5, 3));
+        t->SetOKToStartDate(QDate(2024, 5, 10));
         horse->TreatmentList()->AddTreatment(t);
         return t;
     }
@@ -71,14 +71,14 @@ TEST_F(HorsePageSourcesTest, TreatmentsTravelInTheHorsesElementAndAnOlderElement
     read.LoadFromXMLNode(test::parseXml(lines.join("\n"))->root());
     ASSERT_EQ(read.TreatmentList()->count(), 2);
     const TTreatmentObj *worm = read.TreatmentList()->GetTreatment(0);
-    EXPECT_EQ(worm->TreatmentType, TTreatmentType::Worm);
-    EXPECT_EQ(worm->TreatmentName, QStringLiteral("Pasta <A&B>"));
-    EXPECT_EQ(worm->Notes, QStringLiteral("Hele tube\nen nog één"));
-    EXPECT_DOUBLE_EQ(worm->Cost, 18.5);
-    EXPECT_EQ(worm->PlannedDate, QDate(2024, 5, 2));
-    EXPECT_EQ(worm->DoneDate, QDate(2024, 5, 3));
-    EXPECT_EQ(worm->OKToStartDate, QDate(2024, 5, 10));
-    EXPECT_EQ(read.TreatmentList()->GetTreatment(1)->TreatmentType, TTreatmentType::Shoe);
+    EXPECT_EQ(worm->TreatmentType(), TTreatmentType::Worm);
+    EXPECT_EQ(worm->TreatmentName(), QStringLiteral("Pasta <A&B>"));
+    EXPECT_EQ(worm->Notes(), QStringLiteral("Hele tube\nen nog één"));
+    EXPECT_DOUBLE_EQ(worm->Cost(), 18.5);
+    EXPECT_EQ(worm->PlannedDate(), QDate(2024, 5, 2));
+    EXPECT_EQ(worm->DoneDate(), QDate(2024, 5, 3));
+    EXPECT_EQ(worm->OKToStartDate(), QDate(2024, 5, 10));
+    EXPECT_EQ(read.TreatmentList()->GetTreatment(1)->TreatmentType(), TTreatmentType::Shoe);
     EXPECT_EQ(read.GetCheckSumNow(), horse->GetCheckSumNow());
 
     // A horse element written before horses kept treatments leaves the list as it is.
@@ -86,7 +86,7 @@ TEST_F(HorsePageSourcesTest, TreatmentsTravelInTheHorsesElementAndAnOlderElement
     EXPECT_EQ(read.TreatmentList()->count(), 2);
     // A treatment edit changes the checksum the close question compares.
     const int before = horse->GetCheckSumNow();
-    horse->TreatmentList()->GetTreatment(1)->Cost = 40;
+    horse->TreatmentList()->GetTreatment(1)->SetCost(40);
     EXPECT_NE(horse->GetCheckSumNow(), before);
 }
 
@@ -103,7 +103,7 @@ TEST_F(HorsePageSourcesTest, ATreatmentThatDoesNotReadLeavesTheHorseAsItWas)
         EXPECT_THROW(horse->LoadFromXMLNode(test::parseXml(QString::fromUtf8(xml))->root()), ConversionError) << xml;
         EXPECT_EQ(horse->HorseName, QStringLiteral("Bella"));
         ASSERT_EQ(horse->TreatmentList()->count(), 1);
-        EXPECT_EQ(horse->TreatmentList()->GetTreatment(0)->TreatmentName, QStringLiteral("Kolik"));
+        EXPECT_EQ(horse->TreatmentList()->GetTreatment(0)->TreatmentName(), QStringLiteral("Kolik"));
     }
 }
 
@@ -121,8 +121,8 @@ TEST_F(HorsePageSourcesTest, ATreatmentIsSavedWithTheStableAndItsReportNamesTheH
     const THorse *stored = read->GetHorse(QStringLiteral("Bella"));
     ASSERT_NE(stored, nullptr);
     ASSERT_EQ(stored->TreatmentList()->count(), 1);
-    EXPECT_EQ(stored->TreatmentList()->GetTreatment(0)->TreatmentName, QStringLiteral("Influenza"));
-    EXPECT_EQ(stored->TreatmentList()->GetTreatment(0)->Notes, QStringLiteral("Links"));
+    EXPECT_EQ(stored->TreatmentList()->GetTreatment(0)->TreatmentName(), QStringLiteral("Influenza"));
+    EXPECT_EQ(stored->TreatmentList()->GetTreatment(0)->Notes(), QStringLiteral("Links"));
 }
 
 struct NoteCase {

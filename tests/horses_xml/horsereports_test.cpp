@@ -205,14 +205,14 @@ TEST_F(HorseReportTest, WindowsOpenThroughTheWindowOpening)
 
 TEST_F(HorseReportTest, SyncToStableMealHoursResetsTheFeedsMeals)
 {
-    stable->NumberOfMeals = 3;
-    stable->MealHours = {"25200", "43200", "68400"};
+    stable->SetNumberOfMeals(3);
+    stable->SetMealHours({"25200", "43200", "68400"});
     auto info = std::make_unique<TFeedInfo>(4.5, 1);
     info->Meals = {"1", "2"};
     horse->FeedList().Add(5, std::move(info));
     horse->SyncToStableMealHours();
     EXPECT_EQ(horse->NumberOfMeals, 3);
-    EXPECT_EQ(horse->MealHours, stable->MealHours);
+    EXPECT_EQ(horse->MealHours, stable->MealHours());
     EXPECT_EQ(horse->FeedList().GetInfo(5)->Meals, QStringList({"0", "0", "0"}));
     EXPECT_DOUBLE_EQ(horse->FeedList().GetInfo(5)->NotYetFed, 4.5);
 }

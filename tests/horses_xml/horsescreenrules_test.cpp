@@ -115,9 +115,9 @@ TEST_F(HorseScreenRulesTest, PagesFollowTheHorsesFeedsAndCategory)
     EXPECT_TRUE(v.tabs.Forplan);
     EXPECT_TRUE(v.tabs.NutrientGraphics);
     EXPECT_TRUE(v.tabs.MealSheet);  // the stable has meals
-    stable->NumberOfMeals = 0;
+    stable->SetNumberOfMeals(0);
     EXPECT_FALSE(HorseScreenTabsFor(*horse).tabs.MealSheet);
-    stable->NumberOfMeals = 2;
+    stable->SetNumberOfMeals(2);
     horse->FeedList().GetInfo(1)->SetKilo(0);
     EXPECT_FALSE(HorseScreenTabsFor(*horse).tabs.MealSheet);
     horse->FeedList().GetInfo(1)->SetKilo(7);

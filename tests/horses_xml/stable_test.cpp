@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <functional>
 #include <memory>
 
 #include "feeds/for.h"
@@ -124,6 +125,39 @@ TEST(HorseCollectionTest, CopyIsNotBuilt)
 
 using test::CollectionScope;
 
+// Each stored field of the stable is set through its setter: a real change is announced
+// once, the same value not at all. The collection announces its own fields the same way.
+TEST(StableTest, EachSetterAnnouncesOnlyARealChange)
+{
+    CollectionScope feeds{};
+    TStable stable("Stal");
+    const std::vector<std::pair<const char *, std::function<void()>>> edits = {
+        {"model stable", [&] { stable.SetIsModelHorseStable(true); }},
+        {"meal count", [&] { stable.SetNumberOfMeals(2); }},
+        {"meal hours", [&] { stable.SetMealHours({"25200", "64800"}); }},
+        {"diary", [&] { stable.SetStableDiary({"Hooi bestellen"}); }},
+    };
+    for (const auto &[what, edit] : edits) {
+        QSignalSpy changed(&stable, &StreamedObject::changed);
+        edit();
+        EXPECT_EQ(changed.count(), 1) << what;
+        edit();
+        EXPECT_EQ(changed.count(), 1) << what << " again";
+    }
+    EXPECT_NE(stable.GetCheckSumNow(), stable.StartChecksum());
+    stable.TakeStartChecksum();
+    EXPECT_EQ(stable.GetCheckSumNow(), stable.StartChecksum());
+
+    THorseCollection collection;
+    QSignalSpy collectionChanged(&collection, &THorseCollection::changed);
+    collection.SetCollFileName("paarden.xml");
+    collection.SetCollFileName("paarden.xml");
+    collection.SetLastUpdated(QDateTime(QDate(2026, 1, 2), QTime(3, 4)));
+    collection.SetLastUpdated(QDateTime(QDate(2026, 1, 2), QTime(3, 4)));
+    EXPECT_EQ(collectionChanged.count(), 2);
+    EXPECT_EQ(collection.CollFileName(), "paarden.xml");
+}
+
 QString stableFile(const QString &name, const QStringList &lines)
 {
     const QString path = test::testRoot() + "/" + name;
@@ -172,8 +206,8 @@ TEST(StableTest, ANewStableHasFourMealsAndAnEmptyEntryPerKnownFeed)
 {
     CollectionScope feeds{{5, TFeedType::hay}, {-3, TFeedType::concentrate}};
     TStable stable("Ny");
-    EXPECT_EQ(stable.NumberOfMeals, 4);
-    EXPECT_EQ(stable.MealHours, QStringList({"28800", "43200", "57600", "72000"}));
+    EXPECT_EQ(stable.NumberOfMeals(), 4);
+    EXPECT_EQ(stable.MealHours(), QStringList({"28800", "43200", "57600", "72000"}));
     EXPECT_EQ(stable.FeedList().Count(), 2);
     EXPECT_TRUE(stable.FeedList().HasFeed(-3));
     EXPECT_DOUBLE_EQ(stable.FeedList().GetKilo(5), 0);
@@ -189,9 +223,9 @@ TEST(StableTest, ReadsAHandWrittenFileWithItsHorsesAndStoredFeedValues)
     const auto &stable = *result;
     EXPECT_EQ(stable->StableName(), "Nordstall");
     EXPECT_EQ(stable->StableOwner(), "Kari & Ola");
-    EXPECT_TRUE(stable->IsModelHorseStable);
-    EXPECT_EQ(stable->NumberOfMeals, 3);
-    EXPECT_EQ(stable->StableDiary, QStringList({"{\\rtf1\\ansi Notat}"}));
+    EXPECT_TRUE(stable->IsModelHorseStable());
+    EXPECT_EQ(stable->NumberOfMeals(), 3);
+    EXPECT_EQ(stable->StableDiary(), QStringList({"{\\rtf1\\ansi Notat}"}));
     EXPECT_DOUBLE_EQ(stable->FeedList().GetKilo(5), 2.5);
     EXPECT_DOUBLE_EQ(stable->FeedList().GetPrice(5), 3.75);
     EXPECT_EQ(stable->FeedList().OwnerStable, stable.get());
@@ -200,7 +234,7 @@ TEST(StableTest, ReadsAHandWrittenFileWithItsHorsesAndStoredFeedValues)
         EXPECT_EQ(stable->GetHorse(name)->OwnerStablePtr, stable.get());
         EXPECT_EQ(stable->GetHorse(name)->parent(), stable.get());
     }
-    EXPECT_EQ(stable->StartChecksum, stable->GetCheckSumNow());
+    EXPECT_EQ(stable->StartChecksum(), stable->GetCheckSumNow());
 }
 
 TEST(StableTest, SavedStableReadsBackTheSame)
@@ -208,8 +242,8 @@ TEST(StableTest, SavedStableReadsBackTheSame)
     test::ScriptedMessages messages;
     TStable stable("Sør & <Vest>");
     stable.SetStableOwner("Eier \"E\"");
-    stable.MealHours = {"28800", "43200", "72000"};
-    stable.StableDiary = {"{\\rtf1 a}", "b"};
+    stable.SetMealHours({"28800", "43200", "72000"});
+    stable.SetStableDiary({"{\\rtf1 a}", "b"});
     stable.FeedList().Add(7, std::make_unique<TFeedInfo>(1.5, 2.5));
     auto *horse = new THorse("Blakken");
     horse->BodyWeights.Add(QDate(2024, 1, 1), 499.6);
@@ -221,7 +255,7 @@ TEST(StableTest, SavedStableReadsBackTheSame)
     const auto result = ReadStableFile(file);
     ASSERT_TRUE(result) << result.error().toStdString();
     const auto &read = *result;
-    EXPECT_EQ(read->NumberOfMeals, 3);
+    EXPECT_EQ(read->NumberOfMeals(), 3);
     EXPECT_EQ(read->StableAsXMLString(), stable.StableAsXMLString());
     EXPECT_EQ(read->GetCheckSumNow(), stable.GetCheckSumNow());
     EXPECT_DOUBLE_EQ(read->GetHorse("Blakken")->LastBodyWeight(), 499.6);
@@ -245,7 +279,7 @@ TEST_P(StableTextsSurviveTest, EveryFieldReadsBackAsWrittenAndTheFileReads)
     const SurvivingText c = GetParam();
     TStable stable("Stal");
     stable.SetStableOwner(c.typed);
-    stable.StableDiary = {c.typed, QStringLiteral("b")};
+    stable.SetStableDiary({c.typed, QStringLiteral("b")});
     auto *horse = new THorse(c.typed);
     horse->HorseOwner = c.typed;
     horse->HorseContactPerson = c.typed;
@@ -260,7 +294,7 @@ TEST_P(StableTextsSurviveTest, EveryFieldReadsBackAsWrittenAndTheFileReads)
     ASSERT_TRUE(result) << result.error().toStdString();
     const auto &read = *result;
     EXPECT_EQ(read->StableOwner(), c.read);
-    EXPECT_EQ(read->StableDiary, QStringList({c.read, QStringLiteral("b")}));
+    EXPECT_EQ(read->StableDiary(), QStringList({c.read, QStringLiteral("b")}));
     ASSERT_EQ(read->Horses().Count(), 1);
     const THorse *back = read->Horses().HorsesInOrder().first();
     EXPECT_EQ(back->HorseName, c.read);
@@ -379,7 +413,7 @@ TEST(StableTest, ChecksumCoversNameOwnerDiaryAndHorses)
 {
     TStable stable("S");
     const int start = stable.GetCheckSumNow();
-    stable.StableDiary << "note";
+    stable.SetStableDiary(stable.StableDiary() + QStringList{"note"});
     const int withDiary = stable.GetCheckSumNow();
     EXPECT_NE(withDiary, start);
     stable.SetStableOwner("Owner");
@@ -409,7 +443,7 @@ TEST(StableTest, DiaryIsKeptAsRichText)
     QSignalSpy changed(&stable, &StreamedObject::changed);
     const QByteArray rtf = "{\\rtf1\\ansi\r\n{\\b Vet}\\par\r\n}";
     stable.SetDiaryRtf(rtf);
-    EXPECT_EQ(stable.StableDiary.size(), 3);
+    EXPECT_EQ(stable.StableDiary().size(), 3);
     EXPECT_EQ(stable.DiaryRtf(), rtf);
     stable.SetDiaryRtf(rtf);
     EXPECT_EQ(changed.count(), 1);
@@ -441,7 +475,7 @@ TEST_F(StableSaveTest, SavesIntoItsFolderAndTakesTheChecksum)
     stable.AddHorse(horse);
     ASSERT_TRUE(stable.LagreStallen());
     EXPECT_TRUE(QFile::exists(saveFolder + "Stall A/Stall A.xml"));
-    EXPECT_EQ(stable.StartChecksum, stable.GetCheckSumNow());
+    EXPECT_EQ(stable.StartChecksum(), stable.GetCheckSumNow());
     EXPECT_EQ(horse->HorseDirectory(), saveFolder + "Stall A/horses/Blakken/");
     EXPECT_TRUE(QDir(saveFolder + "Stall A/horses/Blakken").exists());
     EXPECT_EQ(horse->PathHorseInfoFileName(0), saveFolder + "Stall A/horses/Blakken/00Journaal_Blakken.rtf");
@@ -486,7 +520,7 @@ TEST_F(StableSaveTest, TheFeedListsSaveWritesTheListAndTheGivenHorsesOnly)
     EXPECT_TRUE(stored->StableOwner().isEmpty());
     EXPECT_TRUE(stored->GetHorse("Storm")->HorseOwner.isEmpty());
     EXPECT_FALSE(stored->GetHorse("Storm")->FeedList().HasFeed(-907));
-    EXPECT_NE(stable.StartChecksum, stable.GetCheckSumNow()) << "the stable still holds unsaved edits";
+    EXPECT_NE(stable.StartChecksum(), stable.GetCheckSumNow()) << "the stable still holds unsaved edits";
     EXPECT_TRUE(stable.HorseStored(*blakken));
 }
 
@@ -494,10 +528,10 @@ TEST_F(StableSaveTest, AFolderThatCannotBeMadeSavesNothing)
 {
     ASSERT_TRUE(test::writeFileBytes(saveFolder + "Blocked", "a file where the folder should be"));
     TStable stable("Blocked");
-    stable.StartChecksum = 17;
+    const int start = stable.StartChecksum();
     const Outcome saved = stable.LagreStallen();
     EXPECT_FALSE(saved);
-    EXPECT_EQ(stable.StartChecksum, 17);
+    EXPECT_EQ(stable.StartChecksum(), start);
     EXPECT_TRUE(saved.error().startsWith("Error: Storage directory for Blocked could not be created\rPath: "))
         << saved.error().toStdString();
     EXPECT_TRUE(messages.records.empty());
@@ -526,7 +560,7 @@ TEST(StableCopyTest, CopiesAStableOfTheFirstModelWithItsHorses)
     stall.SetStallEier("Per");
     stall.SetErModellHestStall(true);
     stall.SetSFTider({"25200", "61200"});
-    stall.DiverseOpplysninger = "{\\rtf1 Notat}\r\nlinje";
+    stall.SetDiverseOpplysninger("{\\rtf1 Notat}\r\nlinje");
     auto *feed = new TFor;
     feed->SetVendrelID(42);
     feed->SetTildeltKg(3.25);
@@ -541,13 +575,13 @@ TEST(StableCopyTest, CopiesAStableOfTheFirstModelWithItsHorses)
     only.GetDataFromTStall(stall);
     EXPECT_EQ(only.StableName(), "Gammel");
     EXPECT_EQ(only.StableOwner(), "Per");
-    EXPECT_TRUE(only.IsModelHorseStable);
-    EXPECT_EQ(only.NumberOfMeals, 2);
+    EXPECT_TRUE(only.IsModelHorseStable());
+    EXPECT_EQ(only.NumberOfMeals(), 2);
     EXPECT_EQ(only.FeedList().FeedListName, "FeedList.Gammel");
     EXPECT_EQ(only.FeedList().Count(), 1);
     EXPECT_DOUBLE_EQ(only.FeedList().GetKilo(42), 3.25);
     EXPECT_DOUBLE_EQ(only.FeedList().GetPrice(42), 1.75);
-    EXPECT_EQ(only.StableDiary, QStringList({"{\\rtf1 Notat}", "linje"}));
+    EXPECT_EQ(only.StableDiary(), QStringList({"{\\rtf1 Notat}", "linje"}));
     EXPECT_EQ(only.AntallHester(), 0);
 
     const auto copy = CopyStallWithHorses(stall);
@@ -556,7 +590,7 @@ TEST(StableCopyTest, CopiesAStableOfTheFirstModelWithItsHorses)
     ASSERT_NE(horse, nullptr);
     EXPECT_EQ(horse->OwnerStablePtr, copy.get());
     EXPECT_DOUBLE_EQ(horse->LastBodyWeight(), 512.5);
-    EXPECT_EQ(copy->StartChecksum, copy->GetCheckSumNow());
+    EXPECT_EQ(copy->StartChecksum(), copy->GetCheckSumNow());
 }
 
 class RecordingXmlTree : public XmlModelTree {
@@ -604,7 +638,7 @@ TEST(StableImportTest, ImportsAStableFileIntoTheTree)
     EXPECT_EQ(tree.nodes[1]->text, "Voederlijst Nordstall");
     EXPECT_EQ(tree.nodes[2]->text, "Blakken");
     EXPECT_EQ(tree.nodes[3]->text, "Svarten");
-    EXPECT_EQ(stable->StableOwnerNode, tree.nodes[0].get());
+    EXPECT_EQ(stable->StableOwnerNode(), tree.nodes[0].get());
     EXPECT_EQ(stable->GetHorse("Svarten")->HorseOwnerNode, tree.nodes[3].get());
     EXPECT_EQ(stable->FeedList().FeedListOwnerNode, static_cast<ForListeTreeNode *>(tree.nodes[1].get()));
     // What the user is told is the caller's.
@@ -736,8 +770,8 @@ TEST(StableDiaryTest, RichTextGoesThroughTheDiaryLines)
     cursor.insertText(QString::fromUtf8("Ørn"));
 
     TStable stable("S");
-    stable.StableDiary = RichTextToLines(edited);
-    EXPECT_TRUE(stable.StableDiary.first().startsWith("{\\rtf"));
+    stable.SetStableDiary(RichTextToLines(edited));
+    EXPECT_TRUE(stable.StableDiary().first().startsWith("{\\rtf"));
     const auto result = ReadStableFile([&] {
         const QString file = test::testRoot() + "/diary.xml";
         EXPECT_TRUE(stable.Savetofile(file));
@@ -746,7 +780,7 @@ TEST(StableDiaryTest, RichTextGoesThroughTheDiaryLines)
     ASSERT_TRUE(result);
     const auto &read = *result;
     QTextDocument shown;
-    LinesToRichText(read->StableDiary, shown);
+    LinesToRichText(read->StableDiary(), shown);
     EXPECT_EQ(shown.toPlainText(), edited.toPlainText());
     EXPECT_TRUE(shown.find("hoffslager").charFormat().fontWeight() >= QFont::Bold);
 

@@ -40,8 +40,8 @@ TEST_P(XmlStableMealTimesTest, CountAndTimesFollowTheSharedRules)
     const bool timeChanged = e.index != -1 && meals.setTime(e.index, e.seconds);
     EXPECT_EQ(countChanged, e.countChanged) << e.what;
     EXPECT_EQ(timeChanged, e.timeChanged) << e.what;
-    EXPECT_EQ(stable.MealHours, e.times) << e.what;
-    EXPECT_EQ(stable.NumberOfMeals, int(e.times.size())) << e.what;
+    EXPECT_EQ(stable.MealHours(), e.times) << e.what;
+    EXPECT_EQ(stable.NumberOfMeals(), int(e.times.size())) << e.what;
     EXPECT_EQ(changed.count(), int(countChanged) + int(timeChanged)) << e.what;
 }
 
@@ -113,7 +113,7 @@ TEST_F(StableRestoreTest, NoTakesBackEverythingTheStableStoresButItsHorses)
 {
     TStable stable(QStringLiteral("Weide"));
     stable.SetStableOwner(QStringLiteral("Anna"));
-    stable.StableDiary = {QStringLiteral("{\\rtf1 regel een}"), QStringLiteral("regel twee")};
+    stable.SetStableDiary({QStringLiteral("{\\rtf1 regel een}"), QStringLiteral("regel twee")});
     stable.FeedList().Add(-1, std::make_unique<TFeedInfo>(2.5, 0.4));
     auto *horse = new THorse(QStringLiteral("Appel"));
     stable.AddHorse(horse);
@@ -126,8 +126,8 @@ TEST_F(StableRestoreTest, NoTakesBackEverythingTheStableStoresButItsHorses)
 
     stable.SetStableName(QStringLiteral("Akker"));
     stable.SetStableOwner(QStringLiteral("Bert"));
-    stable.StableDiary = {QStringLiteral("weg")};
-    stable.IsModelHorseStable = true;
+    stable.SetStableDiary({QStringLiteral("weg")});
+    stable.SetIsModelHorseStable(true);
     XmlStableMealTimes(stable).setCount(2);
     XmlStableMealTimes(stable).copyToHorses();
     horse->HorseOwner = QStringLiteral("Kees");
@@ -136,13 +136,13 @@ TEST_F(StableRestoreTest, NoTakesBackEverythingTheStableStoresButItsHorses)
 
     ASSERT_TRUE(RestoreStableFromFile(stable, file));
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(stable.StartChecksum, stable.GetCheckSumNow());
+    EXPECT_EQ(stable.StartChecksum(), stable.GetCheckSumNow());
     EXPECT_EQ(stable.StableName(), QStringLiteral("Weide"));
     EXPECT_EQ(stable.StableOwner(), QStringLiteral("Anna"));
-    EXPECT_EQ(stable.StableDiary, (QStringList{QStringLiteral("{\\rtf1 regel een}"), QStringLiteral("regel twee")}));
-    EXPECT_FALSE(stable.IsModelHorseStable);
-    EXPECT_EQ(stable.MealHours, DefaultStableMealHours());
-    EXPECT_EQ(stable.NumberOfMeals, 4);
+    EXPECT_EQ(stable.StableDiary(), (QStringList{QStringLiteral("{\\rtf1 regel een}"), QStringLiteral("regel twee")}));
+    EXPECT_FALSE(stable.IsModelHorseStable());
+    EXPECT_EQ(stable.MealHours(), DefaultStableMealHours());
+    EXPECT_EQ(stable.NumberOfMeals(), 4);
     EXPECT_EQ(stable.FeedList().Count(), entries);
     EXPECT_DOUBLE_EQ(stable.FeedList().GetKilo(-1), 2.5);
     EXPECT_DOUBLE_EQ(stable.FeedList().GetPrice(-1), 0.4);
@@ -159,7 +159,8 @@ TEST_F(StableRestoreTest, WithoutAReadableFileTheStableKeepsItsChanges)
 {
     TStable stable(QStringLiteral("Nieuw"));
     stable.SetStableOwner(QStringLiteral("Bert"));
-    stable.StartChecksum = 1;
+    stable.TakeStartChecksum();
+    const int start = stable.StartChecksum();
     EXPECT_FALSE(RestoreStableFromFile(stable, StableFilePath(stable)));
     EXPECT_FALSE(RestoreStableFromFile(stable, QString()));
     QDir().mkpath(saveFolder + "Nieuw");
@@ -169,7 +170,7 @@ TEST_F(StableRestoreTest, WithoutAReadableFileTheStableKeepsItsChanges)
     broken.close();
     EXPECT_FALSE(RestoreStableFromFile(stable, broken.fileName()));
     EXPECT_EQ(stable.StableOwner(), QStringLiteral("Bert"));
-    EXPECT_EQ(stable.StartChecksum, 1);
+    EXPECT_EQ(stable.StartChecksum(), start);
     EXPECT_TRUE(messages.records.empty()) << "the window decides what the user sees";
 }
 

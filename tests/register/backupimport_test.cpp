@@ -367,7 +367,7 @@ TEST_F(BackupImportTest, AStableOfATakenNameIsOfferedUnderAFreeOne)
     ASSERT_TRUE(accepted) << accepted.error().toStdString();
     TStable &copy = **accepted;
     EXPECT_EQ(copy.StableName(), QStringLiteral("Weide_copy1"));
-    EXPECT_EQ(copy.StartChecksum, copy.GetCheckSumNow());
+    EXPECT_EQ(copy.StartChecksum(), copy.GetCheckSumNow());
     const QByteArray weide = test::readFileBytes(weideFile);
     auto *horse = new THorse(QStringLiteral("Appel"));
     copy.AddHorse(horse);

@@ -120,7 +120,7 @@ TEST_F(ModelRegisterTest, BuildsStablesHorsesAndFeedListsFromTheSaveFolderWithou
     TStall *oost = reg.LeverStallNode(QStringLiteral("Oost"));
     ASSERT_TRUE(oost);
     EXPECT_EQ(oost->parent(), &reg);
-    EXPECT_EQ(oost->StallOwnerNode, nullptr);
+    EXPECT_EQ(oost->StallOwnerNode(), nullptr);
     EXPECT_EQ(oost->ForListe()->AntallFor(), 1);
     THest *storm = reg.LeverHesteNode_prStall(QStringLiteral("Oost"), QStringLiteral("Storm"));
     ASSERT_TRUE(storm);

@@ -43,7 +43,7 @@ class StableWriter : public Writer {
 public:
     StableWriter() { m_stall.SetstallNavn(QStringLiteral("Noord")); }
     QString file() const override { return m_stall.StallFilPath(); }
-    void grow() override { m_stall.DiverseOpplysninger = longText().toUtf8(); }
+    void grow() override { m_stall.SetDiverseOpplysninger(longText().toUtf8()); }
     Outcome save() override { return m_stall.LagreStallen(); }
 
 private:
@@ -71,7 +71,7 @@ private:
 class XmlStableWriter : public Writer {
 public:
     QString file() const override { return m_stable.StallDirNavn() + QStringLiteral("Zuid.xml"); }
-    void grow() override { m_stable.StableDiary = QStringList{longText()}; }
+    void grow() override { m_stable.SetStableDiary(QStringList{longText()}); }
     Outcome save() override { return m_stable.LagreStallen(); }
 
 private:

@@ -255,7 +255,7 @@ TEST_F(StartLoadingTest, XmlStablesAndFeedListsTheProgramSavedAreReadAndADamaged
     EXPECT_EQ(weide->StableName(), QStringLiteral("Weide"));
     EXPECT_EQ(weide->StableOwner(), QStringLiteral("Anna"));
     EXPECT_TRUE(weide->HasHorse(QStringLiteral("Appel")));
-    EXPECT_EQ(weide->StartChecksum, weide->GetCheckSumNow());
+    EXPECT_EQ(weide->StartChecksum(), weide->GetCheckSumNow());
     QStringList lists;
     for (const XmlFeedListNode *node : reg->XmlFeedLists())
         lists << node->list().FeedListName;

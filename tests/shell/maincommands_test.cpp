@@ -78,7 +78,7 @@ TEST_F(MainCommandsTest, SavingTheOpenWindowsSavesAChangedHorseAndItsWindowClose
     EXPECT_FALSE(stal()->frmStallChildAktiv());
     // Nothing is left for closing to ask about, and the file holds the change.
     EXPECT_EQ(tinka->StartChecksum, tinka->CheckSum());
-    EXPECT_EQ(stal()->StartChecksum, stal()->CheckSum());
+    EXPECT_EQ(stal()->StartChecksum(), stal()->CheckSum());
     QString why;
     Result<std::unique_ptr<THest>> storedRead =
         LoadHorseFile(m_env->saveFolder() + QStringLiteral("Stal A/Tinka/Tinka.hvr"));

@@ -100,9 +100,9 @@ TEST_F(RegisterTreeModelTest, ShowsTheRegisterInTreeOrderWithTheIconsOfEachKind)
                                     QStringLiteral("Eigen voedermix1 #43")}));
     // The objects carry their nodes: the stable's horses are added and found through it.
     TStall *oost = m_reg.LeverStallNode(QStringLiteral("Oost"));
-    ASSERT_NE(oost->StallOwnerNode, nullptr);
+    ASSERT_NE(oost->StallOwnerNode(), nullptr);
     EXPECT_NE(oost->Node_StallForliste(), nullptr);
-    EXPECT_EQ(oost->HestObjektFraNavn(QStringLiteral("Storm"))->OwnerStallNode, oost->StallOwnerNode);
+    EXPECT_EQ(oost->HestObjektFraNavn(QStringLiteral("Storm"))->OwnerStallNode, oost->StallOwnerNode());
     EXPECT_NE(oost->HestFraNavn(QStringLiteral("Storm")), nullptr);
     EXPECT_EQ(m_model->objectAt(m_model->indexOf(oost->HestObjektFraNavn(QStringLiteral("Storm")))),
               oost->HestObjektFraNavn(QStringLiteral("Storm")));
@@ -229,7 +229,7 @@ TEST_F(RegisterTreeModelTest, AHorseDropsOnlyOnAnotherStableAndIsMovedThere)
     QSignalSpy selected(m_model.get(), &RegisterTreeModel::selectRequested);
     EXPECT_TRUE(m_model->dropMimeData(data.get(), Qt::MoveAction, -1, -1, m_model->indexOf(west)));
     EXPECT_EQ(storm->parent(), west);
-    EXPECT_EQ(storm->OwnerStallNode, west->StallOwnerNode);
+    EXPECT_EQ(storm->OwnerStallNode, west->StallOwnerNode());
     EXPECT_EQ(m_model->dragHorse(), nullptr);
     ASSERT_EQ(selected.count(), 1);
     EXPECT_EQ(selected[0][0].value<QModelIndex>(), m_model->index(2, 0, m_model->indexOf(west)));
@@ -247,15 +247,15 @@ TEST_F(RegisterTreeModelTest, AModelMadeOverAFilledRegisterLinksItsObjectsAndUnl
     m_model.reset();
     TStall *oost = addStable(QStringLiteral("Oost"), {QStringLiteral("Blesen")});
     TForListe *winter = addList(QStringLiteral("Winter"));
-    EXPECT_EQ(oost->StallOwnerNode, nullptr);
+    EXPECT_EQ(oost->StallOwnerNode(), nullptr);
     {
         RegisterTreeModel model(m_reg);
         EXPECT_EQ(model.rowCount(), 2);
-        EXPECT_NE(oost->StallOwnerNode, nullptr);
+        EXPECT_NE(oost->StallOwnerNode(), nullptr);
         EXPECT_NE(winter->OwnerNode, nullptr);
         EXPECT_NE(oost->Hester().first()->OwnerNode, nullptr);
     }
-    EXPECT_EQ(oost->StallOwnerNode, nullptr);
+    EXPECT_EQ(oost->StallOwnerNode(), nullptr);
     EXPECT_EQ(oost->ForListe()->OwnerNode, nullptr);
     EXPECT_EQ(winter->OwnerNode, nullptr);
     EXPECT_EQ(oost->Hester().first()->OwnerNode, nullptr);

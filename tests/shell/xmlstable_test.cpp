@@ -97,7 +97,7 @@ TEST_F(XmlStableInTreeTest, AnImportedStableIsATopNodeWithItsFeedListAndHorsesIn
     EXPECT_EQ(model().parent(model().index(2, 0, node)), node);
 
     // The objects know their nodes; the queries recognise the XML model.
-    EXPECT_NE(stable->StableOwnerNode, nullptr);
+    EXPECT_NE(stable->StableOwnerNode(), nullptr);
     EXPECT_NE(stable->FeedList().FeedListOwnerNode, nullptr);
     THorse *appel = stable->GetHorse(QStringLiteral("Appel"));
     ASSERT_NE(appel, nullptr);
@@ -120,7 +120,7 @@ TEST_F(XmlStableInTreeTest, AnImportedStableIsATopNodeWithItsFeedListAndHorsesIn
     // Leaving the register clears the links.
     std::unique_ptr<TStable> taken = reg.TakeXmlStable(stable);
     ASSERT_EQ(taken.get(), stable);
-    EXPECT_EQ(stable->StableOwnerNode, nullptr);
+    EXPECT_EQ(stable->StableOwnerNode(), nullptr);
     EXPECT_EQ(appel->HorseOwnerNode, nullptr);
     EXPECT_EQ(stable->FeedList().FeedListOwnerNode, nullptr);
     EXPECT_EQ(model().rowCount(), before);

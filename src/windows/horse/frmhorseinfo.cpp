@@ -292,11 +292,11 @@ void TfrmHorseInfo::UpdateStartBanMark()
 {
     TTreatmentList *list = HO->TreatmentListe();
     list->SetDominantTreatment();
-    const TTreatmentObj *dominant = list->DominantTreatment_HorseOKToStartDate;
+    const TTreatmentObj *dominant = list->DominantTreatment_HorseOKToStartDate();
     ui->shStartForbud->setVisible(dominant != nullptr);
     if (dominant)
         ui->shStartForbud->setToolTip(horsetexts::Quarantaine + QStringLiteral("  --> ") +
-                                      ShownDate(list->HorseOKToStartDate) + QLatin1Char('\r') +
+                                      ShownDate(list->HorseOKToStartDate()) + QLatin1Char('\r') +
                                       horsetexts::Behandeling + QStringLiteral(": ") + dominant->Nodetekst() +
                                       QLatin1Char('\r') + horsetexts::DubbelklikOmTeTonen + QLatin1Char(' ') +
                                       LowerFirst(horsetexts::Behandeling));

@@ -50,7 +50,7 @@ void TfrmHorseInfo::ShowTreatmentsPage(bool editSelected)
 {
     showPage(ui->tsTreatments);
     pcFormChange();
-    if (editSelected && m_treatments && HO && HO->TreatmentListe()->SelectedTreatment)
+    if (editSelected && m_treatments && HO && HO->TreatmentListe()->SelectedTreatment())
         m_treatments->tvTreatmentsDblClick(nullptr);
 }
 
@@ -78,7 +78,7 @@ void TfrmHorseInfo::controlsToInformation()
 
 void TfrmHorseInfo::SelectDominantTreatmentNode()
 {
-    const TTreatmentObj *dominant = HO ? HO->TreatmentListe()->DominantTreatment_HorseOKToStartDate : nullptr;
+    const TTreatmentObj *dominant = HO ? HO->TreatmentListe()->DominantTreatment_HorseOKToStartDate() : nullptr;
     if (dominant && m_treatments)
         m_treatments->selectNodesWithText(dominant->Nodetekst());
 }

@@ -236,22 +236,22 @@ void HorseTreatmentsPage::showEditor(TTreatmentObj &treatment)
 {
     ShowTreatmentDateControls();
     ui->grbTreatment->setTitle(TreatmentEditorCaption(treatment.Nodetekst()));
-    setDate(ui->dtpPlannedDate, treatment.PlannedDate);
-    setDate(ui->dtpDoneDate, treatment.DoneDate);
-    setDate(ui->dtpOKToStartDate, treatment.OKToStartDate);
+    setDate(ui->dtpPlannedDate, treatment.PlannedDate());
+    setDate(ui->dtpDoneDate, treatment.DoneDate());
+    setDate(ui->dtpOKToStartDate, treatment.OKToStartDate());
     {
         const QSignalBlocker quiet(ui->cbTreatmenttype);
-        ui->cbTreatmenttype->setCurrentIndex(int(treatment.TreatmentType));
+        ui->cbTreatmenttype->setCurrentIndex(int(treatment.TreatmentType()));
     }
-    fillNames(int(treatment.TreatmentType));
+    fillNames(int(treatment.TreatmentType()));
     {
         const QSignalBlocker quiet(ui->cbTreatmentName);
-        const int at = m_names.indexOf(treatment.TreatmentName);
+        const int at = m_names.indexOf(treatment.TreatmentName());
         ui->cbTreatmentName->setCurrentIndex(at >= 0 ? at : (m_names.isEmpty() ? -1 : 0));
     }
     TreatmentURLLabel();
-    ui->meNotes->setPlainText(treatment.Notes);
-    ui->nfCost->setValue(treatment.Cost);
+    ui->meNotes->setPlainText(treatment.Notes());
+    ui->nfCost->setValue(treatment.Cost());
     ui->grbTreatment->show();
     ControlTsTreatmentButtons();
 }
@@ -409,9 +409,9 @@ void HorseTreatmentsPage::showReport(bool oneTreatment)
     TTreatmentObj *treatment = m_session->treatment();
     if (oneTreatment && treatment) {
         // The report shows what the editor holds, saved or not.
-        treatment->Notes = ui->meNotes->toPlainText();
-        treatment->Cost = ui->nfCost->value();
-        treatment->TreatmentName = ui->cbTreatmentName->currentText();
+        treatment->SetNotes(ui->meNotes->toPlainText());
+        treatment->SetCost(ui->nfCost->value());
+        treatment->SetTreatmentName(ui->cbTreatmentName->currentText());
     }
     if (!list())
         return;
@@ -441,7 +441,7 @@ void HorseTreatmentsPage::dtpPlannedDateCloseUp()
     TTreatmentObj *treatment = m_session->treatment();
     if (!treatment || !editorOpen())
         return;
-    treatment->PlannedDate = ui->dtpPlannedDate->date();
+    treatment->SetPlannedDate(ui->dtpPlannedDate->date());
     setDoneButtonImage(DoneButtonImage(*treatment));
 }
 
@@ -452,7 +452,7 @@ void HorseTreatmentsPage::btnDoneDateClick()
     ui->lblDoneDate->show();
     ui->btnDoneDate->hide();
     if (const TTreatmentObj *treatment = m_session->treatment())
-        setDate(ui->dtpOKToStartDate, treatment->OKToStartDate);
+        setDate(ui->dtpOKToStartDate, treatment->OKToStartDate());
     ui->btnOKToStartDate->show();
     ui->lblOKToStartDate->hide();
     ui->dtpOKToStartDate->hide();

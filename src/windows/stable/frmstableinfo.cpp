@@ -42,7 +42,7 @@ TfrmStableInfo::TfrmStableInfo(TStable &stable, StableInfoServices services, QWi
 {
     setObjectName(QStringLiteral("frmStableInfo"));
     // The stable's picture, as in the tree (not the toolkit's default).
-    setWindowIcon(TImageList::icon(stable.IsModelHorseStable ? 40 : 18));
+    setWindowIcon(TImageList::icon(stable.IsModelHorseStable() ? 40 : 18));
     {
         const QSignalBlocker quiet(ui->FontSize);
         ui->FontSize->setValue(10);
@@ -104,10 +104,8 @@ void TfrmStableInfo::tvStabletreatmentsDblClick()
     auto *horse = treatmentTreeChoice(chosen, treatment) ? qobject_cast<THorse *>(chosen) : nullptr;
     if (!horse)
         return;
-    if (treatment) {
-        horse->TreatmentList()->SelectedTreatment = treatment;
-        horse->TreatmentList()->SelectedIsNew = false;
-    }
+    if (treatment)
+        horse->TreatmentList()->SelectTreatment(treatment, false);
     horse->InitfrmHorseScreen();
     showHorseTreatmentsPage(*horse);
 }
@@ -129,16 +127,15 @@ void TfrmStableInfo::formShown() { setCaption(StableInfoCaption(stableName())); 
 void TfrmStableInfo::notesToControls(QTextDocument &document)
 {
     // The diary lines hold plain text (older stables: RTF).
-    DiaryLinesToDocument(OS->StableDiary, document);
+    DiaryLinesToDocument(OS->StableDiary(), document);
 }
 
 void TfrmStableInfo::notesToStable(const QTextDocument &document)
 {
     // Stored lines stay as they are until the diary's text is edited.
-    if (!DiaryTextChanged(OS->StableDiary, document))
+    if (!DiaryTextChanged(OS->StableDiary(), document))
         return;
-    OS->StableDiary = DocumentToDiaryLines(document);
-    OS->MarkChanged();
+    OS->SetStableDiary(DocumentToDiaryLines(document));
 }
 
 void TfrmStableInfo::nameToStable()

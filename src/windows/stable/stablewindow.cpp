@@ -97,7 +97,7 @@ void StableWindow::opened()
     if (!stable())
         return;
     placeAtTopLeft();
-    stable()->setStartChecksum(stable()->checksumNow());
+    stable()->takeStartChecksum();
 }
 
 void StableWindow::firstShow() { FormShow(); }

@@ -99,6 +99,9 @@ TStallinfo::TStallinfo(TStall &stall, StallinfoServices services, QWidget *paren
     });
     connect(&stall, &TStall::controlsWanted, this, &TStallinfo::ControlsToStable);
     connect(stall.ForListe(), &StreamedObject::changed, this, &TStallinfo::requestRefresh);
+    for (const THest *horse : stall.Hester())
+        watchTreatments(*horse);
+    connect(&stall, &TStall::horseAdded, this, [this](THest *horse) { watchTreatments(*horse); });
 }
 
 TStallinfo::~TStallinfo() = default;
@@ -160,12 +163,12 @@ void TStallinfo::formShown()
 void TStallinfo::notesToControls(QTextDocument &document)
 {
     // The notes: our RTF reader for the stored bytes.
-    static_cast<void>(readRtf(OS->DiverseOpplysninger, document));  // refused notes show empty
+    static_cast<void>(readRtf(OS->DiverseOpplysninger(), document));  // refused notes show empty
 }
 
 void TStallinfo::notesToStable(const QTextDocument &document)
 {
-    SetStored(*OS, OS->DiverseOpplysninger, writeRtf(document));
+    OS->SetDiverseOpplysninger(writeRtf(document));
 }
 
 void TStallinfo::nameToStable() { eStallNavnExit(); }
@@ -175,6 +178,8 @@ void TStallinfo::refreshed()
     setCaption(stableName());
     const QSignalBlocker quiet(ui->cbStallForModellhester);
     ui->cbStallForModellhester->setChecked(OS->ErModellHestStall());
+    if (m_treatmentsChanged && ui->pcStallinfo->currentWidget() == ui->tsStallBehandlinger)
+        Generate_tvStallbehandlinger(TreVisning, m_treatmentType);
 }
 
 void TStallinfo::horsesShown(bool horses)
@@ -253,8 +258,8 @@ void TStallinfo::cbStallForModellhesterClick(bool checked)
         return;
     OS->SetErModellHestStall(checked);
     setWindowIcon(TImageList::icon(checked ? 40 : 18));
-    if (OS->StallOwnerNode)
-        OS->StallOwnerNode->UpdatetvAllIcons();
+    if (OS->StallOwnerNode())
+        OS->StallOwnerNode()->UpdatetvAllIcons();
 }
 
 // ---- Feed list -------------------------------------------------------------------------------------
@@ -494,7 +499,7 @@ void TStallinfo::restoreStored()
     if (!restored)
         userMessages().error(restored.error());
     else if (*restored)
-        OS->StartChecksum = OS->CheckSum();
+        OS->TakeStartChecksum();
 }
 
 void TStallinfo::stableReleased() { OS = nullptr; }

@@ -93,6 +93,8 @@ private:
     void tvReportsDblClick();
     void btnDeleteReportsClick();
     void Generate_tvStallbehandlinger(TVisningstype view, int type);
+    // The horse's treatment list announces its changes to the treatment tree.
+    void watchTreatments(const THest &horse);
     void tvStabletreatmentsDblClick();
     void btnPlanVaccinationsClick();
     // The selection of the reports tree: root, horse index and file index.
@@ -103,6 +105,10 @@ private:
     // ---- Window state (each window its own) -------------------------------------------------
     int ReportInwbStableFeedUse = 1;
     TVisningstype TreVisning = TVisningstype::PerHorse;
+    // The treatment type the treatment tree was made for, and whether a horse's treatments
+    // changed since (the tree is made again when its page shows).
+    int m_treatmentType = 0;
+    bool m_treatmentsChanged = false;
     StableReportTree m_reports;
 };
 

@@ -225,9 +225,19 @@ void TStallinfo::btnDeleteReportsClick()
 
 void TStallinfo::Generate_tvStallbehandlinger(TVisningstype view, int type)
 {
+    m_treatmentType = type;
+    m_treatmentsChanged = false;
     if (!OS || OS->AntallHester() == 0)
         return;
     showTreatmentTree(StableTreatmentTree(*OS, view, type));
+}
+
+void TStallinfo::watchTreatments(const THest &horse)
+{
+    connect(horse.TreatmentListe(), &StreamedObject::changed, this, [this] {
+        m_treatmentsChanged = true;
+        requestRefresh();
+    });
 }
 
 void TStallinfo::tvStabletreatmentsDblClick()
@@ -237,10 +247,8 @@ void TStallinfo::tvStabletreatmentsDblClick()
     auto *horse = treatmentTreeChoice(chosen, treatment) ? qobject_cast<THest *>(chosen) : nullptr;
     if (!horse)
         return;
-    if (treatment) {
-        horse->TreatmentListe()->SelectedTreatment = treatment;
-        horse->TreatmentListe()->SelectedIsNew = false;
-    }
+    if (treatment)
+        horse->TreatmentListe()->SelectTreatment(treatment, false);
     horse->OpprettfrmHorseInfo();
     // The horse window on its treatments page; a treatment opens there in the editor.
     if (auto *window = qobject_cast<TfrmHorseInfo *>(OpenedWindow(*horse)))

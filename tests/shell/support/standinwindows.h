@@ -68,7 +68,7 @@ public:
     void opened() override
     {
         setCaption(m_stall->stallNavn());
-        m_stall->StartChecksum = m_stall->CheckSum();
+        m_stall->TakeStartChecksum();
     }
 
 protected:

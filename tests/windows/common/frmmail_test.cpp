@@ -34,7 +34,7 @@ protected:
         registerHorseClasses();
         m_stall = std::make_unique<TStall>();
         m_stall->SetstallNavn(QStringLiteral("Stal A"));
-        m_stall->StallOwnerNode = &m_tree;
+        m_stall->AttachTreeNode(&m_tree);
         for (const QString &name : {QStringLiteral("Blesen"), QStringLiteral("Dolly")}) {
             THest *h = m_stall->OpprettNyHest();
             h->SetNavn(name);

@@ -116,7 +116,7 @@ TEST_F(XmlNewFeedWindowTest, ANewFeedFromATemplateJoinsTheCollectionUnderAFreeOw
     EXPECT_EQ(GlobalFeedCollection()->GetFeed(-907)->FeedSource(), TFeedSource::guaranty) << "the template stays";
     EXPECT_TRUE(tabShown(control<QWidget>(w, "tsInfo")));
     EXPECT_TRUE(feedItems(w).contains(QStringLiteral("Hooi van de buren")));
-    EXPECT_EQ(stable->GetCheckSumNow(), stable->StartChecksum) << "the stable is saved with its list";
+    EXPECT_EQ(stable->GetCheckSumNow(), stable->StartChecksum()) << "the stable is saved with its list";
 
     // The collection's file holds the new feed, so the list finds it at the next start.
     TFeedCollection reread;

@@ -334,7 +334,7 @@ TEST_F(FeedListInfoWindowTest, TheCloseQuestionFollowsTheChecksum)
     closeWindow(w);
     EXPECT_EQ(mainWindow().windowManager().windowOf(*rows), nullptr);
     // Yes saved the stable with its list.
-    EXPECT_EQ(stable->GetCheckSumNow(), stable->StartChecksum);
+    EXPECT_EQ(stable->GetCheckSumNow(), stable->StartChecksum());
 }
 
 TEST_F(FeedListInfoWindowTest, CommandsThisModelLacksAreDisabledAndSaySo)
@@ -459,9 +459,9 @@ TEST_F(FeedListInfoWindowTest, SaveSavesTheStableAndSaveAsAsksACheckedNameForANe
     ASSERT_NE(w, nullptr);
     const int hay = feedNumber(QStringLiteral("Hooi"));
     list().SetPrice(hay, 7.5);
-    ASSERT_NE(stable->GetCheckSumNow(), stable->StartChecksum);
+    ASSERT_NE(stable->GetCheckSumNow(), stable->StartChecksum());
     control<QAction>(w, "miSaveList")->trigger();
-    EXPECT_EQ(stable->GetCheckSumNow(), stable->StartChecksum) << "a stable's list is saved with its stable";
+    EXPECT_EQ(stable->GetCheckSumNow(), stable->StartChecksum()) << "a stable's list is saved with its stable";
     EXPECT_EQ(list().CheckSumNow(), list().StartChecksum);
 
     // A name that cannot be a file name is refused and nothing is written.

@@ -332,7 +332,7 @@ TEST_F(FeedMixWindowTest, TheBrandCommandRebuildsTheListOnOkAndCancelLeavesIt)
     EXPECT_EQ(title, QStringLiteral("Klik voor selectie: Merken van Winterrantsoen"));
     EXPECT_EQ(stall.ForListe()->Count(), stableFeeds + 1);
     EXPECT_NE(stall.ForListe()->FinnForNodeFraNavn(QStringLiteral("Acme brok")), nullptr);
-    EXPECT_EQ(stall.StartChecksum, stall.CheckSum());
+    EXPECT_EQ(stall.StartChecksum(), stall.CheckSum());
 }
 
 // The window's fixed captions, hints and step choices come with its form; the step chosen

@@ -63,11 +63,11 @@ protected:
                                 int okInDays = 0)
     {
         auto *t = new TTreatmentObj(list());
-        t->TreatmentType = type;
-        t->TreatmentName = name;
-        t->PlannedDate = m_today.addDays(plannedInDays);
-        t->DoneDate = m_today.addDays(doneInDays);
-        t->OKToStartDate = m_today.addDays(okInDays);
+        t->SetTreatmentType(type);
+        t->SetTreatmentName(name);
+        t->SetPlannedDate(m_today.addDays(plannedInDays));
+        t->SetDoneDate(m_today.addDays(doneInDays));
+        t->SetOKToStartDate(m_today.addDays(okInDays));
         list()->AddTreatment(t);
         return t;
     }
@@ -147,7 +147,7 @@ TEST_F(TreatmentsPageTest, TheWormingNodeOpensANewWormingTreatmentAndCancelRemov
     doubleClick(node(TreatmentTypeName(int(TTreatmentType::Worm))));
     ASSERT_FALSE(editor()->isHidden());
     ASSERT_EQ(list()->count(), 1);
-    EXPECT_EQ(list()->GetTreatment(0)->TreatmentType, TTreatmentType::Worm);
+    EXPECT_EQ(list()->GetTreatment(0)->TreatmentType(), TTreatmentType::Worm);
     EXPECT_EQ(control<QComboBox>(m_window, "cbTreatmenttype")->currentIndex(), int(TTreatmentType::Worm));
     // The new-treatment date controls: the two buttons, no pickers.
     EXPECT_FALSE(control<QPushButton>(m_window, "btnPlanneddate")->isHidden());
@@ -188,11 +188,11 @@ TEST_F(TreatmentsPageTest, ANewTreatmentDoneBeforeItsPlannedDateIsSavedWithTheDo
     EXPECT_TRUE(editor()->isHidden());
     ASSERT_EQ(list()->count(), 1);
     const TTreatmentObj *saved = list()->GetTreatment(0);
-    EXPECT_EQ(saved->PlannedDate, m_today);
-    EXPECT_EQ(saved->DoneDate, m_today);
-    EXPECT_EQ(saved->Notes, QStringLiteral("links voor"));
-    EXPECT_EQ(saved->Cost, 45.5);
-    EXPECT_EQ(list()->SelectedTreatment, nullptr);
+    EXPECT_EQ(saved->PlannedDate(), m_today);
+    EXPECT_EQ(saved->DoneDate(), m_today);
+    EXPECT_EQ(saved->Notes(), QStringLiteral("links voor"));
+    EXPECT_EQ(saved->Cost(), 45.5);
+    EXPECT_EQ(list()->SelectedTreatment(), nullptr);
     // The tree shows it under its type.
     EXPECT_NE(node(saved->Nodetekst()), nullptr);
     EXPECT_TRUE(control<QPushButton>(m_window, "btnReport")->isEnabled());
@@ -229,7 +229,7 @@ TEST_F(TreatmentsPageTest, CancellingAnExistingTreatmentLeavesItAsItWas)
     ASSERT_NE(openPage(), nullptr);
     doubleClick(node(t->Nodetekst()));
     ASSERT_FALSE(editor()->isHidden());
-    EXPECT_EQ(list()->SelectedTreatment, t);
+    EXPECT_EQ(list()->SelectedTreatment(), t);
     EXPECT_TRUE(editor()->title().endsWith(t->Nodetekst()));
     // Planned, not done: the done button with the status image, no date pickers.
     EXPECT_FALSE(control<QPushButton>(m_window, "btnDoneDate")->isHidden());
@@ -244,7 +244,7 @@ TEST_F(TreatmentsPageTest, CancellingAnExistingTreatmentLeavesItAsItWas)
     click(m_window, "btnCancelTreatment");
     EXPECT_EQ(list()->count(), 1);
     EXPECT_EQ(t->CheckSum(), before);
-    EXPECT_EQ(t->PlannedDate, m_today.addDays(10));
+    EXPECT_EQ(t->PlannedDate(), m_today.addDays(10));
 }
 
 TEST_F(TreatmentsPageTest, ANewTreatmentLeftForAnotherIsDropped)
@@ -255,7 +255,7 @@ TEST_F(TreatmentsPageTest, ANewTreatmentLeftForAnotherIsDropped)
     ASSERT_EQ(list()->count(), 2);
     doubleClick(node(t->Nodetekst()));
     EXPECT_EQ(list()->count(), 1);
-    EXPECT_EQ(list()->SelectedTreatment, t);
+    EXPECT_EQ(list()->SelectedTreatment(), t);
 }
 
 TEST_F(TreatmentsPageTest, TheStartBanFollowsASavedOrDeletedTreatmentAndTheMarkSelectsItsNode)
@@ -324,7 +324,7 @@ TEST_F(TreatmentsPageTest, TheWindowsStoreStepSavesAnOpenTreatment)
     m_horse->ControlsToHorse();
     EXPECT_TRUE(editor()->isHidden());
     ASSERT_EQ(list()->count(), 1);
-    EXPECT_EQ(list()->GetTreatment(0)->Notes, QStringLiteral("open"));
+    EXPECT_EQ(list()->GetTreatment(0)->Notes(), QStringLiteral("open"));
     EXPECT_NE(m_horse->CheckSum(), m_horse->StartChecksum);
 }
 

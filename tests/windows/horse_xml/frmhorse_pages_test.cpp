@@ -286,7 +286,7 @@ TEST_F(HorseScreenPagesTest, TheMealSheetShowsTheRationsFeedsPerMealAndKeepsTheS
     TfrmHorse *window = horseScreenPage(*m_env, "tsMealSheet");
     ASSERT_NE(window, nullptr);
     expectBuilt(control<QWidget>(window, "tsMealSheet"));
-    const int meals = weide->NumberOfMeals;
+    const int meals = weide->NumberOfMeals();
     ASSERT_GT(meals, 0);
     auto *feeds = control<QTableView>(window, "otFeeds");
     auto *sheet = control<QTableView>(window, "otMealSheet");

@@ -93,9 +93,9 @@ TEST_F(HorseScreenRecordPagesTest, ATreatmentAddedIsStoredAndSavedWithTheStable)
     click(window, "btnControlsToTreatment");
     ASSERT_EQ(horse->TreatmentList()->count(), 1);
     const TTreatmentObj *worm = horse->TreatmentList()->GetTreatment(0);
-    EXPECT_EQ(worm->TreatmentType, TTreatmentType::Worm);
-    EXPECT_EQ(worm->DoneDate, windowWorldNow().date());
-    EXPECT_EQ(worm->Notes, QStringLiteral("Hele tube"));
+    EXPECT_EQ(worm->TreatmentType(), TTreatmentType::Worm);
+    EXPECT_EQ(worm->DoneDate(), windowWorldNow().date());
+    EXPECT_EQ(worm->Notes(), QStringLiteral("Hele tube"));
     EXPECT_NE(horse->GetCheckSumNow(), before);
     EXPECT_FALSE(tree->findItems(worm->Nodetekst(), Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
 
@@ -111,8 +111,8 @@ TEST_F(HorseScreenRecordPagesTest, ATreatmentAddedIsStoredAndSavedWithTheStable)
     const THorse *stored = read->GetHorse(QStringLiteral("Zwerver"));
     ASSERT_NE(stored, nullptr);
     ASSERT_EQ(stored->TreatmentList()->count(), 1);
-    EXPECT_EQ(stored->TreatmentList()->GetTreatment(0)->Notes, QStringLiteral("Hele tube"));
-    EXPECT_DOUBLE_EQ(stored->TreatmentList()->GetTreatment(0)->Cost, 18.0);
+    EXPECT_EQ(stored->TreatmentList()->GetTreatment(0)->Notes(), QStringLiteral("Hele tube"));
+    EXPECT_DOUBLE_EQ(stored->TreatmentList()->GetTreatment(0)->Cost(), 18.0);
 }
 
 TEST_F(HorseScreenRecordPagesTest, TheInformationFieldsAndTheDiarySurviveSaveAndReopen)

@@ -251,7 +251,7 @@ TEST_F(XmlSavedDataTest, TheNextStartReadsTheSavedStableAndFeedLists)
     TStable *stable = xmlStable(QStringLiteral("Weide"));
     ASSERT_NE(stable, nullptr);
     EXPECT_EQ(stable->Horses().Count(), 3);
-    EXPECT_EQ(stable->StartChecksum, stable->GetCheckSumNow());
+    EXPECT_EQ(stable->StartChecksum(), stable->GetCheckSumNow());
     XmlFeedListNode *zomer = nullptr;
     for (XmlFeedListNode *node : reg().XmlFeedLists())
         if (node->list().FeedListName == QStringLiteral("Zomer"))
@@ -400,29 +400,29 @@ const QList<Property<THorse>> &horseProperties()
          }},
         {"treatments",
          [](THorse &h) {
-             h.TreatmentList()->HorseOKToStartDate = QDate(2027, 2, 1);
+             h.TreatmentList()->SetHorseOKToStartDate(QDate(2027, 2, 1));
              auto *t = new TTreatmentObj;
-             t->TreatmentType = TTreatmentType::Own;
-             t->TreatmentName = kEdge;
-             t->Comment = longText();
-             t->Notes = QStringLiteral("Regel 1\nRegel 2 ") + kEdge;
-             t->PlannedDate = QDate(2027, 1, 10);
-             t->DoneDate = QDate(2026, 12, 10);
-             t->OKToStartDate = QDate(2027, 2, 1);
-             t->Cost = 0;
+             t->SetTreatmentType(TTreatmentType::Own);
+             t->SetTreatmentName(kEdge);
+             t->SetComment(longText());
+             t->SetNotes(QStringLiteral("Regel 1\nRegel 2 ") + kEdge);
+             t->SetPlannedDate(QDate(2027, 1, 10));
+             t->SetDoneDate(QDate(2026, 12, 10));
+             t->SetOKToStartDate(QDate(2027, 2, 1));
+             t->SetCost(0);
              h.TreatmentList()->AddTreatment(t);
          },
          [](const THorse &a, const THorse &b) {
              const TTreatmentList &x = *a.TreatmentList();
              const TTreatmentList &y = *b.TreatmentList();
-             if (x.HorseOKToStartDate != y.HorseOKToStartDate || x.count() != y.count())
+             if (x.HorseOKToStartDate() != y.HorseOKToStartDate() || x.count() != y.count())
                  return false;
              for (int i = 0; i < x.count(); ++i) {
                  const TTreatmentObj *s = x.GetTreatment(i);
                  const TTreatmentObj *t = y.GetTreatment(i);
-                 if (s->TreatmentType != t->TreatmentType || s->TreatmentName != t->TreatmentName ||
-                     s->Comment != t->Comment || s->Notes != t->Notes || s->PlannedDate != t->PlannedDate ||
-                     s->DoneDate != t->DoneDate || s->OKToStartDate != t->OKToStartDate || s->Cost != t->Cost)
+                 if (s->TreatmentType() != t->TreatmentType() || s->TreatmentName() != t->TreatmentName() ||
+                     s->Comment() != t->Comment() || s->Notes() != t->Notes() || s->PlannedDate() != t->PlannedDate() ||
+                     s->DoneDate() != t->DoneDate() || s->OKToStartDate() != t->OKToStartDate() || s->Cost() != t->Cost())
                      return false;
              }
              return true;
@@ -476,10 +476,10 @@ const QList<Property<THorse>> &otherHorseProperties()
              for (TTreatmentType type : {TTreatmentType::Vet, TTreatmentType::Worm, TTreatmentType::Vacc,
                                          TTreatmentType::Shoe, TTreatmentType::Repro}) {
                  auto *t = new TTreatmentObj;
-                 t->TreatmentType = type;
-                 t->TreatmentName = QStringLiteral("Behandeling %1").arg(int(type));
-                 t->Cost = 99999.99;
-                 t->PlannedDate = QDate(2027, 1, 1).addDays(int(type));
+                 t->SetTreatmentType(type);
+                 t->SetTreatmentName(QStringLiteral("Behandeling %1").arg(int(type)));
+                 t->SetCost(99999.99);
+                 t->SetPlannedDate(QDate(2027, 1, 1).addDays(int(type)));
                  h.TreatmentList()->AddTreatment(t);
              }
          },
@@ -491,8 +491,8 @@ const QList<Property<THorse>> &otherHorseProperties()
              for (int i = 0; i < x.count(); ++i) {
                  const TTreatmentObj *s = x.GetTreatment(i);
                  const TTreatmentObj *t = y.GetTreatment(i);
-                 if (s->TreatmentType != t->TreatmentType || s->TreatmentName != t->TreatmentName ||
-                     s->PlannedDate != t->PlannedDate || s->Cost != t->Cost)
+                 if (s->TreatmentType() != t->TreatmentType() || s->TreatmentName() != t->TreatmentName() ||
+                     s->PlannedDate() != t->PlannedDate() || s->Cost() != t->Cost())
                      return false;
              }
              return true;
@@ -508,18 +508,18 @@ const QList<Property<TStable>> &stableProperties()
          [](const TStable &a, const TStable &b) { return a.StableName() == b.StableName(); }},
         {"owner", [](TStable &s) { s.SetStableOwner(longText()); },
          [](const TStable &a, const TStable &b) { return a.StableOwner() == b.StableOwner(); }},
-        {"model stable", [](TStable &s) { s.IsModelHorseStable = true; },
-         [](const TStable &a, const TStable &b) { return a.IsModelHorseStable == b.IsModelHorseStable; }},
+        {"model stable", [](TStable &s) { s.SetIsModelHorseStable(true); },
+         [](const TStable &a, const TStable &b) { return a.IsModelHorseStable() == b.IsModelHorseStable(); }},
         {"meal times",
          [](TStable &s) {
-             s.MealHours = {QStringLiteral("21600"), QStringLiteral("0"), QStringLiteral("79200")};
-             s.NumberOfMeals = 3;
+             s.SetMealHours({QStringLiteral("21600"), QStringLiteral("0"), QStringLiteral("79200")});
+             s.SetNumberOfMeals(3);
          },
          [](const TStable &a, const TStable &b) {
-             return a.MealHours == b.MealHours && a.NumberOfMeals == b.NumberOfMeals;
+             return a.MealHours() == b.MealHours() && a.NumberOfMeals() == b.NumberOfMeals();
          }},
-        {"diary", [](TStable &s) { s.StableDiary = {kEdge, QString(), QStringLiteral("  "), QStringLiteral("{\\rtf1 x}")}; },
-         [](const TStable &a, const TStable &b) { return a.StableDiary == b.StableDiary; }},
+        {"diary", [](TStable &s) { s.SetStableDiary({kEdge, QString(), QStringLiteral("  "), QStringLiteral("{\\rtf1 x}")}); },
+         [](const TStable &a, const TStable &b) { return a.StableDiary() == b.StableDiary(); }},
         {"feed list",
          [](TStable &s) {
              s.FeedList().FeedListName = QStringLiteral("Voederlijst ") + kEdge;
@@ -595,7 +595,7 @@ TEST_F(XmlSavedDataTest, EveryPropertyComesBackAfterTheNextStart)
     for (const Property<THorse> &p : otherHorseProperties())
         EXPECT_TRUE(p.same(otherSet, *otherRead)) << "second horse: " << p.what;
     EXPECT_EQ(stable->FeedList().FeedNumbers(), stableFeeds);
-    EXPECT_EQ(stable->StartChecksum, stable->GetCheckSumNow());
+    EXPECT_EQ(stable->StartChecksum(), stable->GetCheckSumNow());
 
     const TFeedList *listRead = nullptr;
     for (XmlFeedListNode *node : reg().XmlFeedLists())

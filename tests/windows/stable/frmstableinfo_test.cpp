@@ -63,7 +63,7 @@ protected:
     {
         TStable stable(QStringLiteral("Weide"));
         stable.SetStableOwner(QStringLiteral("Anna"));
-        stable.StableDiary = {QStringLiteral("Hoefsmid komt dinsdag")};
+        stable.SetStableDiary({QStringLiteral("Hoefsmid komt dinsdag")});
         stable.AddHorse(new THorse(QStringLiteral("Zwerver")));
         stable.AddHorse(new THorse(QStringLiteral("Appel")));
         const QString file = m_env->saveFolder() + QStringLiteral("/weide-import.xml");
@@ -113,8 +113,8 @@ TEST_F(XmlStableWindowTest, ADoubleClickWhileOpenFillsEveryControlFromTheStableA
     EXPECT_EQ(control<QPushButton>(w, "btnEmailStableInfo")->text(), QStringLiteral("Email stal"));
 
     // Changed behind the window's back (no announcement): the next double click shows it.
-    stable->StableDiary = {QStringLiteral("Weide gemaaid")};
-    stable->IsModelHorseStable = true;
+    stable->SetStableDiary({QStringLiteral("Weide gemaaid")});
+    stable->SetIsModelHorseStable(true);
     {
         const QSignalBlocker quiet(stable);
         stable->SetStableOwner(QStringLiteral("Bert"));
@@ -176,8 +176,8 @@ TEST_F(XmlStableWindowTest, TheMealTableFollowsTheNumberOfMealsAndNotTheWindow)
     count->setFocus();
     count->setValue(2);
     QCoreApplication::processEvents();
-    EXPECT_EQ(stable->NumberOfMeals, 2);
-    EXPECT_EQ(stable->MealHours, (QStringList{"0", "0"}));
+    EXPECT_EQ(stable->NumberOfMeals(), 2);
+    EXPECT_EQ(stable->MealHours(), (QStringList{"0", "0"}));
     EXPECT_EQ(table->rowCount(), 2);
     EXPECT_LT(table->height(), fourRows);
     count->setValue(7);
@@ -196,11 +196,11 @@ TEST_F(XmlStableWindowTest, TheMealTableFollowsTheNumberOfMealsAndNotTheWindow)
     first->setTime(QTime(7, 30));
     control<QLineEdit>(w, "eStallNavn")->setFocus();
     QCoreApplication::processEvents();
-    EXPECT_EQ(stable->MealHours.first(), QStringLiteral("27000"));
+    EXPECT_EQ(stable->MealHours().first(), QStringLiteral("27000"));
     EXPECT_TRUE(messages().texts().contains(MealTimesChangedMessage(false)));
     for (const THorse *horse : stable->Horses().HorsesInOrder()) {
         EXPECT_EQ(horse->NumberOfMeals, 8);
-        EXPECT_EQ(horse->MealHours, stable->MealHours);
+        EXPECT_EQ(horse->MealHours, stable->MealHours());
     }
 }
 
@@ -213,7 +213,7 @@ TEST_F(XmlStableWindowTest, NoOnClosingLeavesTheStableAndItsDiaryAsStored)
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     const QByteArray bytes = stored.readAll();
     stored.close();
-    const QStringList diary = stable->StableDiary;
+    const QStringList diary = stable->StableDiary();
     const int feeds = stable->FeedList().Count();
     const int checksum = stable->GetCheckSumNow();
     const QStringList horseMeals = stable->GetHorse(QStringLiteral("Appel"))->MealHours;
@@ -235,15 +235,15 @@ TEST_F(XmlStableWindowTest, NoOnClosingLeavesTheStableAndItsDiaryAsStored)
     EXPECT_EQ(messages().texts(QStringLiteral("question")).first(), CloseQuestionText(QStringLiteral("Weide")));
     EXPECT_EQ(mainWindow().windowManager().windowOf(*stable), nullptr);
     EXPECT_EQ(stable->StableOwner(), QStringLiteral("Anna"));
-    EXPECT_EQ(stable->StableDiary, diary);
-    EXPECT_FALSE(stable->IsModelHorseStable);
-    EXPECT_EQ(stable->NumberOfMeals, 4);
-    EXPECT_EQ(stable->MealHours, DefaultStableMealHours());
+    EXPECT_EQ(stable->StableDiary(), diary);
+    EXPECT_FALSE(stable->IsModelHorseStable());
+    EXPECT_EQ(stable->NumberOfMeals(), 4);
+    EXPECT_EQ(stable->MealHours(), DefaultStableMealHours());
     EXPECT_EQ(stable->FeedList().Count(), feeds);
     for (const THorse *horse : stable->Horses().HorsesInOrder())
         EXPECT_EQ(horse->MealHours, horseMeals) << "the horses' meal times as stored";
     EXPECT_EQ(stable->GetCheckSumNow(), checksum);
-    EXPECT_EQ(stable->StartChecksum, checksum);
+    EXPECT_EQ(stable->StartChecksum(), checksum);
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored.readAll(), bytes) << "nothing written";
 }
@@ -268,8 +268,8 @@ TEST_F(XmlStableWindowTest, YesOnClosingAndTheSaveCommandWriteTheStable)
     read = ReadStableFile(stable->StallDirNavn() + QStringLiteral("Weide.xml")).take();
     ASSERT_NE(read, nullptr);
     // The diary is stored as plain text lines.
-    EXPECT_EQ(read->StableDiary, QStringList{QStringLiteral("Stro bestellen")});
-    EXPECT_EQ(stable->GetCheckSumNow(), stable->StartChecksum);
+    EXPECT_EQ(read->StableDiary(), QStringList{QStringLiteral("Stro bestellen")});
+    EXPECT_EQ(stable->GetCheckSumNow(), stable->StartChecksum());
 }
 
 TEST_F(XmlStableWindowTest, ADiaryStoredAsRichTextStillShowsAndStaysUntilItIsEdited)
@@ -278,7 +278,7 @@ TEST_F(XmlStableWindowTest, ADiaryStoredAsRichTextStillShowsAndStaysUntilItIsEdi
     ASSERT_NE(stable, nullptr);
     const QStringList rtf = {QStringLiteral("{\\rtf1\\ansi"), QStringLiteral("{\\b Hooi}\\par"),
                              QStringLiteral("Stro\\par"), QStringLiteral("}")};
-    stable->StableDiary = rtf;
+    stable->SetStableDiary(rtf);
     ASSERT_TRUE(stable->LagreStallen());
     TfrmStableInfo *w = doubleClick(*stable);
     ASSERT_NE(w, nullptr);
@@ -286,11 +286,11 @@ TEST_F(XmlStableWindowTest, ADiaryStoredAsRichTextStillShowsAndStaysUntilItIsEdi
     EXPECT_EQ(notes->toPlainText().trimmed(), QStringLiteral("Hooi\nStro"));
     // Saving without an edit keeps the stored lines and asks nothing on closing.
     control<QAction>(w, "miStableSave")->trigger();
-    EXPECT_EQ(stable->StableDiary, rtf);
+    EXPECT_EQ(stable->StableDiary(), rtf);
     notes->setPlainText(QStringLiteral("Hooi\nStro\nHaver"));
     notes->document()->setModified(true);
     control<QAction>(w, "miStableSave")->trigger();
-    EXPECT_EQ(stable->StableDiary,
+    EXPECT_EQ(stable->StableDiary(),
               (QStringList{QStringLiteral("Hooi"), QStringLiteral("Stro"), QStringLiteral("Haver")}));
     closeWindow(w);
     EXPECT_TRUE(messages().texts(QStringLiteral("question")).isEmpty());
@@ -302,8 +302,8 @@ TEST_F(XmlStableWindowTest, TheTreatmentsPageShowsTheHorsesTreatmentsAndOpensThe
     ASSERT_NE(stable, nullptr);
     THorse *appel = stable->GetHorse(QStringLiteral("Appel"));
     auto *worming = new TTreatmentObj;
-    worming->TreatmentType = TTreatmentType::Worm;
-    worming->PlannedDate = QDate(2027, 1, 10);
+    worming->SetTreatmentType(TTreatmentType::Worm);
+    worming->SetPlannedDate(QDate(2027, 1, 10));
     appel->TreatmentList()->AddTreatment(worming);
     TfrmStableInfo *w = doubleClick(*stable);
     ASSERT_NE(w, nullptr);
@@ -343,8 +343,8 @@ TEST_F(XmlStableWindowTest, TheTreatmentsPageShowsTheHorsesTreatmentsAndOpensThe
     ASSERT_NE(horseWindow, nullptr);
     EXPECT_EQ(horseWindow->findChild<QTabWidget *>(QStringLiteral("pcForm"))->currentWidget(),
               horseWindow->findChild<QWidget *>(QStringLiteral("tsTreatments")));
-    EXPECT_EQ(appel->TreatmentList()->SelectedTreatment, worming);
-    EXPECT_FALSE(appel->TreatmentList()->SelectedIsNew);
+    EXPECT_EQ(appel->TreatmentList()->SelectedTreatment(), worming);
+    EXPECT_FALSE(appel->TreatmentList()->SelectedIsNew());
 }
 
 TEST_F(XmlStableWindowTest, ANameOfAnotherStableIsRefused)

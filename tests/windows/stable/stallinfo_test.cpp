@@ -33,6 +33,7 @@
 #include "register/registercommands.h"
 #include "shell/maintree.h"
 #include "shell/registertreemodel.h"
+#include "support/eventually.h"
 #include "windows/common/frmmail.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/common/windowtexts.h"
@@ -219,8 +220,8 @@ TEST_F(StableWindowTest, YesOnClosingSavesOwnerAndNotes)
     TStall stored;
     EXPECT_TRUE(stored.LoadFromFile(stall().StallFilPath()));
     EXPECT_EQ(stored.StallEier(), QStringLiteral("P. Janssen"));
-    EXPECT_TRUE(stored.DiverseOpplysninger.contains("Hooi bestellen"));
-    EXPECT_EQ(stall().CheckSum(), stall().StartChecksum);
+    EXPECT_TRUE(stored.DiverseOpplysninger().contains("Hooi bestellen"));
+    EXPECT_EQ(stall().CheckSum(), stall().StartChecksum());
 }
 
 TEST_F(StableWindowTest, FourMealsToTwoLeavesTwoRowsAtMidnightAndReachesTheHorses)
@@ -375,13 +376,44 @@ TEST_F(StableWindowTest, TheReportsTreeDeletesOnlyAfterAskingAndOnlyReports)
     EXPECT_EQ(messages().texts(QStringLiteral("question")).size(), 2);
 }
 
+// The treatment tree follows the horses' treatment lists while it is shown: a treatment
+// changed through its setters (as the horse window's editor saves it), one added and one
+// deleted show at once, so the tree never offers a treatment that is gone.
+TEST_F(StableWindowTest, TheTreatmentTreeFollowsTheTreatmentsWhileItIsShown)
+{
+    THest *blesen = world().horse(QStringLiteral("Blesen"));
+    auto *t = new TTreatmentObj;
+    t->SetTreatmentName(QStringLiteral("Controle"));
+    blesen->TreatmentListe()->AddTreatment(t);
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    showPage(w, "tsStallBehandlinger");
+    auto *tree = find<QTreeWidget>(w, "tvStabletreatments");
+    const auto shows = [tree](const QString &text) {
+        return !tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive).isEmpty();
+    };
+    ASSERT_TRUE(shows(t->Nodetekst()));
+    const QString before = t->Nodetekst();
+    t->SetTreatmentName(QStringLiteral("Tandarts"));
+    EXPECT_EVENTUALLY(shows(t->Nodetekst()));
+    EXPECT_FALSE(shows(before));
+    auto *added = new TTreatmentObj;
+    added->SetTreatmentName(QStringLiteral("Kreupel"));
+    blesen->TreatmentListe()->AddTreatment(added);
+    EXPECT_EVENTUALLY(shows(added->Nodetekst()));
+    const QString gone = added->Nodetekst();
+    blesen->TreatmentListe()->DeleteTreatment(added);
+    EXPECT_EVENTUALLY(!shows(gone));
+    EXPECT_TRUE(shows(t->Nodetekst()));
+}
+
 TEST_F(StableWindowTest, TheSummaryLeadsToThePerTreatmentView)
 {
     THest *blesen = world().horse(QStringLiteral("Blesen"));
     auto *t = new TTreatmentObj;
-    t->TreatmentType = TTreatmentType::Worm;
-    t->PlannedDate = test::windowWorldNow().date().addDays(2);
-    t->TreatmentName = QStringLiteral("Ontworming");
+    t->SetTreatmentType(TTreatmentType::Worm);
+    t->SetPlannedDate(test::windowWorldNow().date().addDays(2));
+    t->SetTreatmentName(QStringLiteral("Ontworming"));
     blesen->TreatmentListe()->AddTreatment(t);
     TStallinfo *w = open(stall());
     ASSERT_NE(w, nullptr);
@@ -407,13 +439,13 @@ TEST_F(StableWindowTest, TheSummaryLeadsToThePerTreatmentView)
     QCoreApplication::processEvents();
     TfrmHorseInfo *horseWindow = HorseWindowOf(blesen);
     ASSERT_NE(horseWindow, nullptr);
-    EXPECT_EQ(blesen->TreatmentListe()->SelectedTreatment, t);
+    EXPECT_EQ(blesen->TreatmentListe()->SelectedTreatment(), t);
     // ... on its treatments page, with the editor open on that treatment.
     EXPECT_EQ(find<QTabWidget>(horseWindow, "pcForm")->currentWidget(), find(horseWindow, "tsTreatments"));
     auto *editor = find<QGroupBox>(horseWindow, "grbTreatment");
     EXPECT_FALSE(editor->isHidden());
     EXPECT_EQ(find<QComboBox>(horseWindow, "cbTreatmenttype")->currentIndex(), int(TTreatmentType::Worm));
-    EXPECT_FALSE(blesen->TreatmentListe()->SelectedIsNew);
+    EXPECT_FALSE(blesen->TreatmentListe()->SelectedIsNew());
     // A zero line is not required.
     lines->setCurrentRow(int(TTreatmentType::Shoe));
     emit lines->itemDoubleClicked(lines->currentItem());

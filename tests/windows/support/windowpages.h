@@ -144,7 +144,7 @@ inline QWidget *xmlStableWindowPage(WindowWorld &w, const char *page)
     if (reg.XmlStables().isEmpty()) {
         std::unique_ptr<TStable> copy = CopyStallWithHorses(*w.world().stall);
         copy->SetStableName(QStringLiteral("Stal A XML"));
-        copy->StableDiary = {QStringLiteral("Hoefsmid komt dinsdag.")};
+        copy->SetStableDiary({QStringLiteral("Hoefsmid komt dinsdag.")});
         reg.AddXmlStable(std::move(copy));
     }
     auto *window = qobject_cast<QWidget *>(OpenWindow(*reg.XmlStables().first()));
