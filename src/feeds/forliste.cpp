@@ -1,6 +1,7 @@
 #include "feeds/forliste.h"
 #include "foundation/componentfilebytes.h"
 #include "foundation/foundationtexts.h"
+#include "foundation/packedbytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -540,8 +541,7 @@ void TForListe::DeferFeedBlock(const QByteArray &blockText, const QString &sourc
     pending->fileName = sourceName;
     // The fastest packing: a feed's block is mostly the same names and hexadecimal digits,
     // and packs to a sixth or less.
-    pending->packedBlock = qCompress(blockText, 1);
-    pending->packedBlock.squeeze();  // packed into a buffer of the block's own size
+    pending->packedBlock = PackBytes(blockText);
     pending->firstLine = firstLine;
     m_pending = std::move(pending);
 }
@@ -557,7 +557,7 @@ void TForListe::readPendingFeeds() const
         FileReadScope reading;
         TForListe block;
         const Outcome read =
-            ReadComponentFromText(block, qUncompress(pending->packedBlock), pending->fileName, pending->firstLine);
+            ReadComponentFromText(block, UnpackBytes(pending->packedBlock), pending->fileName, pending->firstLine);
         self.TakeFeedsFrom(block);
         self.SynkAlleTForTilVer3();
         if (!read)
