@@ -434,7 +434,7 @@ struct TForListe::PendingFeeds {
     bool prepareFeedList = false;
     // A feed-list block deferred by its owner: its text, packed (then fileName names the
     // file it was cut from), and the number of its first line there.
-    QByteArray packedBlock;
+    std::shared_ptr<PackedBytes> block;
     int firstLine = 1;
 };
 
@@ -541,7 +541,7 @@ void TForListe::DeferFeedBlock(const QByteArray &blockText, const QString &sourc
     pending->fileName = sourceName;
     // The fastest packing: a feed's block is mostly the same names and hexadecimal digits,
     // and packs to a sixth or less.
-    pending->packedBlock = PackBytes(blockText);
+    pending->block = PackedBytes::make(blockText);
     pending->firstLine = firstLine;
     m_pending = std::move(pending);
 }
@@ -551,13 +551,13 @@ void TForListe::readPendingFeeds() const
     const std::unique_ptr<PendingFeeds> pending = std::move(m_pending);
     auto &self = const_cast<TForListe &>(*this);
     QString why;
-    if (!pending->packedBlock.isEmpty()) {
+    if (pending->block) {
         // The block read as its owner's read reads it: into a list of its own whose feeds
         // join this one (its own settings do not); what was read before an error stays.
         FileReadScope reading;
         TForListe block;
         const Outcome read =
-            ReadComponentFromText(block, UnpackBytes(pending->packedBlock), pending->fileName, pending->firstLine);
+            ReadComponentFromText(block, pending->block->bytes(), pending->fileName, pending->firstLine);
         self.TakeFeedsFrom(block);
         self.SynkAlleTForTilVer3();
         if (!read)

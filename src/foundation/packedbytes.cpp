@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <limits>
+#include <utility>
 
 namespace havrion {
 
@@ -58,5 +59,73 @@ QByteArray PackBytes(QByteArrayView bytes)
 }
 
 QByteArray UnpackBytes(const QByteArray &packed) { return qUncompress(packed); }
+
+// ---- PackedBytes -----------------------------------------------------------------------
+
+namespace {
+
+// Blocks waiting for the packing thread at most: past that the reading thread packs, so
+// that a slow packing thread never lets the unpacked blocks of a large start pile up.
+constexpr size_t MostWaiting = 64;
+
+thread_local BackgroundPacking *t_packing = nullptr;
+
+}  // namespace
+
+std::shared_ptr<PackedBytes> PackedBytes::make(const QByteArray &bytes)
+{
+    auto kept = std::make_shared<PackedBytes>(Private{});
+    kept->m_bytes = bytes;
+    BackgroundPacking *packing = BackgroundPacking::current();
+    if (!packing || !packing->m_work.give([kept] { kept->pack(); }))
+        kept->pack();
+    return kept;
+}
+
+QByteArray PackedBytes::bytes() const
+{
+    const std::lock_guard<std::mutex> guard(m_lock);
+    return m_packed.isEmpty() ? m_bytes : UnpackBytes(m_packed);
+}
+
+bool PackedBytes::isPacked() const
+{
+    const std::lock_guard<std::mutex> guard(m_lock);
+    return !m_packed.isEmpty();
+}
+
+void PackedBytes::pack()
+{
+    QByteArray bytes;
+    {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        if (!m_packed.isEmpty())
+            return;
+        bytes = m_bytes;  // shared, not copied: the packing runs outside the lock
+    }
+    QByteArray packed = PackBytes(bytes);
+    const std::lock_guard<std::mutex> guard(m_lock);
+    m_packed = std::move(packed);
+    m_bytes = QByteArray();
+}
+
+// ---- BackgroundPacking -------------------------------------------------------------------
+
+BackgroundPacking::BackgroundPacking() : m_work(MostWaiting)
+{
+    if (!t_packing) {
+        t_packing = this;
+        m_inCharge = true;
+    }
+}
+
+BackgroundPacking::~BackgroundPacking()
+{
+    if (m_inCharge)
+        t_packing = nullptr;
+    m_work.finish();
+}
+
+BackgroundPacking *BackgroundPacking::current() { return t_packing; }
 
 }  // namespace havrion

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "platform/backgroundwork.h"
+
 namespace havrion {
 
 // True when `name` is a temporary name of a save of `fileName` (both names without folder).
@@ -15,5 +17,22 @@ bool IsSaveLeftoverName(const QString &name, const QString &fileName);
 // only regular files whose names IsSaveLeftoverName accepts; nothing else in the folder is
 // touched. Gives how many went.
 int RemoveSaveLeftovers(const QString &fileName);
+
+// RemoveSaveLeftovers for many files, on a thread of its own while the caller reads on (a
+// start looks into the folder of each of thousands of files). Every file added has had its
+// leftovers removed when finish() returns, as when the sweep ends. Without a thread to be
+// had, each file's leftovers are removed when it is added.
+class SaveLeftoverSweep {
+public:
+    void add(const QString &fileName)
+    {
+        if (!m_work.give([fileName] { RemoveSaveLeftovers(fileName); }))
+            RemoveSaveLeftovers(fileName);
+    }
+    void finish() { m_work.finish(); }
+
+private:
+    BackgroundWork m_work;
+};
 
 }  // namespace havrion

@@ -14,6 +14,7 @@
 #include "foundation/componenttext.h"
 #include "foundation/enproobj.h"
 #include "foundation/epcalculations.h"
+#include "foundation/packedbytes.h"
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
 #include "foundation/visiblename.h"
@@ -514,8 +515,14 @@ QString OtherSettingText(const QString &fileName, const QString &epString)
 }
 
 Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const QString &entry, QStringList *checks,
-                                                 QStringList *errors, QString *skipped)
+                                                 QStringList *errors, QString *skipped, SaveLeftoverSweep *leftovers)
 {
+    const auto removeLeftovers = [leftovers](const QString &file) {
+        if (leftovers)
+            leftovers->add(file);
+        else
+            RemoveSaveLeftovers(file);
+    };
     const QString file = folder.stableFile(entry);
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return std::unique_ptr<TStall>();
@@ -530,7 +537,7 @@ Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const
         return Fail(ep.error());
     const QString epString = *ep;
     // A save of the stable that was ended half-way left its temporary file beside it.
-    RemoveSaveLeftovers(file);
+    removeLeftovers(file);
     const bool renamed = stall->stallNavn() != entry;
     stall->SetstallNavn(entry);
     TForListe *list = stall->ForListe();
@@ -556,7 +563,7 @@ Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const
             continue;
         }
         std::unique_ptr<THest> horse = read.take();
-        RemoveSaveLeftovers(horseEntry.file);
+        removeLeftovers(horseEntry.file);
         // The start compares no horse of an ordinary stable: one that reading changes (its
         // folder's name, the horse check) gets 0, so the start saves it, the others wait for
         // their window, which takes the checksum when it opens. A model horse, whose dates the
@@ -645,9 +652,16 @@ void ModelRegister::LoadSaveFolder(const SaveFolder &folder, QStringList *checks
             errors->append(registertexts::MapNaamGeenUtf8.arg(path));
     if (errors)
         errors->append(unusableFolders(folder.root(), registertexts::MapStal));
+    // The folders of thousands of files are looked into for leftovers of unfinished saves
+    // meanwhile, on a thread of the sweep's; all are done when the loading returns.
+    SaveLeftoverSweep leftovers;
+    // The horses' feed blocks, kept packed until their feeds are asked for, are packed
+    // meanwhile too; all are packed when the loading returns.
+    const BackgroundPacking packing;
     for (const QString &entry : folder.stableNames()) {
         QString otherSetting;
-        Result<std::unique_ptr<TStall>> stall = LoadStableFolder(folder, entry, checks, errors, &otherSetting);
+        Result<std::unique_ptr<TStall>> stall =
+            LoadStableFolder(folder, entry, checks, errors, &otherSetting, &leftovers);
         if (stall && *stall)
             AddStall(stall.take());
         else if (!stall && errors)

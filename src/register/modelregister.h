@@ -26,6 +26,7 @@ namespace havrion {
 
 class TFeedList;
 class TForListe;
+class SaveLeftoverSweep;
 class THest;
 class THorse;
 class TStable;
@@ -207,9 +208,12 @@ ModelRegister *RegisterOf(const QObject *object);
 // - the stable's and each horse's StartChecksum hold what their files hold, so that a
 //   later save can be left out when nothing changed (a stable or horse whose file names
 //   it otherwise, and a horse the check corrected, count as changed).
+// - what saves of the stable's and its horses' files left unfinished is removed (see
+//   RemoveSaveLeftovers): at once, or by the sweep given, which removes it meanwhile.
 // A stable file that cannot be read: fails with the reason.
 Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const QString &entry, QStringList *checks,
-                                                 QStringList *errors, QString *skipped = nullptr);
+                                                 QStringList *errors, QString *skipped = nullptr,
+                                                 SaveLeftoverSweep *leftovers = nullptr);
 
 // The file of a stable of the XML model in its folder: "<entry>/<entry>.xml".
 inline const QString XmlStableFileExtension = QStringLiteral(".xml");

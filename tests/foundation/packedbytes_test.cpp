@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "foundation/packedbytes.h"
 
@@ -86,6 +88,45 @@ TEST(PackedBytes, ThreadsPackAtTheSameTime)
     b.join();
     EXPECT_TRUE(firstWhole);
     EXPECT_TRUE(secondWhole);
+}
+
+// Kept bytes come back whole whenever they are asked for: packed at once without a
+// background packing, packed by the time the background packing ends with one, and asked
+// for meanwhile (packed yet or not). More blocks than may wait are packed too.
+TEST(PackedBytes, KeptBytesComeBackWholeAndArePackedByTheEndOfTheScope)
+{
+    const std::shared_ptr<PackedBytes> alone = PackedBytes::make(feedBlockLike(10));
+    EXPECT_TRUE(alone->isPacked());
+    EXPECT_EQ(alone->bytes(), feedBlockLike(10));
+
+    std::vector<std::shared_ptr<PackedBytes>> kept;
+    {
+        const BackgroundPacking packing;
+        for (int i = 0; i < 300; ++i) {
+            kept.push_back(PackedBytes::make(feedBlockLike(i % 40)));
+            if (i % 7 == 0) {
+                SCOPED_TRACE(i);
+                EXPECT_EQ(kept[size_t(i / 2)]->bytes(), feedBlockLike(i / 2 % 40));
+            }
+        }
+        {
+            const BackgroundPacking inner;  // the outer stays in charge
+            kept.push_back(PackedBytes::make(feedBlockLike(3)));
+        }
+    }
+    for (size_t i = 0; i < kept.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(kept[i]->isPacked());
+        EXPECT_EQ(kept[i]->bytes(), feedBlockLike(i < 300 ? int(i % 40) : 3));
+    }
+}
+
+// Kept bytes given up before the background packing reaches them are packed without harm.
+TEST(PackedBytes, BytesGivenUpWhileWaitingArePackedWithoutHarm)
+{
+    const BackgroundPacking packing;
+    for (int i = 0; i < 200; ++i)
+        (void)PackedBytes::make(feedBlockLike(20));
 }
 
 }  // namespace

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include "platform/saveleftovers.h"
+#include "support/testenv.h"
 
 namespace havrion {
 namespace {
@@ -32,6 +37,39 @@ INSTANTIATE_TEST_SUITE_P(Names, SaveLeftoverName,
                                            LeftoverCase{"Stal.hvs", "Stal.hvs", false},
                                            LeftoverCase{"Stalx.hvs.aB3dEf", "Stal.hvs", false},
                                            LeftoverCase{".aB3dEf", "", false}));
+
+// A sweep over many files removes every one's leftovers by the time it is finished (or
+// ends), and nothing else; it can be used again after finishing.
+TEST(SaveLeftoverSweep, RemovesEveryFilesLeftoversByItsEnd)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QStringList files, leftovers, kept;
+    for (int i = 0; i < 40; ++i) {
+        const QString sub = folder.filePath(QStringLiteral("Paard %1").arg(i));
+        ASSERT_TRUE(QDir().mkpath(sub));
+        const QString file = sub + QStringLiteral("/Paard %1.hvr").arg(i);
+        files << file;
+        leftovers << file + QStringLiteral(".Ab3dE%1").arg(i % 10);
+        kept << file + QStringLiteral(".Ab3d") << sub + QStringLiteral("/notities.txt");
+    }
+    for (const QString &file : files + leftovers + kept)
+        ASSERT_TRUE(test::writeFileBytes(file, "x")) << file.toStdString();
+    {
+        SaveLeftoverSweep sweep;
+        for (int i = 0; i < 20; ++i)
+            sweep.add(files[i]);
+        sweep.finish();
+        for (int i = 0; i < 40; ++i)
+            EXPECT_EQ(QFileInfo::exists(leftovers[i]), i >= 20) << i;
+        for (int i = 20; i < 40; ++i)
+            sweep.add(files[i]);
+    }  // the end of the sweep finishes it
+    for (const QString &file : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+    for (const QString &file : files + kept)
+        EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+}
 
 }  // namespace
 }  // namespace havrion

@@ -1,0 +1,55 @@
+#include "platform/backgroundwork.h"
+
+#include <system_error>
+#include <utility>
+
+namespace havrion {
+
+bool BackgroundWork::give(std::function<void()> task)
+{
+    {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        if (m_finishing || (m_mostWaiting > 0 && m_waiting.size() >= m_mostWaiting))
+            return false;
+        if (!m_thread.joinable()) {
+            try {
+                m_thread = std::thread(&BackgroundWork::work, this);
+            } catch (const std::system_error &) {
+                return false;  // no thread to be had
+            }
+        }
+        m_waiting.push_back(std::move(task));
+    }
+    m_changed.notify_one();
+    return true;
+}
+
+void BackgroundWork::finish()
+{
+    {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        m_finishing = true;
+    }
+    m_changed.notify_one();
+    if (m_thread.joinable())
+        m_thread.join();
+    const std::lock_guard<std::mutex> guard(m_lock);
+    m_finishing = false;
+}
+
+void BackgroundWork::work()
+{
+    std::unique_lock<std::mutex> guard(m_lock);
+    for (;;) {
+        m_changed.wait(guard, [this] { return !m_waiting.empty() || m_finishing; });
+        if (m_waiting.empty())
+            return;  // finishing, and every task done
+        const std::function<void()> task = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        guard.unlock();
+        task();
+        guard.lock();
+    }
+}
+
+}  // namespace havrion
