@@ -498,7 +498,7 @@ WalkResult walk(WindowWorld &w, const std::function<QWidget *()> &open, const st
         for (THest *horse : w.world().horses)
             changes.watchChanged(horse);
         changes.watchChanged(w.world().feedList);
-        changes.watchModel(main.tvAll->registerModel());
+        changes.watchModel(mainTree(&main).registerModel());
         QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, &changes, &SignalCounter::hit);
         const size_t told = w.messages().records.size();
         const int opened = desktop.opened;
@@ -683,7 +683,7 @@ const NotWalked kStablePages = joined(
 // and its popup menu prepared (and closed again, as a user who changes his mind).
 void rightClickNode(WindowWorld &w, const QObject *object)
 {
-    MainTree *tree = w.mainWindow().tvAll;
+    MainTree *tree = &mainTree(&w.mainWindow());
     tree->expandAll();
     const QModelIndex index = tree->registerModel()->indexOf(object);
     tree->scrollTo(index);
@@ -869,7 +869,7 @@ QWidget *stableWalkPersonRegister(WindowWorld &w)
         }
     }
     w.mainWindow().show();
-    w.mainWindow().miContacts->trigger();
+    control<QAction>(&w.mainWindow(), "miContacts")->trigger();
     return qobject_cast<QWidget *>(OpenedWindow(book));
 }
 
@@ -882,7 +882,7 @@ QWidget *stableWalkFeedMix(WindowWorld &w)
     auto *mix = qobject_cast<TForListe *>(reg.LeverForlisteNode(QStringLiteral("Mengsel")));
     if (!mix) {
         w.messages().inputs.push_back(QStringLiteral("Mengsel"));
-        w.mainWindow().miNewFeedMix->trigger();
+        control<QAction>(&w.mainWindow(), "miNewFeedMix")->trigger();
         mix = qobject_cast<TForListe *>(reg.LeverForlisteNode(QStringLiteral("Mengsel")));
     } else {
         OpenWindow(*mix, WindowKind::FeedMix);
