@@ -111,7 +111,7 @@ protected:
 
 TEST_F(StableWindowTest, ADoubleClickOnTheStableOpensItsWindowOnce)
 {
-    MainTree &tree = mainTree(&mainWindow());
+    MainTree &tree = test::mainTree(&mainWindow());
     tree.OpenNode(tree.registerModel()->indexOf(&stall()));
     QCoreApplication::processEvents();
     TStallinfo *w = StableWindowOf(&stall());
@@ -429,7 +429,7 @@ TEST_F(StableWindowTest, EmailOpensTheMailWindowForTheStable)
     EXPECT_TRUE(frmMail().isVisible());
     // And from the main window's mail command with the stable selected.
     frmMail().hide();
-    mainTree(&mainWindow()).selectObject(&stall());
+    test::mainTree(&mainWindow()).selectObject(&stall());
     control<QAction>(&mainWindow(), "miEpoststalloghester")->trigger();
     EXPECT_TRUE(frmMail().isVisible());
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('|')).toStdString();
