@@ -226,15 +226,6 @@ void Tmainform::dressForm()
     m_language->setObjectName(QStringLiteral("cbLanguage"));
     m_language->setEnabled(false);
     ui->ToolBar2->insertWidget(ui->actBehov, m_language)->setObjectName(QStringLiteral("actLanguage"));
-    // The Tab key goes along the tool bar, then the version page's links and the tree.
-    QList<QWidget *> tabOrder;
-    for (QAction *action : ui->ToolBar2->actions())
-        if (QWidget *control = ui->ToolBar2->widgetForAction(action))
-            tabOrder << control;
-    tabOrder << ui->pcNavigate << ui->lblGetNewVersion << ui->lblCurrentInfopage << ui->lblShowWelcomepage
-             << ui->lblResetFeedDownload << ui->tvAll;
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     ui->pcNavigate->setTabText(ui->pcNavigate->indexOf(ui->tsVersion), shelltexts::Versie);
     ui->lblShowWelcomepage->setText(ShowFoldersCaption());

@@ -84,9 +84,9 @@ TEST(MainWindow, TheTabKeyGoesAlongTheToolBarThenTheVersionPageAndTheTree)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(walked, (QStringList{"btnStartHelp", "btnNewStable", "btnBehov", "btnFindHorse", "btnSaveOpenWindowsData",
-                                   "btnClose", "qt_tabwidget_tabbar", "lblCurrentInfopage", "lblShowWelcomepage",
-                                   "tvAll"}));
+    EXPECT_EQ(walked,
+              (QStringList{"btnStartHelp", "btnNewStable", "btnBehov", "btnFindHorse", "btnSaveOpenWindowsData",
+                           "btnClose", "qt_tabwidget_tabbar", "lblCurrentInfopage", "lblShowWelcomepage", "tvAll"}));
 }
 
 // Commands whose window is not part of the program are disabled, never silent; those
