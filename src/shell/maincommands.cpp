@@ -94,97 +94,6 @@ MainCommands::MainCommands(ModelRegister &reg, MainTree &tree, QMdiArea &mdi, QO
     connect(&tree, &MainTree::programFunctionsChanged, this, &MainCommands::programFunctionsChanged);
 }
 
-// ---- The main window's controls ------------------------------------------------------------------
-
-void MainCommands::wire(Tmainform &form)
-{
-    auto on = [this](QAction *action, auto handler) {
-        connect(action, &QAction::triggered, this, handler);
-        action->setEnabled(true);
-    };
-    auto onButton = [this](QToolButton *button, auto handler) {
-        connect(button, &QToolButton::clicked, this, handler);
-        button->setEnabled(true);
-    };
-    on(form.miMainNewStable, [this] { miMainNewStableClick(); });
-    onButton(form.btnNewStable, [this] { miMainNewStableClick(); });
-    on(form.miMainNewFeedlist, [this] { miMainNewFeedlistClick(); });
-    on(form.miNewFeedMix, [this] { miNewFeedMixClick(); });
-    on(form.miSaveStableAndHorses, [this] { miSaveStableAndHorsesClick(); });
-    on(form.miMainDeleteStable, [this] { miMainDeleteStableClick(); });
-    connect(form.btnNewHorse, &QToolButton::clicked, this, [this] { miOpprettHestClick(); });
-    onButton(form.btnSaveOpenWindowsData, [this] { btnSaveOpenWindowsDataClick(); });
-    on(form.miBackupData, [this] { miBackupDataClick(); });
-    on(form.miImportStable, [this] { miImportStableClick(); });
-    on(form.miImportFeedlist, [this] { miImportFeedlistClick(); });
-    // The XML model's stable import sits beside the stable import of the File menu.
-    auto *importXml = new QAction(shelltexts::ImporteerXmlStal, form.miFile1);
-    importXml->setObjectName(QStringLiteral("miImportXmlStable"));
-    form.miFile1->insertAction(form.miImportFeedlist, importXml);
-    on(importXml, [this] { miImportXmlStableClick(); });
-
-    on(form.miDisableFeedUpdateFromVendrel, [this] { miDisableFeedUpdateFromVendrelClick(); });
-    connect(form.lblResetFeedDownload, &TClickLabel::clicked, this, [this] { miDisableFeedUpdateFromVendrelClick(); });
-    connect(this, &MainCommands::feedUpdateSwitched, &form, [&form] {
-        form.miDisableFeedUpdateFromVendrel->setText(FeedUpdateMenuCaption());
-        form.lblResetFeedDownload->setVisible(HasPreferences() && preferences().DisableFeedUpdateFromVendrel());
-    });
-    on(form.miShowEPObject, [this] { miShowEPObjectClick(); });
-    // The requirement editor: the tool bar's requirement button and its Configurations item.
-    auto *requirementEditor = new QAction(horsetexts::Behoefte, form.miConfigurations);
-    requirementEditor->setObjectName(QStringLiteral("miRequirementEditor"));
-    form.miConfigurations->insertAction(form.miShowEPObject, requirementEditor);
-    on(requirementEditor, [] { OpenRequirementEditor(); });
-    onButton(form.btnBehov, [] { OpenRequirementEditor(); });
-    on(form.miHavrionServer, [this, &form] { miHavrionServerClick(&form); });
-
-    on(form.miEnkElepost, [this] { miEnkElepostClick(); });
-    connect(form.miEpoststalloghester, &QAction::triggered, this, [this] { miEpoststalloghesterClick(); });
-
-    on(form.miAbout, [this] { miAboutClick(Page::About); });
-    on(form.miStartInformation, [this] { miAboutClick(Page::StartInformation); });
-    on(form.miNorms, [this] { miAboutClick(Page::Norms); });
-    on(form.miDigestion, [this] { miAboutClick(Page::Digestion); });
-    onButton(form.btnStartHelp, [this] { miAboutClick(Page::StartInformation); });
-    connect(form.miUpdate, &QAction::triggered, this, [this, &form] { showNewVersionArticle(form.miUpdate->text()); });
-    connect(form.lblGetNewVersion, &TClickLabel::clicked, this, [this, &form] {
-        showNewVersionArticle(form.miUpdate->text());
-        form.ExitForHavrionDownload();
-    });
-    onButton(form.btnMyPage, [this] { btnMyPageClick(shellState().userNumber); });
-    on(form.miOpenSourceInfo, [this] { miOpenSourceInfoClick(); });
-    connect(form.miOpenSourceListDownload, &QAction::triggered, this,
-            [this, &form] { miOpenSourceListDownloadClick(form); });
-    connect(form.lblCurrentInfopage, &TClickLabel::clicked, this,
-            [this, &form] { lblCurrentInfopageClick(form.lblCurrentInfopage->text()); });
-
-    on(form.miOpprettModellStall, [this] { miOpprettModellStallClick(); });
-    on(form.miOpprettModellhester, [this] { miOpprettModellhesterClick(); });
-    on(form.miSlettModellhester, [this] { miSlettModellhesterClick(); });
-
-    connect(this, &MainCommands::programFunctionsChanged, &form, &Tmainform::SetProgramFunctions);
-    m_tree.setOpenSourceRemoved([&form] { form.InitializeOpenSourceHandling(); });
-}
-
-void MainCommands::SetProgramFunctions(Tmainform &form) const
-{
-    form.btnNewHorse->setEnabled(m_reg.AntallStallerRegistrert() > 0);
-    // A command the run's state rules out says why in its tooltip.
-    const auto apply = [](QAction *action, const ProgramFunction &function) {
-        action->setEnabled(function.enabled);
-        action->setToolTip(function.enabled ? QString() : function.reason);
-    };
-    apply(form.miUpdate, UpdateFunction(shellState().online, shellState().newVersion));
-    apply(form.miOpenSourceListDownload,
-          OpenSourceDownloadFunction(shellState().online, form.OpenSourceDownloadAllowed));
-    // The mail windows of a stable or horse come through the window manager.
-    form.miEpoststalloghester->setEnabled(CanOpenMail());
-    // My page is the page of the user's number (entered in the preferences dialog).
-    const ProgramFunction myPage = MyPageFunction(shellState().userNumber);
-    form.btnMyPage->setEnabled(myPage.enabled);
-    form.btnMyPage->setToolTip(myPage.enabled ? shelltexts::MijnPagina : myPage.reason);
-}
-
 // ---- File ---------------------------------------------------------------------------------------
 
 void MainCommands::miMainNewStableClick()
@@ -466,13 +375,14 @@ void MainCommands::miEnkElepostClick() { SendMapi_RapWareMail(QString(), QString
 
 void MainCommands::miOpenSourceListDownloadClick(Tmainform &form)
 {
-    if (!HasPreferences() || !form.OpenSourceController)
+    TOpenSourceController *controller = form.openSourceController();
+    if (!HasPreferences() || !controller)
         return;
     TPreferences &prefs = preferences();
     const int country = prefs.GSpraakNr();
     const QString file = prefs.FeedsDirectory() + TOpenSourceController::OpenSourceFeedListFileName(country);
     const bool exists = QFileInfo(file).isFile();
-    const QDate lastUpdate = form.OpenSourceController->LastFeedListUpdate(country);
+    const QDate lastUpdate = controller->LastFeedListUpdate(country);
     userMessages().information(
         OpenSourceDiagnosticsText(country, file, exists, prefs.OpenSourceLastDownloadDate(), lastUpdate));
     prefs.SetOpenSourceLastDownloadDate(clock().today().addDays(-1));

@@ -32,12 +32,6 @@ public:
 
     MainCommands(ModelRegister &reg, MainTree &tree, QMdiArea &mdi, QObject *parent = nullptr);
 
-    // Connects the main window's menus, buttons and labels to the commands. Commands whose
-    // window is not part of the program stay disabled.
-    void wire(Tmainform &form);
-    // The commands' part of the main window's SetProgramFunctions.
-    void SetProgramFunctions(Tmainform &form) const;
-
     // ---- File -------------------------------------------------------------------------------------
     void miMainNewStableClick();
     void miMainNewFeedlistClick();

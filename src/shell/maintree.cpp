@@ -50,11 +50,11 @@ bool isMixList(const TForListe *list) { return list && list->ForListeType == For
 
 void CloseFeedListWindow(TForListe &list) { CloseWindows(list); }
 
-MainTree::MainTree(ModelRegister &reg, QWidget *parent)
-    : QTreeView(parent), m_model(new RegisterTreeModel(reg, this)), m_popup(new QMenu(this))
+MainTree::MainTree(ModelRegister &reg, QWidget *parent) : MainTree(parent) { setRegister(reg); }
+
+MainTree::MainTree(QWidget *parent) : QTreeView(parent), m_popup(new QMenu(this))
 {
     setObjectName(QStringLiteral("tvAll"));
-    setModel(m_model);
     header()->hide();
     setUniformRowHeights(true);
     setEditTriggers(QAbstractItemView::EditKeyPressed);
@@ -76,6 +76,13 @@ MainTree::MainTree(ModelRegister &reg, QWidget *parent)
     m_popDefineBreed = addPopupItem("popDefineBreed", &MainTree::popDefineBreedClick);
 
     connect(this, &QAbstractItemView::doubleClicked, this, &MainTree::OpenNode);
+}
+
+void MainTree::setRegister(ModelRegister &reg)
+{
+    Q_ASSERT(!m_model);
+    m_model = new RegisterTreeModel(reg, this);
+    setModel(m_model);
     connect(m_model, &RegisterTreeModel::selectRequested, this, [this](const QModelIndex &index) {
         if (!index.isValid())
             return;

@@ -26,7 +26,12 @@ class MainTree : public QTreeView {
     Q_OBJECT
 public:
     explicit MainTree(ModelRegister &reg, QWidget *parent = nullptr);
+    // As a Designer form creates it: the tree shows nothing until setRegister.
+    explicit MainTree(QWidget *parent);
     ~MainTree() override;
+
+    // The register the tree shows; once, before the tree is used.
+    void setRegister(ModelRegister &reg);
 
     RegisterTreeModel *registerModel() const { return m_model; }
     // The MDI area whose windows the tree opens and cascades.
@@ -77,7 +82,7 @@ private:
     void showWindow(QObject *windowObject);
     void cascade();
 
-    RegisterTreeModel *m_model;
+    RegisterTreeModel *m_model = nullptr;
     QPointer<QMdiArea> m_mdi;
     std::function<void()> m_saveOpenWindows;
     std::function<void()> m_openSourceRemoved;

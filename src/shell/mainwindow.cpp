@@ -22,7 +22,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 #include "feeds/feedtexts.h"
 #include "feeds/opensourcecontroller.h"
@@ -30,6 +29,7 @@
 #include "foundation/componenttext.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
+#include "foundation/programfunctions.h"
 #include "foundation/shellstate.h"
 #include "foundation/shopmode.h"
 #include "foundation/textroutines.h"
@@ -44,6 +44,7 @@
 #include "register/modelregister.h"
 #include "register/programclosing.h"
 #include "register/programstart.h"
+#include "register/registercommands.h"
 #include "register/registertexts.h"
 #include "register/startswitch.h"
 #include "shell/frmhavriondownload.h"
@@ -54,6 +55,7 @@
 #include "shell/registertreemodel.h"
 #include "shell/shelltexts.h"
 #include "shell/startcommand.h"
+#include "ui_mainwindow.h"
 #include "widgets/clicklabel.h"
 #include "widgets/imagelist.h"
 #include "widgets/mdichildwindow.h"
@@ -78,40 +80,6 @@ namespace havrion {
 
 namespace {
 
-QAction *addItem(QMenu *menu, const char *name, const QString &text)
-{
-    auto *a = menu->addAction(text);
-    a->setObjectName(QLatin1String(name));
-    a->setEnabled(false);  // enabled once its command is part of the program
-    return a;
-}
-
-QMenu *addMenu(QMenuBar *bar, const char *name, const QString &title)
-{
-    QMenu *m = bar->addMenu(title);
-    m->setObjectName(QLatin1String(name));
-    // A command that cannot be used says why in its tooltip.
-    m->setToolTipsVisible(true);
-    return m;
-}
-
-QToolButton *addButton(QToolBar *bar, const char *name, int image, const QString &text, const QString &toolTip,
-                       QAction **carrier = nullptr)
-{
-    auto *b = new QToolButton(bar);
-    b->setObjectName(QLatin1String(name));
-    b->setText(text);
-    b->setToolTip(toolTip);
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    if (image >= 0)
-        b->setIcon(TImageList::icon(image));
-    b->setEnabled(false);
-    QAction *a = bar->addWidget(b);
-    if (carrier)
-        *carrier = a;
-    return b;
-}
-
 // The caption of the command and the label that show the folders for documents.
 QString ShowFoldersCaption()
 {
@@ -121,26 +89,22 @@ QString ShowFoldersCaption()
 }  // namespace
 
 Tmainform::Tmainform(QWidget *parent)
-    : QMainWindow(parent), m_mdi(new QMdiArea(this)), m_register(std::make_unique<ModelRegister>())
+    : QMainWindow(parent), ui(std::make_unique<Ui::Tmainform>()), m_register(std::make_unique<ModelRegister>())
 {
-    setObjectName(QStringLiteral("frmMain"));
+    ui->setupUi(this);
     setWindowTitle(foundationtexts::ProductName);
     // The program's horse head, as on the splash: every window without an icon of its own
     // (the contacts, the find window) shows it instead of the toolkit's logo.
     if (QApplication::windowIcon().isNull())
         QApplication::setWindowIcon(TImageList::icon(19));
-    buildMenus();
-    buildToolBar();
-    buildNavigation();
-    m_commands = new MainCommands(*m_register, *tvAll, *m_mdi, this);
-    m_commands->wire(*this);
-    lblOffline = new QLabel(shelltexts::OfflineGeenServer, this);
-    lblOffline->setObjectName(QStringLiteral("lblOffline"));
-    lblOffline->hide();
-    statusBar()->addPermanentWidget(lblOffline);
-    resize(1024, 720);
-    Oversett();
+    ui->tvAll->setRegister(*m_register);
+    ui->tvAll->setMdiArea(ui->mdiArea);
+    dressForm();
+    m_commands = new MainCommands(*m_register, *ui->tvAll, *ui->mdiArea, this);
     installWindows();
+    registerWelcomeWindow();
+    wireCommands();
+    Oversett();
 #ifndef QT_NO_SESSIONMANAGER
     // The end of the desktop session closes the program as its close box does; a Cancel
     // keeps the session from ending.
@@ -153,21 +117,252 @@ Tmainform::Tmainform(QWidget *parent)
             manager.cancel();
     });
 #endif
-    wireWelcomeAndPreferences();
     installShopMode();
+}
+
+QMdiArea *Tmainform::mdiArea() const { return ui->mdiArea; }
+
+void Tmainform::dressForm()
+{
+    // Each command with its caption; Oversett sets only the captions that follow the program's state.
+    const std::pair<QMenu *, QString> menus[] = {
+        {ui->miFile1, feedtexts::Bestand},
+        {ui->miConfigurations, shelltexts::Configuraties},
+        {ui->miPreferences, windowtexts::ConfigureerProgramma},
+        {ui->miMail, UpperFirst(foundationtexts::Email)},
+        {ui->miWindow, shelltexts::Schermen},
+        {ui->miHelp, windowtexts::Help},
+        {ui->miModelHorses, registertexts::ModelPaardenstal},
+    };
+    for (const auto &[menu, title] : menus)
+        menu->setTitle(title);
+    const QChar blank = QLatin1Char(' ');
+    const std::pair<QAction *, QString> items[] = {
+        {ui->miMainNewStable, shelltexts::MaakNieuweStal},
+        {ui->miMainNewFeedlist, windowtexts::MaakNieuweVoerlijst},
+        {ui->miNewFeedMix,
+         windowtexts::Maak + blank + LowerFirst(foundationtexts::Nieuwe) + blank + LowerFirst(feedtexts::Voedermix)},
+        {ui->miSaveStableAndHorses, shelltexts::BewaarStalEnPaarden},
+        {ui->miMainDeleteStable, foundationtexts::Verwijder + blank + registertexts::Stal.toLower()},
+        {ui->miBackupData, registertexts::BackupData + QStringLiteral(" (") + shelltexts::Stallen +
+                               QStringLiteral(", ") + LowerFirst(horsetexts::Paarden) + QLatin1Char(')')},
+        {ui->miChangeSaveFolder, ShowFoldersCaption()},
+        {ui->miImportStable, shelltexts::ImporteerStal},
+        // The XML model's stable import sits beside the stable import.
+        {ui->miImportXmlStable, shelltexts::ImporteerXmlStal},
+        {ui->miImportFeedlist, shelltexts::ImporteerVoederlijst},
+        {ui->miUpdate, windowtexts::UpdateVanInternet},
+        {ui->FileExitItem, windowtexts::Sluiten},
+        {ui->miContacts, windowtexts::Contacten},
+        {ui->miCompanyDefinition, windowtexts::InformatieOver + blank + LowerFirst(windowtexts::Bedrijf) +
+                                      QStringLiteral(", ") + LowerFirst(windowtexts::UniversiteitSchool)},
+        {ui->miNutrients, feedxmltexts::Nutrient},
+        {ui->miRequirementCalculation, windowtexts::BerekeningBehoefte},
+        {ui->miEnergyProteinRules, windowtexts::EnergyProteinRules},
+        {ui->miDiagnostics, windowtexts::Diagnostiek},
+        {ui->miProxySettings, shelltexts::ProxySettings},
+        // The requirement editor, as the tool bar's requirement button.
+        {ui->miRequirementEditor, horsetexts::Behoefte},
+        {ui->miShowEPObject, shelltexts::BerekeningEnergieEiwit},
+        {ui->miShowTreatmentsInfo, foundationtexts::InformatieBehandeling},
+        {ui->miPrinterSetup, windowtexts::Printerinstelling},
+        {ui->miHavrionServer, registertexts::HavrionServer},
+        {ui->miEnkElepost, shelltexts::StandardEmail},
+        {ui->miEpoststalloghester, UpperFirst(foundationtexts::Email) + blank + LowerFirst(registertexts::Stal) +
+                                       QLatin1Char('/') + LowerFirst(horsetexts::Paard)},
+        {ui->miCascadeWindows, shelltexts::RuimBeeldschermenOp},
+        {ui->miShowWelcomeWindow, shelltexts::Toon + blank + LowerFirst(shelltexts::StarthelpScherm)},
+        {ui->miAbout, shelltexts::BetreftHavrion},
+        {ui->miStartInformation, shelltexts::InformatieOmOpTeBeginnen},
+        {ui->miNorms, shelltexts::Normen},
+        {ui->miDigestion, shelltexts::VerteringEnMetabolisme},
+        {ui->miOpprettModellStall, windowtexts::Maak + blank + LowerFirst(registertexts::ModelPaardenstal)},
+        {ui->miOpprettModellhester, windowtexts::Maak + blank + LowerFirst(shelltexts::ModelPaarden)},
+        {ui->miSlettModellhester, foundationtexts::Verwijder + blank + LowerFirst(shelltexts::ModelPaarden)},
+        {ui->miOpenSourceListDownload, feedtexts::Download + QStringLiteral(": ") + registertexts::OpenSource + blank +
+                                           LowerFirst(feedtexts::Voederlijst)},
+        {ui->miOpenSourceInfo,
+         windowtexts::Help + QStringLiteral(": ") + registertexts::OpenSource + blank + LowerFirst(feedtexts::Voeders)},
+    };
+    for (const auto &[action, text] : items)
+        action->setText(text);
+    ui->FileExitItem->setShortcut(QKeySequence::Quit);
+
+    // The tool bar: each button shows its action and is named after it (actX shows as btnX).
+    const struct {
+        QAction *action;
+        QString text;
+        QString toolTip;
+        int image;
+    } tools[] = {
+        {ui->actStartHelp, windowtexts::Help, windowtexts::Help, -1},
+        {ui->actMyPage, shelltexts::MijnPagina, QString(), -1},
+        {ui->actShopKeeper, shelltexts::ShopAdmin, QString(), -1},
+        {ui->actExtra, shelltexts::Extra, QString(), -1},
+        {ui->actNewStable, shelltexts::NieuweStal, shelltexts::NieuweStal, 18},
+        {ui->actNewHorse, windowtexts::NieuwPaard, windowtexts::NieuwPaard, 19},
+        {ui->actBehov, horsetexts::Behoefte, QString(), -1},
+        {ui->actFindHorse, windowtexts::Zoeken, shelltexts::VindEenPaard, -1},
+        {ui->actSaveOpenWindowsData, shelltexts::SluitVenster, shelltexts::BewaarDataOpenSchermen, -1},
+        {ui->actOpenSource, registertexts::OpenSource, shelltexts::KlikOpenSource, 20},
+        {ui->actClose, windowtexts::Sluiten, shelltexts::SluitHavrionAf, -1},
+    };
+    for (const auto &tool : tools) {
+        tool.action->setText(tool.text);
+        tool.action->setToolTip(tool.toolTip);
+        if (tool.image >= 0)
+            tool.action->setIcon(TImageList::icon(tool.image));
+        QWidget *button = ui->ToolBar2->widgetForAction(tool.action);
+        button->setObjectName(QStringLiteral("btn") + tool.action->objectName().mid(3));
+        // Reached with the Tab key too, as the window's other controls are.
+        button->setFocusPolicy(Qt::TabFocus);
+    }
+    // The open-source button opens its menu at once.
+    auto *openSource = qobject_cast<QToolButton *>(ui->ToolBar2->widgetForAction(ui->actOpenSource));
+    openSource->setMenu(ui->PopOpenSource);
+    openSource->setPopupMode(QToolButton::InstantPopup);
+    // The language box shows the system's language only.
+    m_language = new QComboBox(ui->ToolBar2);
+    m_language->setObjectName(QStringLiteral("cbLanguage"));
+    m_language->setEnabled(false);
+    ui->ToolBar2->insertWidget(ui->actBehov, m_language)->setObjectName(QStringLiteral("actLanguage"));
+
+    ui->pcNavigate->setTabText(ui->pcNavigate->indexOf(ui->tsVersion), shelltexts::Versie);
+    ui->lblShowWelcomepage->setText(ShowFoldersCaption());
+    ui->lblResetFeedDownload->setText(shelltexts::HerstelVoederdownload);
+    // In the status bar: the run works off-line because no server is configured.
+    m_offline = new QLabel(shelltexts::OfflineGeenServer, this);
+    m_offline->setObjectName(QStringLiteral("lblOffline"));
+    m_offline->hide();
+    ui->StatusBar1->addPermanentWidget(m_offline);
+
+    // A window that reaches past the work area is scrolled to, as in the classic MDI client
+    // (the form's scroll-bar policies). Without scroll bars the area's minimum size would be
+    // its largest window's, and the main window would grow to it whenever a big window opens
+    // (wider than a small screen, and at the start laid out and painted a second time once
+    // the welcome window opens). The area paints its whole background itself: the main window
+    // need not fill it first.
+    ui->mdiArea->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    ui->splMain->setStretchFactor(0, 0);
+    ui->splMain->setStretchFactor(1, 1);
+    ui->splMain->setSizes({260, 764});
+    // The tree has the keyboard when the window first shows, not the first link label.
+    ui->tvAll->setFocus();
+}
+
+void Tmainform::wireCommands()
+{
+    MainCommands *commands = m_commands;
+    using Page = MainCommands::Page;
+    // A command that is wired is enabled; the ones whose use hangs on the program's state
+    // (new horse, update, the stable or horse mail, the open-source download) are enabled
+    // by SetProgramFunctions.
+    const auto on = [this](QAction *action, auto handler, bool enable = true) {
+        connect(action, &QAction::triggered, this, handler);
+        if (enable)
+            action->setEnabled(true);
+    };
+    const auto onLink = [this](TClickLabel *label, auto handler) {
+        connect(label, &TClickLabel::clicked, this, handler);
+    };
+
+    // ---- File
+    on(ui->miMainNewStable, [commands] { commands->miMainNewStableClick(); });
+    on(ui->actNewStable, [commands] { commands->miMainNewStableClick(); });
+    on(
+        ui->actNewHorse, [commands] { commands->miOpprettHestClick(); }, false);
+    on(ui->miMainNewFeedlist, [commands] { commands->miMainNewFeedlistClick(); });
+    on(ui->miNewFeedMix, [commands] { commands->miNewFeedMixClick(); });
+    on(ui->miSaveStableAndHorses, [commands] { commands->miSaveStableAndHorsesClick(); });
+    on(ui->miMainDeleteStable, [commands] { commands->miMainDeleteStableClick(); });
+    on(ui->actSaveOpenWindowsData, [commands] { commands->btnSaveOpenWindowsDataClick(); });
+    on(ui->miBackupData, [commands] { commands->miBackupDataClick(); });
+    on(ui->miChangeSaveFolder, [this] { showSaveFolderPage(); });
+    onLink(ui->lblShowWelcomepage, [this] { showSaveFolderPage(); });
+    on(ui->miImportStable, [commands] { commands->miImportStableClick(); });
+    on(ui->miImportXmlStable, [commands] { commands->miImportXmlStableClick(); });
+    on(ui->miImportFeedlist, [commands] { commands->miImportFeedlistClick(); });
+    on(
+        ui->miUpdate, [this, commands] { commands->showNewVersionArticle(ui->miUpdate->text()); }, false);
+    onLink(ui->lblGetNewVersion, [this, commands] {
+        commands->showNewVersionArticle(ui->miUpdate->text());
+        ExitForHavrionDownload();
+    });
+    on(ui->FileExitItem, [this] { close(); });
+    on(ui->actClose, [this] { close(); });
+
+    // ---- Configurations
+    on(ui->miContacts, [] { OpenPersonRegister(); });
+    const struct {
+        QAction *item;
+        const char *page;
+    } pages[] = {{ui->miCompanyDefinition, "tsConsultant"},     {ui->miNutrients, "tsNutrients"},
+                 {ui->miEnergyProteinRules, "tsEnergyProtein"}, {ui->miRequirementCalculation, "tsRequirements"},
+                 {ui->miDiagnostics, "tsDiagnostics"},          {ui->miProxySettings, "tsProxy"},
+                 {ui->miShowTreatmentsInfo, "tsTreatments"}};
+    for (const auto &p : pages) {
+        const QString page = QLatin1String(p.page);
+        on(p.item, [this, page] { ShowPreferencesPage(page); });
+    }
+    on(ui->miPrinterSetup, [this] { preferencesDialog().btnPrinterSetupClick(); });
+    on(ui->miDisableFeedUpdateFromVendrel, [commands] { commands->miDisableFeedUpdateFromVendrelClick(); });
+    onLink(ui->lblResetFeedDownload, [commands] { commands->miDisableFeedUpdateFromVendrelClick(); });
+    connect(commands, &MainCommands::feedUpdateSwitched, this, [this] {
+        ui->miDisableFeedUpdateFromVendrel->setText(FeedUpdateMenuCaption());
+        ui->lblResetFeedDownload->setVisible(HasPreferences() && preferences().DisableFeedUpdateFromVendrel());
+    });
+    on(ui->miShowEPObject, [commands] { commands->miShowEPObjectClick(); });
+    on(ui->miRequirementEditor, [] { OpenRequirementEditor(); });
+    on(ui->actBehov, [] { OpenRequirementEditor(); });
+    on(ui->miHavrionServer, [this, commands] { commands->miHavrionServerClick(this); });
+
+    // ---- Mail and windows
+    on(ui->miEnkElepost, [commands] { commands->miEnkElepostClick(); });
+    on(
+        ui->miEpoststalloghester, [commands] { commands->miEpoststalloghesterClick(); }, false);
+    on(ui->miCascadeWindows, [commands] { commands->miCascadeWindowsClick(); });
+    on(ui->miShowWelcomeWindow, [this] { ShowWelcomeWindow(); });
+    on(ui->actFindHorse, [this] { btnFindHorseClick(); });
+
+    // ---- Help and web pages
+    on(ui->miAbout, [commands] { commands->miAboutClick(Page::About); });
+    on(ui->miStartInformation, [commands] { commands->miAboutClick(Page::StartInformation); });
+    on(ui->miNorms, [commands] { commands->miAboutClick(Page::Norms); });
+    on(ui->miDigestion, [commands] { commands->miAboutClick(Page::Digestion); });
+    on(ui->actStartHelp, [commands] { commands->miAboutClick(Page::StartInformation); });
+    on(ui->actMyPage, [commands] { commands->btnMyPageClick(shellState().userNumber); });
+    on(ui->miOpenSourceInfo, [commands] { commands->miOpenSourceInfoClick(); });
+    on(
+        ui->miOpenSourceListDownload, [this, commands] { commands->miOpenSourceListDownloadClick(*this); }, false);
+    onLink(ui->lblCurrentInfopage,
+           [this, commands] { commands->lblCurrentInfopageClick(ui->lblCurrentInfopage->text()); });
+
+    // ---- Model horses
+    on(ui->miOpprettModellStall, [commands] { commands->miOpprettModellStallClick(); });
+    on(ui->miOpprettModellhester, [commands] { commands->miOpprettModellhesterClick(); });
+    on(ui->miSlettModellhester, [commands] { commands->miSlettModellhesterClick(); });
+
+    // ---- Shop mode: the staff's button and the set-up window's OK (enabled by SetShopFunctions)
+    on(
+        ui->actShopKeeper, [this] { btnShopKeeperClick(); }, false);
+    on(
+        ui->actExtra, [this] { btnExtraClick(); }, false);
+
+    connect(commands, &MainCommands::programFunctionsChanged, this, &Tmainform::SetProgramFunctions);
+    ui->tvAll->setOpenSourceRemoved([this] { InitializeOpenSourceHandling(); });
 }
 
 void Tmainform::installWindows()
 {
     // One manager maps the model's objects to their windows in this window's MDI area; the
     // model, the tree, the menus and the other windows open windows only through it.
-    m_windows = new WindowManager(m_mdi, this);
+    m_windows = new WindowManager(ui->mdiArea, this);
     m_windows->install();
     RegisterHorseWindow(*m_windows, {[](THest &horse, const QString &attachment) { OpenMail(horse, attachment); },
                                      [this] { ShowPreferencesPage(QStringLiteral("tsTreatments")); }});
     RegisterRequirementEditor(*m_windows, {m_register.get()});
     auto *feedListWindows = new ForListeWindows(*m_windows, m_register.get(), this);
-    feedListWindows->setNewFeedlistCommand([this] { miMainNewFeedlist->trigger(); });
+    feedListWindows->setNewFeedlistCommand([this] { ui->miMainNewFeedlist->trigger(); });
     feedListWindows->setEditEPSetting([this](int index) {
         ShowPreferencesPage(QStringLiteral("tsEnergyProtein"));
         preferencesDialog().lbEPListeDblClick(index);
@@ -177,22 +372,18 @@ void Tmainform::installWindows()
     RegisterFeedListInfoWindow(*m_windows, {m_register.get()});
     // The feed-mixing window; a horse a mix went to opens as its tree node does.
     RegisterFeedCalcWindow(*m_windows, {m_register.get(), [this](QObject &object) {
-                                            tvAll->selectObject(&object);
-                                            tvAll->OpenNode(tvAll->registerModel()->indexOf(&object));
+                                            ui->tvAll->selectObject(&object);
+                                            ui->tvAll->OpenNode(ui->tvAll->registerModel()->indexOf(&object));
                                         }});
     RegisterStableWindow(*m_windows, {m_register.get(), [this] { SetProgramFunctions(); }});
     RegisterXmlStableWindow(*m_windows, {m_register.get(), [this] { SetProgramFunctions(); }});
     // The find window opens what it found as a double-click in the tree does.
     RegisterFindWindow(*m_windows, {[this](QObject &object) {
-        tvAll->selectObject(&object);
-        tvAll->OpenNode(tvAll->registerModel()->indexOf(&object));
+        ui->tvAll->selectObject(&object);
+        ui->tvAll->OpenNode(ui->tvAll->registerModel()->indexOf(&object));
     }});
     // The person register over the address book: Configurations > Contacts and the owner boxes.
     RegisterPersonWindow(*m_windows);
-    miContacts->setEnabled(true);
-    connect(miContacts, &QAction::triggered, this, [] { OpenPersonRegister(); });
-    btnFindHorse->setEnabled(true);
-    connect(btnFindHorse, &QToolButton::clicked, this, &Tmainform::btnFindHorseClick);
     // The mail window (one of the shared windows, once they are made) for a horse.
     m_windows->setMail(
         [](QObject &object, const QString &attachment) {
@@ -216,8 +407,8 @@ void Tmainform::InitialiserMain2()
     if (shellState().newVersion)
         ExitForHavrionDownload();
     const StartCommandResult started = RunStartCommand(*m_register);
-    lblFeedlistInfo->setText(started.feedlistInfo);
-    lblFeedlistInfo->show();
+    ui->lblFeedlistInfo->setText(started.feedlistInfo);
+    ui->lblFeedlistInfo->show();
     SetProgramFunctions();
     if (ShopMode())
         StartShopMode();
@@ -256,7 +447,7 @@ bool Tmainform::FormClose()
     // 1. The open windows, the last first; each asks about its object's changes. A window
     // that stays open (Cancel, or a save that failed) keeps the program open.
     QSet<const QObject *> asked;
-    const QList<QMdiSubWindow *> subs = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    const QList<QMdiSubWindow *> subs = ui->mdiArea->subWindowList(QMdiArea::CreationOrder);
     QList<QPointer<QMdiSubWindow>> guarded(subs.cbegin(), subs.cend());
     for (auto it = guarded.crbegin(); it != guarded.crend(); ++it) {
         QMdiSubWindow *sub = *it;
@@ -331,210 +522,38 @@ void Tmainform::btnFindHorseClick()
 
 HttpClient &Tmainform::Vendrelhttp() const { return vendrelHttp(); }
 
-void Tmainform::buildMenus()
-{
-    // Each command with its caption; Oversett sets only the captions that follow the program's state.
-    QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("MenuMain"));
-    miFile1 = addMenu(bar, "miFile1", feedtexts::Bestand);
-    miMainNewStable = addItem(miFile1, "miMainNewStable", shelltexts::MaakNieuweStal);
-    miMainNewFeedlist = addItem(miFile1, "miMainNewFeedlist", windowtexts::MaakNieuweVoerlijst);
-    miNewFeedMix = addItem(miFile1, "miNewFeedMix",
-                           windowtexts::Maak + QLatin1Char(' ') + LowerFirst(foundationtexts::Nieuwe) +
-                               QLatin1Char(' ') + LowerFirst(feedtexts::Voedermix));
-    miSaveStableAndHorses = addItem(miFile1, "miSaveStableAndHorses", shelltexts::BewaarStalEnPaarden);
-    miMainDeleteStable = addItem(miFile1, "miMainDeleteStable",
-                                 foundationtexts::Verwijder + QLatin1Char(' ') + registertexts::Stal.toLower());
-    miFile1->addSeparator();
-    miBackupData = addItem(miFile1, "miBackupData",
-                           registertexts::BackupData + QStringLiteral(" (") + shelltexts::Stallen +
-                               QStringLiteral(", ") + LowerFirst(horsetexts::Paarden) + QLatin1Char(')'));
-    miChangeSaveFolder = addItem(miFile1, "miChangeSaveFolder", ShowFoldersCaption());
-    miImportStable = addItem(miFile1, "miImportStable", shelltexts::ImporteerStal);
-    miImportFeedlist = addItem(miFile1, "miImportFeedlist", shelltexts::ImporteerVoederlijst);
-    miUpdate = addItem(miFile1, "miUpdate", windowtexts::UpdateVanInternet);
-    miFile1->addSeparator();
-    FileExitItem = addItem(miFile1, "FileExitItem", windowtexts::Sluiten);
-    FileExitItem->setEnabled(true);
-    FileExitItem->setShortcut(QKeySequence::Quit);
-    connect(FileExitItem, &QAction::triggered, this, &QWidget::close);
-
-    miConfigurations = addMenu(bar, "miConfigurations", shelltexts::Configuraties);
-    miContacts = addItem(miConfigurations, "miContacts", windowtexts::Contacten);
-    miPreferences = miConfigurations->addMenu(windowtexts::ConfigureerProgramma);
-    miPreferences->setObjectName(QStringLiteral("miPreferences"));
-    miCompanyDefinition = addItem(miPreferences, "miCompanyDefinition",
-                                  windowtexts::InformatieOver + QLatin1Char(' ') + LowerFirst(windowtexts::Bedrijf) +
-                                      QStringLiteral(", ") + LowerFirst(windowtexts::UniversiteitSchool));
-    miNutrients = addItem(miPreferences, "miNutrients", feedxmltexts::Nutrient);
-    miRequirementCalculation = addItem(miPreferences, "miRequirementCalculation", windowtexts::BerekeningBehoefte);
-    miEnergyProteinRules = addItem(miPreferences, "miEnergyProteinRules", windowtexts::EnergyProteinRules);
-    miDiagnostics = addItem(miPreferences, "miDiagnostics", windowtexts::Diagnostiek);
-    miProxySettings = addItem(miPreferences, "miProxySettings", shelltexts::ProxySettings);
-    miDisableFeedUpdateFromVendrel = addItem(miConfigurations, "miDisableFeedUpdateFromVendrel", QString());
-    miShowEPObject = addItem(miConfigurations, "miShowEPObject", shelltexts::BerekeningEnergieEiwit);
-    miShowTreatmentsInfo = addItem(miConfigurations, "miShowTreatmentsInfo", foundationtexts::InformatieBehandeling);
-    miPrinterSetup = addItem(miConfigurations, "miPrinterSetup", windowtexts::Printerinstelling);
-    miHavrionServer = addItem(miConfigurations, "miHavrionServer", registertexts::HavrionServer);
-
-    miMail = addMenu(bar, "miMail", UpperFirst(foundationtexts::Email));
-    miEnkElepost = addItem(miMail, "miEnkElepost", shelltexts::StandardEmail);
-    miEpoststalloghester =
-        addItem(miMail, "miEpoststalloghester",
-                UpperFirst(foundationtexts::Email) + QLatin1Char(' ') + LowerFirst(registertexts::Stal) +
-                    QLatin1Char('/') + LowerFirst(horsetexts::Paard));
-
-    miWindow = addMenu(bar, "miWindow", shelltexts::Schermen);
-    miCascadeWindows = addItem(miWindow, "miCascadeWindows", shelltexts::RuimBeeldschermenOp);
-    miCascadeWindows->setEnabled(true);
-    connect(miCascadeWindows, &QAction::triggered, m_mdi, [this] { CascadeInsideArea(m_mdi); });
-    miShowWelcomeWindow = addItem(miWindow, "miShowWelcomeWindow",
-                                  shelltexts::Toon + QLatin1Char(' ') + LowerFirst(shelltexts::StarthelpScherm));
-
-    miHelp = addMenu(bar, "miHelp", windowtexts::Help);
-    miAbout = addItem(miHelp, "miAbout", shelltexts::BetreftHavrion);
-    miStartInformation = addItem(miHelp, "miStartInformation", shelltexts::InformatieOmOpTeBeginnen);
-    miNorms = addItem(miHelp, "miNorms", shelltexts::Normen);
-    miDigestion = addItem(miHelp, "miDigestion", shelltexts::VerteringEnMetabolisme);
-
-    miModelHorses = addMenu(bar, "miModelHorses", registertexts::ModelPaardenstal);
-    miOpprettModellStall = addItem(miModelHorses, "miOpprettModellStall",
-                                   windowtexts::Maak + QLatin1Char(' ') + LowerFirst(registertexts::ModelPaardenstal));
-    miOpprettModellhester = addItem(miModelHorses, "miOpprettModellhester",
-                                    windowtexts::Maak + QLatin1Char(' ') + LowerFirst(shelltexts::ModelPaarden));
-    miSlettModellhester = addItem(miModelHorses, "miSlettModellhester",
-                                  foundationtexts::Verwijder + QLatin1Char(' ') + LowerFirst(shelltexts::ModelPaarden));
-}
-
-void Tmainform::buildToolBar()
-{
-    ToolBar2 = addToolBar(QString());
-    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    ToolBar2->setMovable(false);
-    ToolBar2->setIconSize(QSize(24, 24));
-    btnStartHelp = addButton(ToolBar2, "btnStartHelp", -1, windowtexts::Help, windowtexts::Help);
-    btnMyPage = addButton(ToolBar2, "btnMyPage", -1, shelltexts::MijnPagina, QString(), &actMyPage);
-    btnShopKeeper = addButton(ToolBar2, "btnShopKeeper", -1, shelltexts::ShopAdmin, QString(), &actShopKeeper);
-    btnExtra = addButton(ToolBar2, "btnExtra", -1, shelltexts::Extra, QString(), &actExtra);
-    btnNewStable = addButton(ToolBar2, "btnNewStable", 18, shelltexts::NieuweStal, shelltexts::NieuweStal);
-    btnNewHorse = addButton(ToolBar2, "btnNewHorse", 19, windowtexts::NieuwPaard, windowtexts::NieuwPaard);
-    cbLanguage = new QComboBox(ToolBar2);
-    cbLanguage->setObjectName(QStringLiteral("cbLanguage"));
-    cbLanguage->setEnabled(false);  // shows the system's language only
-    actLanguage = ToolBar2->addWidget(cbLanguage);
-    btnBehov = addButton(ToolBar2, "btnBehov", -1, horsetexts::Behoefte, QString(), &actBehov);
-    btnFindHorse =
-        addButton(ToolBar2, "btnFindHorse", -1, windowtexts::Zoeken, shelltexts::VindEenPaard, &actFindHorse);
-    btnSaveOpenWindowsData = addButton(ToolBar2, "btnSaveOpenWindowsData", -1, shelltexts::SluitVenster,
-                                       shelltexts::BewaarDataOpenSchermen, &actSaveOpenWindowsData);
-    btnOpenSource =
-        addButton(ToolBar2, "btnOpenSource", 20, registertexts::OpenSource, shelltexts::KlikOpenSource, &actOpenSource);
-    PopOpenSource = new QMenu(btnOpenSource);
-    PopOpenSource->setObjectName(QStringLiteral("PopOpenSource"));
-    PopOpenSource->setToolTipsVisible(true);
-    miOpenSourceListDownload = addItem(PopOpenSource, "miOpenSourceListDownload",
-                                       feedtexts::Download + QStringLiteral(": ") + registertexts::OpenSource +
-                                           QLatin1Char(' ') + LowerFirst(feedtexts::Voederlijst));
-    miOpenSourceInfo = addItem(PopOpenSource, "miOpenSourceInfo",
-                               windowtexts::Help + QStringLiteral(": ") + registertexts::OpenSource + QLatin1Char(' ') +
-                                   LowerFirst(feedtexts::Voeders));
-    btnOpenSource->setMenu(PopOpenSource);
-    btnOpenSource->setPopupMode(QToolButton::InstantPopup);
-    btnOpenSource->setEnabled(true);
-    actOpenSource->setVisible(false);  // shown when the country has open-source lists
-    actShopKeeper->setVisible(false);  // shop mode only
-    actExtra->setVisible(false);
-    btnClose = addButton(ToolBar2, "btnClose", -1, windowtexts::Sluiten, shelltexts::SluitHavrionAf);
-    btnClose->setEnabled(true);
-    connect(btnClose, &QToolButton::clicked, this, &QWidget::close);
-}
-
-void Tmainform::buildNavigation()
-{
-    auto *splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("splMain"));
-    grbNavigate = new QWidget(splitter);
-    grbNavigate->setObjectName(QStringLiteral("grbNavigate"));
-    auto *nav = new QVBoxLayout(grbNavigate);
-    nav->setContentsMargins(2, 2, 2, 2);
-    pcNavigate = new QTabWidget(grbNavigate);
-    pcNavigate->setObjectName(QStringLiteral("pcNavigate"));
-    tsVersion = new QWidget;
-    tsVersion->setObjectName(QStringLiteral("tsVersion"));
-    auto *page = new QVBoxLayout(tsVersion);
-    lblHavrionVersion = new QLabel(tsVersion);
-    lblHavrionVersion->setObjectName(QStringLiteral("lblHavrionVersion"));
-    lblFeedlistInfo = new QLabel(tsVersion);
-    lblFeedlistInfo->setObjectName(QStringLiteral("lblFeedlistInfo"));
-    lblGetNewVersion = new TClickLabel(QString(), tsVersion);
-    lblGetNewVersion->setObjectName(QStringLiteral("lblGetNewVersion"));
-    lblGetNewVersion->setWordWrap(true);
-    QPalette notice = lblGetNewVersion->palette();
-    notice.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
-    lblGetNewVersion->setPalette(notice);
-    QFont bold = lblGetNewVersion->font();
-    bold.setBold(true);
-    lblGetNewVersion->setFont(bold);
-    lblGetNewVersion->hide();
-    lblCurrentInfopage = new TClickLabel(QString(), tsVersion);
-    lblCurrentInfopage->setObjectName(QStringLiteral("lblCurrentInfopage"));
-    lblShowWelcomepage = new TClickLabel(ShowFoldersCaption(), tsVersion);
-    lblShowWelcomepage->setObjectName(QStringLiteral("lblShowWelcomepage"));
-    lblShowWelcomepage->setWordWrap(true);
-    lblResetFeedDownload = new TClickLabel(shelltexts::HerstelVoederdownload, tsVersion);
-    lblResetFeedDownload->setObjectName(QStringLiteral("lblResetFeedDownload"));
-    lblResetFeedDownload->hide();
-    for (QLabel *l : {lblHavrionVersion, lblFeedlistInfo, static_cast<QLabel *>(lblGetNewVersion),
-                      static_cast<QLabel *>(lblCurrentInfopage), static_cast<QLabel *>(lblShowWelcomepage),
-                      static_cast<QLabel *>(lblResetFeedDownload)})
-        page->addWidget(l);
-    page->addStretch(1);
-    pcNavigate->addTab(tsVersion, shelltexts::Versie);
-    nav->addWidget(pcNavigate);
-    tvAll = new MainTree(*m_register, grbNavigate);
-    tvAll->setMdiArea(m_mdi);
-    nav->addWidget(tvAll, 1);
-    splitter->addWidget(grbNavigate);
-    m_mdi->setObjectName(QStringLiteral("mdiArea"));
-    // A window that reaches past the work area is scrolled to, as in the classic MDI client.
-    // Without scroll bars the area's minimum size would be its largest window's, and the
-    // main window would grow to it whenever a big window opens (wider than a small screen,
-    // and at the start laid out and painted a second time once the welcome window opens).
-    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // The area paints its whole background itself: the main window need not fill it first.
-    m_mdi->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    splitter->addWidget(m_mdi);
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 764});
-    setCentralWidget(splitter);
-    // The tree has the keyboard when the window first shows, not the first link label.
-    tvAll->setFocus();
-}
-
 void Tmainform::Oversett()
 {
     setWindowTitle(ServerChoice() == ProductionServer
                        ? foundationtexts::ProductName
                        : shelltexts::FeedServerCaption + GetActiveServerURL() + QStringLiteral(" ***"));
-    lblHavrionVersion->setText(shelltexts::ProgrammaVersie + QStringLiteral(":\n") + ShellState::ProgramVersionText());
-    lblCurrentInfopage->setText(horsetexts::ShopMailRelevant + QLatin1Char(' ') +
-                                UpperFirst(QLocale::system().standaloneMonthName(QDate::currentDate().month())));
+    ui->lblHavrionVersion->setText(shelltexts::ProgrammaVersie + QStringLiteral(":\n") +
+                                   ShellState::ProgramVersionText());
+    ui->lblCurrentInfopage->setText(horsetexts::ShopMailRelevant + QLatin1Char(' ') +
+                                    UpperFirst(QLocale::system().standaloneMonthName(QDate::currentDate().month())));
     const bool disabled = HasPreferences() && preferences().DisableFeedUpdateFromVendrel();
-    miDisableFeedUpdateFromVendrel->setText(disabled ? registertexts::FeedUpdateOn : registertexts::FeedUpdateOff);
-    lblResetFeedDownload->setVisible(disabled);
+    ui->miDisableFeedUpdateFromVendrel->setText(disabled ? registertexts::FeedUpdateOn : registertexts::FeedUpdateOff);
+    ui->lblResetFeedDownload->setVisible(disabled);
     SetProgramFunctions();
 }
 
 void Tmainform::SetProgramFunctions()
 {
-    lblOffline->setVisible(shellState().offlineByConfiguration);
-    miUpdate->setEnabled(false);  // the update article's viewer command is not part of the program yet
-    const bool shop = ShopMode();
-    actShopKeeper->setVisible(shop);
-    if (m_commands)
-        m_commands->SetProgramFunctions(*this);
+    m_offline->setVisible(shellState().offlineByConfiguration);
+    ui->actNewHorse->setEnabled(m_register->AntallStallerRegistrert() > 0);
+    // A command the run's state rules out says why in its tooltip.
+    const auto apply = [](QAction *action, const ProgramFunction &function) {
+        action->setEnabled(function.enabled);
+        action->setToolTip(function.enabled ? QString() : function.reason);
+    };
+    apply(ui->miUpdate, UpdateFunction(shellState().online, shellState().newVersion));
+    apply(ui->miOpenSourceListDownload, OpenSourceDownloadFunction(shellState().online, m_openSourceDownloadAllowed));
+    // The mail windows of a stable or horse come through the window manager.
+    ui->miEpoststalloghester->setEnabled(CanOpenMail());
+    // My page is the page of the user's number (entered in the preferences dialog).
+    const ProgramFunction myPage = MyPageFunction(shellState().userNumber);
+    ui->actMyPage->setEnabled(myPage.enabled);
+    ui->actMyPage->setToolTip(myPage.enabled ? shelltexts::MijnPagina : myPage.reason);
     SetShopFunctions();
 }
 

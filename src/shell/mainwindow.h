@@ -3,7 +3,8 @@
 // feed-list windows, with its menus, tool bar, navigation panel (version page and the
 // tree tvAll) and the start of the program (FormCreate).
 //
-// The constructor builds the controls only; FormCreate runs the start steps (the
+// Its controls are its form's (mainwindow.ui) and private: tests and other code find them by
+// objectName. The constructor builds the controls only; FormCreate runs the start steps (the
 // program's main block calls it once, right after creating the window). Commands whose
 // window is not part of the program yet stay disabled.
 
@@ -11,25 +12,21 @@
 #include <QPointer>
 #include <memory>
 
-class QAction;
 class QComboBox;
 class QLabel;
 class QMdiArea;
-class QMenu;
-class QTabWidget;
-class QToolBar;
-class QToolButton;
-class QTreeView;
 class QWidget;
+
+namespace Ui {
+class Tmainform;
+}
 
 namespace havrion {
 
 class HttpClient;
 class MainCommands;
-class MainTree;
 class ModelRegister;
 class ProgramStart;
-class TClickLabel;
 class TfrmGlobalConfig;
 class TfrmPreferences;
 class TfrmWelcome_Child;
@@ -37,7 +34,6 @@ class TfrmShopKeeper;
 class TfrmShopMealTimes;
 class TfrmShopStart;
 class TfrmShopTermination;
-class THest;
 class TOpenSourceController;
 class WindowManager;
 
@@ -47,7 +43,7 @@ public:
     explicit Tmainform(QWidget *parent = nullptr);
     ~Tmainform() override;
 
-    QMdiArea *mdiArea() const { return m_mdi; }
+    QMdiArea *mdiArea() const;
     // The program's window manager over the MDI area (its window opening).
     WindowManager &windowManager() const { return *m_windows; }
     // The one HTTP client of the program.
@@ -112,100 +108,12 @@ public:
     // The find window, made when there is none, shown with the tree as it is now.
     void btnFindHorseClick();
 
-    // Menus (MenuMain) and their items.
-    QMenu *miFile1;
-    QMenu *miConfigurations;
-    QMenu *miMail;
-    QMenu *miWindow;
-    QMenu *miHelp;
-    QMenu *miModelHorses;
-    QMenu *miPreferences;
-    QAction *miMainNewStable;
-    QAction *miMainNewFeedlist;
-    QAction *miNewFeedMix;
-    QAction *miSaveStableAndHorses;
-    QAction *miMainDeleteStable;
-    QAction *miBackupData;
-    QAction *miChangeSaveFolder;
-    QAction *miImportStable;
-    QAction *miImportFeedlist;
-    QAction *miUpdate;
-    QAction *FileExitItem;
-    QAction *miContacts;
-    QAction *miCompanyDefinition;
-    QAction *miNutrients;
-    QAction *miRequirementCalculation;
-    QAction *miEnergyProteinRules;
-    QAction *miDiagnostics;
-    QAction *miProxySettings;
-    QAction *miDisableFeedUpdateFromVendrel;
-    QAction *miShowEPObject;
-    QAction *miShowTreatmentsInfo;
-    QAction *miPrinterSetup;
-    QAction *miHavrionServer;
-    QAction *miEnkElepost;
-    QAction *miEpoststalloghester;
-    QAction *miCascadeWindows;
-    QAction *miShowWelcomeWindow;
-    QAction *miAbout;
-    QAction *miStartInformation;
-    QAction *miNorms;
-    QAction *miDigestion;
-    QAction *miOpprettModellStall;
-    QAction *miOpprettModellhester;
-    QAction *miSlettModellhester;
-
-    // Tool bar ToolBar2.
-    QToolBar *ToolBar2;
-    QToolButton *btnStartHelp;
-    QToolButton *btnMyPage;
-    QToolButton *btnShopKeeper;
-    QToolButton *btnExtra;
-    QToolButton *btnNewStable;
-    QToolButton *btnNewHorse;
-    QComboBox *cbLanguage;
-    QToolButton *btnBehov;
-    QToolButton *btnFindHorse;
-    QToolButton *btnSaveOpenWindowsData;
-    QToolButton *btnOpenSource;
-    QMenu *PopOpenSource;
-    QAction *miOpenSourceListDownload;
-    QAction *miOpenSourceInfo;
-    QToolButton *btnClose;
-    // The tool-bar actions that carry the buttons (for showing and hiding them).
-    QAction *actOpenSource;
-    QAction *actShopKeeper;
-    QAction *actExtra;
-    QAction *actMyPage;
-    QAction *actSaveOpenWindowsData;
-    QAction *actFindHorse;
-    QAction *actBehov;
-    QAction *actLanguage;
-
-    // Navigation panel grbNavigate: the version page and the tree.
-    QWidget *grbNavigate;
-    QTabWidget *pcNavigate;
-    QWidget *tsVersion;
-    QLabel *lblHavrionVersion;
-    QLabel *lblFeedlistInfo;
-    TClickLabel *lblGetNewVersion;
-    TClickLabel *lblCurrentInfopage;
-    TClickLabel *lblShowWelcomepage;
-    TClickLabel *lblResetFeedDownload;
-    // In the status bar: the run works off-line because no server is configured.
-    QLabel *lblOffline;
-    // The register tree over Register(); the commands of the menus and buttons.
-    MainTree *tvAll;
+    // The commands of the menus and buttons.
     MainCommands &Commands() const { return *m_commands; }
-
-    // Fields of the window.
-    THest *DragHorse = nullptr;             // the horse being dragged in the tree
-    bool NyGarantiforlisteFunnet = false;   // a new guaranty feed list was built at this start
-    bool VendrelUpdateDone = false;         // the feed download delivered feeds
-    bool ForceNewGuarantyFeedlist = false;  // the guaranty feed list must be rebuilt
-    std::unique_ptr<TOpenSourceController> OpenSourceController;
+    // The run's open-source lists (made by FormCreate; nullptr before it).
+    TOpenSourceController *openSourceController() const { return m_openSourceController.get(); }
     // The start's verdict for the open-source download command: a newer list is there.
-    bool OpenSourceDownloadAllowed = false;
+    bool openSourceDownloadAllowed() const { return m_openSourceDownloadAllowed; }
 
     // ---- Shop mode (mainwindow_shop.cpp) -----------------------------------------------------
     // The start command's shop step (instead of the welcome window): the staff's set-up when
@@ -237,15 +145,18 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildMenus();
-    void buildToolBar();
-    void buildNavigation();
+    // The captions, icons and tool-bar buttons the form leaves to the program.
+    void dressForm();
+    // Every menu item, button and link of the window connected to its command, in one place.
+    void wireCommands();
     // The window manager with the program's windows, installed as its window opening.
     void installWindows();
-    // The welcome window's and the preferences dialog's menu items and labels.
-    void wireWelcomeAndPreferences();
+    // The welcome window, opened through the window manager.
+    void registerWelcomeWindow();
+    // The welcome window on its page of the save folders (File > folders, lblShowWelcomepage).
+    void showSaveFolderPage();
     // ---- Shop mode (mainwindow_shop.cpp) ----
-    // Wires the shop buttons, the customer's horse windows and the shop's closing.
+    // Wires the customer's horse windows and the shop's closing.
     void installShopMode();
     // The shop mode's part of SetProgramFunctions.
     void SetShopFunctions();
@@ -253,7 +164,9 @@ private:
     ShopWindows *m_shop = nullptr;
 
     class StartHooks;
-    QMdiArea *m_mdi;
+    std::unique_ptr<Ui::Tmainform> ui;
+    QComboBox *m_language = nullptr;  // cbLanguage, the tool bar's language box
+    QLabel *m_offline = nullptr;      // lblOffline, in the status bar
     std::unique_ptr<ModelRegister> m_register;
     std::unique_ptr<StartHooks> m_hooks;
     std::unique_ptr<ProgramStart> m_start;
@@ -263,6 +176,8 @@ private:
     WindowManager *m_windows = nullptr;
     bool m_closing = false;  // FormClose is running
     bool m_closed = false;   // FormClose finished: the window may go
+    std::unique_ptr<TOpenSourceController> m_openSourceController;
+    bool m_openSourceDownloadAllowed = false;
 };
 
 // The older name of the main window.

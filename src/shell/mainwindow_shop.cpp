@@ -31,6 +31,7 @@
 #include "shell/mainwindow.h"
 #include "shell/programblock.h"
 #include "shell/shelltexts.h"
+#include "ui_mainwindow.h"
 #include "widgets/clicklabel.h"
 #include "widgets/mdichildwindow.h"
 #include "widgets/windowmanager.h"
@@ -76,13 +77,13 @@ public:
     void leaveStaffAccess()
     {
         SetShopStaffPresent(false);
-        m_main.btnExtra->setEnabled(false);
+        m_main.ui->actExtra->setEnabled(false);
         // What the staff opened from the set-up (the preferences) goes with them.
         if (m_main.m_preferences)
             m_main.m_preferences->hide();
         restoreStart();
-        m_main.actExtra->setVisible(false);
-        m_main.grbNavigate->hide();
+        m_main.ui->actExtra->setVisible(false);
+        m_main.ui->grbNavigate->hide();
     }
 
 protected:
@@ -114,12 +115,14 @@ private:
 
 namespace {
 
-QAction *actionOf(QToolBar *bar, QWidget *button)
+// Every item of the menu and of its submenus.
+void collectItems(const QMenu *menu, QList<QAction *> &items)
 {
-    for (QAction *a : bar->actions())
-        if (bar->widgetForAction(a) == button)
-            return a;
-    return nullptr;
+    for (QAction *item : menu->actions()) {
+        items << item;
+        if (item->menu())
+            collectItems(item->menu(), items);
+    }
 }
 
 }  // namespace
@@ -128,8 +131,6 @@ void Tmainform::installShopMode()
 {
     m_shop = new ShopWindows(*this);
     installEventFilter(m_shop);
-    connect(btnShopKeeper, &QToolButton::clicked, this, &Tmainform::btnShopKeeperClick);
-    connect(btnExtra, &QToolButton::clicked, this, &Tmainform::btnExtraClick);
     // A customer's horse window: the meal-times button, and at its close the end of the visit.
     connect(m_windows, &WindowManager::windowOpened, this, [this](QObject *object, QWidget *window) {
         auto *horse = qobject_cast<THest *>(object);
@@ -165,10 +166,10 @@ void Tmainform::SetShopFunctions()
     if (!m_shop)
         return;
     const bool shop = ShopMode();
-    actShopKeeper->setVisible(shop);
-    btnShopKeeper->setEnabled(shop);
+    ui->actShopKeeper->setVisible(shop);
+    ui->actShopKeeper->setEnabled(shop);
     // The set-up window's OK: the staff's only, while they are there.
-    btnExtra->setEnabled(shop && ShopStaffPresent());
+    ui->actExtra->setEnabled(shop && ShopStaffPresent());
     if (!shop)
         return;
     // A shop keeps one stable and a customer stays in it: the stable, horse and file
@@ -179,20 +180,20 @@ void Tmainform::SetShopFunctions()
         action->setVisible(false);
         action->setEnabled(false);
     };
-    for (QAction *item : miFile1->actions())
-        if (item != FileExitItem && !item->isSeparator())
+    for (QAction *item : ui->miFile1->actions())
+        if (item != ui->FileExitItem && !item->isSeparator())
             shut(item);
-    for (QMenu *menu : {miConfigurations, miMail, miWindow, miModelHorses}) {
+    for (QMenu *menu : {ui->miConfigurations, ui->miMail, ui->miWindow, ui->miModelHorses}) {
         shut(menu->menuAction());
-        for (QAction *item : menu->findChildren<QAction *>())
+        QList<QAction *> items;
+        collectItems(menu, items);
+        for (QAction *item : items)
             item->setEnabled(false);
     }
-    for (QToolButton *button : {btnNewStable, btnNewHorse, btnBehov, btnFindHorse, btnSaveOpenWindowsData, btnMyPage}) {
-        button->setEnabled(false);
-        if (QAction *a = actionOf(ToolBar2, button))
-            a->setVisible(false);
-    }
-    for (TClickLabel *label : {lblShowWelcomepage, lblResetFeedDownload}) {
+    for (QAction *tool :
+         {ui->actNewStable, ui->actNewHorse, ui->actBehov, ui->actFindHorse, ui->actSaveOpenWindowsData, ui->actMyPage})
+        shut(tool);
+    for (TClickLabel *label : {ui->lblShowWelcomepage, ui->lblResetFeedDownload}) {
         label->setEnabled(false);
         label->hide();
     }
@@ -210,7 +211,7 @@ TfrmShopKeeper &Tmainform::frmShopKeeper()
                                            QStringLiteral("Voederlijst stal ontbrekende "));
                 return;
             }
-            tvAll->selectObject(stall->ForListe());
+            ui->tvAll->selectObject(stall->ForListe());
             windowManager().open(*stall->ForListe());
         };
         // The staff's links call the commands themselves: their menu items are shut in a shop.
@@ -287,11 +288,11 @@ bool Tmainform::StartShopMode()
     }
     if (plan.setupNeeded) {
         SetShopStaffPresent(true);
-        btnExtra->setEnabled(true);
-        actExtra->setVisible(true);
+        ui->actExtra->setEnabled(true);
+        ui->actExtra->setVisible(true);
         frmShopKeeper().exec();
-        actExtra->setVisible(false);
-        btnExtra->setEnabled(false);
+        ui->actExtra->setVisible(false);
+        ui->actExtra->setEnabled(false);
         SetShopStaffPresent(false);
     }
     InitializeShopVersion();
@@ -304,12 +305,12 @@ bool Tmainform::StartShopMode()
                                  qRound(mdiArea()->height() * 0.01));
         connect(m_shop->start, &TfrmShopStart::restartRequested, this, [this] {
             ResetShopVersion();
-            grbNavigate->hide();
+            ui->grbNavigate->hide();
         });
         m_shop->restoreStart();
     }
     // The customers see no tree: its menu exports, imports and deletes.
-    grbNavigate->hide();
+    ui->grbNavigate->hide();
     return true;
 }
 
@@ -320,7 +321,7 @@ void Tmainform::InitializeShopVersion()
         if (const QString notice = MissingGuarantyListNotice(Register()); !notice.isEmpty())
             userMessages().information(notice);
         if (const Result<TStall *> stall = CreateShopStable(Register(), preferences().ShopStableName()); stall)
-            tvAll->selectObject(*stall);
+            ui->tvAll->selectObject(*stall);
         else
             userMessages().error(stall.error());
     }
@@ -340,11 +341,11 @@ void Tmainform::ResetShopVersion()
         if (!stall)
             return;
     }
-    tvAll->expandAll();
+    ui->tvAll->expandAll();
     THest *horse = StartShopCustomer(*stall);
     if (!horse)
         return;
-    tvAll->selectObject(horse);
+    ui->tvAll->selectObject(horse);
     ShowShopCustomerStart(windowManager().windowOf(*horse), ShopIntroFile(preferences().GSpraakNr()));
     m_shop->minimizeStart();
 }
@@ -359,14 +360,14 @@ void Tmainform::btnShopKeeperClick()
         return;
     }
     // The current customer's horse leaves the tree.
-    if (auto *horse = qobject_cast<THest *>(tvAll->selectedObject()))
+    if (auto *horse = qobject_cast<THest *>(ui->tvAll->selectedObject()))
         DeleteHorse(*horse);
     SetShopStaffPresent(true);
-    btnExtra->setEnabled(true);
-    actExtra->setVisible(true);
+    ui->actExtra->setEnabled(true);
+    ui->actExtra->setVisible(true);
     frmShopKeeper().show();
     m_shop->minimizeStart();
-    grbNavigate->show();
+    ui->grbNavigate->show();
 }
 
 void Tmainform::btnExtraClick()

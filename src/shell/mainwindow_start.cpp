@@ -13,6 +13,7 @@
 #include "register/programstart.h"
 #include "shell/mainwindow.h"
 #include "shell/mainwindow_starthooks.h"
+#include "ui_mainwindow.h"
 #include "widgets/clicklabel.h"
 #include "windows/settings/frmglobalconfig.h"
 
@@ -22,10 +23,9 @@ Tmainform::~Tmainform() = default;
 
 bool Tmainform::FormCreate()
 {
-    ForceNewGuarantyFeedlist = false;
-    OpenSourceController = std::make_unique<TOpenSourceController>();
+    m_openSourceController = std::make_unique<TOpenSourceController>();
     m_hooks = std::make_unique<StartHooks>(*this);
-    m_start = std::make_unique<ProgramStart>(*m_hooks, Vendrelhttp(), *OpenSourceController);
+    m_start = std::make_unique<ProgramStart>(*m_hooks, Vendrelhttp(), *m_openSourceController);
     if (!m_start->Run())
         return false;
     Oversett();

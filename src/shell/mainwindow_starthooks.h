@@ -7,6 +7,7 @@
 
 #include "register/programstart.h"
 #include "shell/mainwindow.h"
+#include "ui_mainwindow.h"
 #include "widgets/clicklabel.h"
 #include "windows/settings/frmglobalconfig.h"
 
@@ -27,19 +28,19 @@ public:
     }
     void FillLanguageBox(const QStringList &entries, int selected) override
     {
-        m_w.cbLanguage->clear();
-        m_w.cbLanguage->addItems(entries);
-        m_w.cbLanguage->setCurrentIndex(selected);
+        m_w.m_language->clear();
+        m_w.m_language->addItems(entries);
+        m_w.m_language->setCurrentIndex(selected);
     }
     void SetNewVersionLabel(const QString &caption, bool visible) override
     {
-        m_w.lblGetNewVersion->setText(caption);
-        m_w.lblGetNewVersion->setVisible(visible);
+        m_w.ui->lblGetNewVersion->setText(caption);
+        m_w.ui->lblGetNewVersion->setVisible(visible);
     }
     void SetOpenSourceButtons(bool visible, bool downloadEnabled) override
     {
-        m_w.actOpenSource->setVisible(visible);
-        m_w.OpenSourceDownloadAllowed = visible && downloadEnabled;
+        m_w.ui->actOpenSource->setVisible(visible);
+        m_w.m_openSourceDownloadAllowed = visible && downloadEnabled;
         // The download command itself enables the item from that flag once it is wired.
     }
 

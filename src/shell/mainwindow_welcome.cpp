@@ -1,5 +1,5 @@
-// The main window's welcome window and preferences dialog: the menu items and the label
-// that show them, the start's end (VisWelcomescreen) and the switch of the save folder.
+// The main window's welcome window and preferences dialog: the welcome window's opening, the
+// start's end (VisWelcomescreen) and the switch of the save folder.
 
 #include <QAction>
 #include <QCoreApplication>
@@ -19,6 +19,7 @@
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
+#include "ui_mainwindow.h"
 #include "widgets/clicklabel.h"
 #include "widgets/windowmanager.h"
 #include "windows/common/info_child.h"
@@ -27,51 +28,33 @@
 
 namespace havrion {
 
-void Tmainform::wireWelcomeAndPreferences()
+void Tmainform::registerWelcomeWindow()
 {
     m_windows->registerWindow<ModelRegister>(WindowKind::Welcome, [this](ModelRegister &reg) -> QWidget * {
         WelcomeServices services;
-        services.newStable = [this] { miMainNewStable->trigger(); };
-        services.newFeedlist = [this] { miMainNewFeedlist->trigger(); };
+        services.newStable = [this] { ui->miMainNewStable->trigger(); };
+        services.newFeedlist = [this] { ui->miMainNewFeedlist->trigger(); };
         services.openNode = [this](QObject &object) {
-            tvAll->selectObject(&object);
-            tvAll->OpenNode(tvAll->registerModel()->indexOf(&object));
+            ui->tvAll->selectObject(&object);
+            ui->tvAll->OpenNode(ui->tvAll->registerModel()->indexOf(&object));
         };
         services.deleteHorse = [this](THest &horse) {
-            tvAll->DeleteHorseByNode(tvAll->registerModel()->indexOf(&horse));
+            ui->tvAll->DeleteHorseByNode(ui->tvAll->registerModel()->indexOf(&horse));
         };
         services.switchSaveFolder = [this](const QString &folder) { return SwitchSaveFolder(folder); };
-        services.updateCommand = [this] { miUpdate->trigger(); };
-        services.setShowItemEnabled = [this](bool enabled) { miShowWelcomeWindow->setEnabled(enabled && !ShopMode()); };
+        services.updateCommand = [this] { ui->miUpdate->trigger(); };
+        services.setShowItemEnabled = [this](bool enabled) {
+            ui->miShowWelcomeWindow->setEnabled(enabled && !ShopMode());
+        };
         services.showHelp = [](const QString &caption, const QString &url) { VisHelpScreenURL(caption, url); };
         return new TfrmWelcome_Child(reg, std::move(services));
     });
+}
 
-    auto enable = [this](QAction *action, auto handler) {
-        connect(action, &QAction::triggered, this, handler);
-        action->setEnabled(true);
-    };
-    enable(miShowWelcomeWindow, [this] { ShowWelcomeWindow(); });
-    enable(miChangeSaveFolder, [this] {
-        if (TfrmWelcome_Child *welcome = ShowWelcomeWindow())
-            welcome->ShowSaveFolderPage();
-    });
-    connect(lblShowWelcomepage, &TClickLabel::clicked, this, [this] {
-        if (TfrmWelcome_Child *welcome = ShowWelcomeWindow())
-            welcome->ShowSaveFolderPage();
-    });
-    const struct {
-        QAction *item;
-        const char *page;
-    } pages[] = {{miCompanyDefinition, "tsConsultant"},     {miNutrients, "tsNutrients"},
-                 {miEnergyProteinRules, "tsEnergyProtein"}, {miRequirementCalculation, "tsRequirements"},
-                 {miDiagnostics, "tsDiagnostics"},          {miProxySettings, "tsProxy"},
-                 {miShowTreatmentsInfo, "tsTreatments"}};
-    for (const auto &p : pages) {
-        const QString page = QLatin1String(p.page);
-        enable(p.item, [this, page] { ShowPreferencesPage(page); });
-    }
-    enable(miPrinterSetup, [this] { preferencesDialog().btnPrinterSetupClick(); });
+void Tmainform::showSaveFolderPage()
+{
+    if (TfrmWelcome_Child *welcome = ShowWelcomeWindow())
+        welcome->ShowSaveFolderPage();
 }
 
 TfrmWelcome_Child *Tmainform::welcomeWindow() const
@@ -120,19 +103,19 @@ bool Tmainform::SwitchSaveFolder(const QString &folder)
     // Every window over the register's objects closes first, asking about its unsaved
     // changes; one that stays open keeps the folder in use.
     QWidget *welcome = welcomeWindow();
-    for (QMdiSubWindow *sub : m_mdi->subWindowList())
+    for (QMdiSubWindow *sub : ui->mdiArea->subWindowList())
         if (sub->widget() != welcome && !sub->close())
             return false;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // Nothing of the old folder is kept by the window past the switch.
-    DragHorse = nullptr;
+    // Nothing of the old folder is kept past the switch: not a horse dragged in the tree.
+    ui->tvAll->registerModel()->endDrag();
     const Result<SaveFolderSwitch> switched = havrion::SwitchSaveFolder(*m_register, folder);
     if (!switched) {
         userMessages().error(switched.error());
         return false;
     }
-    tvAll->registerModel()->UpdatetvAllIcons();
-    lblFeedlistInfo->setText(FeedlistInfoText(switched->guaranty));
+    ui->tvAll->registerModel()->UpdatetvAllIcons();
+    ui->lblFeedlistInfo->setText(FeedlistInfoText(switched->guaranty));
     SetProgramFunctions();
     if (!switched->errors.isEmpty())
         if (TfrmWelcome_Child *w = ShowWelcomeWindow())

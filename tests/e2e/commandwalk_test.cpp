@@ -498,7 +498,7 @@ WalkResult walk(WindowWorld &w, const std::function<QWidget *()> &open, const st
         for (THest *horse : w.world().horses)
             changes.watchChanged(horse);
         changes.watchChanged(w.world().feedList);
-        changes.watchModel(main.tvAll->registerModel());
+        changes.watchModel(mainTree(&main).registerModel());
         QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, &changes, &SignalCounter::hit);
         const size_t told = w.messages().records.size();
         const int opened = desktop.opened;
@@ -683,7 +683,7 @@ const NotWalked kStablePages = joined(
 // and its popup menu prepared (and closed again, as a user who changes his mind).
 void rightClickNode(WindowWorld &w, const QObject *object)
 {
-    MainTree *tree = w.mainWindow().tvAll;
+    MainTree *tree = &mainTree(&w.mainWindow());
     tree->expandAll();
     const QModelIndex index = tree->registerModel()->indexOf(object);
     tree->scrollTo(index);
@@ -720,10 +720,10 @@ const WindowCase kWindows[] = {
      {},
      {{"popReadObject", "shown for a stable: walked on the stable's popup"},
       {"popDefineBreed", "shown for a horse of the XML model: walked on that horse's popup"},
-      {"btnShopKeeper", "the shop keeper's button, shown in shop mode only"},
-      {"btnOpenSource", "the open-source feed list, offered on-line only (the walk is off-line)"},
+      {"actShopKeeper", "the shop keeper's button, shown in shop mode only"},
+      {"actOpenSource", "the open-source feed list, offered on-line only (the walk is off-line)"},
       {"lblGetNewVersion", "the new-version link, shown when the server knows a newer version"},
-      {"btnExtra", "hidden in the walk's world"}}},
+      {"actExtra", "hidden in the walk's world"}}},
     {"TreePopupOfAStable",
      [](WindowWorld &) -> QWidget * { return nullptr; },
      [](WindowWorld &w) { rightClickNode(w, w.world().stall); },
@@ -869,7 +869,7 @@ QWidget *stableWalkPersonRegister(WindowWorld &w)
         }
     }
     w.mainWindow().show();
-    w.mainWindow().miContacts->trigger();
+    control<QAction>(&w.mainWindow(), "miContacts")->trigger();
     return qobject_cast<QWidget *>(OpenedWindow(book));
 }
 
@@ -882,7 +882,7 @@ QWidget *stableWalkFeedMix(WindowWorld &w)
     auto *mix = qobject_cast<TForListe *>(reg.LeverForlisteNode(QStringLiteral("Mengsel")));
     if (!mix) {
         w.messages().inputs.push_back(QStringLiteral("Mengsel"));
-        w.mainWindow().miNewFeedMix->trigger();
+        control<QAction>(&w.mainWindow(), "miNewFeedMix")->trigger();
         mix = qobject_cast<TForListe *>(reg.LeverForlisteNode(QStringLiteral("Mengsel")));
     } else {
         OpenWindow(*mix, WindowKind::FeedMix);

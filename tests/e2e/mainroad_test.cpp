@@ -157,11 +157,11 @@ bool typeMealTimes(QWidget *window, int count, const QTime &firstMeal)
 // Double-click on the node of the object in the main window's tree.
 void doubleClickNode(Tmainform &form, const QObject *object)
 {
-    const QModelIndex index = form.tvAll->registerModel()->indexOf(object);
+    const QModelIndex index = mainTree(&form).registerModel()->indexOf(object);
     ASSERT_TRUE(index.isValid());
-    form.tvAll->scrollTo(index);
-    const QRect rect = form.tvAll->visualRect(index);
-    QTest::mouseDClick(form.tvAll->viewport(), Qt::LeftButton, {}, rect.center());
+    mainTree(&form).scrollTo(index);
+    const QRect rect = mainTree(&form).visualRect(index);
+    QTest::mouseDClick(mainTree(&form).viewport(), Qt::LeftButton, {}, rect.center());
 }
 
 // The horse as a fresh object of the core, from the stored form of the window's horse:
@@ -229,7 +229,7 @@ void chooseFeedsWithKilos(QWidget *window, const THest &horse, std::initializer_
 TStable *importXmlStable(RunningProgram &program, ScriptedMessages &messages, const QString &file)
 {
     messages.fileNames = {file};
-    program.main().miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+    control<QAction>(&program.main(), "miImportXmlStable")->trigger();
     return program.reg().XmlStables().isEmpty() ? nullptr : program.reg().XmlStables().last();
 }
 
@@ -297,17 +297,17 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
         ASSERT_NE(mineral, nullptr);
 
         // Renamed in the tree.
-        QAbstractItemModel *tree = form.tvAll->model();
-        ASSERT_TRUE(tree->setData(form.tvAll->registerModel()->indexOf(stall), stableName, Qt::EditRole));
+        QAbstractItemModel *tree = mainTree(&form).model();
+        ASSERT_TRUE(tree->setData(mainTree(&form).registerModel()->indexOf(stall), stableName, Qt::EditRole));
         EXPECT_EQ(program.reg().LeverStallNode(stableName), stall);
 
         // New horse, opened from the tree.
-        form.tvAll->selectObject(stall);
+        mainTree(&form).selectObject(stall);
         QTest::mouseClick(control<QToolButton>(&form, "btnNewHorse"), Qt::LeftButton);
         ASSERT_EQ(stall->Hester().size(), 1);
         THest *horse = stall->Hester().first();
         horseName = horse->Navn();
-        form.tvAll->expandAll();
+        mainTree(&form).expandAll();
         doubleClickNode(form, horse);
         QMdiSubWindow *sub = form.mdiArea()->activeSubWindow();
         ASSERT_NE(sub, nullptr);
@@ -598,7 +598,7 @@ TEST_P(MainRoadSteps, ModelHorsesAreMadeAndTheWorkingHorseShowsItsRequirementsAn
         RunningProgram program(locale());
         ASSERT_TRUE(program.ok());
         Tmainform &form = program.main();
-        form.miOpprettModellhester->trigger();
+        control<QAction>(&form, "miOpprettModellhester")->trigger();
         ASSERT_EQ(program.reg().Staller().size(), 1) << run.messages.texts().join(QLatin1Char('|')).toStdString();
         TStall *model = program.reg().Staller().first();
         EXPECT_TRUE(model->ErModellHestStall());
@@ -609,8 +609,8 @@ TEST_P(MainRoadSteps, ModelHorsesAreMadeAndTheWorkingHorseShowsItsRequirementsAn
         ASSERT_EQ(program.reg().Staller().size(), 2);
         TStall *stall = program.reg().Staller().last();
         ownStable = stall->stallNavn();
-        form.tvAll->selectObject(stall);
-        form.miOpprettModellhester->trigger();
+        mainTree(&form).selectObject(stall);
+        control<QAction>(&form, "miOpprettModellhester")->trigger();
         ASSERT_EQ(stall->Hester().size(), 6);
         EXPECT_EQ(model->Hester().size(), 6);
         THest *horse = workingHorse(*stall);
@@ -618,7 +618,7 @@ TEST_P(MainRoadSteps, ModelHorsesAreMadeAndTheWorkingHorseShowsItsRequirementsAn
         horseName = horse->Navn();
 
         // The tree's double-click step on the horse's node.
-        form.tvAll->OpenNode(form.tvAll->registerModel()->indexOf(horse));
+        mainTree(&form).OpenNode(mainTree(&form).registerModel()->indexOf(horse));
         QWidget *window = form.windowManager().windowOf(*horse);
         ASSERT_NE(window, nullptr) << run.messages.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(run.messages.texts().isEmpty()) << run.messages.texts().join(QLatin1Char('|')).toStdString();
@@ -641,7 +641,7 @@ TEST_P(MainRoadSteps, ModelHorsesAreMadeAndTheWorkingHorseShowsItsRequirementsAn
         EXPECT_GT(control<QListWidget>(window, "vlbGetNutrientInfo")->count(), 0);
 
         QTest::mouseClick(control<QAbstractButton>(window, "btnSave"), Qt::LeftButton);
-        form.tvAll->selectObject(stall);
+        mainTree(&form).selectObject(stall);
         control<QAction>(&form, "miSaveStableAndHorses")->trigger();
     }
     RunningProgram again(locale());
@@ -671,7 +671,7 @@ TEST_P(MainRoadSteps, FileSluitenAsksForTheNewStableAndHorseAndTheFindWindowFind
         if (reg.Staller().size() != before + 1)
             return {};
         TStall *stall = reg.Staller().last();
-        form.tvAll->selectObject(stall);
+        mainTree(&form).selectObject(stall);
         QTest::mouseClick(control<QToolButton>(&form, "btnNewHorse"), Qt::LeftButton);
         return {stall, stall->Hester().value(0)};
     };
@@ -925,7 +925,7 @@ TEST_P(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         TfrmWelcome_Child *welcome = form.welcomeWindow();
         ASSERT_NE(welcome, nullptr);
         EXPECT_TRUE(welcome->isVisible());
-        EXPECT_FALSE(form.miShowWelcomeWindow->isEnabled());
+        EXPECT_FALSE(control<QAction>(&form, "miShowWelcomeWindow")->isEnabled());
         EXPECT_EQ(control<QTabWidget>(welcome, "pcWelcome")->currentWidget()->objectName(),
                   QStringLiteral("tsWelcome"));
 
@@ -937,7 +937,7 @@ TEST_P(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         EXPECT_EQ(control<QComboBox>(welcome, "cbStables")->itemText(0), stableName);
 
         // A horse with a requirement under the setting in force.
-        form.tvAll->selectObject(stall);
+        mainTree(&form).selectObject(stall);
         QTest::mouseClick(control<QToolButton>(&form, "btnNewHorse"), Qt::LeftButton);
         ASSERT_EQ(stall->Hester().size(), 1);
         THest *horse = stall->Hester().first();
@@ -952,7 +952,7 @@ TEST_P(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         newUnit = before.EnergiEnhet == TEnergyUnit::MJ ? TEnergyUnit::MCal : TEnergyUnit::MJ;
 
         // The preferences dialog: a user setting of the other unit, stored in the list file...
-        form.miEnergyProteinRules->trigger();
+        control<QAction>(&form, "miEnergyProteinRules")->trigger();
         TfrmPreferences &prefs = form.preferencesDialog();
         ASSERT_TRUE(prefs.isVisible());
         click(&prefs, "btnNy");
@@ -970,7 +970,7 @@ TEST_P(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         click(&prefs, "btnLagreliste");
         // ...put in force on the requirement page.
         click(&prefs, "btnClose");
-        form.miRequirementCalculation->trigger();
+        control<QAction>(&form, "miRequirementCalculation")->trigger();
         auto *systems = control<TRadioGroup>(&prefs, "rgEPObjects");
         ASSERT_EQ(systems->count(), GetParam().choicesBefore + 1);
         // The setting in force is selected; the user's own is the list's last.
@@ -1101,7 +1101,7 @@ TEST_P(MainRoadSteps, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
         ASSERT_EQ(program.reg().Staller().size(), 1);
         TStall *stall = program.reg().Staller().first();
         ownStable = stall->StallFilPath();
-        program.main().tvAll->selectObject(stall);
+        mainTree(&program.main()).selectObject(stall);
         control<QAction>(&program.main(), "miSaveStableAndHorses")->trigger();
         ASSERT_TRUE(QFileInfo::exists(ownStable));
     }
@@ -1316,7 +1316,7 @@ TEST(MainRoadShop, ACustomerReachesOnlyTheShopsCommands)
             EXPECT_FALSE(static_cast<QWidget *>(command)->isEnabled()) << hidden.toStdString();
     }
     EXPECT_EQ(form.ShowWelcomeWindow(), nullptr);
-    EXPECT_FALSE(form.grbNavigate->isVisible());
+    EXPECT_FALSE(control<QWidget>(&form, "grbNavigate")->isVisible());
     const int stables = program.reg().Staller().size();
     control<QAction>(&form, "miMainNewStable")->trigger();
     EXPECT_EQ(program.reg().Staller().size(), stables);
@@ -1417,8 +1417,8 @@ TEST(MainRoadFeedMix, ANewMixListIsMixedSavedAndThereAfterAStart)
         form.resize(1366, 768);
         form.show();
         messages.inputs.push_back(QStringLiteral("Mijn mix"));
-        ASSERT_TRUE(form.miNewFeedMix->isEnabled());
-        form.miNewFeedMix->trigger();
+        ASSERT_TRUE(control<QAction>(&form, "miNewFeedMix")->isEnabled());
+        control<QAction>(&form, "miNewFeedMix")->trigger();
         auto *list = qobject_cast<TForListe *>(program.reg().LeverForlisteNode(QStringLiteral("Mijn mix")));
         ASSERT_NE(list, nullptr);
         QWidget *window = form.windowManager().windowOf(*list, WindowKind::FeedMix);
@@ -1485,9 +1485,9 @@ TEST(MainRoadFeedMix, ANewMixListIsMixedSavedAndThereAfterAStart)
         EXPECT_EQ(mix->ForListeType, ForListeTyp::MixForliste);
         ASSERT_EQ(mix->Count(), 2);
         EXPECT_DOUBLE_EQ(mix->KiloFormiddelTotalt(), 10.0);
-        const QModelIndex node = form.tvAll->registerModel()->indexOf(mix);
-        form.tvAll->scrollTo(node);
-        QTest::mouseClick(form.tvAll->viewport(), Qt::LeftButton, {}, form.tvAll->visualRect(node).center());
+        const QModelIndex node = mainTree(&form).registerModel()->indexOf(mix);
+        mainTree(&form).scrollTo(node);
+        QTest::mouseClick(mainTree(&form).viewport(), Qt::LeftButton, {}, mainTree(&form).visualRect(node).center());
         doubleClickNode(form, mix);
         QWidget *window = form.windowManager().windowOf(*mix, WindowKind::FeedMix);
         ASSERT_NE(window, nullptr);
@@ -1584,11 +1584,11 @@ TEST(MainRoadMealSheet, AllocatedKilosAreSplitOverTheMealsAndSavedWithTheHorse)
         const TFor *concentrate = firstOfCategory(*stall->ForListe(), {8, 7});
         ASSERT_NE(hay, nullptr);
         ASSERT_NE(concentrate, nullptr);
-        form.tvAll->selectObject(stall);
+        mainTree(&form).selectObject(stall);
         QTest::mouseClick(control<QToolButton>(&form, "btnNewHorse"), Qt::LeftButton);
         ASSERT_EQ(stall->Hester().size(), 1);
         THest *horse = stall->Hester().first();
-        form.tvAll->expandAll();
+        mainTree(&form).expandAll();
         doubleClickNode(form, horse);
         QMdiSubWindow *sub = form.mdiArea()->activeSubWindow();
         ASSERT_NE(sub, nullptr);
@@ -1823,9 +1823,9 @@ TEST_P(MainRoadSteps, AnImportedHorseIsEditedInItsWindowSavedAndOpensAgainAsSave
         messages.records.clear();
 
         // The tree's open step, as a double-click on the horse's node runs it.
-        form.tvAll->expandAll();
-        form.tvAll->selectObject(horse);
-        form.tvAll->OpenNode(form.tvAll->currentIndex());
+        mainTree(&form).expandAll();
+        mainTree(&form).selectObject(horse);
+        mainTree(&form).OpenNode(mainTree(&form).currentIndex());
         QWidget *window = form.windowManager().windowOf(*horse, WindowKind::Own);
         ASSERT_NE(window, nullptr) << messages.texts().join("|").toStdString();
         EXPECT_EQ(window->objectName(), QStringLiteral("frmHorse"));
@@ -1864,8 +1864,8 @@ TEST_P(MainRoadSteps, AnImportedHorseIsEditedInItsWindowSavedAndOpensAgainAsSave
         EXPECT_EQ(stored->GetCheckSumNow(), saved);
 
         // Opened again from the tree: the same horse in the controls.
-        form.tvAll->selectObject(horse);
-        form.tvAll->OpenNode(form.tvAll->currentIndex());
+        mainTree(&form).selectObject(horse);
+        mainTree(&form).OpenNode(mainTree(&form).currentIndex());
         window = form.windowManager().windowOf(*horse, WindowKind::Own);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(control<QLineEdit>(window, "edHorseName")->text(), QStringLiteral("Zwerver II"));
@@ -1892,12 +1892,12 @@ TEST(MainRoadTreatmentsAndDiary, ATreatmentAndABoldDiaryLineSurviveAQuitAndAStar
         ASSERT_EQ(program.reg().Staller().size(), 1);
         TStall *stall = program.reg().Staller().first();
         stableName = stall->stallNavn();
-        form.tvAll->selectObject(stall);
+        mainTree(&form).selectObject(stall);
         QTest::mouseClick(control<QToolButton>(&form, "btnNewHorse"), Qt::LeftButton);
         ASSERT_EQ(stall->Hester().size(), 1);
         THest *horse = stall->Hester().first();
         horseName = horse->Navn();
-        form.tvAll->expandAll();
+        mainTree(&form).expandAll();
         doubleClickNode(form, horse);
         QMdiSubWindow *sub = form.mdiArea()->activeSubWindow();
         ASSERT_NE(sub, nullptr);
@@ -1929,7 +1929,7 @@ TEST(MainRoadTreatmentsAndDiary, ATreatmentAndABoldDiaryLineSurviveAQuitAndAStar
         QTest::keyClicks(diary, QStringLiteral("Ontwormd"));
 
         QTest::mouseClick(control<QAbstractButton>(window, "btnSave"), Qt::LeftButton);
-        form.tvAll->selectObject(stall);
+        mainTree(&form).selectObject(stall);
         control<QAction>(&form, "miSaveStableAndHorses")->trigger();
     }
 
@@ -1985,9 +1985,9 @@ TEST_P(MainRoadSteps, AnImportedStableIsEditedSavedAndOpensAgainAsSaved)
         QCoreApplication::processEvents();
 
         // The tree's double-click step on the stable's node.
-        const QModelIndex node = form.tvAll->registerModel()->indexOf(stable);
+        const QModelIndex node = mainTree(&form).registerModel()->indexOf(stable);
         ASSERT_TRUE(node.isValid());
-        form.tvAll->OpenNode(node);
+        mainTree(&form).OpenNode(node);
         QWidget *window = form.windowManager().windowOf(*stable);
         ASSERT_NE(window, nullptr) << messages.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(window->objectName(), QStringLiteral("frmStableInfo"));
@@ -2021,7 +2021,7 @@ TEST_P(MainRoadSteps, AnImportedStableIsEditedSavedAndOpensAgainAsSaved)
         EXPECT_EQ(stored->StableDiary(), QStringList{QStringLiteral("Hooi binnen")});
 
         // Opened again, it shows what was saved.
-        form.tvAll->OpenNode(form.tvAll->registerModel()->indexOf(stable));
+        mainTree(&form).OpenNode(mainTree(&form).registerModel()->indexOf(stable));
         window = form.windowManager().windowOf(*stable);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(control<QComboBox>(window, "cbStallEier")->currentText(), QStringLiteral("Bert Weiland"));
@@ -2136,7 +2136,7 @@ QWidget *openXmlFeedListWindow(RunningProgram &program, TStable *stable)
     if (!rows)
         return nullptr;
     Tmainform &form = program.main();
-    form.tvAll->OpenNode(form.tvAll->registerModel()->indexOf(rows));
+    mainTree(&form).OpenNode(mainTree(&form).registerModel()->indexOf(rows));
     QCoreApplication::processEvents();
     QWidget *window = form.windowManager().windowOf(*rows);
     if (window)
@@ -2251,9 +2251,9 @@ void openImportedXmlHorse(RunningProgram &program, ScriptedMessages &messages, c
     ASSERT_NE(out.horse, nullptr);
     messages.records.clear();
 
-    form.tvAll->expandAll();
-    form.tvAll->selectObject(out.horse);
-    form.tvAll->OpenNode(form.tvAll->currentIndex());
+    mainTree(&form).expandAll();
+    mainTree(&form).selectObject(out.horse);
+    mainTree(&form).OpenNode(mainTree(&form).currentIndex());
     out.window = form.windowManager().windowOf(*out.horse, WindowKind::Own);
     ASSERT_NE(out.window, nullptr) << messages.texts().join("|").toStdString();
 }
@@ -2320,8 +2320,8 @@ TEST(MainRoadXmlHorseWeight, TodaysWeightIsKeptAfterSavingAndOpeningTheHorseAgai
         EXPECT_EQ(stored->BodyWeights.GetLast()->Weight, 512.0);
 
         // Opened again: the weighings page shows today's weight as the last row.
-        form.tvAll->selectObject(horse);
-        form.tvAll->OpenNode(form.tvAll->currentIndex());
+        mainTree(&form).selectObject(horse);
+        mainTree(&form).OpenNode(mainTree(&form).currentIndex());
         window = form.windowManager().windowOf(*horse, WindowKind::Own);
         ASSERT_NE(window, nullptr);
         clickTab(window->findChild<QWidget *>(QStringLiteral("tsVekt")));
@@ -2486,8 +2486,8 @@ TEST(MainRoadXmlHorseTreatmentsAndDiary, ATreatmentAndADiaryLineAreSavedWithTheS
     EXPECT_TRUE(stored->UserInfo.slHorseDiary.join(QString()).contains(QStringLiteral("Ontwormd")));
 
     // Opened again from the tree: the diary and the treatment are there.
-    form.tvAll->selectObject(horse);
-    form.tvAll->OpenNode(form.tvAll->currentIndex());
+    mainTree(&form).selectObject(horse);
+    mainTree(&form).OpenNode(mainTree(&form).currentIndex());
     window = form.windowManager().windowOf(*horse, WindowKind::Own);
     ASSERT_NE(window, nullptr);
     clickTab(control<QWidget>(window, "tsOpplysninger"));
@@ -2545,7 +2545,7 @@ TEST(MainRoadXmlFeedDownload, ADownloadedAnalysisIsAnOwnFeedOfTheListAfterAStart
         shellState().online = true;
         XmlStableRows *rows = program.reg().xmlRowsOf(stable);
         ASSERT_NE(rows, nullptr);
-        form.tvAll->OpenNode(form.tvAll->registerModel()->indexOf(rows));
+        mainTree(&form).OpenNode(mainTree(&form).registerModel()->indexOf(rows));
         QCoreApplication::processEvents();
         QWidget *window = form.windowManager().windowOf(*rows);
         ASSERT_NE(window, nullptr);

@@ -181,36 +181,36 @@ TEST_F(MainCommandsTest, TheMainWindowsMenusAndButtonsReachTheCommands)
 {
     // The start loaded the world's stable and feed lists into the tree.
     Tmainform &form = mainWindow();
-    const int rows = form.tvAll->registerModel()->rowCount();
+    const int rows = mainTree(&form).registerModel()->rowCount();
     EXPECT_EQ(form.Register().LeverStallNavneListe(), QStringList{QStringLiteral("Stal A")});
-    form.btnNewStable->click();
+    control<QToolButton>(&form, "btnNewStable")->click();
     EXPECT_EQ(form.Register().LeverStallNavneListe(),
               (QStringList{QStringLiteral("Stal A"), QStringLiteral("Mijn stal1")}));
-    EXPECT_EQ(form.tvAll->registerModel()->rowCount(), rows + 1);
-    EXPECT_TRUE(form.btnNewHorse->isEnabled());
-    form.btnNewHorse->click();
+    EXPECT_EQ(mainTree(&form).registerModel()->rowCount(), rows + 1);
+    EXPECT_TRUE(control<QToolButton>(&form, "btnNewHorse")->isEnabled());
+    control<QToolButton>(&form, "btnNewHorse")->click();
     EXPECT_EQ(form.Register().LeverAntallHester_prStall(QStringLiteral("Mijn stal1")), 1);
 
-    const QString first = form.miDisableFeedUpdateFromVendrel->text();
-    form.miDisableFeedUpdateFromVendrel->trigger();
-    EXPECT_EQ(form.miDisableFeedUpdateFromVendrel->text(),
+    const QString first = control<QAction>(&form, "miDisableFeedUpdateFromVendrel")->text();
+    control<QAction>(&form, "miDisableFeedUpdateFromVendrel")->trigger();
+    EXPECT_EQ(control<QAction>(&form, "miDisableFeedUpdateFromVendrel")->text(),
               QStringLiteral("Zet voederupdate aan bij opstart Havrion (aanbevolen)"));
-    EXPECT_TRUE(form.lblResetFeedDownload->isVisibleTo(&form));
-    form.miDisableFeedUpdateFromVendrel->trigger();
-    EXPECT_EQ(form.miDisableFeedUpdateFromVendrel->text(), first);
-    EXPECT_FALSE(form.lblResetFeedDownload->isVisibleTo(&form));
+    EXPECT_TRUE(control<QLabel>(&form, "lblResetFeedDownload")->isVisibleTo(&form));
+    control<QAction>(&form, "miDisableFeedUpdateFromVendrel")->trigger();
+    EXPECT_EQ(control<QAction>(&form, "miDisableFeedUpdateFromVendrel")->text(), first);
+    EXPECT_FALSE(control<QLabel>(&form, "lblResetFeedDownload")->isVisibleTo(&form));
 
-    form.tvAll->selectObject(form.Register().LeverStallNode(QStringLiteral("Mijn stal1")));
+    mainTree(&form).selectObject(form.Register().LeverStallNode(QStringLiteral("Mijn stal1")));
     messages().answers = {Answer::Yes};
-    form.miMainDeleteStable->trigger();
+    control<QAction>(&form, "miMainDeleteStable")->trigger();
     EXPECT_EQ(form.Register().LeverStallNavneListe(), QStringList{QStringLiteral("Stal A")});
-    EXPECT_EQ(form.tvAll->registerModel()->rowCount(), rows);
+    EXPECT_EQ(mainTree(&form).registerModel()->rowCount(), rows);
     // Without any stable there is no new horse.
-    form.tvAll->selectObject(form.Register().LeverStallNode(QStringLiteral("Stal A")));
+    mainTree(&form).selectObject(form.Register().LeverStallNode(QStringLiteral("Stal A")));
     messages().answers = {Answer::Yes};
-    form.miMainDeleteStable->trigger();
+    control<QAction>(&form, "miMainDeleteStable")->trigger();
     EXPECT_EQ(form.Register().AntallStallerRegistrert(), 0);
-    EXPECT_FALSE(form.btnNewHorse->isEnabled());
+    EXPECT_FALSE(control<QToolButton>(&form, "btnNewHorse")->isEnabled());
 }
 
 }  // namespace

@@ -48,11 +48,14 @@ TEST(MainWindowCaptions, EveryCommandHasItsCaption)
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->property(row.property).toString(), QString::fromUtf8(row.text));
     }
-    EXPECT_EQ(w.pcNavigate->tabText(w.pcNavigate->indexOf(w.tsVersion)), QStringLiteral("Versie"));
+    auto *navigation = w.findChild<QTabWidget *>(QStringLiteral("pcNavigate"));
+    ASSERT_NE(navigation, nullptr);
+    EXPECT_EQ(navigation->tabText(navigation->indexOf(w.findChild<QWidget *>(QStringLiteral("tsVersion")))),
+              QStringLiteral("Versie"));
     // Every item of the menu bar's menus and of the open-source button's menu, and every tool
     // button, has a caption (the tree's pop-up menu takes its captions from the node it opens on).
     QList<QMenu *> menus = w.menuBar()->findChildren<QMenu *>();
-    menus.append(w.PopOpenSource);
+    menus.append(w.findChild<QMenu *>(QStringLiteral("PopOpenSource")));
     for (QMenu *menu : menus) {
         for (QAction *action : menu->actions()) {
             if (!action->isSeparator()) {
@@ -60,7 +63,8 @@ TEST(MainWindowCaptions, EveryCommandHasItsCaption)
             }
         }
     }
-    for (QToolButton *button : w.ToolBar2->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
+    for (QToolButton *button :
+         w.findChild<QToolBar *>(QStringLiteral("ToolBar2"))->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
         if (button->objectName().startsWith(QLatin1String("btn"))) {
             EXPECT_FALSE(button->text().isEmpty()) << button->objectName().toStdString();
         }

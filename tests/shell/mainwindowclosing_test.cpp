@@ -54,7 +54,7 @@ protected:
         QTest::mouseClick(control<QToolButton>(&form(), "btnNewStable"), Qt::LeftButton);
         EXPECT_EQ(reg().Staller().size(), before + 1);
         TStall *stall = reg().Staller().last();
-        form().tvAll->selectObject(stall);
+        mainTree(&form()).selectObject(stall);
         QTest::mouseClick(control<QToolButton>(&form(), "btnNewHorse"), Qt::LeftButton);
         EXPECT_EQ(stall->Hester().size(), 1);
         THest *horse = stall->Hester().value(0);
@@ -341,7 +341,7 @@ TEST_F(WindowlessChangesAtClose, AChangeSavedLaterIsNotAskedForAgain)
 TEST_F(WindowlessChangesAtClose, AFeedListRenamedInTheTreeIsAskedForAndYesStoresTheNewName)
 {
     TForListe *list = m_env->world().feedList;
-    RegisterTreeModel *model = form().tvAll->registerModel();
+    RegisterTreeModel *model = mainTree(&form()).registerModel();
     ASSERT_TRUE(model->setData(model->indexOf(list), QStringLiteral("Zomerrantsoen"), Qt::EditRole));
     const QString file = list->ForListeFilNavn();
     ASSERT_TRUE(file.endsWith(QStringLiteral("Zomerrantsoen.hvf"))) << file.toStdString();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -171,14 +173,15 @@ TEST_F(MainWindowStart, OfflineStartShowsOneMessageAndAnIdleWindow)
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("Havrion kon internet niet te bereiken. U zult offline te werken!")});
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Havrion"));
-    EXPECT_EQ(w.cbLanguage->count(), 5);
-    EXPECT_EQ(w.cbLanguage->currentText(), QStringLiteral("NLD"));
-    EXPECT_FALSE(w.cbLanguage->isEnabled());
+    EXPECT_EQ(w.findChild<QComboBox *>(QStringLiteral("cbLanguage"))->count(), 5);
+    EXPECT_EQ(w.findChild<QComboBox *>(QStringLiteral("cbLanguage"))->currentText(), QStringLiteral("NLD"));
+    EXPECT_FALSE(w.findChild<QComboBox *>(QStringLiteral("cbLanguage"))->isEnabled());
     w.show();
-    EXPECT_FALSE(w.lblGetNewVersion->isVisible());
-    EXPECT_FALSE(w.actOpenSource->isVisible());
-    EXPECT_EQ(w.lblHavrionVersion->text(), QStringLiteral("Programma versie:\n2.35"));
-    EXPECT_NE(w.OpenSourceController, nullptr);
+    EXPECT_FALSE(w.findChild<QLabel *>(QStringLiteral("lblGetNewVersion"))->isVisible());
+    EXPECT_FALSE(w.findChild<QAction *>(QStringLiteral("actOpenSource"))->isVisible());
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblHavrionVersion"))->text(),
+              QStringLiteral("Programma versie:\n2.35"));
+    EXPECT_NE(w.openSourceController(), nullptr);
     EXPECT_EQ(shellState().guarantyFeedListName, QStringLiteral("Garantie voeders"));
 }
 
@@ -193,10 +196,10 @@ TEST_F(MainWindowStart, OnlineStartShowsTheNewVersionLabel)
     Tmainform w;
     ASSERT_TRUE(w.FormCreate());
     w.show();
-    EXPECT_TRUE(w.lblGetNewVersion->isVisible());
-    EXPECT_TRUE(w.lblGetNewVersion->text().endsWith(QStringLiteral(" 2.40")));
-    EXPECT_TRUE(w.actOpenSource->isVisible());
-    EXPECT_TRUE(w.OpenSourceDownloadAllowed);
+    EXPECT_TRUE(w.findChild<QLabel *>(QStringLiteral("lblGetNewVersion"))->isVisible());
+    EXPECT_TRUE(w.findChild<QLabel *>(QStringLiteral("lblGetNewVersion"))->text().endsWith(QStringLiteral(" 2.40")));
+    EXPECT_TRUE(w.findChild<QAction *>(QStringLiteral("actOpenSource"))->isVisible());
+    EXPECT_TRUE(w.openSourceDownloadAllowed());
     QFile::remove(TPreferences::ResourcesDirectory() + QStringLiteral("opensource.txt"));
 }
 

@@ -67,7 +67,8 @@ TEST_F(StartCommandTest, FreshStartHasNoStablesAndNoMessage)
     // Only the guaranty list of the starter feeds can be there.
     for (const TForListe *list : w.Register().GlobaleForlister())
         EXPECT_TRUE(list->ErGarantiForliste());
-    EXPECT_EQ(w.lblFeedlistInfo->text().isEmpty(), w.Register().GlobaleForlister().isEmpty());
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblFeedlistInfo"))->text().isEmpty(),
+              w.Register().GlobaleForlister().isEmpty());
 }
 
 TEST_F(StartCommandTest, LoadsTheSaveFolderAndListsItsErrorsOnTheWelcomeWindow)

@@ -53,7 +53,7 @@ protected:
         return file;
     }
 
-    QAction *importAction() { return mainWindow().miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable")); }
+    QAction *importAction() { return control<QAction>(&mainWindow(), "miImportXmlStable"); }
 
     // Imports the stable file through the menu; the imported stable.
     TStable *importThroughMenu(const QString &file)
@@ -69,7 +69,7 @@ protected:
         return stables.isEmpty() ? nullptr : stables.last();
     }
 
-    RegisterTreeModel &model() { return *mainWindow().tvAll->registerModel(); }
+    RegisterTreeModel &model() { return *mainTree(&mainWindow()).registerModel(); }
 };
 
 TEST_F(XmlStableInTreeTest, AnImportedStableIsATopNodeWithItsFeedListAndHorsesInNameOrder)
@@ -86,7 +86,7 @@ TEST_F(XmlStableInTreeTest, AnImportedStableIsATopNodeWithItsFeedListAndHorsesIn
     const QModelIndex node = model().indexOf(stable);
     ASSERT_TRUE(node.isValid());
     EXPECT_EQ(node.row(), before);
-    EXPECT_EQ(mainWindow().tvAll->currentIndex(), node);
+    EXPECT_EQ(mainTree(&mainWindow()).currentIndex(), node);
     EXPECT_EQ(node.data().toString(), QStringLiteral("Weide"));
     EXPECT_EQ(node.data(RegisterTreeModel::ImageIndexRole).toInt(), 18);
     ASSERT_EQ(model().rowCount(node), 3);
@@ -111,10 +111,10 @@ TEST_F(XmlStableInTreeTest, AnImportedStableIsATopNodeWithItsFeedListAndHorsesIn
     EXPECT_EQ(reg.LeverStallNavneListe(), QStringList{QStringLiteral("Stal A")});
 
     // Saving from the popup writes the stable file into the save folder.
-    mainWindow().tvAll->selectObject(appel);
-    mainWindow().tvAll->pop_tvAllPopup();
-    EXPECT_FALSE(mainWindow().tvAll->findChild<QAction *>(QStringLiteral("popDeleteItem"))->isVisible());
-    mainWindow().tvAll->popSaveItemClick();
+    mainTree(&mainWindow()).selectObject(appel);
+    mainTree(&mainWindow()).pop_tvAllPopup();
+    EXPECT_FALSE(mainTree(&mainWindow()).findChild<QAction *>(QStringLiteral("popDeleteItem"))->isVisible());
+    mainTree(&mainWindow()).popSaveItemClick();
     EXPECT_TRUE(QFileInfo::exists(stable->StallDirNavn() + QStringLiteral("Weide.xml")));
 
     // Leaving the register clears the links.
@@ -176,7 +176,7 @@ TEST_F(XmlStableInTreeTest, AHorsesPopupDefinesABreedOfTheUsersOwn)
     TStable *stable = importThroughMenu(writeStableFile());
     ASSERT_NE(stable, nullptr);
     THorse *horse = stable->GetHorse(QStringLiteral("Appel"));
-    MainTree &tree = *mainWindow().tvAll;
+    MainTree &tree = mainTree(&mainWindow());
     tree.selectObject(horse);
     tree.pop_tvAllPopup();
     QAction *define = tree.findChild<QAction *>(QStringLiteral("popDefineBreed"));

@@ -583,7 +583,7 @@ QWidget *openTreeNode(test::WindowWorld &w, QObject *object)
     if (!object)
         return nullptr;
     w.mainWindow().show();
-    MainTree &tree = *w.mainWindow().tvAll;
+    MainTree &tree = test::mainTree(&w.mainWindow());
     tree.OpenNode(tree.registerModel()->indexOf(object));
     return w.mainWindow().windowManager().windowOf(*object);
 }

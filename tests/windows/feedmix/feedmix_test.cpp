@@ -216,7 +216,7 @@ TEST_F(FeedMixWindowTest, TheMixIsSavedAsAMixListAndACopyJoinsTheTree)
     EXPECT_TRUE(QFileInfo::exists(copy->ForListeFilNavn()));
 
     // The copy's node opens the mixing window with its feeds.
-    mainWindow().tvAll->OpenNode(mainWindow().tvAll->registerModel()->indexOf(copy));
+    test::mainTree(&mainWindow()).OpenNode(test::mainTree(&mainWindow()).registerModel()->indexOf(copy));
     auto *second = qobject_cast<TfrmFeedCalc_Child *>(OpenedWindow(*copy, WindowKind::FeedMix));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->mixList().Count(), 2);

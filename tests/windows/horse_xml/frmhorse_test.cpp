@@ -59,9 +59,9 @@ protected:
     // Opens the horse's node in the tree as a double-click does.
     TfrmHorse *openFromTree(THorse *horse)
     {
-        const QModelIndex row = mainWindow().tvAll->registerModel()->indexOf(horse);
+        const QModelIndex row = mainTree(&mainWindow()).registerModel()->indexOf(horse);
         EXPECT_TRUE(row.isValid());
-        mainWindow().tvAll->OpenNode(row);
+        mainTree(&mainWindow()).OpenNode(row);
         auto *window = mainWindow().windowManager().windowOf<TfrmHorse>(*horse, WindowKind::Own);
         EXPECT_NE(window, nullptr);
         return window;
@@ -189,7 +189,7 @@ TEST_F(HorseScreenTest, ANameAnotherHorseHasBecomesItsFirstFreeVariantWithoutAMe
     EXPECT_EQ(horse->HorseName, QStringLiteral("Appel2"));
     EXPECT_EQ(name->text(), QStringLiteral("Appel2"));
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Appel2  (Weide)")));
-    EXPECT_EQ(mainWindow().tvAll->registerModel()->indexOf(horse).data().toString(), QStringLiteral("Appel2"));
+    EXPECT_EQ(mainTree(&mainWindow()).registerModel()->indexOf(horse).data().toString(), QStringLiteral("Appel2"));
     EXPECT_TRUE(messages().records.empty()) << messages().texts().join(" | ").toStdString();
     // Typing the same name again changes nothing.
     enterText(name, QStringLiteral("Appel2"));

@@ -84,7 +84,7 @@ protected:
     {
         messages().answers = {answer};
         messages().fileNames = {m_env->saveFolder() + QStringLiteral("/weide.xml")};
-        mainWindow().miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        control<QAction>(&mainWindow(), "miImportXmlStable")->trigger();
     }
 
     TStable *weide = nullptr;
@@ -186,7 +186,7 @@ TEST_F(XmlSavedDataTest, AFeedListSaveLeavesTheStablesOtherEditsUnsaved)
     // The feed list's window: a price edited and passed to the horses, and the list saved.
     XmlStableRows *rows = reg().xmlRowsOf(weide);
     ASSERT_NE(rows, nullptr);
-    MainTree &tree = *mainWindow().tvAll;
+    MainTree &tree = mainTree(&mainWindow());
     tree.OpenNode(tree.registerModel()->indexOf(rows));
     QWidget *listWindow = mainWindow().windowManager().windowOf(*rows);
     ASSERT_NE(listWindow, nullptr);

@@ -71,13 +71,13 @@ protected:
 TEST_F(PreferencesDialog, EachMenuItemShowsItsPage)
 {
     Tmainform &m = mainWindow();
-    openPage(m.miCompanyDefinition, "tsConsultant");
-    openPage(m.miNutrients, "tsNutrients");
-    openPage(m.miRequirementCalculation, "tsRequirements");
-    openPage(m.miEnergyProteinRules, "tsEnergyProtein");
-    openPage(m.miDiagnostics, "tsDiagnostics");
-    openPage(m.miProxySettings, "tsProxy");
-    openPage(m.miShowTreatmentsInfo, "tsTreatments");
+    openPage(control<QAction>(&m, "miCompanyDefinition"), "tsConsultant");
+    openPage(control<QAction>(&m, "miNutrients"), "tsNutrients");
+    openPage(control<QAction>(&m, "miRequirementCalculation"), "tsRequirements");
+    openPage(control<QAction>(&m, "miEnergyProteinRules"), "tsEnergyProtein");
+    openPage(control<QAction>(&m, "miDiagnostics"), "tsDiagnostics");
+    openPage(control<QAction>(&m, "miProxySettings"), "tsProxy");
+    openPage(control<QAction>(&m, "miShowTreatmentsInfo"), "tsTreatments");
     // Every page's tab is in view side by side, none behind scroll arrows (once the shown
     // dialog's layout has run: on a busy machine it may still be pending here).
     const QTabBar *tabs = pages()->tabBar();
@@ -92,14 +92,14 @@ TEST_F(PreferencesDialog, EachMenuItemShowsItsPage)
     }));
     for (int i = 0; i < tabs->count(); ++i)
         EXPECT_TRUE(inView(i)) << tabs->tabText(i).toStdString();
-    EXPECT_TRUE(m.miPrinterSetup->isEnabled());
+    EXPECT_TRUE(control<QAction>(&m, "miPrinterSetup")->isEnabled());
     EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Configureer programma"));
     EXPECT_FALSE(dialog().isModal());
 }
 
 TEST_F(PreferencesDialog, EveryFieldIsWrittenToThePreferencesFileAndReadBack)
 {
-    openPage(mainWindow().miCompanyDefinition, "tsConsultant");
+    openPage(control<QAction>(&mainWindow(), "miCompanyDefinition"), "tsConsultant");
     type("edFirmaInfoTekst", QStringLiteral("Stalweg 1, Ede"));
     type("edKonsulentNavn", QStringLiteral("Jo de Vries"));
     type("edConsultantCompanyName", QStringLiteral("Paardenvoer BV"));
@@ -119,7 +119,7 @@ TEST_F(PreferencesDialog, EveryFieldIsWrittenToThePreferencesFileAndReadBack)
     fromServer->click();
     EXPECT_TRUE(control<QPushButton>(&dialog(), "btnRegisterLogo")->isEnabled());
 
-    openPage(mainWindow().miNutrients, "tsNutrients");
+    openPage(control<QAction>(&mainWindow(), "miNutrients"), "tsNutrients");
     // Ticked by the user (an earlier run's file may have left them ticked already).
     for (const char *name : {"cbNutrientErrorsInPrint", "cbShowPercentageDeviationInRation"}) {
         auto *box = control<QCheckBox>(&dialog(), name);
@@ -139,7 +139,7 @@ TEST_F(PreferencesDialog, EveryFieldIsWrittenToThePreferencesFileAndReadBack)
     lines->item(5)->setCheckState(Qt::Unchecked);
     click(&dialog(), "btnStoreselection");
 
-    openPage(mainWindow().miShowTreatmentsInfo, "tsTreatments");
+    openPage(control<QAction>(&mainWindow(), "miShowTreatmentsInfo"), "tsTreatments");
     control<QSpinBox>(&dialog(), "sfForwardReportingDays")->setValue(21);
 
     const Outcome written = WritePreferencesFile();
@@ -175,7 +175,7 @@ TEST_F(PreferencesDialog, ANutrientSelectionReachesTheOpenHorseWindowAtOnce)
     EXPECT_EVENTUALLY(shown->count() > 1);
     const int before = shown->count();
 
-    openPage(mainWindow().miNutrients, "tsNutrients");
+    openPage(control<QAction>(&mainWindow(), "miNutrients"), "tsNutrients");
     click(&dialog(), "btnNutrientsInRation");
     auto *lines = control<QListWidget>(&dialog(), "clbNutrients");
     ASSERT_EQ(lines->item(0)->checkState(), Qt::Checked);
@@ -199,7 +199,7 @@ TEST_F(PreferencesDialog, ThePercentageSettingReachesTheOpenHorseWindowsToggle)
     EXPECT_EVENTUALLY(toggle->isEnabled());
     QSignalSpy recomputed(&world().horse(QStringLiteral("Blesen"))->Beregning(), &THestBeregning::changed);
 
-    openPage(mainWindow().miNutrients, "tsNutrients");
+    openPage(control<QAction>(&mainWindow(), "miNutrients"), "tsNutrients");
     auto *box = control<QCheckBox>(&dialog(), "cbShowPercentageDeviationInRation");
     const bool before = box->isChecked();
     box->click();
@@ -213,7 +213,7 @@ TEST_F(PreferencesDialog, ThePercentageSettingReachesTheOpenHorseWindowsToggle)
 
 TEST_F(PreferencesDialog, TreatmentNamesAreAddedEditedAndDeletedInTheRegister)
 {
-    openPage(mainWindow().miShowTreatmentsInfo, "tsTreatments");
+    openPage(control<QAction>(&mainWindow(), "miShowTreatmentsInfo"), "tsTreatments");
     auto *type = control<QComboBox>(&dialog(), "cbTreatmentTypes");
     type->setCurrentIndex(1);
     auto *names = control<QListWidget>(&dialog(), "lbTreatmentNames");
@@ -242,7 +242,7 @@ TEST_F(PreferencesDialog, TreatmentNamesAreAddedEditedAndDeletedInTheRegister)
 
 TEST_F(PreferencesDialog, TheDiagnosticsPageListsAndTestsTheFolders)
 {
-    openPage(mainWindow().miDiagnostics, "tsDiagnostics");
+    openPage(control<QAction>(&mainWindow(), "miDiagnostics"), "tsDiagnostics");
     click(&dialog(), "btnTestStorage");  // disabled until listed
     EXPECT_TRUE(messages().texts(QStringLiteral("information")).isEmpty());
     click(&dialog(), "btnListPaths");
@@ -261,7 +261,7 @@ TEST_F(PreferencesDialog, TheDiagnosticsPageListsAndTestsTheFolders)
 
 TEST_F(PreferencesDialog, TheProxyPasswordStaysMaskedAndItsFileIsTheOwnersOnly)
 {
-    openPage(mainWindow().miProxySettings, "tsProxy");
+    openPage(control<QAction>(&mainWindow(), "miProxySettings"), "tsProxy");
     EXPECT_EQ(control<QLineEdit>(&dialog(), "edProxyPassword")->echoMode(), QLineEdit::Password);
     type("edProxyServer", QStringLiteral("proxy.example.nl"));
     type("edProxyPort", QStringLiteral("3128"));
@@ -300,7 +300,7 @@ TEST_F(PreferencesDialog, TheUserNumberIsEnteredAndEnablesMyPage)
     ASSERT_EQ(shellState().userNumber, 0);
     EXPECT_FALSE(myPage->isEnabled());
     EXPECT_EQ(myPage->toolTip(), foundationtexts::GeenGebruikersnummer);
-    openPage(mainWindow().miProxySettings, "tsProxy");
+    openPage(control<QAction>(&mainWindow(), "miProxySettings"), "tsProxy");
     EXPECT_TRUE(control<QLineEdit>(&dialog(), "edUserNumber")->text().isEmpty());
     type("edUserNumber", QStringLiteral("12ab"));
     click(&dialog(), "btnSaveUser");
@@ -324,7 +324,7 @@ TEST_F(PreferencesDialog, TheUserNumberIsEnteredAndEnablesMyPage)
 
 TEST_F(PreferencesDialog, NewSettingsAreNamedCountedAndRemoved)
 {
-    openPage(mainWindow().miEnergyProteinRules, "tsEnergyProtein");
+    openPage(control<QAction>(&mainWindow(), "miEnergyProteinRules"), "tsEnergyProtein");
     TEnProList *list = GlobalEPList();
     ASSERT_NE(list, nullptr);
     const int count = list->AntallObjekter();
@@ -355,7 +355,7 @@ TEST_F(PreferencesDialog, ACountryIsShownByItsExactNumber)
     danish->SetNavn(QStringLiteral("Deens"));
     danish->SetCountryNo(45);
     list->Add(danish);
-    openPage(mainWindow().miEnergyProteinRules, "tsEnergyProtein");
+    openPage(control<QAction>(&mainWindow(), "miEnergyProteinRules"), "tsEnergyProtein");
     auto *country = control<QComboBox>(&dialog(), "cbCountry");
     dialog().lbEPListeDblClick(list->AntallObjekter() - 2);
     EXPECT_EQ(country->currentIndex(), 0);  // no line for 4: not "44" nor "45"
@@ -376,7 +376,7 @@ TEST_F(PreferencesDialog, AChosenSettingReachesAnOpenHorseWindow)
     const double energyBefore = blesen->Behov->GetAnalyse(0);
     ASSERT_GT(energyBefore, 0.0);
 
-    openPage(mainWindow().miEnergyProteinRules, "tsEnergyProtein");
+    openPage(control<QAction>(&mainWindow(), "miEnergyProteinRules"), "tsEnergyProtein");
     click(&dialog(), "btnNy");
     control<QLineEdit>(&dialog(), "edNavn")->setText(QStringLiteral("Mijn MJ"));
     auto *country = control<QComboBox>(&dialog(), "cbCountry");
@@ -388,7 +388,7 @@ TEST_F(PreferencesDialog, AChosenSettingReachesAnOpenHorseWindow)
     click(&dialog(), "btnAccept");
 
     dialog().hide();
-    openPage(mainWindow().miRequirementCalculation, "tsRequirements");
+    openPage(control<QAction>(&mainWindow(), "miRequirementCalculation"), "tsRequirements");
     auto *group = control<TRadioGroup>(&dialog(), "rgEPObjects");
     ASSERT_EQ(group->count(), 2);
     const int current = group->itemIndex();
@@ -437,7 +437,7 @@ TEST_F(PreferencesDialog, ARequirementItemMapsToItsSettingByIndex)
     user->SetEnergiRec(rec);
     list->Add(user);
     PutSettingInForce(user->Copy(), 31);
-    openPage(mainWindow().miRequirementCalculation, "tsRequirements");
+    openPage(control<QAction>(&mainWindow(), "miRequirementCalculation"), "tsRequirements");
     auto *group = control<TRadioGroup>(&dialog(), "rgEPObjects");
     ASSERT_EQ(group->count(), 2);
     int shipped = -1;
@@ -455,7 +455,7 @@ TEST_F(PreferencesDialog, ARequirementItemMapsToItsSettingByIndex)
 // the fields map to the setting by index and its country by number.
 TEST_F(PreferencesDialog, EachSettingShownAndAcceptedStaysTheSame)
 {
-    openPage(mainWindow().miEnergyProteinRules, "tsEnergyProtein");
+    openPage(control<QAction>(&mainWindow(), "miEnergyProteinRules"), "tsEnergyProtein");
     TEnProList *list = GlobalEPList();
     ASSERT_NE(list, nullptr);
     auto *country = control<QComboBox>(&dialog(), "cbCountry");
@@ -533,13 +533,13 @@ TEST_F(PreferencesDialog, TheFixedCaptionsAndHintsStayOnEveryShow)
                 << c.control << "." << c.property;
     };
     Tmainform &m = mainWindow();
-    openPage(m.miCompanyDefinition, "tsConsultant");
+    openPage(control<QAction>(&m, "miCompanyDefinition"), "tsConsultant");
     expectCaptions("first show");
     dialog().close();
-    openPage(m.miEnergyProteinRules, "tsEnergyProtein");
+    openPage(control<QAction>(&m, "miEnergyProteinRules"), "tsEnergyProtein");
     expectCaptions("second show");
     // The requirement page writes its energy-system help when it is shown.
-    openPage(m.miRequirementCalculation, "tsRequirements");
+    openPage(control<QAction>(&m, "miRequirementCalculation"), "tsRequirements");
     EXPECT_FALSE(control<QLabel>(&dialog(), "lblHelpChangeEnergy")->text().isEmpty());
     expectCaptions("requirement page");
 }

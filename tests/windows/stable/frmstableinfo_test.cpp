@@ -69,7 +69,7 @@ protected:
         const QString file = m_env->saveFolder() + QStringLiteral("/weide-import.xml");
         EXPECT_TRUE(stable.Savetofile(file));
         messages().fileNames = {file};
-        mainWindow().miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"))->trigger();
+        control<QAction>(&mainWindow(), "miImportXmlStable")->trigger();
         const QList<TStable *> stables = mainWindow().Register().XmlStables();
         if (stables.isEmpty())
             return nullptr;
@@ -80,7 +80,7 @@ protected:
 
     TfrmStableInfo *doubleClick(TStable &stable)
     {
-        MainTree &tree = *mainWindow().tvAll;
+        MainTree &tree = mainTree(&mainWindow());
         tree.OpenNode(tree.registerModel()->indexOf(&stable));
         QCoreApplication::processEvents();
         return mainWindow().windowManager().windowOf<TfrmStableInfo>(stable);

@@ -112,7 +112,7 @@ protected:
 
 TEST_F(StableWindowTest, ADoubleClickOnTheStableOpensItsWindowOnce)
 {
-    MainTree &tree = *mainWindow().tvAll;
+    MainTree &tree = test::mainTree(&mainWindow());
     tree.OpenNode(tree.registerModel()->indexOf(&stall()));
     QCoreApplication::processEvents();
     TStallinfo *w = StableWindowOf(&stall());
@@ -461,8 +461,8 @@ TEST_F(StableWindowTest, EmailOpensTheMailWindowForTheStable)
     EXPECT_TRUE(frmMail().isVisible());
     // And from the main window's mail command with the stable selected.
     frmMail().hide();
-    mainWindow().tvAll->selectObject(&stall());
-    mainWindow().miEpoststalloghester->trigger();
+    test::mainTree(&mainWindow()).selectObject(&stall());
+    control<QAction>(&mainWindow(), "miEpoststalloghester")->trigger();
     EXPECT_TRUE(frmMail().isVisible());
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('|')).toStdString();
 }

@@ -184,8 +184,8 @@ QWidget *mainWindowWithTree(WindowWorld &w)
 {
     Tmainform &form = w.mainWindow();
     ModelRegister &reg = form.Register();
-    form.tvAll->expandAll();
-    form.tvAll->selectObject(reg.LeverHesteNode_prStall(QStringLiteral("Stal A"), QStringLiteral("Tinka")));
+    mainTree(&form).expandAll();
+    mainTree(&form).selectObject(reg.LeverHesteNode_prStall(QStringLiteral("Stal A"), QStringLiteral("Tinka")));
     form.SetProgramFunctions();
     return &form;
 }

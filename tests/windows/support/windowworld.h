@@ -27,6 +27,7 @@
 #include "horses/stall.h"
 #include "register/modelregister.h"
 #include "register/programstart.h"
+#include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "support/localescope.h"
 #include "support/scriptedmessages.h"
@@ -225,6 +226,9 @@ T *control(const QObject *window, const char *name)
     EXPECT_NE(found, nullptr) << name;
     return found;
 }
+
+// The main window's tree tvAll.
+inline MainTree &mainTree(const QObject *mainWindow) { return *control<MainTree>(mainWindow, "tvAll"); }
 
 // Clicks the button of that objectName.
 inline void click(const QObject *window, const char *name)

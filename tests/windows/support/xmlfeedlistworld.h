@@ -26,7 +26,7 @@ inline QWidget *feedListInfoPage(WindowWorld &w, const char *page)
     if (!rows)
         return nullptr;
     w.mainWindow().show();
-    MainTree &tree = *w.mainWindow().tvAll;
+    MainTree &tree = mainTree(&w.mainWindow());
     tree.OpenNode(tree.registerModel()->indexOf(rows));
     QWidget *window = w.mainWindow().windowManager().windowOf(*rows);
     if (!window)
@@ -74,7 +74,7 @@ protected:
 
     QWidget *openNode(QObject &node)
     {
-        MainTree &tree = *mainWindow().tvAll;
+        MainTree &tree = mainTree(&mainWindow());
         tree.OpenNode(tree.registerModel()->indexOf(&node));
         QCoreApplication::processEvents();
         return mainWindow().windowManager().windowOf(node);

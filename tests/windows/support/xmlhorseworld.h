@@ -63,7 +63,7 @@ inline TStable *importXmlStable(WindowWorld &w)
         if (!stable.Savetofile(file))
             return nullptr;
     }
-    QAction *import = w.mainWindow().miFile1->findChild<QAction *>(QStringLiteral("miImportXmlStable"));
+    QAction *import = control<QAction>(&w.mainWindow(), "miImportXmlStable");
     if (!import)
         return nullptr;
     w.messages().fileNames = {file};

@@ -20,6 +20,7 @@
 #include "horses/stall.h"
 #include "register/modelregister.h"
 #include "shell/mainwindow.h"
+#include "shell/registertreemodel.h"
 #include "support/testenv.h"
 #include "widgets/clicklabel.h"
 #include "windows/horse/horsewindowmanager.h"
@@ -41,7 +42,7 @@ protected:
     }
     TfrmWelcome_Child *open()
     {
-        mainWindow().miShowWelcomeWindow->trigger();
+        control<QAction>(&mainWindow(), "miShowWelcomeWindow")->trigger();
         auto *w = mainWindow().welcomeWindow();
         EXPECT_NE(w, nullptr);
         return w;
@@ -116,7 +117,7 @@ TEST_F(WelcomeWindow, AFirstStartShowsItAndItsCheckBoxDecidesTheNext)
     mainWindow().VisWelcomescreen({});
     TfrmWelcome_Child *w = mainWindow().welcomeWindow();
     ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(mainWindow().miShowWelcomeWindow->isEnabled());
+    EXPECT_FALSE(control<QAction>(&mainWindow(), "miShowWelcomeWindow")->isEnabled());
     EXPECT_EQ(pages(w)->currentWidget()->objectName(), QStringLiteral("tsWelcome"));
     EXPECT_FALSE(pages(w)->isTabVisible(pages(w)->indexOf(control<QWidget>(w, "tsErrors"))));
     EXPECT_EQ(w->mdiFrame()->windowTitle(), QStringLiteral("Starthelp Havrion"));
@@ -126,7 +127,7 @@ TEST_F(WelcomeWindow, AFirstStartShowsItAndItsCheckBoxDecidesTheNext)
     runDeferredDeletes();
     EXPECT_EQ(mainWindow().welcomeWindow(), nullptr);
     EXPECT_FALSE(preferences().ShowWelcomeScreen());
-    EXPECT_TRUE(mainWindow().miShowWelcomeWindow->isEnabled());
+    EXPECT_TRUE(control<QAction>(&mainWindow(), "miShowWelcomeWindow")->isEnabled());
     // Not shown at the next start's end.
     mainWindow().VisWelcomescreen({});
     EXPECT_EQ(mainWindow().welcomeWindow(), nullptr);
@@ -192,7 +193,7 @@ TEST_F(WelcomeWindow, ASelectedFaultyHorseIsDeletedThroughTheTree)
 
 TEST_F(WelcomeWindow, TheSaveFolderListStartsWithTheDefaultAndGrowsByAPickedFolder)
 {
-    mainWindow().miChangeSaveFolder->trigger();
+    control<QAction>(&mainWindow(), "miChangeSaveFolder")->trigger();
     TfrmWelcome_Child *w = mainWindow().welcomeWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(pages(w)->currentWidget()->objectName(), QStringLiteral("tsAlternativeSavePaths"));
@@ -295,7 +296,7 @@ TEST_F(WelcomeWindow, ADoubleClickSwitchesToTheFolderAfterItLoaded)
     ModelRegister &reg = mainWindow().Register();
     EXPECT_EQ(reg.LeverStallNode(QStringLiteral("Stal A")), nullptr);
     ASSERT_NE(reg.LeverStallNode(QStringLiteral("Noord")), nullptr);
-    EXPECT_EQ(mainWindow().DragHorse, nullptr);
+    EXPECT_EQ(mainTree(&mainWindow()).registerModel()->dragHorse(), nullptr);
     EXPECT_TRUE(control<QLabel>(w, "lblActiveSaveDirectory2")->text().contains(other));
     EXPECT_EQ(control<QComboBox>(w, "cbStables")->itemText(0), QStringLiteral("Noord"));
     // The active row again does nothing.
@@ -365,7 +366,7 @@ TEST_F(WelcomeWindow, ANewerVersionIsShownAndItsLabelRunsTheUpdateCommand)
     auto *label = control<TClickLabel>(w, "lblGetNewVersion");
     EXPECT_FALSE(label->isHidden());
     EXPECT_TRUE(label->text().endsWith(QStringLiteral(" 9.90")));
-    QSignalSpy update(mainWindow().miUpdate, &QAction::triggered);
+    QSignalSpy update(control<QAction>(&mainWindow(), "miUpdate"), &QAction::triggered);
     emit label->clicked();
     EXPECT_EQ(update.count(), 1);
     shellState().newVersion = false;
