@@ -53,7 +53,7 @@ int KeyedCategoryImage(int feedType)
 FeedListTreeNode BuildKeyedFeedTree(const TFeedList &list, const TFeedCollection &collection)
 {
     FeedTreeRules rules;
-    rules.rootText = list.FeedListName;
+    rules.rootText = list.FeedListName();
     rules.ownBrandText = feedxmltexts::MijnVoeders;
     rules.genericBrandText = feedxmltexts::AlgemeenVoeder;
     FeedListTreeBuilder builder(rules, QStringList());
@@ -259,7 +259,7 @@ std::unique_ptr<TFeedList> MakeKeyedBrandList(const TFeedList &list, const TFeed
                                               const QString &name, const QStringList &feedNames, bool copyPrices)
 {
     auto made = std::make_unique<TFeedList>();
-    made->FeedListName = name;
+    made->SetFeedListName(name);
     made->IsGuarantyFeedList = false;
     for (const QString &feedName : feedNames) {
         const FeedPtr feed = collection.GetFeed(feedName);
@@ -408,7 +408,7 @@ std::unique_ptr<TFeedList> MakeKeyedListCopy(const TFeedList &list, const QStrin
 std::unique_ptr<TFeedList> MakeNewKeyedList(const QString &name)
 {
     auto made = std::make_unique<TFeedList>();
-    made->FeedListName = name;
+    made->SetFeedListName(name);
     made->IsGuarantyFeedList = false;
     made->IsStableFeedList = false;
     return made;

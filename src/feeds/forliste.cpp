@@ -805,7 +805,7 @@ void TForListe::PrepareFeedList()
     if (!m_feedList)
         m_feedList = std::make_unique<TFeedList>();
     m_feedList->Clear();
-    m_feedList->FeedListName = m_navn;
+    m_feedList->SetFeedListName(m_navn);
     for (const TFor *feed : std::as_const(feedsRead()))
         if (!m_feedList->HasFeed(feed->VendrelID()))
             m_feedList->Add(feed->VendrelID(), std::make_unique<TFeedInfo>(feed->TildeltKg(), feed->Pris()));

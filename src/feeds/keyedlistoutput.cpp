@@ -16,7 +16,7 @@ namespace havrion {
 std::unique_ptr<TForListe> KeyedListForMixing(const TFeedList &list, const TFeedCollection &collection)
 {
     auto mixing = std::make_unique<TForListe>();
-    mixing->SetForlisteNavn(list.FeedListName);
+    mixing->SetForlisteNavn(list.FeedListName());
     for (const int number : ShownFeedNumbers(list, collection)) {
         const FeedPtr feed = collection.GetFeed(number);
         auto *copy = new TFor(mixing.get());

@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <algorithm>
+#include <utility>
 
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feedfiles.h"
@@ -58,13 +60,38 @@ TFeedClass typesOfClass(int feedClass)
 
 // ---- TFeedInfo ---------------------------------------------------------------------
 
+void TFeedInfo::announce() const
+{
+    if (m_holder)
+        m_holder->announce();
+}
+
+void TFeedInfo::SetKilo(double value)
+{
+    if (FKilo == value)
+        return;
+    FKilo = value;
+    announce();
+}
+
+void TFeedInfo::SetPrice(double value)
+{
+    if (FPrice == value)
+        return;
+    FPrice = value;
+    announce();
+}
+
 void TFeedInfo::ClearValues()
 {
+    const bool stored = FKilo != 0 || FPrice != 0 || !Meals.isEmpty();
     FKilo = 0;
     FPrice = 0;
     FSelected = false;
     NotYetFed = 0;
     Meals.clear();
+    if (stored)
+        announce();
 }
 
 void TFeedInfo::SetTempMealAllocation()
@@ -118,13 +145,73 @@ int TFeedInfo::LoadFromXMLNode(const QDomElement &node)
 
 // ---- TFeedList: entries and values -----------------------------------------------------
 
+class TFeedList::ChangeBatch {
+public:
+    explicit ChangeBatch(TFeedList &list) : m_list(list) { ++m_list.m_batchDepth; }
+    ~ChangeBatch()
+    {
+        if (--m_list.m_batchDepth == 0 && std::exchange(m_list.m_batchChanged, false))
+            emit m_list.changed();
+    }
+    ChangeBatch(const ChangeBatch &) = delete;
+    ChangeBatch &operator=(const ChangeBatch &) = delete;
+
+private:
+    TFeedList &m_list;
+};
+
 TFeedList::TFeedList() : FLastUpdated(clock().now()) {}
+
+TFeedList::~TFeedList() = default;
+
+void TFeedList::announce()
+{
+    if (m_batchDepth > 0)
+        m_batchChanged = true;
+    else
+        emit changed();
+}
+
+void TFeedList::SetLastUpdated(const QDateTime &value)
+{
+    if (FLastUpdated == value)
+        return;
+    FLastUpdated = value;
+    announce();
+}
+
+void TFeedList::SetFeedListName(const QString &value)
+{
+    if (m_name == value)
+        return;
+    m_name = value;
+    announce();
+}
 
 bool TFeedList::Add(int feedNumber, std::unique_ptr<TFeedInfo> info)
 {
     if (!info)
         return false;
-    return FeedListFeedDict.emplace(feedNumber, std::move(info)).second;
+    TFeedInfo *taken = info.get();
+    if (!FeedListFeedDict.emplace(feedNumber, std::move(info)).second)
+        return false;
+    taken->m_holder = this;
+    announce();
+    return true;
+}
+
+void TFeedList::Remove(int feedNumber)
+{
+    if (FeedListFeedDict.erase(feedNumber) > 0)
+        announce();
+}
+
+void TFeedList::Clear()
+{
+    if (FeedListFeedDict.empty())
+        return;
+    FeedListFeedDict.clear();
+    announce();
 }
 
 TFeedInfo *TFeedList::GetInfo(int feedNumber) const
@@ -213,12 +300,14 @@ void TFeedList::SetPrice(int feedNumber, double price)
 
 void TFeedList::ClearKilos()
 {
+    const ChangeBatch batch(*this);
     for (auto &entry : FeedListFeedDict)
         entry.second->SetKilo(0);
 }
 
 void TFeedList::ClearValues()
 {
+    const ChangeBatch batch(*this);
     for (auto &entry : FeedListFeedDict)
         entry.second->ClearValues();
 }
@@ -332,7 +421,8 @@ int TFeedList::SelectedCount(TFeedType type) const
 
 void TFeedList::RemoveSelectedFeeds()
 {
-    std::erase_if(FeedListFeedDict, [](const auto &entry) { return entry.second->Selected(); });
+    if (std::erase_if(FeedListFeedDict, [](const auto &entry) { return entry.second->Selected(); }) > 0)
+        announce();
 }
 
 void TFeedList::GetNamesOfSelectedFeedsAsStringList(QStringList &list) const
@@ -352,6 +442,7 @@ void TFeedList::GetIDsOfSelectedFeedsAsStringList(QStringList &list) const
 
 void TFeedList::TransferFeedSelections(const TFeedList &source)
 {
+    const ChangeBatch batch(*this);
     for (const auto &entry : source.FeedListFeedDict)
         if (!HasFeed(entry.first))
             Add(entry.first, source.GetInfoCopy(entry.first));
@@ -435,7 +526,7 @@ void TFeedList::FeedListAsXML(QStringList &lines, int indent) const
     const QString outer = SpaceString(indent);
     const QString inner = SpaceString(indent + 2);
     lines << outer + XmlStartTag(QStringLiteral("FeedList"));
-    lines << inner + XmlElement(QStringLiteral("Name"), FeedListName);
+    lines << inner + XmlElement(QStringLiteral("Name"), m_name);
     lines << inner + XmlElement(QStringLiteral("LastUpdated"), DateTimeToText(FLastUpdated));
     lines << inner;
     for (const auto &[number, info] : FeedListFeedDict)
@@ -447,7 +538,8 @@ void TFeedList::LoadFromXMLNode(const QDomElement &node)
 {
     if (!node.hasChildNodes())
         return;
-    FeedListName = node.firstChildElement(QStringLiteral("Name")).text();
+    const QSignalBlocker quiet(this);
+    m_name = node.firstChildElement(QStringLiteral("Name")).text();
     const QString updated = node.firstChildElement(QStringLiteral("LastUpdated")).text();
     if (!updated.trimmed().isEmpty())
         FLastUpdated = TextToDateTime(updated);
@@ -463,7 +555,7 @@ QString TFeedList::FileText() const
 {
     QString text = XMLHeaderLine + XmlLineEnd();
     text += XmlStartTag(QStringLiteral("FeedList")) + XmlLineEnd();
-    text += QStringLiteral("  ") + XmlElement(QStringLiteral("Name"), FeedListName) + XmlLineEnd();
+    text += QStringLiteral("  ") + XmlElement(QStringLiteral("Name"), m_name) + XmlLineEnd();
     text +=
         QStringLiteral("  ") + XmlElement(QStringLiteral("LastUpdated"), DateTimeToText(FLastUpdated)) + XmlLineEnd();
     for (const auto &[number, info] : FeedListFeedDict)

@@ -3,6 +3,11 @@
 // that feed (kilos, price, selection, meal amounts). The feeds themselves are those of the
 // same number in the global feed collection; entries whose number the collection lacks are
 // skipped by every operation that needs the feed.
+//
+// The list announces every change of what it stores (its name, its change date, an entry
+// added or removed, an entry's kilos or price) with one changed() per real change, as the
+// first model's lists do; an open window listens to it. Reading a list announces nothing,
+// nor does a feed's selection (a window's working state, not stored).
 
 #include <QDateTime>
 #include <QDomElement>
@@ -23,20 +28,26 @@ namespace havrion {
 class ForListeTreeNode;
 class TStable;
 
+class TFeedList;
+
 class TFeedInfo {
 public:
     TFeedInfo() = default;
     TFeedInfo(double kilo, double price) : FKilo(kilo), FPrice(price) {}
+    TFeedInfo(const TFeedInfo &) = delete;
+    TFeedInfo &operator=(const TFeedInfo &) = delete;
 
     double Kilo() const { return FKilo; }
-    void SetKilo(double value) { FKilo = value; }
+    // The list that holds the entry announces a real change.
+    void SetKilo(double value);
     double Price() const { return FPrice; }
-    void SetPrice(double value) { FPrice = value; }
+    void SetPrice(double value);
     bool Selected() const { return FSelected; }
     void SetSelected(bool value) { FSelected = value; }
     double PriceForAllocation() const { return FKilo * FPrice; }
 
     // Kilos, price, selection and not-yet-fed to 0, meals emptied; the allocations stay.
+    // The holding list announces a change of the kilos, the price or the meals.
     void ClearValues();
     // The allocations from the first 10 meal lines (the rest 0).
     void SetTempMealAllocation();
@@ -55,22 +66,27 @@ public:
     double NotYetFed = 0.0;
 
 private:
+    friend class TFeedList;
+    void announce() const;
+
     double FKilo = 0.0;
     double FPrice = 0.0;
     bool FSelected = false;
+    // The list that holds the entry (set when the list takes it), not owned.
+    TFeedList *m_holder = nullptr;
 };
 
-class TFeedList {
+class TFeedList : public QObject {
+    Q_OBJECT
 public:
     TFeedList();
-    TFeedList(const TFeedList &) = delete;
-    TFeedList &operator=(const TFeedList &) = delete;
+    ~TFeedList() override;
 
     // ---- Entries ----
     // Stores the entry when the number is absent and returns true; otherwise the entry is not taken.
     bool Add(int feedNumber, std::unique_ptr<TFeedInfo> info);
-    void Remove(int feedNumber) { FeedListFeedDict.erase(feedNumber); }
-    void Clear() { FeedListFeedDict.clear(); }
+    void Remove(int feedNumber);
+    void Clear();
     int Count() const { return int(FeedListFeedDict.size()); }
     bool HasFeed(int feedNumber) const { return FeedListFeedDict.count(feedNumber) != 0; }
     TFeedInfo *GetInfo(int feedNumber) const;
@@ -133,7 +149,7 @@ public:
     // "CP" or "DCP", by the setting in force ("CP" before the start has chosen one).
     QString ProteinInfoStreng() const;
     QString RationPriceInfo() const;
-    QString DefaultFileName() const { return FeedListName + QStringLiteral("_hvf.xml"); }
+    QString DefaultFileName() const { return m_name + QStringLiteral("_hvf.xml"); }
 
     // ---- XML and file ----
     void FeedListAsXML(QStringList &lines, int indent) const;
@@ -153,26 +169,40 @@ public:
     int CheckSumNow() const;
     // The caption of the list's window (the tree opens it through the window opening, on
     // the list's rows of its XML stable; that window takes the start checksum).
-    QString WindowCaption() const { return FeedListName + feedxmltexts::WindowCaptionSuffix; }
+    QString WindowCaption() const { return m_name + feedxmltexts::WindowCaptionSuffix; }
     // The feed-mixing window is not built for this model: fails with its notice.
     Outcome OpprettfrmFeedCalc_Child();
 
     QDateTime LastUpdated() const { return FLastUpdated; }
-    void SetLastUpdated(const QDateTime &value) { FLastUpdated = value; }
+    void SetLastUpdated(const QDateTime &value);
+    QString FeedListName() const { return m_name; }
+    void SetFeedListName(const QString &value);
 
     ForListeTreeNode *FeedListOwnerNode = nullptr;  // the list's node in the main tree, not owned
-    QString FeedListName;
     TStable *OwnerStable = nullptr;
     bool IsStableFeedList = false;
     bool IsGuarantyFeedList = false;
     int StartChecksum = 0;
 
+signals:
+    // A value the list stores changed (see the top of this file).
+    void changed();
+
 private:
+    friend class TFeedInfo;
+    // Announces a change: at once, or at the end of the batch in progress.
+    void announce();
+    // A batch of changes in one operation gives one changed() at its end.
+    class ChangeBatch;
+
     // Calls f(number, entry, feed) for every entry whose feed is in the collection.
     template <typename F>
     void forEachWithFeed(F f) const;
 
+    QString m_name;
     QDateTime FLastUpdated;
+    int m_batchDepth = 0;
+    bool m_batchChanged = false;
     std::map<int, std::unique_ptr<TFeedInfo>> FeedListFeedDict;
 };
 

@@ -14,9 +14,9 @@ namespace havrion {
 
 // Which of an object's windows: its own window, a feed list's feed-mixing window, or an
 // XML horse's control-data window.
-// Own: an object's own window. The register has two windows of its own besides: the find
-// window and the welcome window.
-enum class WindowKind { Own, FeedMix, ControlData, Find, Welcome };
+// Own: an object's own window. The register has three windows of its own besides: the find
+// window, the welcome window and, in a shop run, the customer start window.
+enum class WindowKind { Own, FeedMix, ControlData, Find, Welcome, ShopStart };
 
 class WindowOpening {
 public:

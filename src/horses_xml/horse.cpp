@@ -315,7 +315,7 @@ void THorse::GetDataFromTHest(const THest &hest)
     MealHours = hest.HFTider();
 
     m_feedList->Clear();
-    m_feedList->FeedListName = feedtexts::Voederlijst + QLatin1Char(' ') + HorseName;
+    m_feedList->SetFeedListName(feedtexts::Voederlijst + QLatin1Char(' ') + HorseName);
     for (const TFor *feed : hest.ForListe()->Liste())
         m_feedList->Add(feed->VendrelID(), std::make_unique<TFeedInfo>(feed->TildeltKg(), feed->Pris()));
 

@@ -109,7 +109,7 @@ FeedTreeNode BuildFeedListTree(const TFeedList &list, const std::set<int> &chose
 {
     FeedTreeNode root;
     root.kind = FeedTreeNode::Root;
-    root.base = list.FeedListName;
+    root.base = list.FeedListName();
     root.icon = -1;
     // class -> brand -> feeds in the list's key order
     std::map<int, std::map<QString, std::vector<std::pair<int, FeedPtr>>>> classes;
@@ -207,7 +207,7 @@ QString THorseFeedingSource::prepareChoice()
 
 Outcome THorseFeedingSource::includeMissingFeeds() { return {}; }
 
-QString THorseFeedingSource::shownListName() const { return m_shown ? m_shown->FeedListName : QString(); }
+QString THorseFeedingSource::shownListName() const { return m_shown ? m_shown->FeedListName() : QString(); }
 
 FeedTreeNode THorseFeedingSource::buildShownTree()
 {
@@ -322,15 +322,15 @@ QStringList THorseFeedingSource::otherListNames() const
     QStringList names;
     const TFeedList *stable = stableList();
     for (const TFeedList *list : m_otherLists ? m_otherLists() : std::vector<TFeedList *>{})
-        if (list && list != stable && !(stable && list->FeedListName == stable->FeedListName))
-            names << list->FeedListName;
+        if (list && list != stable && !(stable && list->FeedListName() == stable->FeedListName()))
+            names << list->FeedListName();
     return names;
 }
 
 bool THorseFeedingSource::showOtherList(const QString &name)
 {
     for (TFeedList *list : m_otherLists ? m_otherLists() : std::vector<TFeedList *>{})
-        if (list && list->FeedListName == name) {
+        if (list && list->FeedListName() == name) {
             showList(list);
             return true;
         }

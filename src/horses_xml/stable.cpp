@@ -44,7 +44,7 @@ TStable::TStable(QObject *parent)
 TStable::TStable(const QString &stableName, QObject *parent) : TStable(parent)
 {
     FStableName = stableName;
-    m_feedList->FeedListName = feedtexts::Voederlijst + QLatin1Char('-') + stableName;
+    m_feedList->SetFeedListName(feedtexts::Voederlijst + QLatin1Char('-') + stableName);
 }
 
 TStable::~TStable()
@@ -136,7 +136,7 @@ void TStable::GetDataFromTStall(const TStall &stall)
     FMealHours = stall.SFTider();
     FNumberOfMeals = int(FMealHours.size());
     m_feedList->Clear();
-    m_feedList->FeedListName = horsexmltexts::FeedListPrefix + FStableName;
+    m_feedList->SetFeedListName(horsexmltexts::FeedListPrefix + FStableName);
     for (const TFor *feed : stall.ForListe()->Liste())
         m_feedList->Add(feed->VendrelID(), std::make_unique<TFeedInfo>(feed->TildeltKg(), feed->Pris()));
     FStableDiary = TextBytesToLines(stall.DiverseOpplysninger());
@@ -270,8 +270,8 @@ TStable::FileForm TStable::fileForm(int indent) const
 
 QStringList TStable::feedListForm(int indent) const
 {
-    if (m_feedList->FeedListName.isEmpty())
-        m_feedList->FeedListName = feedtexts::Voederlijst + QLatin1Char(' ') + FStableName;
+    if (m_feedList->FeedListName().isEmpty())
+        m_feedList->SetFeedListName(feedtexts::Voederlijst + QLatin1Char(' ') + FStableName);
     QStringList lines;
     m_feedList->FeedListAsXML(lines, indent + 2);
     return lines;
@@ -407,7 +407,7 @@ Outcome TStable::LoadFromFile(const QString &fileName)
 void TStable::AddToTree(XmlModelTree &tree, XmlTreeNode *startNode)
 {
     FStableOwnerNode = tree.addStableNode(startNode, FStableName, this);
-    m_feedList->FeedListOwnerNode = tree.addFeedListNode(FStableOwnerNode, m_feedList->FeedListName, m_feedList.get());
+    m_feedList->FeedListOwnerNode = tree.addFeedListNode(FStableOwnerNode, m_feedList->FeedListName(), m_feedList.get());
     for (const QString &name : GetHorseList()) {
         THorse *horse = GetHorse(name);
         horse->HorseOwnerNode = tree.addHorseNode(FStableOwnerNode, name, horse);

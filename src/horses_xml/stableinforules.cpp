@@ -83,7 +83,7 @@ bool RestoreStableFromFile(TStable &stable, const QString &fileName)
         list.Clear();
         for (int number : kept.FeedNumbers())
             list.Add(number, kept.GetInfoCopy(number));
-        list.FeedListName = kept.FeedListName;
+        list.SetFeedListName(kept.FeedListName());
     }
     // The meal times the window passed on to the horses go back with the stable's.
     for (THorse *horse : stable.Horses().HorsesInOrder()) {

@@ -380,11 +380,11 @@ Result<XmlFeedListNode *> ImportXmlFeedListFile(ModelRegister &reg, const QStrin
     QStringList taken = reg.Navneliste_AlleForlister();
     taken.append(reg.GetAllFeedListNames());
     // Under a name of the tree it would replace that list's file: it takes the next free one.
-    list->FeedListName = freeCopyName(list->FeedListName, taken);
-    if (const Outcome safe = IsSafeNewName(list->FeedListName); !safe)
-        return Fail(QStringLiteral("\"%1\": %2").arg(list->FeedListName, safe.error()));
+    list->SetFeedListName(freeCopyName(list->FeedListName(), taken));
+    if (const Outcome safe = IsSafeNewName(list->FeedListName()); !safe)
+        return Fail(QStringLiteral("\"%1\": %2").arg(list->FeedListName(), safe.error()));
     const QString folder = HasPreferences() ? preferences().FeedsDirectory() : QString();
-    const QString target = folder.isEmpty() ? QString() : KeyedFeedListFile(folder, list->FeedListName);
+    const QString target = folder.isEmpty() ? QString() : KeyedFeedListFile(folder, list->FeedListName());
     if (target.isEmpty() || QFileInfo::exists(target))
         return Fail(registertexts::BestaatAlNietGeimporteerd.arg(target));
     if (const Outcome saved = list->SaveToFile(target); !saved)

@@ -125,9 +125,9 @@ QString RegisterNodeText(const QObject *object)
     if (const auto *stable = qobject_cast<const TStable *>(object))
         return stable->StableName();
     if (const auto *rows = qobject_cast<const XmlStableRows *>(object))
-        return rows->list().FeedListName;
+        return rows->list().FeedListName();
     if (const auto *node = qobject_cast<const XmlFeedListNode *>(object))
-        return node->list().FeedListName;
+        return node->list().FeedListName();
     if (const auto *horse = qobject_cast<const THorse *>(object))
         return horse->HorseName;
     return {};

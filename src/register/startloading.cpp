@@ -176,7 +176,7 @@ void StartLoading::readFeedListFiles()
             continue;
         // A list saved from its window goes to "<name>.xml": a brand list's first file
         // ("<name>_hvf.xml") is then the older copy of the same list.
-        const QString own = QFileInfo(KeyedFeedListFile(folder, (*list)->FeedListName)).fileName();
+        const QString own = QFileInfo(KeyedFeedListFile(folder, (*list)->FeedListName())).fileName();
         if (own != file && names.contains(own))
             continue;
         m_reg.AddGlobalFeedlist(list.take());

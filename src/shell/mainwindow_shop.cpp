@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
@@ -56,23 +55,21 @@ public:
     QPointer<TfrmShopTermination> termination;
     QPointer<TfrmShopMealTimes> mealTimes;
     QPointer<TfrmShopSplash> splash;
-    QPointer<TfrmShopStart> start;
-    QPointer<QMdiSubWindow> startFrame;
     // The run's wrong staff passwords in a row: each makes the next try wait longer.
     ShopPasswordThrottle throttle;
 
+    // The customer start window: the window manager's window of the register.
+    TfrmShopStart *start() const
+    {
+        return m_main.m_windows->windowOf<TfrmShopStart>(m_main.Register(), WindowKind::ShopStart);
+    }
     void minimizeStart()
     {
-        if (startFrame)
-            startFrame->showMinimized();
+        if (QMdiSubWindow *frame = start() ? start()->mdiFrame() : nullptr)
+            frame->showMinimized();
     }
-    void restoreStart()
-    {
-        if (startFrame) {
-            startFrame->showNormal();
-            startFrame->raise();
-        }
-    }
+    // Raises the start window, or opens it again when it was closed.
+    void restoreStart() { m_main.m_windows->open(m_main.Register(), WindowKind::ShopStart); }
     // The set-up window's end: the staff leave, the customer start window comes back.
     void leaveStaffAccess()
     {
@@ -131,6 +128,18 @@ void Tmainform::installShopMode()
 {
     m_shop = new ShopWindows(*this);
     installEventFilter(m_shop);
+    // The customer start window, over the shop splash's picture (StartShopMode makes the
+    // splash before it opens the window).
+    m_windows->registerWindow<ModelRegister>(WindowKind::ShopStart, [this](ModelRegister &) -> QWidget * {
+        if (!m_shop->splash)
+            return nullptr;
+        auto *start = new TfrmShopStart(m_shop->splash->splashPicture());
+        connect(start, &TfrmShopStart::restartRequested, this, [this] {
+            ResetShopVersion();
+            ui->grbNavigate->hide();
+        });
+        return start;
+    });
     // A customer's horse window: the meal-times button, and at its close the end of the visit.
     connect(m_windows, &WindowManager::windowOpened, this, [this](QObject *object, QWidget *window) {
         auto *horse = qobject_cast<THest *>(object);
@@ -249,7 +258,7 @@ TfrmShopMealTimes &Tmainform::frmShopMealTimes()
     return *m_shop->mealTimes;
 }
 
-TfrmShopStart *Tmainform::frmShopStart() const { return m_shop ? m_shop->start.data() : nullptr; }
+TfrmShopStart *Tmainform::frmShopStart() const { return m_shop ? m_shop->start() : nullptr; }
 
 bool Tmainform::StartShopMode()
 {
@@ -296,19 +305,7 @@ bool Tmainform::StartShopMode()
         SetShopStaffPresent(false);
     }
     InitializeShopVersion();
-    if (!m_shop->start) {
-        m_shop->start = new TfrmShopStart(m_shop->splash->splashPicture());
-        m_shop->startFrame = mdiArea()->addSubWindow(m_shop->start);
-        m_shop->start->show();
-        m_shop->startFrame->resize(mdiArea()->size() * 0.9);
-        m_shop->startFrame->move((mdiArea()->width() - m_shop->startFrame->width()) / 2,
-                                 qRound(mdiArea()->height() * 0.01));
-        connect(m_shop->start, &TfrmShopStart::restartRequested, this, [this] {
-            ResetShopVersion();
-            ui->grbNavigate->hide();
-        });
-        m_shop->restoreStart();
-    }
+    m_shop->restoreStart();
     // The customers see no tree: its menu exports, imports and deletes.
     ui->grbNavigate->hide();
     return true;

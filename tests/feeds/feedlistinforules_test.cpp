@@ -89,7 +89,7 @@ TEST(FeedListInfoRulesTest, TheTreeGroupsByFeedClassAndBrandAndLeavesMissingFeed
         collection.AddFeed(m.number, feed);
     }
     TFeedList list;
-    list.FeedListName = QStringLiteral("Winter");
+    list.SetFeedListName(QStringLiteral("Winter"));
     for (int number : {4, 1, -1, 2, 99, 3})
         list.Add(number, std::make_unique<TFeedInfo>());
 
@@ -383,7 +383,7 @@ TEST_F(KeyedPagesTest, ABrandListTakesTheNamedFeedsWithOrWithoutTheirPrices)
     const QStringList names{QStringLiteral("Brok"), QStringLiteral("Onbekend"), QStringLiteral("Zout")};
     std::unique_ptr<TFeedList> priced =
         MakeKeyedBrandList(list, *GlobalFeedCollection(), QStringLiteral("Boer"), names, true);
-    EXPECT_EQ(priced->FeedListName, QStringLiteral("Boer"));
+    EXPECT_EQ(priced->FeedListName(), QStringLiteral("Boer"));
     EXPECT_FALSE(priced->IsGuarantyFeedList);
     EXPECT_EQ(priced->FeedNumbers(), (QList<int>{2, 4})) << "a name without a feed is skipped";
     EXPECT_DOUBLE_EQ(priced->GetPrice(4), 2.0);
@@ -527,13 +527,13 @@ TEST(FeedListInfoRulesTest, TheListFileIsTheNameInTheFeedsFolder)
 TEST(FeedListInfoRulesTest, ACopyUnderANewNameKeepsEveryEntryAndIsAnOrdinaryList)
 {
     TFeedList list;
-    list.FeedListName = QStringLiteral("Stal");
+    list.SetFeedListName(QStringLiteral("Stal"));
     list.IsStableFeedList = true;
     list.IsGuarantyFeedList = true;
     list.Add(5, std::make_unique<TFeedInfo>(2.5, 1.25));
     list.Add(-3, std::make_unique<TFeedInfo>(0, 4));
     const std::unique_ptr<TFeedList> copy = MakeKeyedListCopy(list, QStringLiteral("Zomer"));
-    EXPECT_EQ(copy->FeedListName, QStringLiteral("Zomer"));
+    EXPECT_EQ(copy->FeedListName(), QStringLiteral("Zomer"));
     EXPECT_FALSE(copy->IsStableFeedList);
     EXPECT_FALSE(copy->IsGuarantyFeedList);
     EXPECT_EQ(copy->FeedNumbers(), list.FeedNumbers());
@@ -542,11 +542,11 @@ TEST(FeedListInfoRulesTest, ACopyUnderANewNameKeepsEveryEntryAndIsAnOrdinaryList
     EXPECT_DOUBLE_EQ(copy->GetPrice(-3), 4);
     copy->SetPrice(5, 9);
     EXPECT_DOUBLE_EQ(list.GetPrice(5), 1.25) << "the copy's entries are its own";
-    EXPECT_EQ(list.FeedListName, QStringLiteral("Stal"));
+    EXPECT_EQ(list.FeedListName(), QStringLiteral("Stal"));
 
     const std::unique_ptr<TFeedList> made = MakeNewKeyedList(QStringLiteral("Nieuw"));
     EXPECT_EQ(made->Count(), 0);
-    EXPECT_EQ(made->FeedListName, QStringLiteral("Nieuw"));
+    EXPECT_EQ(made->FeedListName(), QStringLiteral("Nieuw"));
     EXPECT_FALSE(KeyedListDeletable(list)) << "a stable's list goes with its stable";
     EXPECT_TRUE(KeyedListDeletable(*made));
 }

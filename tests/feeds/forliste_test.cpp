@@ -321,7 +321,7 @@ TEST_F(ForListeTest, PrepareFeedList)
     EXPECT_EQ(list.FeedList().GetInfo(0)->Price(), 3.0);
     EXPECT_EQ(list.FeedList().GetInfo(0)->Kilo(), 4.0);
     EXPECT_EQ(list.FeedList().GetInfo(5)->Kilo(), 2.0);
-    EXPECT_EQ(list.FeedList().FeedListName, list.ForlisteNavn());
+    EXPECT_EQ(list.FeedList().FeedListName(), list.ForlisteNavn());
 }
 
 TEST_F(ForListeTest, Navigation)

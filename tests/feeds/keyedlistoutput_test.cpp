@@ -31,7 +31,7 @@ TEST(KeyedListOutputTest, TheMixingListHoldsTheListsShownFeedsWithTheirPrices)
     collection.AddFeed(2, makeFeed("Haver", TFeedSource::guaranty, TFeedType::grain));
     collection.AddFeed(-1, makeFeed("Eigen brok", TFeedSource::ownersource, TFeedType::concentrate));
     TFeedList list;
-    list.FeedListName = QStringLiteral("Weide");
+    list.SetFeedListName(QStringLiteral("Weide"));
     list.Add(2, std::make_unique<TFeedInfo>(1.5, 0.35));
     list.Add(-1, std::make_unique<TFeedInfo>(0, 0.8));
     list.Add(77, std::make_unique<TFeedInfo>(2, 9.9));  // no feed in the collection

@@ -174,7 +174,7 @@ TEST_F(KeyedFeedList, MealAllocationsTakeTheFirstTenLines)
 TEST_F(KeyedFeedList, XmlRoundTripAndDuplicates)
 {
     fillList();
-    list.FeedListName = QStringLiteral("Stable & co");
+    list.SetFeedListName(QStringLiteral("Stable & co"));
     list.SetLastUpdated(QDateTime(QDate(2025, 1, 2), QTime(3, 4)));
     list.GetInfo(2)->Meals = QStringList{"1.5", "2"};
     QStringList lines;
@@ -189,7 +189,7 @@ TEST_F(KeyedFeedList, XmlRoundTripAndDuplicates)
     TFeedList read;
     read.Add(3, std::make_unique<TFeedInfo>(77, 7));
     read.LoadFromXMLNode(doc.documentElement());
-    EXPECT_EQ(read.FeedListName, list.FeedListName);
+    EXPECT_EQ(read.FeedListName(), list.FeedListName());
     EXPECT_EQ(read.LastUpdated(), list.LastUpdated());
     EXPECT_EQ(read.FeedNumbers(), list.FeedNumbers());
     EXPECT_DOUBLE_EQ(read.GetKilo(3), 77);  // listed before: kept
@@ -210,7 +210,7 @@ TEST_F(KeyedFeedList, XmlRoundTripAndDuplicates)
 
 TEST_F(KeyedFeedList, WriteOnlyFileForm)
 {
-    list.FeedListName = QStringLiteral("Mine");
+    list.SetFeedListName(QStringLiteral("Mine"));
     list.SetLastUpdated(QDateTime(QDate(2025, 1, 2), QTime(3, 4)));
     list.Add(-3, std::make_unique<TFeedInfo>(2.25, 1));
     list.GetInfo(-3)->Meals << QStringLiteral("1");
@@ -241,7 +241,7 @@ TEST_F(KeyedFeedList, CheckSumNoticesEveryStoredEdit)
 {
     auto listOf = [](double kilo) {
         auto list = std::make_unique<TFeedList>();
-        list->FeedListName = QStringLiteral("Stal");
+        list->SetFeedListName(QStringLiteral("Stal"));
         list->SetLastUpdated(QDateTime(QDate(2025, 6, 1), QTime(12, 0)));
         list->Add(7, std::make_unique<TFeedInfo>(kilo, 0.5));
         list->Add(9, std::make_unique<TFeedInfo>(1.0, 0.25));
@@ -251,7 +251,7 @@ TEST_F(KeyedFeedList, CheckSumNoticesEveryStoredEdit)
     const int base = listOf(2.0)->CheckSumNow();
     EXPECT_EQ(listOf(2.0)->CheckSumNow(), base);  // equal lists, equal sums
     const std::vector<std::pair<const char *, std::function<void(TFeedList &)>>> edits = {
-        {"name", [](TFeedList &l) { l.FeedListName = QStringLiteral("Wei"); }},
+        {"name", [](TFeedList &l) { l.SetFeedListName(QStringLiteral("Wei")); }},
         {"last updated", [](TFeedList &l) { l.SetLastUpdated(QDateTime(QDate(2025, 6, 2), QTime(12, 0))); }},
         {"kilo", [](TFeedList &l) { l.GetInfo(7)->SetKilo(2.5); }},
         {"price", [](TFeedList &l) { l.SetPrice(9, 0.3); }},
@@ -263,6 +263,83 @@ TEST_F(KeyedFeedList, CheckSumNoticesEveryStoredEdit)
         auto list = listOf(2.0);
         edit(*list);
         EXPECT_NE(list->CheckSumNow(), base) << what;
+    }
+}
+
+// A window follows the list through changed(): every stored edit is announced once, also
+// an edit of many entries at once; an edit that stores nothing new, a selection and a read
+// announce nothing.
+TEST_F(KeyedFeedList, EveryStoredEditIsAnnouncedOnce)
+{
+    auto listOf = [] {
+        auto list = std::make_unique<TFeedList>();
+        list->SetFeedListName(QStringLiteral("Stal"));
+        list->SetLastUpdated(QDateTime(QDate(2025, 6, 1), QTime(12, 0)));
+        list->Add(7, std::make_unique<TFeedInfo>(2.0, 0.5));
+        list->Add(9, std::make_unique<TFeedInfo>(1.0, 0.25));
+        return list;
+    };
+    const struct {
+        const char *what;
+        std::function<void(TFeedList &)> edit;
+        int announced;
+    } edits[] = {
+        {"name", [](TFeedList &l) { l.SetFeedListName(QStringLiteral("Wei")); }, 1},
+        {"last updated", [](TFeedList &l) { l.SetLastUpdated(QDateTime(QDate(2025, 6, 2), QTime(12, 0))); }, 1},
+        {"kilo", [](TFeedList &l) { l.GetInfo(7)->SetKilo(2.5); }, 1},
+        {"price", [](TFeedList &l) { l.SetPrice(9, 0.3); }, 1},
+        {"entry added", [](TFeedList &l) { l.Add(11, std::make_unique<TFeedInfo>()); }, 1},
+        {"entry removed", [](TFeedList &l) { l.Remove(7); }, 1},
+        {"every entry removed", [](TFeedList &l) { l.Clear(); }, 1},
+        {"every kilo cleared", [](TFeedList &l) { l.ClearKilos(); }, 1},
+        {"every value cleared", [](TFeedList &l) { l.ClearValues(); }, 1},
+        {"selected entries removed",
+         [](TFeedList &l) {
+             l.SelectAllFeeds();
+             l.RemoveSelectedFeeds();
+         },
+         1},
+        {"entries of another list taken",
+         [](TFeedList &l) {
+             TFeedList other;
+             other.Add(11, std::make_unique<TFeedInfo>(1, 1));
+             other.Add(12, std::make_unique<TFeedInfo>(1, 1));
+             l.TransferFeedSelections(other);
+         },
+         1},
+        {"the same name", [](TFeedList &l) { l.SetFeedListName(QStringLiteral("Stal")); }, 0},
+        {"the same kilo", [](TFeedList &l) { l.GetInfo(7)->SetKilo(2.0); }, 0},
+        {"the same price", [](TFeedList &l) { l.SetPrice(9, 0.25); }, 0},
+        {"a number listed already", [](TFeedList &l) { l.Add(7, std::make_unique<TFeedInfo>(5, 5)); }, 0},
+        {"a number not listed removed", [](TFeedList &l) { l.Remove(99); }, 0},
+        {"a selection",
+         [](TFeedList &l) {
+             l.SelectFeed(7);
+             l.ClearFeedSelections();
+         },
+         0},
+        {"kilos cleared twice",
+         [](TFeedList &l) {
+             l.ClearKilos();
+             l.ClearKilos();
+         },
+         1},
+        {"a read",
+         [](TFeedList &l) {
+             QDomDocument doc;
+             ASSERT_TRUE(doc.setContent(QStringLiteral("<FeedList><Name>Zomer</Name><FeedInfo><FeedID>3</FeedID>"
+                                                       "<Kilo>1</Kilo><Price>1</Price></FeedInfo></FeedList>")));
+             l.LoadFromXMLNode(doc.documentElement());
+             ASSERT_EQ(l.FeedListName(), QStringLiteral("Zomer"));
+         },
+         0},
+    };
+    for (const auto &e : edits) {
+        auto list = listOf();
+        int announced = 0;
+        QObject::connect(list.get(), &TFeedList::changed, [&announced] { ++announced; });
+        e.edit(*list);
+        EXPECT_EQ(announced, e.announced) << e.what;
     }
 }
 
@@ -292,7 +369,7 @@ TEST_F(KeyedFeedList, TextsAndWindowCaption)
     EXPECT_FALSE(fresh.InfoStreng().contains(QStringLiteral("Fix")));
     SetGlobalEPObject(std::move(before));
 
-    fresh.FeedListName = QStringLiteral("L");
+    fresh.SetFeedListName(QStringLiteral("L"));
     EXPECT_EQ(fresh.WindowCaption(), QStringLiteral("LVer225  TFeedList.ShowfrmFeedListInfo "));
 
     test::ScriptedMessages messages;

@@ -103,7 +103,7 @@ TEST(HorseTest, ReadsAHandWrittenHorseElement)
     EXPECT_DOUBLE_EQ(horse.BodyWeights.GetLast()->Weight, 455.5);
     EXPECT_DOUBLE_EQ(horse.FeedList().GetKilo(17), 6.5);
     EXPECT_DOUBLE_EQ(horse.FeedList().GetPrice(17), 2.25);
-    EXPECT_EQ(horse.FeedList().FeedListName, "Voederlijst Blakken");
+    EXPECT_EQ(horse.FeedList().FeedListName(), "Voederlijst Blakken");
     EXPECT_EQ(horse.UserInfo.NextShoeing, QDate(2024, 7, 1));
     EXPECT_EQ(horse.UserInfo.slHorseDiary, QStringList({"{\\rtf1 Fin dag}"}));
     EXPECT_EQ(horse.MealHours, QStringList({"25200", "0"}));
@@ -118,7 +118,7 @@ TEST(HorseTest, RoundTripGivesTheSameElement)
     horse->HorseName = "Stjerne & <Måne>";
     horse->MealHours = {"28800", "61200"};
     horse->FeedList().Add(3, std::make_unique<TFeedInfo>(1.25, 4.5));
-    horse->FeedList().FeedListName = "Voederlijst Stjerne";
+    horse->FeedList().SetFeedListName("Voederlijst Stjerne");
     horse->Data.UserDefWorkFactor = 0.101;
     horse->BodyWeights.Add(today.today(), 499.6);
     QStringList lines;
@@ -370,7 +370,7 @@ TEST(HorseCopyTest, CopiesAHorseOfTheFirstModel)
     EXPECT_DOUBLE_EQ(horse.BodyWeights.GetWeight(0)->Weight, 515.5);
     EXPECT_EQ(horse.BodyWeights.GetWeight(1)->Date, QDate(2024, 5, 1));
     EXPECT_EQ(horse.MealHours, QStringList({"25200", "64800"}));
-    EXPECT_EQ(horse.FeedList().FeedListName, "Voederlijst Gamle Ruth");
+    EXPECT_EQ(horse.FeedList().FeedListName(), "Voederlijst Gamle Ruth");
     EXPECT_EQ(horse.FeedList().Count(), 2);
     EXPECT_DOUBLE_EQ(horse.FeedList().GetKilo(101), 3.5);
     EXPECT_DOUBLE_EQ(horse.FeedList().GetPrice(101), 3.0);

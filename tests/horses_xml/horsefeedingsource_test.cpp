@@ -102,7 +102,7 @@ TEST_F(HorseFeedingSourceTest, TheTreeGroupsTheStablesFeedsByClassAndBrand)
     source->prepareChoice();
     ASSERT_TRUE(source->hasShownList());
     const FeedTreeNode tree = source->buildShownTree();
-    EXPECT_EQ(tree.base, stable->FeedList().FeedListName);
+    EXPECT_EQ(tree.base, stable->FeedList().FeedListName());
     EXPECT_EQ(bases(tree), QStringList({"Ruwvoer", "Krachtvoer", "Vitaminen en mineralen"}));
     // Under roughage and the generic brand the feeds go by name.
     const FeedTreeNode *roughage = child(tree, "Ruwvoer");

@@ -211,7 +211,7 @@ TEST(StableTest, ANewStableHasFourMealsAndAnEmptyEntryPerKnownFeed)
     EXPECT_EQ(stable.FeedList().Count(), 2);
     EXPECT_TRUE(stable.FeedList().HasFeed(-3));
     EXPECT_DOUBLE_EQ(stable.FeedList().GetKilo(5), 0);
-    EXPECT_EQ(stable.FeedList().FeedListName, "Voederlijst-Ny");
+    EXPECT_EQ(stable.FeedList().FeedListName(), "Voederlijst-Ny");
 }
 
 TEST(StableTest, ReadsAHandWrittenFileWithItsHorsesAndStoredFeedValues)
@@ -430,7 +430,7 @@ TEST(StableTest, XmlStringAndTestReport)
 {
     TStable stable("S");
     EXPECT_TRUE(stable.StableAsXMLString().startsWith("  <Stable>"));
-    stable.FeedList().FeedListName.clear();
+    stable.FeedList().SetFeedListName(QString());
     QStringList lines;
     stable.StableAsXML(lines, 0);
     EXPECT_TRUE(lines.contains("    <Name>Voederlijst S</Name>"));
@@ -577,7 +577,7 @@ TEST(StableCopyTest, CopiesAStableOfTheFirstModelWithItsHorses)
     EXPECT_EQ(only.StableOwner(), "Per");
     EXPECT_TRUE(only.IsModelHorseStable());
     EXPECT_EQ(only.NumberOfMeals(), 2);
-    EXPECT_EQ(only.FeedList().FeedListName, "FeedList.Gammel");
+    EXPECT_EQ(only.FeedList().FeedListName(), "FeedList.Gammel");
     EXPECT_EQ(only.FeedList().Count(), 1);
     EXPECT_DOUBLE_EQ(only.FeedList().GetKilo(42), 3.25);
     EXPECT_DOUBLE_EQ(only.FeedList().GetPrice(42), 1.75);

@@ -385,22 +385,22 @@ TEST_F(BackupImportTest, AStableOfATakenNameIsOfferedUnderAFreeOne)
 TEST_F(BackupImportTest, AnXmlFeedListIsImportedUnderAFreeNameIntoTheFeedsFolder)
 {
     auto taken = std::make_unique<TFeedList>();
-    taken->FeedListName = QStringLiteral("Zomer");
+    taken->SetFeedListName(QStringLiteral("Zomer"));
     m_reg.AddGlobalFeedlist(std::move(taken));
     TFeedList list;
-    list.FeedListName = QStringLiteral("Zomer");
+    list.SetFeedListName(QStringLiteral("Zomer"));
     list.Add(-907, std::make_unique<TFeedInfo>(6.5, 0.21));
     const QString source = newFolder(QStringLiteral("xmllists")) + QStringLiteral("Zomer.xml");
     ASSERT_TRUE(list.SaveToFile(source));
     const Result<XmlFeedListNode *> imported = ImportXmlFeedListFile(m_reg, source);
     ASSERT_TRUE(imported) << imported.error().toStdString();
-    EXPECT_EQ((*imported)->list().FeedListName, QStringLiteral("Zomer_copy1"));
+    EXPECT_EQ((*imported)->list().FeedListName(), QStringLiteral("Zomer_copy1"));
     EXPECT_DOUBLE_EQ((*imported)->list().GetInfo(-907)->Kilo(), 6.5);
     const QString target = preferences().FeedsDirectory() + QStringLiteral("Zomer_copy1.xml");
     const Result<std::unique_ptr<TFeedList>> written = ReadXmlFeedListFile(target);
     ASSERT_TRUE(written) << written.error().toStdString();
     ASSERT_NE(*written, nullptr);
-    EXPECT_EQ((*written)->FeedListName, QStringLiteral("Zomer_copy1"));
+    EXPECT_EQ((*written)->FeedListName(), QStringLiteral("Zomer_copy1"));
 
     // An XML file that holds no feed list is refused with its name.
     THorse horse(QStringLiteral("Los"));

@@ -82,10 +82,10 @@ class FeedListWriter : public Writer {
 public:
     explicit FeedListWriter(const QString &folder) : m_file(folder + QStringLiteral("lists/Hooi_hvf.xml"))
     {
-        m_list.FeedListName = QStringLiteral("Hooi");
+        m_list.SetFeedListName(QStringLiteral("Hooi"));
     }
     QString file() const override { return m_file; }
-    void grow() override { m_list.FeedListName = longText(); }
+    void grow() override { m_list.SetFeedListName(longText()); }
     Outcome save() override { return m_list.SaveToFile(m_file); }
 
 private:

@@ -228,13 +228,13 @@ TEST_F(StartLoadingTest, XmlStablesAndFeedListsTheProgramSavedAreReadAndADamaged
         TStable kapot(QStringLiteral("Kapot"));
         ASSERT_TRUE(kapot.LagreStallen());
         TFeedList zomer;
-        zomer.FeedListName = QStringLiteral("Zomer");
+        zomer.SetFeedListName(QStringLiteral("Zomer"));
         zomer.Add(-907, std::make_unique<TFeedInfo>(6.5, 0.21));
         ASSERT_TRUE(zomer.SaveToFile(m_feeds + QStringLiteral("Zomer.xml")));
         // The first file of a brand list, saved since from its window as "Zomer.xml".
         ASSERT_TRUE(zomer.SaveToFile(m_feeds + zomer.DefaultFileName()));
         TFeedList merk;
-        merk.FeedListName = QStringLiteral("Merk");
+        merk.SetFeedListName(QStringLiteral("Merk"));
         ASSERT_TRUE(merk.SaveToFile(m_feeds + merk.DefaultFileName()));
     }
     const QString badStable = m_save + QStringLiteral("Kapot/Kapot.xml");
@@ -258,7 +258,7 @@ TEST_F(StartLoadingTest, XmlStablesAndFeedListsTheProgramSavedAreReadAndADamaged
     EXPECT_EQ(weide->StartChecksum(), weide->GetCheckSumNow());
     QStringList lists;
     for (const XmlFeedListNode *node : reg->XmlFeedLists())
-        lists << node->list().FeedListName;
+        lists << node->list().FeedListName();
     EXPECT_EQ(lists, (QStringList{QStringLiteral("Merk"), QStringLiteral("Zomer")}));
     EXPECT_EQ(reg->XmlFeedLists().last()->list().StartChecksum, reg->XmlFeedLists().last()->list().CheckSumNow());
     EXPECT_EQ(changedFiles(before, snapshot()), QStringList());

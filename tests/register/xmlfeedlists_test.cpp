@@ -13,7 +13,7 @@ namespace {
 std::unique_ptr<TFeedList> keyedList(const QString &name, bool guaranty = false)
 {
     auto list = std::make_unique<TFeedList>();
-    list->FeedListName = name;
+    list->SetFeedListName(name);
     list->IsGuarantyFeedList = guaranty;
     return list;
 }
@@ -50,7 +50,7 @@ TEST(XmlFeedListRegisterTest, AListGoesAfterTheLeadingRunOfItsKindAGuarantyListF
     ASSERT_EQ(added.count(), 2);
     EXPECT_EQ(added.first().at(1).toInt(), 1);
     ASSERT_NE(k2, nullptr);
-    EXPECT_EQ(k2->list().FeedListName, QStringLiteral("K2"));
+    EXPECT_EQ(k2->list().FeedListName(), QStringLiteral("K2"));
     EXPECT_EQ(other.XmlFeedLists().size(), 3);
 
     // The name queries know them; the guaranty list is no list to choose from.

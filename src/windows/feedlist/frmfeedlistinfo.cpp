@@ -143,6 +143,14 @@ TfrmFeedListInfo::TfrmFeedListInfo(QObject &node, FeedListInfoServices services,
     Oversett();
     disableUnbuilt();
     connectNewFeed();
+    followList();
+    if (auto *rows = qobject_cast<XmlStableRows *>(m_node.data()))
+        connect(&rows->stable(), &TStable::changed, this, [this] {
+            if (OFL() != m_followed) {
+                followList();
+                requestRefresh();
+            }
+        });
 }
 
 TfrmFeedListInfo::~TfrmFeedListInfo() = default;
@@ -153,12 +161,21 @@ TFeedList *TfrmFeedListInfo::OFL() const { return listOfNode(m_node); }
 
 TFeedList *TfrmFeedListInfo::listOf(QObject *node) { return listOfNode(node); }
 
+void TfrmFeedListInfo::followList()
+{
+    if (m_followed)
+        disconnect(m_followed, nullptr, this, nullptr);
+    m_followed = OFL();
+    if (m_followed)
+        connect(m_followed, &TFeedList::changed, this, &TfrmFeedListInfo::requestRefresh);
+}
+
 void TfrmFeedListInfo::opened()
 {
     placeAtTopLeft();
     if (TFeedList *list = OFL()) {
         // The list's name: the model's caption carries a developer's note after it.
-        setCaption(list->FeedListName);
+        setCaption(list->FeedListName());
         list->StartChecksum = list->CheckSumNow();
     }
 }
@@ -167,6 +184,10 @@ void TfrmFeedListInfo::firstShow() { FormShow(); }
 
 void TfrmFeedListInfo::refresh()
 {
+    if (const TFeedList *list = OFL()) {
+        setCaption(list->FeedListName());
+        ui->miFeedlist->setTitle(list->FeedListName());
+    }
     if (ui->pcForm->currentWidget() == ui->tsFeedlist)
         Generate_tvFeeds();
     ShowListInfo();
@@ -194,7 +215,7 @@ void TfrmFeedListInfo::Oversett()
 {
     TFeedList *list = OFL();
     CaptionFeedListForm(*ui);
-    ui->miFeedlist->setTitle(list ? list->FeedListName : QString());
+    ui->miFeedlist->setTitle(list ? list->FeedListName() : QString());
     ui->cbCopyFeedPrice->setVisible(true);
     // The shared form holds the first feed-list window's caption of this button; this window has its own.
     ui->btnOwnAnalysedFeedXML->setText(QStringLiteral("Eget f\u00F4r med analyse "));
@@ -217,7 +238,7 @@ void TfrmFeedListInfo::ShowListInfo()
     TFeedList *list = OFL();
     if (!list)
         return;
-    ui->grbForlisteinfo->setTitle(list->FeedListName);
+    ui->grbForlisteinfo->setTitle(list->FeedListName());
     ui->lblForlisteinfo->setText(LabelText(list->InfoStreng()));
     ui->lblAntallFor->setText(windowtexts::AantalVoeders + QLatin1Char(' ') + QString::number(list->Count()));
 }
@@ -338,7 +359,7 @@ bool TfrmFeedListInfo::isModified() const
 QString TfrmFeedListInfo::closeQuestionName() const
 {
     const TFeedList *list = OFL();
-    return list ? list->FeedListName : QString();
+    return list ? list->FeedListName() : QString();
 }
 
 bool TfrmFeedListInfo::saveOnClose() { return saveList(); }
@@ -363,7 +384,7 @@ bool TfrmFeedListInfo::saveList()
         if (saved)
             m_passedHorses.clear();
     } else {
-        const QString file = KeyedFeedListFile(preferences().FeedsDirectory(), list->FeedListName);
+        const QString file = KeyedFeedListFile(preferences().FeedsDirectory(), list->FeedListName());
         DeveloperNotice(QStringLiteral("Saving Feedlist to ") + file);
         saved = list->SaveToFile(file);
     }
@@ -531,7 +552,7 @@ void TfrmFeedListInfo::prepareCopyPage()
     ui->cbFeedCategory->setCurrentIndex(0);
     ui->cbFeedLists->clear();
     for (QObject *node : donorNodes())
-        ui->cbFeedLists->addItem(listOfNode(node)->FeedListName);
+        ui->cbFeedLists->addItem(listOfNode(node)->FeedListName());
     ui->cbFeedLists->setCurrentIndex(0);
     ui->gbDuplicateController->setVisible(false);
     cbFeedListsChange();
@@ -545,7 +566,7 @@ void TfrmFeedListInfo::cbFeedListsChange()
     TFeedList *donor = listOfNode(m_donor);
     for (QWidget *control : {static_cast<QWidget *>(ui->btnCopyFullList), static_cast<QWidget *>(ui->btnCopyFeedtype)})
         ApplyFeedListCommand(control, FeedListNeed::DonorList, donor ? 1 : 0);
-    ui->btnCopyFullList->setText(donor ? donor->FeedListName : QString());
+    ui->btnCopyFullList->setText(donor ? donor->FeedListName() : QString());
     cbFeedCategoryChange();
 }
 
@@ -611,7 +632,7 @@ void TfrmFeedListInfo::btnClearTargetFeedListClick()
     TFeedList *list = OFL();
     if (!list || list->Count() == 0)
         return;
-    if (userMessages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') + list->FeedListName, false) !=
+    if (userMessages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') + list->FeedListName(), false) !=
         UserMessages::Answer::Yes)
         return;
     list->Clear();
@@ -665,20 +686,20 @@ void TfrmFeedListInfo::btnSaveListClick()
                            ui->cbCopyFeedPrice->isChecked());
     const QString folder = preferences().FeedsDirectory();
     const QString chosen = userMessages().saveFileName(
-        windowtexts::OpslaanNaarBestand + QStringLiteral(": ") + made->FeedListName,
-        QDir(folder).filePath(made->FeedListName), feedtexts::Voederlijst + QStringLiteral(" files (*.XML)"));
+        windowtexts::OpslaanNaarBestand + QStringLiteral(": ") + made->FeedListName(),
+        QDir(folder).filePath(made->FeedListName()), feedtexts::Voederlijst + QStringLiteral(" files (*.XML)"));
     ui->gbBrandlist->setVisible(false);
     if (chosen.isEmpty())
         return;
     const QFileInfo info(chosen);
-    made->FeedListName = info.completeBaseName();
+    made->SetFeedListName(info.completeBaseName());
     const QString file = info.absolutePath() + QLatin1Char('/') + made->DefaultFileName();
     // A list of the tree of that name is replaced by the saved one: the user is asked first,
     // also when its file is not there.
     XmlFeedListNode *shown = nullptr;
     if (m_services.models)
         for (XmlFeedListNode *node : m_services.models->XmlFeedLists())
-            if (node->list().FeedListName == made->FeedListName && node != m_node)
+            if (node->list().FeedListName() == made->FeedListName() && node != m_node)
                 shown = node;
     const QString question = BrandListOverwriteQuestion(file, QFileInfo::exists(file), shown != nullptr);
     if (!question.isEmpty()) {

@@ -69,6 +69,9 @@ private:
     TFeedList *OFL() const;
     // The list of a node of the register (a top list's node or a stable's rows).
     static TFeedList *listOf(QObject *node);
+    // Listens to the node's list: each change it announces asks for a refresh. A stable that
+    // reads its file again holds a new list, which the window then listens to.
+    void followList();
 
     // ---- Frame, tree and pages (frmfeedlistinfo.cpp) ----------------------------------------
     void Oversett();
@@ -171,6 +174,8 @@ private:
 
     std::unique_ptr<Ui::TForListeInfo> ui;
     QPointer<QObject> m_node;
+    // The list the window listens to.
+    QPointer<TFeedList> m_followed;
     FeedListInfoServices m_services;
     QTreeWidgetItem *m_root = nullptr;
 

@@ -70,10 +70,10 @@ bool TfrmFeedListInfo::writeAsNewList(std::unique_ptr<TFeedList> made)
     ModelRegister *models = m_services.models;
     if (!models)
         return false;
-    const QString file = KeyedFeedListFile(preferences().FeedsDirectory(), made->FeedListName);
+    const QString file = KeyedFeedListFile(preferences().FeedsDirectory(), made->FeedListName());
     XmlFeedListNode *shown = nullptr;
     for (XmlFeedListNode *node : models->XmlFeedLists())
-        if (node->list().FeedListName == made->FeedListName)
+        if (node->list().FeedListName() == made->FeedListName())
             shown = node;
     const QString question = BrandListOverwriteQuestion(file, QFileInfo::exists(file), shown != nullptr);
     if (!question.isEmpty() && userMessages().question(question, false) != UserMessages::Answer::Yes)
@@ -95,11 +95,11 @@ void TfrmFeedListInfo::miSaveListAsClick()
     TFeedList *list = OFL();
     if (!list || !m_services.models)
         return;
-    const QString name = askListName(windowtexts::SaveAsTitle, list->FeedListName);
+    const QString name = askListName(windowtexts::SaveAsTitle, list->FeedListName());
     if (name.isEmpty())
         return;
     // Its own name: the list itself is saved.
-    if (name == list->FeedListName) {
+    if (name == list->FeedListName()) {
         miSaveListClick();
         return;
     }
@@ -126,10 +126,10 @@ void TfrmFeedListInfo::miDeleteFeedListClick()
     ModelRegister *models = m_services.models;
     if (!list || !node || !models || !KeyedListDeletable(*list))
         return;
-    if (userMessages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') + list->FeedListName, false) !=
+    if (userMessages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') + list->FeedListName(), false) !=
         UserMessages::Answer::Yes)
         return;
-    const QString file = KeyedFeedListFile(preferences().FeedsDirectory(), list->FeedListName);
+    const QString file = KeyedFeedListFile(preferences().FeedsDirectory(), list->FeedListName());
     if (QFileInfo::exists(file) && !QFile::remove(file)) {
         userMessages().error(foundationtexts::Fout + QLatin1Char(' ') + foundationtexts::VerwijderenVan +
                              QLatin1Char(' ') + file);

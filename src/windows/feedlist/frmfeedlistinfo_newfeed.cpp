@@ -35,13 +35,13 @@ public:
     {
         QStringList names;
         for (QObject *node : m_window.allListNodes())
-            names << TfrmFeedListInfo::listOf(node)->FeedListName;
+            names << TfrmFeedListInfo::listOf(node)->FeedListName();
         return names;
     }
     QString ownListName() const override
     {
         const TFeedList *list = m_window.OFL();
-        return list ? list->FeedListName : QString();
+        return list ? list->FeedListName() : QString();
     }
     int templateListFeedCount(const QString &listName) const override
     {
@@ -92,10 +92,10 @@ private:
     // The first list of that name (the window's own list first).
     const TFeedList *listNamed(const QString &name) const
     {
-        if (const TFeedList *own = m_window.OFL(); own && own->FeedListName == name)
+        if (const TFeedList *own = m_window.OFL(); own && own->FeedListName() == name)
             return own;
         for (QObject *node : m_window.allListNodes())
-            if (const TFeedList *list = TfrmFeedListInfo::listOf(node); list && list->FeedListName == name)
+            if (const TFeedList *list = TfrmFeedListInfo::listOf(node); list && list->FeedListName() == name)
                 return list;
         return nullptr;
     }
@@ -114,22 +114,22 @@ public:
     {
         QStringList names;
         for (const TFeedList *list : m_sources)
-            names << list->FeedListName;
+            names << list->FeedListName();
         return names;
     }
-    QString targetText() const override { return m_target.FeedListName; }
+    QString targetText() const override { return m_target.FeedListName(); }
     int targetCount() const override { return m_target.Count(); }
     bool chooseSource(const QString &name) override
     {
         m_source = nullptr;
         for (TFeedList *list : m_sources)
-            if (list->FeedListName == name) {
+            if (list->FeedListName() == name) {
                 m_source = list;
                 break;
             }
         return m_source != nullptr;
     }
-    QString sourceText() const override { return m_source ? m_source->FeedListName : QString(); }
+    QString sourceText() const override { return m_source ? m_source->FeedListName() : QString(); }
     QStringList sourceBrands() const override
     {
         return m_source ? KeyedGeneratorBrands(*m_source, m_collection) : QStringList();
@@ -181,7 +181,7 @@ void TfrmFeedListInfo::miEditBrandsClick()
         return;
     }
     TfrmGenerateForliste dialog(m_services.models, this);
-    dialog.prepare(windowtexts::SelecteerVoerleveranciers + QStringLiteral(": ") + list->FeedListName, lists,
+    dialog.prepare(windowtexts::SelecteerVoerleveranciers + QStringLiteral(": ") + list->FeedListName(), lists,
                    lists.sourceNames());
     if (dialog.exec() != QDialog::Accepted)
         return;

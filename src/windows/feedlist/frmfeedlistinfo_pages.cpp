@@ -161,7 +161,7 @@ void TfrmFeedListInfo::preparePricesPage()
     ui->lbFeedListBrands->addItems(brands);
     ui->lbFeedListBrands->setCurrentRow(-1);
     for (QObject *node : priceTargetNodes()) {
-        auto *item = new QListWidgetItem(listOf(node)->FeedListName, ui->OvcCheckFeedlists);
+        auto *item = new QListWidgetItem(listOf(node)->FeedListName(), ui->OvcCheckFeedlists);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
         m_priceTargets << node;
@@ -241,7 +241,7 @@ void TfrmFeedListInfo::btnFinishedFeedPricesClick()
             if (auto *rows = qobject_cast<XmlStableRows *>(node))
                 saved = rows->stable().LagreForlisteIStallfilen(passedTo.value(&rows->stable()));
             else
-                saved = target->SaveToFile(KeyedFeedListFile(preferences().FeedsDirectory(), target->FeedListName));
+                saved = target->SaveToFile(KeyedFeedListFile(preferences().FeedsDirectory(), target->FeedListName()));
             if (saved)
                 target->StartChecksum = target->CheckSumNow();
             else

@@ -1,5 +1,6 @@
 #include "windows/shop/frmshopstart.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
@@ -23,6 +24,18 @@ TfrmShopStart::TfrmShopStart(const QPixmap &picture, QWidget *parent)
 }
 
 TfrmShopStart::~TfrmShopStart() = default;
+
+QSize TfrmShopStart::openingFrameSize(const QSize &area) const { return area * 0.9; }
+
+void TfrmShopStart::opened()
+{
+    QMdiSubWindow *frame = mdiFrame();
+    const QMdiArea *area = frame ? frame->mdiArea() : nullptr;
+    if (!area)
+        return;
+    const QSize room = area->maximumViewportSize();
+    frame->move((room.width() - frame->width()) / 2, qRound(room.height() * 0.01));
+}
 
 void TfrmShopStart::resizeEvent(QResizeEvent *event)
 {

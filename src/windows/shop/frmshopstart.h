@@ -1,7 +1,8 @@
 #pragma once
 // TfrmShopStart: the customer start window of a shop run, a child of the main window's MDI
 // area with a large picture and the button that starts a new customer. It exists only in
-// shop mode; it shows no model object, so it never asks a close question.
+// shop mode, as the window manager's shop-start window of the register; it shows no model
+// object, so it never asks a close question.
 
 #include <QPixmap>
 #include <memory>
@@ -21,6 +22,9 @@ public:
     ~TfrmShopStart() override;
 
     QObject *modelObject() const override { return nullptr; }
+    // The window opens over most of the work area, centred at its top.
+    QSize openingFrameSize(const QSize &area) const override;
+    void opened() override;
 
 signals:
     // btnRestart: a new customer starts (the window minimizes first).

@@ -73,7 +73,7 @@ TEST_F(XmlNewFeedWindowTest, ANewFeedFromATemplateJoinsTheCollectionUnderAFreeOw
 
     startNewFeed(w, QStringLiteral("Hooi van de buren"));
     auto *lists = control<QComboBox>(w, "cbAndreLister");
-    EXPECT_EQ(lists->currentText(), list().FeedListName) << "the window's own list is offered first";
+    EXPECT_EQ(lists->currentText(), list().FeedListName()) << "the window's own list is offered first";
     click(w, "btnFeedTemplate");
     EXPECT_EQ(control<QListWidget>(w, "lbselectfeed")->count(), count);
     // The feeds of the category's class only: the roughages of the list.
@@ -230,7 +230,7 @@ TEST_F(XmlNewFeedWindowTest, EditingByBrandsTakesTheTickedBrandsOfAnotherListAnd
     acme->SetFeedType(TFeedType::concentrate);
     EnsureGlobalFeedCollection().AddFeed(4100, acme);
     auto other = std::make_unique<TFeedList>();
-    other->FeedListName = QStringLiteral("Leverancier");
+    other->SetFeedListName(QStringLiteral("Leverancier"));
     other->Add(4100, std::make_unique<TFeedInfo>(0, 0.9));
     reg().AddGlobalFeedlist(std::move(other));
     QWidget *w = openNode(*rows);

@@ -125,7 +125,7 @@ TEST_F(XmlFeedOutputTest, FeedMixingMixesFromTheListsFeedsInOneWindow)
     ASSERT_EQ(opened.size(), 1);
     TfrmFeedCalc_Child *mixing = opened.first();
     // It mixes from the list's feeds, offered in its feed tree.
-    EXPECT_EQ(control<QComboBox>(mixing, "cbMixFeedlist")->currentText(), stable->FeedList().FeedListName);
+    EXPECT_EQ(control<QComboBox>(mixing, "cbMixFeedlist")->currentText(), stable->FeedList().FeedListName());
     QStringList offered;
     for (QTreeWidgetItemIterator it(control<QTreeWidget>(mixing, "tvFeeds")); *it; ++it)
         if ((*it)->childCount() == 0)
@@ -133,7 +133,7 @@ TEST_F(XmlFeedOutputTest, FeedMixingMixesFromTheListsFeedsInOneWindow)
     for (const char *name : {"Hooi", "Krachtvoer", "Mineralen"})
         EXPECT_TRUE(offered.contains(QString::fromUtf8(name))) << name;
     // Not a list to store the mix into: it is no list of the tree.
-    EXPECT_EQ(control<QComboBox>(mixing, "cbSaveMixFeedlist")->findText(stable->FeedList().FeedListName), -1);
+    EXPECT_EQ(control<QComboBox>(mixing, "cbSaveMixFeedlist")->findText(stable->FeedList().FeedListName()), -1);
 
     // Again: the open one is raised.
     mix->trigger();

@@ -34,6 +34,7 @@
 #include "register/modelregister.h"
 #include "shell/maintree.h"
 #include "shell/registertreemodel.h"
+#include "support/eventually.h"
 #include "widgets/entergrid.h"
 #include "widgets/windowmanager.h"
 #include "windows/common/windowtexts.h"
@@ -104,7 +105,7 @@ TEST_F(FeedListInfoWindowTest, AListOpensInOneWindowThroughTheWindowManager)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), QStringLiteral("frmFeedListInfo"));
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->windowTitle(), list().FeedListName);
+    EXPECT_EQ(w->windowTitle(), list().FeedListName());
     EXPECT_EQ(control<QLabel>(w, "lblAntallFor")->text(),
               QStringLiteral("Aantal voeders in de lijst %1").arg(list().Count()));
     EXPECT_EQ(openNode(*rows), w) << "a second double click raises the open window";
@@ -112,7 +113,7 @@ TEST_F(FeedListInfoWindowTest, AListOpensInOneWindowThroughTheWindowManager)
 
     // A list at the top of the tree has a window of its own.
     auto top = std::make_unique<TFeedList>();
-    top->FeedListName = QStringLiteral("Winter");
+    top->SetFeedListName(QStringLiteral("Winter"));
     top->Add(feedNumber(QStringLiteral("Hooi")), std::make_unique<TFeedInfo>());
     XmlFeedListNode *node = reg().AddGlobalFeedlist(std::move(top));
     QWidget *second = openNode(*node);
@@ -121,6 +122,35 @@ TEST_F(FeedListInfoWindowTest, AListOpensInOneWindowThroughTheWindowManager)
     EXPECT_EQ(mainWindow().mdiArea()->subWindowList().size(), 2);
     EXPECT_EQ(feedItems(second), QStringList{QStringLiteral("Hooi")});
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('|')).toStdString();
+}
+
+// A change made to the list elsewhere (a horse's window, a price passed on, a command)
+// shows in the open window without anyone refreshing it.
+TEST_F(FeedListInfoWindowTest, AChangeMadeThroughTheModelShowsInTheOpenWindow)
+{
+    QWidget *w = openNode(*rows);
+    ASSERT_NE(w, nullptr);
+    auto *count = control<QLabel>(w, "lblAntallFor");
+    const auto countText = [](int n) { return QStringLiteral("Aantal voeders in de lijst %1").arg(n); };
+    const int hay = feedNumber(QStringLiteral("Hooi"));
+    const int before = list().Count();
+
+    list().Remove(hay);
+    EXPECT_EQ_EVENTUALLY(count->text().toStdString(), countText(before - 1).toStdString());
+    EXPECT_FALSE(feedItems(w).contains(QStringLiteral("Hooi")));
+
+    list().Add(hay, std::make_unique<TFeedInfo>(2, 0.2));
+    EXPECT_EQ_EVENTUALLY(count->text().toStdString(), countText(before).toStdString());
+    EXPECT_TRUE(feedItems(w).contains(QStringLiteral("Hooi")));
+
+    auto *info = control<QLabel>(w, "lblForlisteinfo");
+    const QString infoBefore = info->text();
+    list().SetLastUpdated(list().LastUpdated().addDays(-40));
+    EXPECT_EVENTUALLY(info->text() != infoBefore);
+
+    list().SetFeedListName(QStringLiteral("Voederlijst Zomerweide"));
+    EXPECT_EQ_EVENTUALLY(control<QGroupBox>(w, "grbForlisteinfo")->title().toStdString(),
+                         std::string("Voederlijst Zomerweide"));
 }
 
 TEST_F(FeedListInfoWindowTest, TheTreeLeavesOutEntriesTheCollectionLacks)
@@ -133,7 +163,7 @@ TEST_F(FeedListInfoWindowTest, TheTreeLeavesOutEntriesTheCollectionLacks)
     EXPECT_EQ(shown.size(), ShownFeedNumbers(list(), *GlobalFeedCollection()).size());
     for (const XmlFeed &f : kXmlFeeds)
         EXPECT_TRUE(shown.contains(QString::fromUtf8(f.name))) << f.name;
-    EXPECT_EQ(control<QTreeWidget>(w, "tvFeeds")->topLevelItem(0)->text(0), list().FeedListName);
+    EXPECT_EQ(control<QTreeWidget>(w, "tvFeeds")->topLevelItem(0)->text(0), list().FeedListName());
 
     // A click selects the entry and the group counts follow; the delete asks first.
     QTreeWidgetItem *hay = feedItem(w, QStringLiteral("Hooi"));
@@ -161,7 +191,7 @@ TEST_F(FeedListInfoWindowTest, CopyingAHeldFeedChangesNothingAndANewOneIsAdded)
     extra->SetFeedType(TFeedType::hay);
     EnsureGlobalFeedCollection().AddFeed(-950, extra);
     auto donor = std::make_unique<TFeedList>();
-    donor->FeedListName = QStringLiteral("Donor");
+    donor->SetFeedListName(QStringLiteral("Donor"));
     donor->Add(feedNumber(QStringLiteral("Hooi")), std::make_unique<TFeedInfo>(9, 9.9));
     reg().AddGlobalFeedlist(std::move(donor));
     list().Remove(-950);
@@ -273,7 +303,7 @@ TEST_F(FeedListInfoWindowTest, SavingABrandListOverAListOfTheTreeAsksFirst)
         old.write("oud");
     }
     auto shown = std::make_unique<TFeedList>();
-    shown->FeedListName = QStringLiteral("Boer");
+    shown->SetFeedListName(QStringLiteral("Boer"));
     XmlFeedListNode *shownNode = reg().AddGlobalFeedlist(std::move(shown));
 
     QWidget *w = openNode(*rows);
@@ -307,7 +337,7 @@ TEST_F(FeedListInfoWindowTest, SavingABrandListOverAListOfTheTreeAsksFirst)
     click(w, "btnSaveList");
     ASSERT_EQ(reg().XmlFeedLists().size(), 1);
     const TFeedList &saved = reg().XmlFeedLists().first()->list();
-    EXPECT_EQ(saved.FeedListName, QStringLiteral("Boer"));
+    EXPECT_EQ(saved.FeedListName(), QStringLiteral("Boer"));
     EXPECT_EQ(saved.Count(), 4);
     EXPECT_DOUBLE_EQ(saved.GetPrice(feedNumber(QStringLiteral("Mineralen"))), 2.4);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -328,7 +358,7 @@ TEST_F(FeedListInfoWindowTest, TheCloseQuestionFollowsTheChecksum)
     list().SetPrice(feedNumber(QStringLiteral("Hooi")), 3);
     messages().answers = {Answer::Cancel};
     closeWindow(w);
-    EXPECT_EQ(messages().texts(QStringLiteral("question")), QStringList{CloseQuestionText(list().FeedListName)});
+    EXPECT_EQ(messages().texts(QStringLiteral("question")), QStringList{CloseQuestionText(list().FeedListName())});
     ASSERT_EQ(mainWindow().windowManager().windowOf(*rows), w) << "Cancel keeps the window";
     messages().answers = {Answer::Yes};
     closeWindow(w);
@@ -396,11 +426,11 @@ TEST_F(FeedListInfoWindowTest, ATypedPriceReachesTheListAndTheTickedListsOnlyWit
         GlobalFeedCollection()->GetFeed(f.number)->SetBrandName(QStringLiteral("Boer"));
     const int hay = feedNumber(QStringLiteral("Hooi"));
     auto other = std::make_unique<TFeedList>();
-    other->FeedListName = QStringLiteral("Zomer");
+    other->SetFeedListName(QStringLiteral("Zomer"));
     other->Add(hay, std::make_unique<TFeedInfo>(2, 1));
     TFeedList &zomer = reg().AddGlobalFeedlist(std::move(other))->list();
     auto guaranty = std::make_unique<TFeedList>();
-    guaranty->FeedListName = QStringLiteral("Garantie");
+    guaranty->SetFeedListName(QStringLiteral("Garantie"));
     guaranty->IsGuarantyFeedList = true;
     reg().AddGlobalFeedlist(std::move(guaranty));
     const double before = list().GetPrice(hay);
@@ -479,7 +509,7 @@ TEST_F(FeedListInfoWindowTest, SaveSavesTheStableAndSaveAsAsksACheckedNameForANe
     ASSERT_TRUE(QFileInfo::exists(file));
     ASSERT_EQ(reg().XmlFeedLists().size(), 1);
     const TFeedList &copy = reg().XmlFeedLists().first()->list();
-    EXPECT_EQ(copy.FeedListName, QStringLiteral("Zomer"));
+    EXPECT_EQ(copy.FeedListName(), QStringLiteral("Zomer"));
     EXPECT_EQ(copy.FeedNumbers(), list().FeedNumbers());
     EXPECT_DOUBLE_EQ(copy.GetPrice(hay), 7.5);
     EXPECT_FALSE(copy.IsStableFeedList);
@@ -510,7 +540,7 @@ TEST_F(FeedListInfoWindowTest, ANewListJoinsTheTreeAndATopListIsDeletedWithItsFi
     control<QAction>(w, "miNyListe")->trigger();
     ASSERT_EQ(reg().XmlFeedLists().size(), 1);
     XmlFeedListNode *node = reg().XmlFeedLists().first();
-    EXPECT_EQ(node->list().FeedListName, QStringLiteral("Winter"));
+    EXPECT_EQ(node->list().FeedListName(), QStringLiteral("Winter"));
     EXPECT_EQ(node->list().Count(), 0);
     const QString file = KeyedFeedListFile(preferences().FeedsDirectory(), QStringLiteral("Winter"));
     ASSERT_TRUE(QFileInfo::exists(file));

@@ -242,7 +242,7 @@ TEST_F(XmlSavedDataTest, TheNextStartReadsTheSavedStableAndFeedLists)
 {
     ASSERT_TRUE(weide->LagreStallen());
     TFeedList list;
-    list.FeedListName = QStringLiteral("Zomer");
+    list.SetFeedListName(QStringLiteral("Zomer"));
     list.Add(-907, std::make_unique<TFeedInfo>(6.5, 0.21));
     const QString listFile = preferences().FeedsDirectory() + QStringLiteral("Zomer.xml");
     ASSERT_TRUE(list.SaveToFile(listFile));
@@ -254,7 +254,7 @@ TEST_F(XmlSavedDataTest, TheNextStartReadsTheSavedStableAndFeedLists)
     EXPECT_EQ(stable->StartChecksum(), stable->GetCheckSumNow());
     XmlFeedListNode *zomer = nullptr;
     for (XmlFeedListNode *node : reg().XmlFeedLists())
-        if (node->list().FeedListName == QStringLiteral("Zomer"))
+        if (node->list().FeedListName() == QStringLiteral("Zomer"))
             zomer = node;
     ASSERT_NE(zomer, nullptr);
     ASSERT_NE(zomer->list().GetInfo(-907), nullptr);
@@ -381,7 +381,7 @@ const QList<Property<THorse>> &horseProperties()
          [](const THorse &a, const THorse &b) { return a.MealHours == b.MealHours && b.NumberOfMeals == 3; }},
         {"feed list",
          [](THorse &h) {
-             h.FeedList().FeedListName = QStringLiteral("Voederlijst ") + kEdge;
+             h.FeedList().SetFeedListName(QStringLiteral("Voederlijst ") + kEdge);
              h.FeedList().Add(-907, std::make_unique<TFeedInfo>(12.345, 0));
              h.FeedList().Add(-903, std::make_unique<TFeedInfo>(0, 0.35));
              h.FeedList().GetInfo(-907)->Meals = {QStringLiteral(" 4.00"), QStringLiteral("0"), QStringLiteral("8.345")};
@@ -389,7 +389,7 @@ const QList<Property<THorse>> &horseProperties()
          [](const THorse &a, const THorse &b) {
              const TFeedList &x = a.FeedList();
              const TFeedList &y = b.FeedList();
-             if (x.FeedListName != y.FeedListName || x.FeedNumbers() != y.FeedNumbers())
+             if (x.FeedListName() != y.FeedListName() || x.FeedNumbers() != y.FeedNumbers())
                  return false;
              for (int number : x.FeedNumbers())
                  if (x.GetInfo(number)->Kilo() != y.GetInfo(number)->Kilo() ||
@@ -522,7 +522,7 @@ const QList<Property<TStable>> &stableProperties()
          [](const TStable &a, const TStable &b) { return a.StableDiary() == b.StableDiary(); }},
         {"feed list",
          [](TStable &s) {
-             s.FeedList().FeedListName = QStringLiteral("Voederlijst ") + kEdge;
+             s.FeedList().SetFeedListName(QStringLiteral("Voederlijst ") + kEdge);
              if (TFeedInfo *hay = s.FeedList().GetInfo(-907)) {
                  hay->SetKilo(0);
                  hay->SetPrice(-1.5);
@@ -531,7 +531,7 @@ const QList<Property<TStable>> &stableProperties()
          [](const TStable &a, const TStable &b) {
              const TFeedInfo *x = a.FeedList().GetInfo(-907);
              const TFeedInfo *y = b.FeedList().GetInfo(-907);
-             return a.FeedList().FeedListName == b.FeedList().FeedListName && x && y && x->Kilo() == y->Kilo() &&
+             return a.FeedList().FeedListName() == b.FeedList().FeedListName() && x && y && x->Kilo() == y->Kilo() &&
                     x->Price() == y->Price();
          }},
     };
@@ -572,7 +572,7 @@ TEST_F(XmlSavedDataTest, EveryPropertyComesBackAfterTheNextStart)
 
     // A feed list saved into the feeds folder (as "save as" does).
     const auto setList = [](TFeedList &l) {
-        l.FeedListName = QStringLiteral("Lijst ") + kEdge;
+        l.SetFeedListName(QStringLiteral("Lijst ") + kEdge);
         l.Add(-907, std::make_unique<TFeedInfo>(0.005, 0));
         l.Add(-905, std::make_unique<TFeedInfo>(0, 1234.5));
     };
@@ -599,7 +599,7 @@ TEST_F(XmlSavedDataTest, EveryPropertyComesBackAfterTheNextStart)
 
     const TFeedList *listRead = nullptr;
     for (XmlFeedListNode *node : reg().XmlFeedLists())
-        if (node->list().FeedListName == listSet.FeedListName)
+        if (node->list().FeedListName() == listSet.FeedListName())
             listRead = &node->list();
     ASSERT_NE(listRead, nullptr) << "the feed list comes back under its name";
     EXPECT_EQ(listRead->FeedNumbers(), listSet.FeedNumbers());

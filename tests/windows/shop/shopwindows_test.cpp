@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -16,15 +17,17 @@
 
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
+#include "foundation/shopmode.h"
 #include "foundation/shoppassword.h"
 #include "horses/hest.h"
+#include "support/eventually.h"
+#include "widgets/windowmanager.h"
 #include "windows/shop/frmshopkeeper.h"
 #include "windows/shop/frmshopmealtimes.h"
 #include "windows/shop/frmshopstart.h"
 #include "windows/shop/frmshoptermination.h"
 #include "windows/shop/passworddlg.h"
 #include "windows/support/windowworld.h"
-#include "support/eventually.h"
 
 namespace havrion::test {
 namespace {
@@ -282,6 +285,28 @@ TEST_F(ShopWindowsTest, TheCustomerStartAsksForANewCustomer)
     EXPECT_EQ(control<QPushButton>(&start, "btnRestart")->text(), QStringLiteral("Start nieuw paard"));
     click(&start, "btnRestart");
     EXPECT_EQ(asked, 1);
+}
+
+// A shop that is set up starts as the program starts it: the customer start window is the
+// window manager's, so asking for it again raises the one there is.
+TEST_F(ShopWindowsTest, TheCustomerStartWindowIsTheWindowManagersOwn)
+{
+    struct ShopRun {
+        ShopRun() { SetShopMode(true); }
+        ~ShopRun() { SetShopMode(false); }
+    } shop;
+    TPreferences &prefs = preferences();
+    prefs.SetShopName(QStringLiteral("Ruiterhuis"));
+    prefs.SetShopStableName(world().stall->stallNavn());
+    ASSERT_TRUE(SetShopPassword(prefs, QStringLiteral("hooiberg")));
+    mainWindow().show();
+    ASSERT_TRUE(mainWindow().StartShopMode());
+    TfrmShopStart *start = mainWindow().frmShopStart();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(mainWindow().windowManager().objectOf(start), &reg());
+    ASSERT_TRUE(mainWindow().StartShopMode());
+    EXPECT_EQ(mainWindow().frmShopStart(), start);
+    EXPECT_EQ(mainWindow().mdiArea()->findChildren<TfrmShopStart *>().size(), 1);
 }
 
 }  // namespace
