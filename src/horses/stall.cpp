@@ -403,7 +403,7 @@ THest *TStall::OpprettKopiHest(const THest &Orghest)
         StallOwnerNode->selectNode(horse->OwnerNode);
     horse->KopierVerdierFra(Orghest);
     horse->SetNavn(name);
-    horse->Nyopprettet = false;
+    horse->SetNyopprettet(false);
     if (StallOwnerNode)
         StallOwnerNode->UpdatetvAllIcons();
     horse->OpprettfrmHorseInfo();

@@ -323,14 +323,14 @@ void THorse::GetDataFromTHest(const THest &hest)
     UserInfo.NextWorming = copiedDate(hest.NesteOrmeKur());
     UserInfo.NextVaccination = copiedDate(hest.NesteVaksinasjon());
     UserInfo.FirstRacingDate = copiedDate(hest.StartForbud());
-    UserInfo.slHorseDescription = TextBytesToLines(hest.AvtegnMemo);
-    UserInfo.slHorseCondition = TextBytesToLines(hest.KondisjonMemo);
-    UserInfo.slOwnersHorseInfo = TextBytesToLines(hest.EierOpplysningerMemo);
-    UserInfo.slHorseDiary = TextBytesToLines(hest.DiaryMemo);
-    UserInfo.slShoeing = TextBytesToLines(hest.ShoeingMemo);
-    UserInfo.slTrainingSessions = TextBytesToLines(hest.TreningsMemo);
-    UserInfo.slVetTreatments = TextBytesToLines(hest.VetMemo);
-    UserInfo.slVaccinations = hest.slVaccination;
+    UserInfo.slHorseDescription = TextBytesToLines(hest.AvtegnMemo());
+    UserInfo.slHorseCondition = TextBytesToLines(hest.KondisjonMemo());
+    UserInfo.slOwnersHorseInfo = TextBytesToLines(hest.EierOpplysningerMemo());
+    UserInfo.slHorseDiary = TextBytesToLines(hest.DiaryMemo());
+    UserInfo.slShoeing = TextBytesToLines(hest.ShoeingMemo());
+    UserInfo.slTrainingSessions = TextBytesToLines(hest.TreningsMemo());
+    UserInfo.slVetTreatments = TextBytesToLines(hest.VetMemo());
+    UserInfo.slVaccinations = hest.slVaccination();
     MarkChanged();
 }
 

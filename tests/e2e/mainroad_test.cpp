@@ -182,10 +182,10 @@ void expectRationAsTheCoreComputesIt(const THest &horse)
     core->Beregnbehov();
     core->Beregnresultat();
     for (int n = 0; n < 24; ++n) {
-        EXPECT_DOUBLE_EQ(horse.Resultat->GetAnalyse(n), core->Resultat->GetAnalyse(n)) << n;
-        EXPECT_DOUBLE_EQ(horse.Balanse->GetAnalyse(n), core->Balanse->GetAnalyse(n)) << n;
+        EXPECT_DOUBLE_EQ(horse.Resultat()->GetAnalyse(n), core->Resultat()->GetAnalyse(n)) << n;
+        EXPECT_DOUBLE_EQ(horse.Balanse()->GetAnalyse(n), core->Balanse()->GetAnalyse(n)) << n;
     }
-    EXPECT_GT(horse.Resultat->GetAnalyse(0), 0.0);
+    EXPECT_GT(horse.Resultat()->GetAnalyse(0), 0.0);
 }
 
 // The feeds of the list in the category group of `category` (6 hay, 7/8 concentrates,
@@ -364,8 +364,8 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
             ++defined;
             // The main nutrients' requirement; the others' (potassium, chlorine, sulphur) as
             // the list gives them.
-            const auto *shown = need->NutrientNo < 24 ? horse->Behov : horse->NRC;
-            const auto *computed = need->NutrientNo < 24 ? core->Behov : core->NRC;
+            const auto *shown = need->NutrientNo < 24 ? horse->Behov() : horse->NRC();
+            const auto *computed = need->NutrientNo < 24 ? core->Behov() : core->NRC();
             EXPECT_GT(shown->GetAnalyse(need->NutrientNo), 0.0) << "nutrient " << need->NutrientNo;
             EXPECT_DOUBLE_EQ(shown->GetAnalyse(need->NutrientNo), computed->GetAnalyse(need->NutrientNo))
                 << "nutrient " << need->NutrientNo;
@@ -627,9 +627,9 @@ TEST_P(MainRoadSteps, ModelHorsesAreMadeAndTheWorkingHorseShowsItsRequirementsAn
         std::unique_ptr<THest> core = coreCopy(*horse);
         core->Beregnbehov();
         for (int n = 0; n < 24; ++n)
-            EXPECT_DOUBLE_EQ(horse->Behov->GetAnalyse(n), core->Behov->GetAnalyse(n)) << n;
-        EXPECT_GT(horse->Behov->GetAnalyse(0), 0.0);
-        EXPECT_GT(horse->Behov->GetAnalyse(2), 0.0);
+            EXPECT_DOUBLE_EQ(horse->Behov()->GetAnalyse(n), core->Behov()->GetAnalyse(n)) << n;
+        EXPECT_GT(horse->Behov()->GetAnalyse(0), 0.0);
+        EXPECT_GT(horse->Behov()->GetAnalyse(2), 0.0);
 
         const TFor *hay = firstOfCategory(*stall->ForListe(), {6});
         const TFor *concentrate = firstOfCategory(*stall->ForListe(), {8, 7});
@@ -945,7 +945,7 @@ TEST_P(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         horse->SetFodselsdato(run.clock.today().addYears(-8));
         horse->VektListe()->Add(run.clock.today(), 500.0);
         horse->Beregnbehov();
-        const double energyBefore = horse->Behov->GetAnalyse(0);
+        const double energyBefore = horse->Behov()->GetAnalyse(0);
         ASSERT_GT(energyBefore, 0.0);
         const TEnergiRec before = GlobalEPObject()->EnergiRec();
         const QString inForce = GlobalEPObject()->Navn();
@@ -988,8 +988,8 @@ TEST_P(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         horse->Beregnbehov();
         const double expected = GlobalEPObject()->TranslateEnergy(energyBefore, before.EnergiBasis, before.EnergiEnhet,
                                                                   before.EnergiFaktor);
-        EXPECT_NE(horse->Behov->GetAnalyse(0), energyBefore);
-        EXPECT_NEAR(horse->Behov->GetAnalyse(0), expected, expected * 0.01);
+        EXPECT_NE(horse->Behov()->GetAnalyse(0), energyBefore);
+        EXPECT_NEAR(horse->Behov()->GetAnalyse(0), expected, expected * 0.01);
 
         // The welcome window is not wanted next time.
         control<QCheckBox>(welcome, "cbDoNotShow")->setChecked(true);
@@ -2065,7 +2065,7 @@ TEST_P(MainRoad, TodaysWeightTypedForAnAdultHorseChangesItsRequirement)
     ASSERT_EQ(grid->model()->rowCount(), horse->VektListe()->count());
     const double weightBefore = horse->Vekt();
     horse->Beregnbehov();
-    const double energyBefore = horse->Behov->GetAnalyse(0);
+    const double energyBefore = horse->Behov()->GetAnalyse(0);
 
     // A new weighing of today, typed as the user does: the editor opens on the weight,
     // Return stores it (the grid's delegate commits on the next turn of the event loop).
@@ -2085,7 +2085,7 @@ TEST_P(MainRoad, TodaysWeightTypedForAnAdultHorseChangesItsRequirement)
 
     // The requirement page shows the heavier horse's larger requirement.
     clickTab(window->findChild<QWidget *>(QStringLiteral("tsRequirements")));
-    EXPECT_GT(horse->Behov->GetAnalyse(0), energyBefore);
+    EXPECT_GT(horse->Behov()->GetAnalyse(0), energyBefore);
 
     // Saved from the weights page, the horse file keeps the weighing.
     clickTab(window->findChild<QWidget *>(QStringLiteral("tsVekt")));

@@ -333,11 +333,11 @@ std::unique_ptr<THest> firstModelHorse()
     }
     hest->SetNesteFotPleie(QDate(2024, 7, 1));
     hest->SetStartForbud(QDate(2024, 6, 1));
-    hest->AvtegnMemo = "{\\rtf1 Stjerne}\r\nlinje 2";
-    hest->DiaryMemo = "Dagbok";
-    hest->VetMemo = "Vet";
-    hest->TreningsMemo = "Trening";
-    hest->slVaccination = QStringList{"Influensa"};
+    hest->SetAvtegnMemo("{\\rtf1 Stjerne}\r\nlinje 2");
+    hest->SetDiaryMemo("Dagbok");
+    hest->SetVetMemo("Vet");
+    hest->SetTreningsMemo("Trening");
+    hest->SetslVaccination(QStringList{"Influensa"});
     return hest;
 }
 

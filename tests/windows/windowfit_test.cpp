@@ -602,7 +602,7 @@ const OpenCase kOpenCases[] = {
     {"frmHorseInfo",
      [](test::WindowWorld &w) {
          THest *horse = w.world().horse(QStringLiteral("Blesen"));
-         horse->Nyopprettet = false;
+         horse->SetNyopprettet(false);
          return openTreeNode(w, horse);
      }},
     {"Stallinfo", [](test::WindowWorld &w) { return openTreeNode(w, w.world().stall); }},
