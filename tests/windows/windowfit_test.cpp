@@ -331,7 +331,7 @@ const FitCase kFitCases[] = {
          THorse *horse = window ? test::importXmlStable(w)->GetHorse(QStringLiteral("Zwerver")) : nullptr;
          if (!horse)
              return nullptr;
-         horse->Data.AnimalCategory = TAnimalCategory::acTraining;
+         horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acTraining; });
          horse->MarkChanged();
          QApplication::processEvents();  // the window follows the horse
          QWidget *page = window->findChild<QWidget *>(QStringLiteral("tsTrening"));
