@@ -38,7 +38,7 @@ struct Stall {
             h->SetFodselsdato(idag.addDays(-30 - i % 900));
             h->SetForventetVoksenvekt(500);
             h->SetSistetilvekst(0.5);
-            h->slTreningsSessions = {QStringLiteral("600:30:300:->Trav")};
+            h->SetslTreningsSessions({QStringLiteral("600:30:300:->Trav")});
             hester.push_back(std::move(h));
         }
     }
@@ -57,7 +57,7 @@ void BM_Beregnbehov1000(benchmark::State &state)
         times.start();
         for (auto &h : stall.hester)
             h->Beregnbehov();
-        benchmark::DoNotOptimize(stall.hester.back()->Behov->GetAnalyse(0));
+        benchmark::DoNotOptimize(stall.hester.back()->Behov()->GetAnalyse(0));
         times.stop();
     }
     SetGlobalEPObject(nullptr);

@@ -17,8 +17,8 @@ void fillHorse(THest &h)
     for (int i = 0; i < picture.size(); ++i)
         picture[i] = char((i * 7919) & 0xFF);
     h.Bilde()->SetJpeg(picture);
-    h.DiaryMemo = QByteArray(20 * 1024, 'd');
-    h.slVetTreatment = QStringList(50, QStringLiteral("Controle bij de dierenarts"));
+    h.SetDiaryMemo(QByteArray(20 * 1024, 'd'));
+    h.SetslVetTreatment(QStringList(50, QStringLiteral("Controle bij de dierenarts")));
     for (int i = 0; i < 100; ++i)
         h.VektListe()->Add(QDate(2020, 1, 1).addDays(7 * i), 450 + i);
     for (int i = 0; i < 30; ++i) {

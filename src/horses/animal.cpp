@@ -50,11 +50,11 @@ void TBilde::defineProperties(ComponentFiler &filer)
 // ---------------------------------------------------------------- TAnimal
 
 TAnimal::TAnimal(QObject *owner)
-    : StreamedObject(owner), Behov(new TAnalyseArray(this)), NRC(new TAnalyseArray(this)),
-      Resultat(new TAnalyseArray(this)), Balanse(new TAnalyseArray(this)), Maxinntak(new TAnalyseArray(this)),
-      Mininntak(new TAnalyseArray(this)), Optimalisert(new TAnalyseArray(this)), DagensUngdyrVekt(new TVekt(this)),
-      m_bilde(new TBilde(this)), m_forListe(new TForListe(this)), m_vektListe(new TVektListe(this)),
-      m_treatmentListe(new TTreatmentList(this))
+    : StreamedObject(owner), m_bilde(new TBilde(this)), m_forListe(new TForListe(this)),
+      m_vektListe(new TVektListe(this)), m_treatmentListe(new TTreatmentList(this)), m_behov(new TAnalyseArray(this)),
+      m_nrc(new TAnalyseArray(this)), m_resultat(new TAnalyseArray(this)), m_balanse(new TAnalyseArray(this)),
+      m_maxinntak(new TAnalyseArray(this)), m_mininntak(new TAnalyseArray(this)),
+      m_optimalisert(new TAnalyseArray(this)), m_dagensUngdyrVekt(new TVekt(this))
 {
     const QDate today = clock().today();
     m_endretDato = today;
@@ -72,8 +72,14 @@ double TAnimal::Vekt() const
     if (m_vektListe->count() == 0)
         return 0.0;
     if (Kategori() == TDyreKategori::Ungdyr)
-        return DagensUngdyrVekt->Vekt();
+        return m_dagensUngdyrVekt->Vekt();
     return m_vektListe->GetLast()->Vekt();
+}
+
+void TAnimal::SetDagensUngdyrVekt(const QDate &dato, double vekt)
+{
+    m_dagensUngdyrVekt->setDato(DateToDelphi(dato));
+    m_dagensUngdyrVekt->setVekt(vekt);
 }
 
 int TAnimal::ManedAlder() const { return ManedAlder(clock().today()); }
@@ -208,7 +214,7 @@ Outcome TAnimal::LoadFromFile(const QString &fileName)
             m_forListe->DeferFeedBlock(cut.block, fileName, cut.firstLine);
     }
     // Part of the read: the object takes this program's version and today's date quietly.
-    Nyopprettet = false;
+    m_nyopprettet = false;
     m_versjon = HestDataVersjon;
     m_endretDato = clock().today();
     if (!m_forListe->EPString().isEmpty())
@@ -239,18 +245,18 @@ void TAnimal::defineProperties(ComponentFiler &filer)
             name, [&lines](const QByteArray &data) { lines = TextBytesToLines(data); },
             [&lines] { return LinesToWindows1252(lines); }, true);
     };
-    memo("AvtegnMemo", AvtegnMemo);
-    memo("KondisjonMemo", KondisjonMemo);
-    memo("EierOpplysningerMemo", EierOpplysningerMemo);
-    memo("VetMemo", VetMemo);
-    memo("WormingMemo", WormingMemo);
-    memo("ShoeingMemo", ShoeingMemo);
-    list("Vaccinations", slVaccination);
-    list("Worming", slWorming);
-    list("Shoeing", slShoeing);
-    list("VetTreatment", slVetTreatment);
-    memo("DiaryMemo", DiaryMemo);
-    list("Treningsliste", slTreningsSessions);
+    memo("AvtegnMemo", m_avtegnMemo);
+    memo("KondisjonMemo", m_kondisjonMemo);
+    memo("EierOpplysningerMemo", m_eierOpplysningerMemo);
+    memo("VetMemo", m_vetMemo);
+    memo("WormingMemo", m_wormingMemo);
+    memo("ShoeingMemo", m_shoeingMemo);
+    list("Vaccinations", m_slVaccination);
+    list("Worming", m_slWorming);
+    list("Shoeing", m_slShoeing);
+    list("VetTreatment", m_slVetTreatment);
+    memo("DiaryMemo", m_diaryMemo);
+    list("Treningsliste", m_slTreningsSessions);
 }
 
 void TAnimal::childLoaded(StreamedObject *child)

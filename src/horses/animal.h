@@ -23,6 +23,7 @@
 #include "foundation/componenttext.h"
 #include "foundation/nationaltables.h"
 #include "foundation/programversion.h"
+#include "foundation/storedchange.h"
 #include "foundation/vekt.h"
 #include "horses/treatment.h"
 
@@ -197,38 +198,68 @@ public:
     TTreatmentList *TreatmentListe() const { return m_treatmentListe; }
 
     // ---- Memos and care lists (declared binary properties) ----------------------
-    QByteArray AvtegnMemo;            // markings (rich text)
-    QByteArray KondisjonMemo;         // condition (rich text)
-    QByteArray EierOpplysningerMemo;  // owner information (rich text)
-    QByteArray VetMemo;               // veterinary notes (rich text)
-    QByteArray WormingMemo;
-    QByteArray ShoeingMemo;
-    QByteArray DiaryMemo;     // the diary (rich text)
-    QByteArray TreningsMemo;  // not stored
-    QStringList slVaccination;
-    QStringList slWorming;
-    QStringList slShoeing;
-    QStringList slVetTreatment;
+    // Read by the getter; the setter announces a real change (changed()).
+    // markings (rich text)
+    const QByteArray &AvtegnMemo() const { return m_avtegnMemo; }
+    void SetAvtegnMemo(const QByteArray &value) { SetStored(*this, m_avtegnMemo, value); }
+    // condition (rich text)
+    const QByteArray &KondisjonMemo() const { return m_kondisjonMemo; }
+    void SetKondisjonMemo(const QByteArray &value) { SetStored(*this, m_kondisjonMemo, value); }
+    // owner information (rich text)
+    const QByteArray &EierOpplysningerMemo() const { return m_eierOpplysningerMemo; }
+    void SetEierOpplysningerMemo(const QByteArray &value) { SetStored(*this, m_eierOpplysningerMemo, value); }
+    // veterinary notes (rich text)
+    const QByteArray &VetMemo() const { return m_vetMemo; }
+    void SetVetMemo(const QByteArray &value) { SetStored(*this, m_vetMemo, value); }
+    const QByteArray &WormingMemo() const { return m_wormingMemo; }
+    void SetWormingMemo(const QByteArray &value) { SetStored(*this, m_wormingMemo, value); }
+    const QByteArray &ShoeingMemo() const { return m_shoeingMemo; }
+    void SetShoeingMemo(const QByteArray &value) { SetStored(*this, m_shoeingMemo, value); }
+    // the diary (rich text)
+    const QByteArray &DiaryMemo() const { return m_diaryMemo; }
+    void SetDiaryMemo(const QByteArray &value) { SetStored(*this, m_diaryMemo, value); }
+    // not stored
+    const QByteArray &TreningsMemo() const { return m_treningsMemo; }
+    void SetTreningsMemo(const QByteArray &value) { SetStored(*this, m_treningsMemo, value); }
+    const QStringList &slVaccination() const { return m_slVaccination; }
+    void SetslVaccination(const QStringList &value) { SetStored(*this, m_slVaccination, value); }
+    const QStringList &slWorming() const { return m_slWorming; }
+    void SetslWorming(const QStringList &value) { SetStored(*this, m_slWorming, value); }
+    const QStringList &slShoeing() const { return m_slShoeing; }
+    void SetslShoeing(const QStringList &value) { SetStored(*this, m_slShoeing, value); }
+    const QStringList &slVetTreatment() const { return m_slVetTreatment; }
+    void SetslVetTreatment(const QStringList &value) { SetStored(*this, m_slVetTreatment, value); }
     // Exercise sessions: "kg:minutes:metres per minute:->text".
-    QStringList slTreningsSessions;
+    const QStringList &slTreningsSessions() const { return m_slTreningsSessions; }
+    void SetslTreningsSessions(const QStringList &value) { SetStored(*this, m_slTreningsSessions, value); }
 
     // ---- Calculation state (not stored) -----------------------------------------
-    TAnalyseArray *Behov;         // requirement
-    TAnalyseArray *NRC;           // NRC 2007 requirement before optimum factors
-    TAnalyseArray *Resultat;      // ration result
-    TAnalyseArray *Balanse;       // result minus requirement
-    TAnalyseArray *Maxinntak;     // maximum intake
-    TAnalyseArray *Mininntak;     // minimum intake
-    TAnalyseArray *Optimalisert;  // kept for the optimiser
-    // One deviation flag per nutrient index 0 to 23.
-    std::array<bool, 24> Avvik{};
+    // The arrays are the horse's own; the requirement and result steps fill them, and
+    // their calculation (THestBeregning) announces new figures, not the horse.
+    TAnalyseArray *Behov() const { return m_behov; }                // requirement
+    TAnalyseArray *NRC() const { return m_nrc; }                    // NRC 2007 requirement before optimum factors
+    TAnalyseArray *Resultat() const { return m_resultat; }          // ration result
+    TAnalyseArray *Balanse() const { return m_balanse; }            // result minus requirement
+    TAnalyseArray *Maxinntak() const { return m_maxinntak; }        // maximum intake
+    TAnalyseArray *Mininntak() const { return m_mininntak; }        // minimum intake
+    TAnalyseArray *Optimalisert() const { return m_optimalisert; }  // kept for the optimiser
+    // One deviation flag per nutrient index 0 to 23; set by the ration result.
+    const std::array<bool, 24> &Avvik() const { return m_avvik; }
+    void SetAvvik(const std::array<bool, 24> &flags) { m_avvik = flags; }
 
-    bool Endret = true;
-    // Created during this run (False once loaded from a file or copied).
-    bool Nyopprettet = false;
-    // Today's computed weight of a young horse.
-    TVekt *DagensUngdyrVekt;
-    QString ForrigeTilvekstStreng;
+    bool Endret() const { return m_endret; }
+    // Created during this run (False once loaded from a file or copied); the window shows
+    // its new-horse pages and hints while it holds. A real change is announced.
+    bool Nyopprettet() const { return m_nyopprettet; }
+    void SetNyopprettet(bool value) { SetStored(*this, m_nyopprettet, value); }
+    // Today's computed weight of a young horse; set through SetDagensUngdyrVekt, which
+    // the weighing announces (its changed()).
+    const TVekt *DagensUngdyrVekt() const { return m_dagensUngdyrVekt; }
+    void SetDagensUngdyrVekt(const QDate &dato, double vekt);
+    // The last recorded gain of a young horse as text (see OppdaterUnghestEtterLasting);
+    // a real change is announced.
+    const QString &ForrigeTilvekstStreng() const { return m_forrigeTilvekstStreng; }
+    void SetForrigeTilvekstStreng(const QString &value) { SetStored(*this, m_forrigeTilvekstStreng, value); }
 
     // ---- Operations ---------------------------------------------------------------
     // The current body weight: 0 without weighings; a young horse's DagensUngdyrVekt;
@@ -311,6 +342,35 @@ private:
     TForListe *m_forListe;
     TVektListe *m_vektListe;
     TTreatmentList *m_treatmentListe;
+
+    // The memos and care lists (declared binary properties, see defineProperties).
+    QByteArray m_avtegnMemo;
+    QByteArray m_kondisjonMemo;
+    QByteArray m_eierOpplysningerMemo;
+    QByteArray m_vetMemo;
+    QByteArray m_wormingMemo;
+    QByteArray m_shoeingMemo;
+    QByteArray m_diaryMemo;
+    QByteArray m_treningsMemo;
+    QStringList m_slVaccination;
+    QStringList m_slWorming;
+    QStringList m_slShoeing;
+    QStringList m_slVetTreatment;
+    QStringList m_slTreningsSessions;
+
+    // Calculation state and bookkeeping (not stored).
+    TAnalyseArray *m_behov;
+    TAnalyseArray *m_nrc;
+    TAnalyseArray *m_resultat;
+    TAnalyseArray *m_balanse;
+    TAnalyseArray *m_maxinntak;
+    TAnalyseArray *m_mininntak;
+    TAnalyseArray *m_optimalisert;
+    std::array<bool, 24> m_avvik{};
+    bool m_endret = true;
+    bool m_nyopprettet = false;
+    TVekt *m_dagensUngdyrVekt;
+    QString m_forrigeTilvekstStreng;
 };
 
 }  // namespace havrion

@@ -29,7 +29,9 @@ THest::THest(QObject *owner)
     const QDate today = clock().today();
     m_innPaStall = today;
     m_utFraStall = today;
-    Nyopprettet = true;
+    // Made, not yet shown to anyone: nothing to announce.
+    const QSignalBlocker quiet(this);
+    SetNyopprettet(true);
 }
 
 THest::~THest()
@@ -75,7 +77,7 @@ void THest::ResetHorseObjectvalues(bool resetForliste)
     SetNesteOrmeKur(today);
     UnghestDefinert = false;
     SetUngDyrTrening(TUngDyrTrening::YoungNoTraining);
-    Nyopprettet = true;
+    SetNyopprettet(true);
     SetBeiteinntaksfaktor(1.0);
     SetHFTider({});
     SetKategori(TDyreKategori::Vedlikehold);
@@ -92,10 +94,12 @@ void THest::ResetHorseObjectvalues(bool resetForliste)
     SetPartusDato(today);
     SetParringsDato(today);
     SetHoldFaktor(1.0);
-    for (QByteArray *memo : {&AvtegnMemo, &KondisjonMemo, &EierOpplysningerMemo, &DiaryMemo, &TreningsMemo})
-        memo->clear();
-    for (QStringList *list : {&slVaccination, &slShoeing, &slWorming, &slVetTreatment, &slTreningsSessions})
-        list->clear();
+    for (auto clear : {&TAnimal::SetAvtegnMemo, &TAnimal::SetKondisjonMemo, &TAnimal::SetEierOpplysningerMemo,
+                       &TAnimal::SetDiaryMemo, &TAnimal::SetTreningsMemo})
+        (this->*clear)(QByteArray());
+    for (auto clear : {&TAnimal::SetslVaccination, &TAnimal::SetslShoeing, &TAnimal::SetslWorming,
+                       &TAnimal::SetslVetTreatment, &TAnimal::SetslTreningsSessions})
+        (this->*clear)(QStringList());
     if (resetForliste)
         ForListe()->Clear();
     VektListe()->Clear();
@@ -151,11 +155,11 @@ void THest::KopierVerdierFra(const THest &OrgHest)
     SetHFTider(OrgHest.HFTider());
     // Copies of the other horse's treatments: each horse owns and frees its own.
     TreatmentListe()->KopierVerdierFra(*OrgHest.TreatmentListe());
-    DiaryMemo = OrgHest.DiaryMemo;
-    AvtegnMemo = OrgHest.AvtegnMemo;
-    KondisjonMemo = OrgHest.KondisjonMemo;
-    EierOpplysningerMemo = OrgHest.EierOpplysningerMemo;
-    TreningsMemo = OrgHest.TreningsMemo;
+    SetDiaryMemo(OrgHest.DiaryMemo());
+    SetAvtegnMemo(OrgHest.AvtegnMemo());
+    SetKondisjonMemo(OrgHest.KondisjonMemo());
+    SetEierOpplysningerMemo(OrgHest.EierOpplysningerMemo());
+    SetTreningsMemo(OrgHest.TreningsMemo());
     Beregnet();
     quiet.unblock();
     if (CheckSum() != before)

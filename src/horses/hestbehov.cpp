@@ -72,11 +72,11 @@ BehovHest THest::BehovGrunnlag() const
     h.AlderDager = AlderIDager(Fodselsdato(), today) + now.msecsSinceStartOfDay / 86400000.0;
     // An empty foaling date counts as day 0 of the date numbers, as a stored 0 does.
     h.DagerEtterPartus = int(AlderIDager(PartusDato(), today));
-    h.TreningsSessions = slTreningsSessions;
+    h.TreningsSessions = slTreningsSessions();
     return h;
 }
 
-BehovKilde THest::Uttrykkskilde() const { return BehovKilde(BehovGrunnlag(), lesArray(*Behov)); }
+BehovKilde THest::Uttrykkskilde() const { return BehovKilde(BehovGrunnlag(), lesArray(*Behov())); }
 
 // The requirement steps' way to the horse's energy fields.
 class BehovStegTilgang {
@@ -92,13 +92,13 @@ void kjorSteg(THest &hest, Steg steg)
 {
     const BehovHest h = hest.BehovGrunnlag();
     BehovTilstand t;
-    t.NRC = lesArray(*hest.NRC);
-    t.Behov = lesArray(*hest.Behov);
+    t.NRC = lesArray(*hest.NRC());
+    t.Behov = lesArray(*hest.Behov());
     std::array<double, 6> &felt = BehovStegTilgang::energi(hest);
     t.Energi = {felt[0], felt[1], felt[2], felt[3], felt[4], felt[5]};
     steg(h, t);
-    skrivArray(*hest.NRC, t.NRC);
-    skrivArray(*hest.Behov, t.Behov);
+    skrivArray(*hest.NRC(), t.NRC);
+    skrivArray(*hest.Behov(), t.Behov);
     felt = {t.Energi.DigestibleVedlikehold, t.Energi.MetabolisableVedlikehold, t.Energi.NetVedlikehold,
             t.Energi.DigestibleEnergyBehov, t.Energi.MetabolisableEnergyBehov, t.Energi.NetEnergyBehov};
 }
@@ -179,6 +179,6 @@ double THest::TrainingEnergyRequirement(int tweight, int lduration, int lspeed) 
     return havrion::TrainingEnergyRequirement(Vekt(), tweight, lduration, lspeed);
 }
 
-double THest::TotalExerciseEnergy() const { return havrion::TotalExerciseEnergy(Vekt(), slTreningsSessions); }
+double THest::TotalExerciseEnergy() const { return havrion::TotalExerciseEnergy(Vekt(), slTreningsSessions()); }
 
 }  // namespace havrion

@@ -84,7 +84,7 @@ void THestBeregning::FolgKildene()
     }
     if (const TVektListe *weighings = m_horse.VektListe())
         folg(weighings, &StreamedObject::changed);
-    if (const TVekt *young = m_horse.DagensUngdyrVekt)
+    if (const TVekt *young = m_horse.DagensUngdyrVekt())
         folg(young, &StreamedObject::changed);
     if (HasPreferences())
         folg(&preferences(), &StreamedObject::changed);

@@ -250,8 +250,8 @@ QStringList THestFeedingSource::nutrientLines() const
 {
     QStringList lines;
     for (int index : RationNutrientIndexes(nationalTables().UseNutrientInRation)) {
-        const double requirement = m_horse.Behov ? m_horse.Behov->GetAnalyse(index) : 0.0;
-        const double result = m_horse.Resultat ? m_horse.Resultat->GetAnalyse(index) : 0.0;
+        const double requirement = m_horse.Behov() ? m_horse.Behov()->GetAnalyse(index) : 0.0;
+        const double result = m_horse.Resultat() ? m_horse.Resultat()->GetAnalyse(index) : 0.0;
         lines << NationalNutrientName(index) + QStringLiteral("  ") + NutrientShareText(result, requirement);
     }
     return lines;
@@ -260,7 +260,7 @@ QStringList THestFeedingSource::nutrientLines() const
 bool THestFeedingSource::nutrientDeviates(int line) const
 {
     const QList<int> indexes = RationNutrientIndexes(nationalTables().UseNutrientInRation);
-    return line >= 0 && line < indexes.size() && m_horse.Avvik[size_t(indexes[line])];
+    return line >= 0 && line < indexes.size() && m_horse.Avvik()[size_t(indexes[line])];
 }
 
 Result<QString> THestFeedingSource::writeRationSheet(bool nutrientErrors)

@@ -114,7 +114,7 @@ Result<QString> THest::WriteDiaryFile() const
     if (path.isEmpty() || !CreateHorseFolder())
         return ReportNotWritten(horsetexts::DagboekNietGeschreven + Navn());
     // A copy of the stored notes, written again whenever it is shown.
-    const Outcome saved = SaveFileBytes(path, DiaryMemo, SaveKind::Regenerated);
+    const Outcome saved = SaveFileBytes(path, DiaryMemo(), SaveKind::Regenerated);
     if (!saved)
         return ReportNotWritten(horsetexts::DagboekNietGeschreven + QDir::toNativeSeparators(path) +
                                 QStringLiteral(": ") + saved.error());

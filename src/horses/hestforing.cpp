@@ -256,7 +256,7 @@ void DrawDMAllocation(QImage &image, const DMAllocation &d, int lineBottom)
 QStringList NutrientRatioLines(const THest &horse)
 {
     QStringList lines;
-    const TAnalyseArray &res = *horse.Resultat;
+    const TAnalyseArray &res = *horse.Resultat();
     auto line = [&](int i, int j) {
         return NationalNutrientName(i) + QLatin1Char('/') + NationalNutrientName(j) + QLatin1Char(' ') +
                LowerFirst(horsetexts::Verhouding) + QLatin1Char(' ') +
@@ -305,7 +305,7 @@ TrainingEnergyBar BeregnTrainingEnergyBar(double requirement, double rationEnerg
 TrainingEnergyBar BeregnTrainingEnergyBar(const THest &horse)
 {
     const TForListe &list = *horse.ForListe();
-    return BeregnTrainingEnergyBar(horse.Behov->GetAnalyse(0), horse.Resultat->GetAnalyse(0),
+    return BeregnTrainingEnergyBar(horse.Behov()->GetAnalyse(0), horse.Resultat()->GetAnalyse(0),
                                    list.GiMengdeStoff(QStringLiteral("Roughage_DM")),
                                    list.GiMengdeStoff(QStringLiteral("Total_DM")), horse.TreningsMengde());
 }

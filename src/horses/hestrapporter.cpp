@@ -191,11 +191,11 @@ QString RequirementsAsHTML(THest &hest)
     AddHtmlLine(html, FinnStatusAsHTML(hest, false));
     AddHtmlLine(html, QStringLiteral("<br>"));
 
-    const int b = hest.Behov->count() - 1;
+    const int b = hest.Behov()->count() - 1;
     const int c = (b + 1) / 2;  // b / 2 rounded up
     auto nutrientRow = [&](const RequirementTable &table, int i) {
         const NutrientRec rec = nationalTables().NationalNutrients.value(i);
-        table.row(html, rec.Name, rec.WeightUnit, FloatToFixedText(i <= 1 ? 3 : 2, 1, hest.Behov->GetAnalyse(i)));
+        table.row(html, rec.Name, rec.WeightUnit, FloatToFixedText(i <= 1 ? 3 : 2, 1, hest.Behov()->GetAnalyse(i)));
     };
     const RequirementTable left{false}, right{true};
     AddHtmlLine(html, left.begin());
@@ -209,9 +209,9 @@ QString RequirementsAsHTML(THest &hest)
     for (int i = c + 1; i <= b; ++i)
         nutrientRow(right, i);
     right.row(html, nutrientDisplayName(QStringLiteral("Potassium")), QStringLiteral("g"),
-              FloatToFixedText(3, 1, hest.NRC->GetAnalyse(29)));
+              FloatToFixedText(3, 1, hest.NRC()->GetAnalyse(29)));
     right.row(html, nutrientDisplayName(QStringLiteral("Chlor")), QStringLiteral("g"),
-              FloatToFixedText(3, 1, hest.NRC->GetAnalyse(30)));
+              FloatToFixedText(3, 1, hest.NRC()->GetAnalyse(30)));
     AddHtmlLine(html, HtmlTableEnd());
     AddHtmlLine(html, QStringLiteral("<br>").repeated(18));
     AddHtmlLine(html, HorseReportHeaderBlock());

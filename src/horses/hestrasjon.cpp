@@ -85,15 +85,15 @@ RationReportData THest::RationReportValues()
     d.pregnancyMonth = ParringsDato().isValid() ? AgeInMonths(ParringsDato()) : 0;
     for (int i = 0; i < 24; ++i) {
         const auto k = size_t(i);
-        d.behov[k] = Behov->GetAnalyse(i);
-        d.resultat[k] = Resultat->GetAnalyse(i);
-        d.balanse[k] = Balanse->GetAnalyse(i);
-        d.avvik[k] = Avvik[k];
+        d.behov[k] = Behov()->GetAnalyse(i);
+        d.resultat[k] = Resultat()->GetAnalyse(i);
+        d.balanse[k] = Balanse()->GetAnalyse(i);
+        d.avvik[k] = Avvik()[k];
         d.names[k] = NationalNutrientName(i);
         d.units[k] = NationalNutrientUnit(i);
     }
-    d.nrcPotassium = NRC->GetAnalyse(29);
-    d.nrcChlor = NRC->GetAnalyse(30);
+    d.nrcPotassium = NRC()->GetAnalyse(29);
+    d.nrcChlor = NRC()->GetAnalyse(30);
     d.potassiumName = GlobalNutrientOrganizer().GetName(QStringLiteral("Potassium"));
     d.chlorName = GlobalNutrientOrganizer().GetName(QStringLiteral("Chlor"));
     for (int n = 0; n < kExtraNutrientCount; ++n)
@@ -172,16 +172,16 @@ void THest::DrawGraphicRationImage()
     RationGraphicValues v;
     for (int i = 0; i < 24; ++i) {
         const auto k = size_t(i);
-        v.behov[k] = Behov->GetAnalyse(i);
-        v.resultat[k] = Resultat->GetAnalyse(i);
-        v.avvik[k] = Avvik[k];
+        v.behov[k] = Behov()->GetAnalyse(i);
+        v.resultat[k] = Resultat()->GetAnalyse(i);
+        v.avvik[k] = Avvik()[k];
         v.shown[k] = nationalTables().UseNutrientColumn[k];
         v.names[k] = NationalNutrientName(i);
     }
     v.potassiumName = GlobalNutrientOrganizer().GetName(QStringLiteral("Potassium"));
     v.chlorName = GlobalNutrientOrganizer().GetName(QStringLiteral("Chlor"));
-    v.nrcPotassium = NRC->GetAnalyse(29);
-    v.nrcChlor = NRC->GetAnalyse(30);
+    v.nrcPotassium = NRC()->GetAnalyse(29);
+    v.nrcChlor = NRC()->GetAnalyse(30);
     v.amountPotassium = ForListe()->GiMengdeStoff(QStringLiteral("Potassium"));
     v.amountChlor = ForListe()->GiMengdeStoff(QStringLiteral("Chlor"));
     DrawRationGraphic(bmpNutrientGraphics, RationGraphicRows(v));

@@ -47,12 +47,12 @@ bool underNrc2007()
 
 void THest::Beregnresultat()
 {
-    const int count = Behov->count();
+    const int count = Behov()->count();
     if (count == 0)
         return;
     const TForListe &ration = *ForListe();
-    auto behov = [this](int i) { return Behov->GetAnalyse(i); };
-    auto nrc = [this](int i) { return NRC->GetAnalyse(i); };
+    auto behov = [this](int i) { return Behov()->GetAnalyse(i); };
+    auto nrc = [this](int i) { return NRC()->GetAnalyse(i); };
     // The minimum: the NRC value for a nutrient with an optimum factor, 85 % of the
     // requirement for one without.
     auto minimum = [&](int i) {
@@ -63,76 +63,77 @@ void THest::Beregnresultat()
     // 1-2. Result and balance; the calcium to phosphorus ratio of the ration.
     for (int i = 0; i < count; ++i) {
         const double amount = ration.GiMengdeStoff(OldAnalysesupport.GetNutrientNameFromIndex(i));
-        Resultat->SetAnalyse(i, amount);
-        Balanse->SetAnalyse(i, amount - behov(i));
+        Resultat()->SetAnalyse(i, amount);
+        Balanse()->SetAnalyse(i, amount - behov(i));
     }
-    const double phosphorus = Resultat->GetAnalyse(4);
-    Resultat->SetAnalyse(6, phosphorus != 0.0 ? Resultat->GetAnalyse(3) / phosphorus : 0.0);
-    Balanse->SetAnalyse(6, Resultat->GetAnalyse(6));
+    const double phosphorus = Resultat()->GetAnalyse(4);
+    Resultat()->SetAnalyse(6, phosphorus != 0.0 ? Resultat()->GetAnalyse(3) / phosphorus : 0.0);
+    Balanse()->SetAnalyse(6, Resultat()->GetAnalyse(6));
 
     // 3-7. Limits of energy, protein, lysine, calcium and the minerals and vitamins.
-    Maxinntak->SetAnalyse(0, behov(0) * maxFactor(0));
-    Mininntak->SetAnalyse(0, minimum(0));
+    Maxinntak()->SetAnalyse(0, behov(0) * maxFactor(0));
+    Mininntak()->SetAnalyse(0, minimum(0));
     if (Kategori() == TDyreKategori::Trening && ArbeidsIntensitet() == TArbeidsIntensitet::Intens && underNrc2007())
-        Mininntak->SetAnalyse(0, behov(0) * 0.8);
+        Mininntak()->SetAnalyse(0, behov(0) * 0.8);
     const bool growingOrLactating = Kategori() == TDyreKategori::Ungdyr || Kategori() == TDyreKategori::Lakterende;
-    Maxinntak->SetAnalyse(1, behov(1) * (growingOrLactating ? 1.53 : maxFactor(1)));
-    Mininntak->SetAnalyse(1, minimum(1));
-    Maxinntak->SetAnalyse(2, behov(2) * maxFactor(2));
-    Mininntak->SetAnalyse(2, minimum(2));
-    Maxinntak->SetAnalyse(3, behov(3) * 3.2);
-    Mininntak->SetAnalyse(3, minimum(3));
+    Maxinntak()->SetAnalyse(1, behov(1) * (growingOrLactating ? 1.53 : maxFactor(1)));
+    Mininntak()->SetAnalyse(1, minimum(1));
+    Maxinntak()->SetAnalyse(2, behov(2) * maxFactor(2));
+    Mininntak()->SetAnalyse(2, minimum(2));
+    Maxinntak()->SetAnalyse(3, behov(3) * 3.2);
+    Mininntak()->SetAnalyse(3, minimum(3));
     const double dmIntake = DMIntake_NRC2007();
     for (int i = 4; i <= 19; ++i) {
-        Maxinntak->SetAnalyse(i, dmIntake * maxFactor(i));
-        Mininntak->SetAnalyse(i, minimum(i));
+        Maxinntak()->SetAnalyse(i, dmIntake * maxFactor(i));
+        Mininntak()->SetAnalyse(i, minimum(i));
     }
     // 8. Country 46.
     if (HasPreferences() && preferences().GSpraakNr() == 46) {
-        Mininntak->SetAnalyse(4, nrc(4));
-        Mininntak->SetAnalyse(14, nrc(14) / 2);
-        Maxinntak->SetAnalyse(14, nrc(14) * 1.43);
+        Mininntak()->SetAnalyse(4, nrc(4));
+        Mininntak()->SetAnalyse(14, nrc(14) / 2);
+        Maxinntak()->SetAnalyse(14, nrc(14) * 1.43);
     }
     // 9. The B vitamins from niacin on have no limits to speak of.
     for (int i = 20; i <= 23; ++i) {
-        Maxinntak->SetAnalyse(i, 10000);
-        Mininntak->SetAnalyse(i, 0);
+        Maxinntak()->SetAnalyse(i, 10000);
+        Mininntak()->SetAnalyse(i, 0);
     }
     // 10. Vitamin D.
     double perKg = 44;
     if (Kategori() == TDyreKategori::Ungdyr)
         perKg = UngDyrTrening() > TUngDyrTrening::YoungNoTraining ? 100 : 87;
-    Maxinntak->SetAnalyse(16, Vekt() * perKg);
+    Maxinntak()->SetAnalyse(16, Vekt() * perKg);
     // 11. Calcium to phosphorus ratio.
-    Maxinntak->SetAnalyse(6, 4.0);
-    Mininntak->SetAnalyse(6, 1.0);
+    Maxinntak()->SetAnalyse(6, 4.0);
+    Mininntak()->SetAnalyse(6, 1.0);
     // 12. Sodium.
     double sodium = nrc(7) * maxFactor(7);
     if (Kategori() == TDyreKategori::Trening && TreningsMengde() > 0.2)
         sodium /= 1.7;
-    Maxinntak->SetAnalyse(7, sodium);
+    Maxinntak()->SetAnalyse(7, sodium);
 
     // 13-17. Flags.
-    Avvik.fill(false);
+    std::array<bool, 24> avvik{};
     for (int i = 0; i < std::min(count, kFlagCount); ++i) {
-        const double r = Resultat->GetAnalyse(i);
-        Avvik[size_t(i)] = !(Mininntak->GetAnalyse(i) <= r && r <= Maxinntak->GetAnalyse(i));
+        const double r = Resultat()->GetAnalyse(i);
+        avvik[size_t(i)] = !(Mininntak()->GetAnalyse(i) <= r && r <= Maxinntak()->GetAnalyse(i));
     }
-    if (Maxinntak->GetAnalyse(15) >= 0)
-        Avvik[15] = Resultat->GetAnalyse(15) < Mininntak->GetAnalyse(15);
+    if (Maxinntak()->GetAnalyse(15) >= 0)
+        avvik[15] = Resultat()->GetAnalyse(15) < Mininntak()->GetAnalyse(15);
     if (BrukerBeite()) {
-        Avvik[15] = false;
-        Avvik[16] = false;
+        avvik[15] = false;
+        avvik[16] = false;
     }
-    if (Avvik[13] && !Avvik[21])
-        Avvik[13] = false;
-    if (!Avvik[13])
-        Avvik[21] = false;
+    if (avvik[13] && !avvik[21])
+        avvik[13] = false;
+    if (!avvik[13])
+        avvik[21] = false;
     // Iron of roughage is taken up at half; only an excess counts. The ration is the
     // selected feeds, as for every other nutrient.
     const double trueIron =
         ration.GiMengdeStoff(QStringLiteral("Iron")) - 0.5 * ration.GiMengdeStoffIGrovfor(QStringLiteral("Iron"));
-    Avvik[8] = trueIron > Maxinntak->GetAnalyse(8);
+    avvik[8] = trueIron > Maxinntak()->GetAnalyse(8);
+    SetAvvik(avvik);
 }
 
 double THest::MaxForTs() const

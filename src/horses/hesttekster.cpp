@@ -174,7 +174,7 @@ void LeverHesteForStrenger(THest &hest, QStringList *aList)
         int index;
     } nutrients[] = {{"Energy", 0}, {"Protein", 1}};
     for (const auto &n : nutrients) {
-        const double requirement = hest.Behov->GetAnalyse(n.index);
+        const double requirement = hest.Behov()->GetAnalyse(n.index);
         if (requirement <= 0)
             continue;
         const double amount = feeds->GiMengdeStoff(QString::fromLatin1(n.name));

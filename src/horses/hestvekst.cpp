@@ -26,8 +26,7 @@ double THest::TeoretiskTilvekst(const QDate &AktuellDato) const
 void THest::SettDagensUngdyrvekt()
 {
     const QDate today = clock().today();
-    DagensUngdyrVekt->setDato(DateToDelphi(today));
-    DagensUngdyrVekt->setVekt(DagensUngdyrvektFra(*VektListe(), today, TeoretiskVekt(today)));
+    SetDagensUngdyrVekt(today, DagensUngdyrvektFra(*VektListe(), today, TeoretiskVekt(today)));
 }
 
 void THest::OppdaterUnghestEtterLasting()
@@ -37,11 +36,11 @@ void THest::OppdaterUnghestEtterLasting()
         return;
     const QString dato = QStringLiteral(" (") + DateToText(EndretDato()) + QLatin1Char(')');
     if (Sistetilvekst() != 0) {
-        ForrigeTilvekstStreng = horsetexts::LaatsteGewichtstoename + FloatToFixedPadded(5, 2, Sistetilvekst()) +
-                                QLatin1Char(' ') + horsetexts::KgDag + dato;
+        SetForrigeTilvekstStreng(horsetexts::LaatsteGewichtstoename + FloatToFixedPadded(5, 2, Sistetilvekst()) +
+                                 QLatin1Char(' ') + horsetexts::KgDag + dato);
         SetSistetilvekst(TeoretiskTilvekst(clock().today()));
     } else {
-        ForrigeTilvekstStreng = horsetexts::LaatsteGewichtstoename + QStringLiteral(" *") + dato;
+        SetForrigeTilvekstStreng(horsetexts::LaatsteGewichtstoename + QStringLiteral(" *") + dato);
     }
 }
 

@@ -43,17 +43,17 @@ protected:
 class HestInformation final : public HestSource<HorseInformationSource> {
 public:
     using HestSource::HestSource;
-    QString markingsText() const override { return m_horse ? MemoText(m_horse->AvtegnMemo) : QString(); }
-    void setMarkingsText(const QString &text) override { store(m_horse->AvtegnMemo, text); }
-    QString conditionText() const override { return m_horse ? MemoText(m_horse->KondisjonMemo) : QString(); }
-    void setConditionText(const QString &text) override { store(m_horse->KondisjonMemo, text); }
-    QString ownerInfoText() const override { return m_horse ? MemoText(m_horse->EierOpplysningerMemo) : QString(); }
-    void setOwnerInfoText(const QString &text) override { store(m_horse->EierOpplysningerMemo, text); }
-    QByteArray diaryRtf() const override { return m_horse ? m_horse->DiaryMemo : QByteArray(); }
+    QString markingsText() const override { return m_horse ? MemoText(m_horse->AvtegnMemo()) : QString(); }
+    void setMarkingsText(const QString &text) override { store(&TAnimal::SetAvtegnMemo, text); }
+    QString conditionText() const override { return m_horse ? MemoText(m_horse->KondisjonMemo()) : QString(); }
+    void setConditionText(const QString &text) override { store(&TAnimal::SetKondisjonMemo, text); }
+    QString ownerInfoText() const override { return m_horse ? MemoText(m_horse->EierOpplysningerMemo()) : QString(); }
+    void setOwnerInfoText(const QString &text) override { store(&TAnimal::SetEierOpplysningerMemo, text); }
+    QByteArray diaryRtf() const override { return m_horse ? m_horse->DiaryMemo() : QByteArray(); }
     void setDiaryRtf(const QByteArray &rtf) override
     {
         if (m_horse)
-            SetStored(*m_horse, m_horse->DiaryMemo, rtf);
+            m_horse->SetDiaryMemo(rtf);
     }
     QStringList diaryAdditionLines(DiaryAddition addition) override
     {
@@ -62,10 +62,10 @@ public:
 
 private:
     // The horse keeps its notes as text bytes of the system code page.
-    void store(QByteArray &field, const QString &text)
+    void store(void (TAnimal::*setter)(const QByteArray &), const QString &text)
     {
         if (m_horse)
-            SetStored(*m_horse, field, MemoBytes(text));
+            (m_horse->*setter)(MemoBytes(text));
     }
 };
 

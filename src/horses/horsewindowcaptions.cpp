@@ -79,7 +79,7 @@ QList<HorseControlText> HorseWindowControlTexts(const THest &horse)
           << hint("btnRegistrer", s("Enter en bewaar informatie over eigenaar")) << caption("rgKjonn", s("Geslacht"))
           << caption("rgHestetype", horsetexts::PaardenType) << hint("btnYoungHorseHelp", s("Bereken gewicht"))
           << caption("lbsTeoretiskTilvekst", s("Theoretisch") + blank + LowerFirst(horsetexts::Toename))
-          << caption("lblSisteTilvekst", horse.ForrigeTilvekstStreng)
+          << caption("lblSisteTilvekst", horse.ForrigeTilvekstStreng())
           << caption("lblDagensTilvekst", s("Huidige uitkomst"))
           << withItems(both("rgOnsketVekstHastighet", s("Beoogde winst"),
                             s("Gebruik een snelle gewichtstoename voor volbloeden, dravers en rijpaarden welke vroeg "

@@ -24,8 +24,8 @@ HorseTabVisibility HorseTabsFor(const THest &horse, bool shopMode)
     HorseTabVisibility v;
     const TForListe *list = horse.ForListe();
     const bool hasFeeds = list->AntallFor() > 0;
-    v.FeedsAndfeeding = !horse.Nyopprettet;
-    v.Requirements = !horse.Nyopprettet;
+    v.FeedsAndfeeding = !horse.Nyopprettet();
+    v.Requirements = !horse.Nyopprettet();
     v.Trening = horse.Kategori() == TDyreKategori::Trening || horse.Kategori() == TDyreKategori::Drektig;
     v.AllocateFeed = hasFeeds;
     v.Forplan = hasFeeds && list->KiloFormiddelTotalt() > 0;

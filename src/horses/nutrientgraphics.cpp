@@ -164,14 +164,14 @@ NutrientGraphicsValues NutrientGraphicsValuesOf(const THest &horse, bool shopMod
     std::array<QString, 24> globalNames;
     for (int i = 0; i < 24; ++i) {
         const auto k = size_t(i);
-        v.behov[k] = horse.Behov->GetAnalyse(i);
-        v.resultat[k] = horse.Resultat->GetAnalyse(i);
-        v.balanse[k] = horse.Balanse->GetAnalyse(i);
-        v.avvik[k] = horse.Avvik[k];
+        v.behov[k] = horse.Behov()->GetAnalyse(i);
+        v.resultat[k] = horse.Resultat()->GetAnalyse(i);
+        v.balanse[k] = horse.Balanse()->GetAnalyse(i);
+        v.avvik[k] = horse.Avvik()[k];
         globalNames[k] = names.GetNutrientNameFromIndex(i);
     }
-    v.nrcPotassium = horse.NRC->GetAnalyse(29);
-    v.nrcChlor = horse.NRC->GetAnalyse(30);
+    v.nrcPotassium = horse.NRC()->GetAnalyse(29);
+    v.nrcChlor = horse.NRC()->GetAnalyse(30);
     v.amountPotassium = horse.ForListe()->GiMengdeStoff(QStringLiteral("Potassium"));
     v.amountChlor = horse.ForListe()->GiMengdeStoff(QStringLiteral("Chlor"));
     for (const TFor *f : horse.ForListe()->Liste()) {

@@ -47,11 +47,11 @@ RationProblem BuildRationProblem(const THest &horse)
     p.High.assign(n, 1.0);
     p.Ref.assign(n, 0);
     for (int j = 0; j < kOptimiserNutrients; ++j) {
-        p.NutMin[size_t(j)] = std::max(horse.Mininntak->GetAnalyse(j), 0.0);
-        const double max = horse.Maxinntak->GetAnalyse(j);
+        p.NutMin[size_t(j)] = std::max(horse.Mininntak()->GetAnalyse(j), 0.0);
+        const double max = horse.Maxinntak()->GetAnalyse(j);
         p.NutMax[size_t(j)] = max > 0 ? max : p.BIG;
     }
-    p.NutMin[0] = p.NutMax[0] = horse.Behov->GetAnalyse(0);
+    p.NutMin[0] = p.NutMax[0] = horse.Behov()->GetAnalyse(0);
     p.NutMin[6] = 0;
     p.NutMax[6] = 1000;
     p.NutMin[kRoughageRow] = horse.MinGrovforTs();
@@ -99,9 +99,9 @@ RationOptimum OptimaliserRasjon(THest &horse)
                 QStringLiteral(" kg\r");
     out.text = text;
     for (int j = 0; j < kOptimiserNutrients; ++j)
-        horse.Optimalisert->SetAnalyse(j, sum(j));
-    const double phosphorus = horse.Optimalisert->GetAnalyse(4);
-    horse.Optimalisert->SetAnalyse(6, phosphorus != 0.0 ? horse.Optimalisert->GetAnalyse(3) / phosphorus : 0.0);
+        horse.Optimalisert()->SetAnalyse(j, sum(j));
+    const double phosphorus = horse.Optimalisert()->GetAnalyse(4);
+    horse.Optimalisert()->SetAnalyse(6, phosphorus != 0.0 ? horse.Optimalisert()->GetAnalyse(3) / phosphorus : 0.0);
     out.roughageDM = sum(kRoughageRow);
     out.totalDM = sum(kTotalDMRow);
     return out;

@@ -160,7 +160,7 @@ std::unique_ptr<UttrykkKilde> TestHorseValues(const THest *hest)
         return std::make_unique<UttrykkVerdier>();
     std::vector<double> behov(size_t(OldAnalysisCount), 0.0);
     for (int i = 0; i < OldAnalysisCount; ++i)
-        behov[size_t(i)] = hest->Behov->GetAnalyse(i);
+        behov[size_t(i)] = hest->Behov()->GetAnalyse(i);
     return std::make_unique<BehovKilde>(hest->BehovGrunnlag(), std::move(behov));
 }
 

@@ -405,7 +405,7 @@ THest *TStall::OpprettKopiHest(const THest &Orghest)
         m_stallOwnerNode->selectNode(horse->OwnerNode);
     horse->KopierVerdierFra(Orghest);
     horse->SetNavn(name);
-    horse->Nyopprettet = false;
+    horse->SetNyopprettet(false);
     if (m_stallOwnerNode)
         m_stallOwnerNode->UpdatetvAllIcons();
     horse->OpprettfrmHorseInfo();

@@ -6,7 +6,6 @@
 #include "feeds/forliste.h"
 #include "foundation/analysearray.h"
 #include "foundation/nationaltables.h"
-#include "foundation/storedchange.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/hestfeedingsource.h"
@@ -36,7 +35,7 @@ NutrientRec energyNutrient() { return nationalTables().NationalNutrients.value(0
 QString EnergyRequirementText(const THest &horse, int position)
 {
     const NutrientRec energy = energyNutrient();
-    const double behov = horse.Behov ? horse.Behov->GetAnalyse(0) : 0.0;
+    const double behov = horse.Behov() ? horse.Behov()->GetAnalyse(0) : 0.0;
     return FloatToFixedPadded(10, energy.Precision, behov).trimmed() + QLatin1Char(' ') + energy.WeightUnit +
            QLatin1Char('\n') + QLatin1Char('(') + FloatToFixedPadded(8, 2, position / 100.0 + 1).trimmed() +
            QStringLiteral(" * ") + CategoryName(1) + QLatin1Char(')');
@@ -47,7 +46,7 @@ QString RationEnergyText(const THest &horse)
     if (horse.ForListe()->AntallFor() == 0)
         return {};
     const NutrientRec energy = energyNutrient();
-    const double resultat = horse.Resultat ? horse.Resultat->GetAnalyse(0) : 0.0;
+    const double resultat = horse.Resultat() ? horse.Resultat()->GetAnalyse(0) : 0.0;
     return FloatToFixedPadded(7, energy.Precision, resultat).trimmed() + QLatin1Char(' ') + energy.WeightUnit;
 }
 
@@ -139,28 +138,22 @@ public:
     QString rationEnergyText() const override { return RationEnergyText(*m_horse); }
     PregnancyTrainingWarning pregnancyWarning() const override { return PregnancyTrainingWarningOf(*m_horse); }
     bool keepsSessions() const override { return true; }
-    QStringList sessions() const override { return m_horse->slTreningsSessions; }
+    QStringList sessions() const override { return m_horse->slTreningsSessions(); }
     QString addSession(const QString &name, int riderIndex, int minutes, int speedIndex) override
     {
         const ExerciseSession s = MakeExerciseSession(*m_horse, name, riderIndex, minutes, speedIndex);
-        m_horse->slTreningsSessions.append(s.line);
-        NotifyStoredChange(*m_horse);
+        m_horse->SetslTreningsSessions(m_horse->slTreningsSessions() + QStringList{s.line});
         return s.display;
     }
     void removeSession(int index) override
     {
-        if (index >= 0 && index < m_horse->slTreningsSessions.size()) {
-            m_horse->slTreningsSessions.removeAt(index);
-            NotifyStoredChange(*m_horse);
+        if (index >= 0 && index < m_horse->slTreningsSessions().size()) {
+            QStringList sessions = m_horse->slTreningsSessions();
+            sessions.removeAt(index);
+            m_horse->SetslTreningsSessions(sessions);
         }
     }
-    void clearSessions() override
-    {
-        if (m_horse->slTreningsSessions.isEmpty())
-            return;
-        m_horse->slTreningsSessions.clear();
-        NotifyStoredChange(*m_horse);
-    }
+    void clearSessions() override { m_horse->SetslTreningsSessions({}); }
     double totalExerciseEnergy() const override { return m_horse->TotalExerciseEnergy(); }
     HorseAllocationSource &feeds() override { return m_feeds; }
     bool keepsEnergyFigures() const override { return true; }

@@ -71,7 +71,7 @@ public:
     double maintenanceFactor() const override { return m_horse->VedlikeholdsTurbo(); }
     void setMaintenanceFactor(double factor) override { m_horse->SetVedlikeholdsTurbo(factor); }
     void updateTodaysYoungWeight() override { m_horse->SettDagensUngdyrvekt(); }
-    double todaysYoungWeight() const override { return m_horse->DagensUngdyrVekt->Vekt(); }
+    double todaysYoungWeight() const override { return m_horse->DagensUngdyrVekt()->Vekt(); }
     QDate birthDate() const override { return m_horse->Fodselsdato(); }
     int ageInMonths(const QDate &today) const override { return m_horse->ManedAlder(today); }
     double expectedAdultWeight() const override { return m_horse->ForventetVoksenvekt(); }

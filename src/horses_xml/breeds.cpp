@@ -170,8 +170,7 @@ Outcome TakeUserBreed(const TBreed &defined, THorse &horse)
         copy->SetBreedValues(defined);
         user.AddBreed(std::move(copy));
     }
-    horse.Breed.SetBreedValues(defined);
-    horse.MarkChanged();
+    horse.EditBreed([&](TBreed &breed) { breed.SetBreedValues(defined); });
     const QString file = TBreedRegister::UserBreedsFileName();
     if (file.isEmpty())
         return {};

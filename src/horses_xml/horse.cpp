@@ -48,19 +48,32 @@ THorse::THorse(QObject *parent)
     m_treatments->SetOwner(this);
 }
 
-THorse::THorse(const QString &horseName, QObject *parent) : THorse(parent) { HorseName = horseName; }
+THorse::THorse(const QString &horseName, QObject *parent) : THorse(parent) { m_horseName = horseName; }
 
 THorse::~THorse() { CloseWindows(*this); }
+
+TStable *THorse::OwnerStablePtr() const { return m_ownerStable; }
+
+void THorse::SetOwnerStablePtr(TStable *stable) { m_ownerStable = stable; }
+
+void THorse::SetMeals(const QStringList &hours, int count)
+{
+    if (hours == m_mealHours && count == m_numberOfMeals)
+        return;
+    m_mealHours = hours;
+    m_numberOfMeals = count;
+    MarkChanged();
+}
 
 std::unique_ptr<THorse> THorse::CreateTest()
 {
     auto horse = std::make_unique<THorse>(QStringLiteral("TestHorse"));
-    horse->HorseOwner = QStringLiteral("TestOwner");
-    horse->HorseContactPerson = QStringLiteral("TestContact");
-    horse->Breed = TBreed::CreateTest();
-    horse->Data = TAnimalData::CreateTest();
-    horse->BodyWeights = TWeights::CreateTest();
-    horse->UserInfo = THorseUserInfo::CreateTest();
+    horse->SetHorseOwner(QStringLiteral("TestOwner"));
+    horse->SetHorseContactPerson(QStringLiteral("TestContact"));
+    horse->SetBreed(TBreed::CreateTest());
+    horse->SetData(TAnimalData::CreateTest());
+    horse->SetBodyWeights(TWeights::CreateTest());
+    horse->SetUserInfo(THorseUserInfo::CreateTest());
     return horse;
 }
 
@@ -70,15 +83,15 @@ void THorse::HorseAsXML(QStringList &lines, int indent) const
 {
     const QString in = SpaceString(indent + 2);
     lines << SpaceString(indent) + XmlStartTag(QStringLiteral("Horse"));
-    lines << in + XmlModelElement(QStringLiteral("name"), HorseName);
-    lines << in + XmlModelElement(QStringLiteral("HorseOwner"), HorseOwner);
-    lines << in + XmlModelElement(QStringLiteral("HorseContact"), HorseContactPerson);
-    Breed.AsXML(lines, indent + 2);
-    Data.AsXML(lines, indent + 2);
-    BodyWeights.Asxml(lines, indent + 2);
+    lines << in + XmlModelElement(QStringLiteral("name"), m_horseName);
+    lines << in + XmlModelElement(QStringLiteral("HorseOwner"), m_horseOwner);
+    lines << in + XmlModelElement(QStringLiteral("HorseContact"), m_horseContactPerson);
+    m_breed.AsXML(lines, indent + 2);
+    m_data.AsXML(lines, indent + 2);
+    m_bodyWeights.Asxml(lines, indent + 2);
     m_feedList->AsXML(lines, indent + 2);
-    UserInfo.AsXML(lines, indent + 2);
-    XmlModelWriteStringList(lines, MealHours, QStringLiteral("MealHours"), QStringLiteral("Item"), indent + 2);
+    m_userInfo.AsXML(lines, indent + 2);
+    XmlModelWriteStringList(lines, m_mealHours, QStringLiteral("MealHours"), QStringLiteral("Item"), indent + 2);
     TreatmentsAsXML(*m_treatments, lines, indent + 2);
     lines << SpaceString(indent) + XmlEndTag(QStringLiteral("Horse"));
 }
@@ -90,13 +103,13 @@ void THorse::LoadFromXMLNode(const QDomElement &node)
     const QString name = XmlChildText(node, QStringLiteral("name"));
     const QString owner = XmlChildText(node, QStringLiteral("HorseOwner"));
     const QString contact = XmlChildText(node, QStringLiteral("HorseContact"));
-    TBreed breed = Breed;
+    TBreed breed = m_breed;
     if (const QDomElement e = node.firstChildElement(QStringLiteral("Breed")); !e.isNull())
         breed.LoadFromXMLNode(e);
-    TAnimalData data = Data;
+    TAnimalData data = m_data;
     if (const QDomElement e = node.firstChildElement(QStringLiteral("AnimalData")); !e.isNull())
         data.LoadFromXMLNode(e);
-    TWeights weights = BodyWeights;
+    TWeights weights = m_bodyWeights;
     if (const QDomElement e = node.firstChildElement(QStringLiteral("BodyWeights")); !e.isNull())
         weights.LoadFromXMLNode(e);
     std::unique_ptr<TFeedList> feedList;
@@ -104,10 +117,10 @@ void THorse::LoadFromXMLNode(const QDomElement &node)
         feedList = std::make_unique<TFeedList>();
         feedList->LoadFromXMLNode(e);
     }
-    THorseUserInfo info = UserInfo;
+    THorseUserInfo info = m_userInfo;
     if (const QDomElement e = node.firstChildElement(QStringLiteral("HorseUserInfo")); !e.isNull())
         info.LoadFromXMLNode(e);
-    QStringList meals = MealHours;
+    QStringList meals = m_mealHours;
     if (const QDomElement e = node.firstChildElement(QStringLiteral("MealHours")); !e.isNull())
         XmlReadStringList(e, &meals);
     // Files written before horses kept treatments have none: the list stays.
@@ -116,18 +129,18 @@ void THorse::LoadFromXMLNode(const QDomElement &node)
     if (!treatmentsNode.isNull())
         LoadTreatmentsFromXMLNode(treatments, treatmentsNode);
 
-    HorseName = name;
-    HorseOwner = owner;
-    HorseContactPerson = contact;
-    Breed = breed;
-    Data = data;
-    BodyWeights = weights;
+    m_horseName = name;
+    m_horseOwner = owner;
+    m_horseContactPerson = contact;
+    m_breed = breed;
+    m_data = data;
+    m_bodyWeights = weights;
     if (feedList)
         m_feedList = std::move(feedList);
-    UserInfo = info;
-    MealHours = meals;
+    m_userInfo = info;
+    m_mealHours = meals;
     // The count is not stored: the horse has as many meals as it has meal hours.
-    NumberOfMeals = int(meals.size());
+    m_numberOfMeals = int(meals.size());
     if (!treatmentsNode.isNull())
         m_treatments->KopierVerdierFra(treatments);
 }
@@ -192,15 +205,15 @@ Outcome THorse::LoadFromFile(const QString &fileName)
 
 void THorse::TakeOverFrom(THorse &read)
 {
-    HorseName = read.HorseName;
-    HorseOwner = read.HorseOwner;
-    HorseContactPerson = read.HorseContactPerson;
-    Breed = read.Breed;
-    Data = read.Data;
-    BodyWeights = read.BodyWeights;
-    UserInfo = read.UserInfo;
-    MealHours = read.MealHours;
-    NumberOfMeals = read.NumberOfMeals;
+    m_horseName = read.m_horseName;
+    m_horseOwner = read.m_horseOwner;
+    m_horseContactPerson = read.m_horseContactPerson;
+    m_breed = read.m_breed;
+    m_data = read.m_data;
+    m_bodyWeights = read.m_bodyWeights;
+    m_userInfo = read.m_userInfo;
+    m_mealHours = read.m_mealHours;
+    m_numberOfMeals = read.m_numberOfMeals;
     m_treatments->KopierVerdierFra(*read.m_treatments);
     m_feedList = std::move(read.m_feedList);
     read.m_feedList = std::make_unique<TFeedList>();
@@ -208,21 +221,21 @@ void THorse::TakeOverFrom(THorse &read)
 
 Outcome THorse::LagreHest()
 {
-    if (!OwnerStablePtr)
-        return Fail(horsexmltexts::NoStable.arg(HorseName));
-    return OwnerStablePtr->LagreHestIStallfilen(*this);
+    if (!m_ownerStable)
+        return Fail(horsexmltexts::NoStable.arg(m_horseName));
+    return m_ownerStable->LagreHestIStallfilen(*this);
 }
 
 // ---- Folders and report files ------------------------------------------------------------
 
 QString THorse::HorseDirectory() const
 {
-    if (!OwnerStablePtr || !IsSafeFileName(HorseName))
+    if (!m_ownerStable || !IsSafeFileName(m_horseName))
         return QString();
-    const QString horses = OwnerStablePtr->StableHorsesDirectory();
+    const QString horses = m_ownerStable->StableHorsesDirectory();
     if (horses.isEmpty())
         return QString();
-    const QString dir = horses + HorseName + QLatin1Char('/');
+    const QString dir = horses + m_horseName + QLatin1Char('/');
     if (!IsInsideFolder(dir, horses))
         return QString();
     if (!QDir().mkpath(dir))
@@ -234,11 +247,11 @@ QString THorse::HorseInfoFileName(int InfoFileNo) const
 {
     const QString number = QStringLiteral("%1").arg(InfoFileNo, 2, 10, QLatin1Char('0'));
     if (InfoFileNo == 0)
-        return number + horsetexts::Journaal + QLatin1Char('_') + HorseName + QStringLiteral(".rtf");
+        return number + horsetexts::Journaal + QLatin1Char('_') + m_horseName + QStringLiteral(".rtf");
     QString date = QLocale().toString(clock().today(), QLocale::ShortFormat);
     date.remove(QLatin1Char('.'));
     date.remove(QLatin1Char('/'));
-    return number + reportWord(InfoFileNo) + QLatin1Char('_') + HorseName + QLatin1Char('_') + date +
+    return number + reportWord(InfoFileNo) + QLatin1Char('_') + m_horseName + QLatin1Char('_') + date +
            QStringLiteral("_00.htm");
 }
 
@@ -252,18 +265,18 @@ QString THorse::ActiveImageFileName() const
 {
     const QString images = imagesFolder();
     QString result;
-    switch (Data.HorseImageSource) {
+    switch (m_data.HorseImageSource) {
     case THorseImageSource::hiCaveHorse: result = images + QStringLiteral("cavehorse.jpg"); break;
     case THorseImageSource::hiBreedHorse:
-        if (!Breed.GlobalName.isEmpty()) {
-            const QString path = images + Breed.ImageFileName().toUpper();
+        if (!m_breed.GlobalName.isEmpty()) {
+            const QString path = images + m_breed.ImageFileName().toUpper();
             if (QFileInfo::exists(path))
                 result = path;
         }
         break;
     case THorseImageSource::hiUserHorse:
-        if (!Data.ImageFileName.isEmpty() && QFileInfo::exists(Data.ImageFileName))
-            result = Data.ImageFileName;
+        if (!m_data.ImageFileName.isEmpty() && QFileInfo::exists(m_data.ImageFileName))
+            result = m_data.ImageFileName;
         break;
     }
     if (result.isEmpty())
@@ -275,62 +288,62 @@ QString THorse::ActiveImageFileName() const
 
 void THorse::GetDataFromTHest(const THest &hest)
 {
-    HorseName = hest.Navn();
-    HorseOwner = hest.EierNavn();
-    HorseContactPerson = hest.KontaktPerson();
+    m_horseName = hest.Navn();
+    m_horseOwner = hest.EierNavn();
+    m_horseContactPerson = hest.KontaktPerson();
 
-    Data.BirthDate = copiedDate(hest.Fodselsdato());
-    Data.MatingDate = copiedDate(hest.ParringsDato());
-    Data.PartusDate = copiedDate(hest.PartusDato());
-    Data.Sex = TSex(int(hest.Kjonn()));
-    Data.RegNo = hest.RegNr();
-    Data.FathersName = hest.Father();
-    Data.MothersName = hest.Mother();
+    m_data.BirthDate = copiedDate(hest.Fodselsdato());
+    m_data.MatingDate = copiedDate(hest.ParringsDato());
+    m_data.PartusDate = copiedDate(hest.PartusDato());
+    m_data.Sex = TSex(int(hest.Kjonn()));
+    m_data.RegNo = hest.RegNr();
+    m_data.FathersName = hest.Father();
+    m_data.MothersName = hest.Mother();
     // The first model has one more member at the end of both types, "not defined": such a
     // horse becomes a horse in maintenance, resp. light work.
-    Data.AnimalCategory = hest.Kategori() == TDyreKategori::Udefinert ? TAnimalCategory::acMaintenance
-                                                                      : TAnimalCategory(int(hest.Kategori()));
-    Data.WorkIntensity = hest.ArbeidsIntensitet() == TArbeidsIntensitet::Arbudef
-                             ? TWorkIntensity::wiLigth
-                             : TWorkIntensity(int(hest.ArbeidsIntensitet()));
-    Data.YoungHorseWorkIntensity = TYoungHorseWorkIntensity(int(hest.UngDyrTrening()));
-    Data.YoungHorseWeightGainRate = TYoungHorseWeightGainRate(int(hest.OnsketVekstHastighet()));
-    Data.LastWeightGain = hest.Sistetilvekst();
-    Data.ExpectedAdultWeight = hest.ForventetVoksenvekt();
-    Data.MatchWeight = hest.MatchVekt();
-    Data.UserDefMaintenanceEnergyFactor = hest.VedlikeholdsTurbo();
-    Data.UserDefWorkFactor = hest.TreningsMengde();
-    Data.BodyConditionFactor = hest.HoldFaktor();
-    Data.ChestGirth = hest.brystmal();
-    Data.UserDefPastureQualityFactor = hest.Beiteinntaksfaktor();
-    Data.HoursOnPasture = hest.TimerBeiting();
+    m_data.AnimalCategory = hest.Kategori() == TDyreKategori::Udefinert ? TAnimalCategory::acMaintenance
+                                                                        : TAnimalCategory(int(hest.Kategori()));
+    m_data.WorkIntensity = hest.ArbeidsIntensitet() == TArbeidsIntensitet::Arbudef
+                               ? TWorkIntensity::wiLigth
+                               : TWorkIntensity(int(hest.ArbeidsIntensitet()));
+    m_data.YoungHorseWorkIntensity = TYoungHorseWorkIntensity(int(hest.UngDyrTrening()));
+    m_data.YoungHorseWeightGainRate = TYoungHorseWeightGainRate(int(hest.OnsketVekstHastighet()));
+    m_data.LastWeightGain = hest.Sistetilvekst();
+    m_data.ExpectedAdultWeight = hest.ForventetVoksenvekt();
+    m_data.MatchWeight = hest.MatchVekt();
+    m_data.UserDefMaintenanceEnergyFactor = hest.VedlikeholdsTurbo();
+    m_data.UserDefWorkFactor = hest.TreningsMengde();
+    m_data.BodyConditionFactor = hest.HoldFaktor();
+    m_data.ChestGirth = hest.brystmal();
+    m_data.UserDefPastureQualityFactor = hest.Beiteinntaksfaktor();
+    m_data.HoursOnPasture = hest.TimerBeiting();
 
-    Breed.GlobalName = hest.RaseNavn();
-    Breed.BloodType = TBloodType(int(hest.BlodsType()));
+    m_breed.GlobalName = hest.RaseNavn();
+    m_breed.BloodType = TBloodType(int(hest.BlodsType()));
 
-    BodyWeights.Clear();
+    m_bodyWeights.Clear();
     for (const TVekt *vekt : hest.VektListe()->Liste())
-        BodyWeights.Add(copiedDate(vekt->date()), vekt->Vekt());
+        m_bodyWeights.Add(copiedDate(vekt->date()), vekt->Vekt());
 
-    MealHours = hest.HFTider();
+    m_mealHours = hest.HFTider();
 
     m_feedList->Clear();
-    m_feedList->SetFeedListName(feedtexts::Voederlijst + QLatin1Char(' ') + HorseName);
+    m_feedList->SetFeedListName(feedtexts::Voederlijst + QLatin1Char(' ') + m_horseName);
     for (const TFor *feed : hest.ForListe()->Liste())
         m_feedList->Add(feed->VendrelID(), std::make_unique<TFeedInfo>(feed->TildeltKg(), feed->Pris()));
 
-    UserInfo.NextShoeing = copiedDate(hest.NesteFotPleie());
-    UserInfo.NextWorming = copiedDate(hest.NesteOrmeKur());
-    UserInfo.NextVaccination = copiedDate(hest.NesteVaksinasjon());
-    UserInfo.FirstRacingDate = copiedDate(hest.StartForbud());
-    UserInfo.slHorseDescription = TextBytesToLines(hest.AvtegnMemo);
-    UserInfo.slHorseCondition = TextBytesToLines(hest.KondisjonMemo);
-    UserInfo.slOwnersHorseInfo = TextBytesToLines(hest.EierOpplysningerMemo);
-    UserInfo.slHorseDiary = TextBytesToLines(hest.DiaryMemo);
-    UserInfo.slShoeing = TextBytesToLines(hest.ShoeingMemo);
-    UserInfo.slTrainingSessions = TextBytesToLines(hest.TreningsMemo);
-    UserInfo.slVetTreatments = TextBytesToLines(hest.VetMemo);
-    UserInfo.slVaccinations = hest.slVaccination;
+    m_userInfo.NextShoeing = copiedDate(hest.NesteFotPleie());
+    m_userInfo.NextWorming = copiedDate(hest.NesteOrmeKur());
+    m_userInfo.NextVaccination = copiedDate(hest.NesteVaksinasjon());
+    m_userInfo.FirstRacingDate = copiedDate(hest.StartForbud());
+    m_userInfo.slHorseDescription = TextBytesToLines(hest.AvtegnMemo());
+    m_userInfo.slHorseCondition = TextBytesToLines(hest.KondisjonMemo());
+    m_userInfo.slOwnersHorseInfo = TextBytesToLines(hest.EierOpplysningerMemo());
+    m_userInfo.slHorseDiary = TextBytesToLines(hest.DiaryMemo());
+    m_userInfo.slShoeing = TextBytesToLines(hest.ShoeingMemo());
+    m_userInfo.slTrainingSessions = TextBytesToLines(hest.TreningsMemo());
+    m_userInfo.slVetTreatments = TextBytesToLines(hest.VetMemo());
+    m_userInfo.slVaccinations = hest.slVaccination();
     MarkChanged();
 }
 
@@ -345,9 +358,9 @@ void THorse::InitfrmHorseScreen() { OpenWindow(*this); }
 
 QString THorse::ScreenCaption() const
 {
-    QString caption = HorseName;
-    if (OwnerStablePtr)
-        caption += QStringLiteral("  (") + OwnerStablePtr->StableName() + QLatin1Char(')');
+    QString caption = m_horseName;
+    if (m_ownerStable)
+        caption += QStringLiteral("  (") + m_ownerStable->StableName() + QLatin1Char(')');
     return caption + horsexmltexts::CaptionSuffix;
 }
 
@@ -355,16 +368,16 @@ void THorse::ShowViewControlData() { OpenWindow(*this, WindowKind::ControlData);
 
 void THorse::SyncToStableMealHours()
 {
-    if (!OwnerStablePtr)
+    if (!m_ownerStable)
         return;
     const int before = GetCheckSumNow();
-    NumberOfMeals = OwnerStablePtr->NumberOfMeals();
-    MealHours = OwnerStablePtr->MealHours();
+    m_numberOfMeals = m_ownerStable->NumberOfMeals();
+    m_mealHours = m_ownerStable->MealHours();
     for (int number : m_feedList->FeedNumbers()) {
         TFeedInfo *info = m_feedList->GetInfo(number);
         info->Meals.clear();
         info->NotYetFed = info->Kilo();
-        for (int i = 0; i < NumberOfMeals; ++i)
+        for (int i = 0; i < m_numberOfMeals; ++i)
             info->Meals << QStringLiteral("0");
     }
     if (GetCheckSumNow() != before)
@@ -387,13 +400,13 @@ namespace havrion {
 
 void THorse::SetUserInfoLines(QStringList THorseUserInfo::*list, const QStringList &lines)
 {
-    if (UserInfo.*list == lines)
+    if (m_userInfo.*list == lines)
         return;
-    UserInfo.*list = lines;
+    m_userInfo.*list = lines;
     MarkChanged();
 }
 
-QByteArray THorse::DiaryRtf() const { return UserInfo.slHorseDiary.join(QStringLiteral("\r\n")).toUtf8(); }
+QByteArray THorse::DiaryRtf() const { return m_userInfo.slHorseDiary.join(QStringLiteral("\r\n")).toUtf8(); }
 
 void THorse::SetDiaryRtf(const QByteArray &rtf)
 {

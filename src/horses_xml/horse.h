@@ -20,6 +20,7 @@
 #include "feeds_xml/feedlist.h"
 #include "foundation/componenttext.h"
 #include "foundation/reportblocks.h"
+#include "foundation/storedchange.h"
 #include "horses/treatment.h"
 #include "horses_xml/animaldata.h"
 #include "horses_xml/breed.h"
@@ -58,22 +59,52 @@ public:
     static std::unique_ptr<THorse> CreateTest();
 
     // ---- Stored data ------------------------------------------------------------------------
-    QString HorseName;
-    QString HorseOwner;
-    QString HorseContactPerson;
-    TBreed Breed;
-    TAnimalData Data;
-    TWeights BodyWeights;
-    THorseUserInfo UserInfo;
+    // Read by the getter; the setter announces a real change (changed()).
+    const QString &HorseName() const { return m_horseName; }
+    void SetHorseName(const QString &name) { SetStored(*this, m_horseName, name); }
+    const QString &HorseOwner() const { return m_horseOwner; }
+    void SetHorseOwner(const QString &owner) { SetStored(*this, m_horseOwner, owner); }
+    const QString &HorseContactPerson() const { return m_horseContactPerson; }
+    void SetHorseContactPerson(const QString &person) { SetStored(*this, m_horseContactPerson, person); }
+    const TBreed &Breed() const { return m_breed; }
+    void SetBreed(const TBreed &breed) { SetStored(*this, m_breed, breed); }
+    const TAnimalData &Data() const { return m_data; }
+    void SetData(const TAnimalData &data) { SetStored(*this, m_data, data); }
+    const TWeights &BodyWeights() const { return m_bodyWeights; }
+    void SetBodyWeights(const TWeights &weights) { SetStored(*this, m_bodyWeights, weights); }
+    // Edits a copy of a part and stores it through its setter: one announcement, and only
+    // for a real change.
+    template <class Edit>
+    void EditBreed(Edit edit)
+    {
+        editPart(m_breed, &THorse::SetBreed, edit);
+    }
+    template <class Edit>
+    void EditData(Edit edit)
+    {
+        editPart(m_data, &THorse::SetData, edit);
+    }
+    template <class Edit>
+    void EditBodyWeights(Edit edit)
+    {
+        editPart(m_bodyWeights, &THorse::SetBodyWeights, edit);
+    }
+    template <class Edit>
+    void EditUserInfo(Edit edit)
+    {
+        editPart(m_userInfo, &THorse::SetUserInfo, edit);
+    }
+    const THorseUserInfo &UserInfo() const { return m_userInfo; }
+    void SetUserInfo(const THorseUserInfo &info) { SetStored(*this, m_userInfo, info); }
     // One line per meal: seconds after midnight ("0" for a meal without a time).
-    QStringList MealHours;
+    const QStringList &MealHours() const { return m_mealHours; }
+    void SetMealHours(const QStringList &hours) { SetStored(*this, m_mealHours, hours); }
+    // The meal hours and their count together; one announcement for a real change.
+    void SetMeals(const QStringList &hours, int count);
     TFeedList &FeedList() const { return *m_feedList; }
 
-    // Setters that announce a real change (changed()); a window that writes the fields
-    // directly calls MarkChanged() once.
-    void SetHorseName(const QString &name) { SetStored(*this, HorseName, name); }
-    void SetHorseOwner(const QString &owner) { SetStored(*this, HorseOwner, owner); }
-    void SetHorseContactPerson(const QString &person) { SetStored(*this, HorseContactPerson, person); }
+    // The feed list (which announces nothing itself) changed: announced as a change of the
+    // horse.
     void MarkChanged() { NotifyStoredChange(*this); }
 
     // ---- Notes, diary and treatments (stored) -------------------------------------------
@@ -84,20 +115,34 @@ public:
     void SetDiaryRtf(const QByteArray &rtf);
     // The horse's treatments, written as the "Treatments" element; the horse owns them.
     TTreatmentList *TreatmentList() const { return m_treatments; }
-    QString treatmentOwnerName() const override { return HorseName; }
+    QString treatmentOwnerName() const override { return m_horseName; }
     QString treatmentReportPath(int reportNo) const override { return PathHorseInfoFileName(reportNo); }
 
     // ---- Not stored --------------------------------------------------------------------------
-    // The number of meal hours; reading a horse takes it from them.
-    int NumberOfMeals = 0;
-    QStringList StableDiary;
-    std::optional<TWeight> DagensUngdyrVekt;  // today's weight of a young horse
-    bool Nyopprettet = false;
-    int ChecksumStart = 0;
-    XmlTreeNode *HorseOwnerNode = nullptr;  // not owned
-    QPointer<TStable> OwnerStablePtr;
-    QImage bmpNutrientGraphics;
-    QString AgentMessage;
+    // The number of meal hours; reading a horse takes it from them. A real change is
+    // announced (the meal pages show it).
+    int NumberOfMeals() const { return m_numberOfMeals; }
+    void SetNumberOfMeals(int count) { SetStored(*this, m_numberOfMeals, count); }
+    // Today's weight of a young horse (SettDagensUngdyrvekt); a real change is announced.
+    const std::optional<TWeight> &DagensUngdyrVekt() const { return m_dagensUngdyrVekt; }
+    void SetDagensUngdyrVekt(const std::optional<TWeight> &weight) { SetStored(*this, m_dagensUngdyrVekt, weight); }
+    // Made during this run and not yet stored; a real change is announced (the window shows
+    // its new-horse pages while it holds).
+    bool Nyopprettet() const { return m_nyopprettet; }
+    void SetNyopprettet(bool value) { SetStored(*this, m_nyopprettet, value); }
+    // The checksum when the horse was opened or saved: TakeStartChecksum takes the one of now.
+    int ChecksumStart() const { return m_checksumStart; }
+    void TakeStartChecksum() { m_checksumStart = GetCheckSumNow(); }
+    // The horse's node in the main tree (not owned), and its stable.
+    XmlTreeNode *HorseOwnerNode() const { return m_horseOwnerNode; }
+    void SetHorseOwnerNode(XmlTreeNode *node) { m_horseOwnerNode = node; }
+    TStable *OwnerStablePtr() const;
+    void SetOwnerStablePtr(TStable *stable);
+    // The ration graphic as DrawGraphicRationImage drew it last.
+    const QImage &bmpNutrientGraphics() const { return m_bmpNutrientGraphics; }
+    // The ration page's last advice.
+    const QString &AgentMessage() const { return m_agentMessage; }
+    void SetAgentMessage(const QString &advice) { m_agentMessage = advice; }
 
     // ---- XML and files ----------------------------------------------------------------------
     void HorseAsXML(QStringList &lines, int indent) const;
@@ -217,12 +262,37 @@ private:
     QString mealAmountText(int feedNumber, int meal, int gramWidth, int kiloWidth, int kiloDecimals,
                            bool trimmed) const;
 
+    template <class Part, class Edit>
+    void editPart(const Part &part, void (THorse::*set)(const Part &), Edit &edit)
+    {
+        Part copy = part;
+        edit(copy);
+        (this->*set)(copy);
+    }
+
     // Takes over the stored fields of a horse just read (its feed list moves here; `read`
     // keeps an empty one). Announces nothing: the caller does.
     void TakeOverFrom(THorse &read);
 
+    QString m_horseName;
+    QString m_horseOwner;
+    QString m_horseContactPerson;
+    TBreed m_breed;
+    TAnimalData m_data;
+    TWeights m_bodyWeights;
+    THorseUserInfo m_userInfo;
+    QStringList m_mealHours;
     std::unique_ptr<TFeedList> m_feedList;
     TTreatmentList *m_treatments = nullptr;  // a child of the horse
+
+    int m_numberOfMeals = 0;
+    std::optional<TWeight> m_dagensUngdyrVekt;
+    bool m_nyopprettet = false;
+    int m_checksumStart = 0;
+    XmlTreeNode *m_horseOwnerNode = nullptr;
+    QPointer<TStable> m_ownerStable;
+    QImage m_bmpNutrientGraphics;
+    QString m_agentMessage;
 };
 
 // The "Treatments" element of a treatment list, and reading one back into the list (its

@@ -22,21 +22,21 @@ TBlodsType firstModelBloodType(TBloodType type) { return TBlodsType(int(type)); 
 
 double THorse::TheoreticalBodyWeight(const QDate &actualDate) const
 {
-    if (Data.AnimalCategory != TAnimalCategory::acYoung)
+    if (m_data.AnimalCategory != TAnimalCategory::acYoung)
         return LastBodyWeight();
-    return TeoretiskVekt(Data.BirthDate, actualDate, Data.ExpectedAdultWeight);
+    return TeoretiskVekt(m_data.BirthDate, actualDate, m_data.ExpectedAdultWeight);
 }
 
 double THorse::TheoreticalGain(const QDate &actualDate) const
 {
-    if (Data.AnimalCategory != TAnimalCategory::acYoung)
+    if (m_data.AnimalCategory != TAnimalCategory::acYoung)
         return 0.0;
-    return TeoretiskTilvekst(Data.BirthDate, actualDate, Data.ExpectedAdultWeight);
+    return TeoretiskTilvekst(m_data.BirthDate, actualDate, m_data.ExpectedAdultWeight);
 }
 
 double THorse::GetBirthWeight() const
 {
-    const double a = Data.ExpectedAdultWeight;
+    const double a = m_data.ExpectedAdultWeight;
     if (VekstkurveIKraft() == Vekstkurve::Fransk)
         return a > 0 ? 0.1 * a : 50.0;
     return 0.097 * a;
@@ -45,24 +45,24 @@ double THorse::GetBirthWeight() const
 double THorse::CalculateBodyWeight() const
 {
     const double months =
-        BrystmalAlderManeder(Data.AnimalCategory == TAnimalCategory::acYoung, Data.BirthDate, clock().today());
-    return KroppsVektFraBrystmal(months, firstModelBloodType(Breed.BloodType), Data.ChestGirth,
-                                 Data.BodyConditionFactor);
+        BrystmalAlderManeder(m_data.AnimalCategory == TAnimalCategory::acYoung, m_data.BirthDate, clock().today());
+    return KroppsVektFraBrystmal(months, firstModelBloodType(m_breed.BloodType), m_data.ChestGirth,
+                                 m_data.BodyConditionFactor);
 }
 
 int THorse::CalculateChestGirth() const
 {
     const double months =
-        BrystmalAlderManeder(Data.AnimalCategory == TAnimalCategory::acYoung, Data.BirthDate, clock().today());
+        BrystmalAlderManeder(m_data.AnimalCategory == TAnimalCategory::acYoung, m_data.BirthDate, clock().today());
     const int girth =
-        EstimerBrystmal(months, firstModelBloodType(Breed.BloodType), Data.BodyConditionFactor, BodyWeightNow());
+        EstimerBrystmal(months, firstModelBloodType(m_breed.BloodType), m_data.BodyConditionFactor, BodyWeightNow());
     // No girth up to the largest gives more than the present weight: the largest girth.
     return girth < 0 ? 358 : std::min(girth, 358);
 }
 
 double THorse::LastBodyWeight() const
 {
-    const TWeight *last = BodyWeights.GetLast();
+    const TWeight *last = m_bodyWeights.GetLast();
     return last ? last->Weight : 0.0;
 }
 
@@ -70,62 +70,62 @@ double THorse::BodyWeightNow() const
 {
     // A young horse weighs today's weight, weighed or not; an adult without a weighing its
     // expected adult weight.
-    if (Data.AnimalCategory == TAnimalCategory::acYoung)
-        return DagensUngdyrVekt ? DagensUngdyrVekt->Weight : TheoreticalBodyWeight(clock().today());
-    return BodyWeights.Count() == 0 ? Data.ExpectedAdultWeight : LastBodyWeight();
+    if (m_data.AnimalCategory == TAnimalCategory::acYoung)
+        return m_dagensUngdyrVekt ? m_dagensUngdyrVekt->Weight : TheoreticalBodyWeight(clock().today());
+    return m_bodyWeights.Count() == 0 ? m_data.ExpectedAdultWeight : LastBodyWeight();
 }
 
 void THorse::SettDagensUngdyrvekt()
 {
     const QDate today = clock().today();
     double weight = TheoreticalBodyWeight(today);
-    if (BodyWeights.Count() >= 2) {
-        const TWeight *last = BodyWeights.GetLast();
+    if (m_bodyWeights.Count() >= 2) {
+        const TWeight *last = m_bodyWeights.GetLast();
         if (DateToDelphi(orDayZero(last->Date)) >= DateToDelphi(today))
             weight = last->Weight;
     }
-    DagensUngdyrVekt = TWeight(today, weight);
+    m_dagensUngdyrVekt = TWeight(today, weight);
 }
 
 double THorse::MaxDMIntake() const
 {
-    const TAnimalCategory c = Data.AnimalCategory;
+    const TAnimalCategory c = m_data.AnimalCategory;
     const double p =
         MaxForTsProsent(IsOnPasture(), c == TAnimalCategory::acYoung, c == TAnimalCategory::acLactating,
-                        c == TAnimalCategory::acTraining && Data.WorkIntensity == TWorkIntensity::wiIntense,
-                        qint64(AlderIDager(Data.BirthDate, clock().today())));
+                        c == TAnimalCategory::acTraining && m_data.WorkIntensity == TWorkIntensity::wiIntense,
+                        qint64(AlderIDager(m_data.BirthDate, clock().today())));
     return BodyWeightNow() * p / 100;
 }
 
 double THorse::MinRoughageDMIntake() const
 {
-    const bool young = Data.AnimalCategory == TAnimalCategory::acYoung;
+    const bool young = m_data.AnimalCategory == TAnimalCategory::acYoung;
     const double r =
-        MinGrovforTsFaktor(young, Data.YoungHorseWorkIntensity != TYoungHorseWorkIntensity::wiYoungZeroTraining,
-                           qint64(AlderIDager(Data.BirthDate, clock().today())));
+        MinGrovforTsFaktor(young, m_data.YoungHorseWorkIntensity != TYoungHorseWorkIntensity::wiYoungZeroTraining,
+                           qint64(AlderIDager(m_data.BirthDate, clock().today())));
     const double weight = BodyWeightNow();
     if (weight > 0)
         return r * weight;
-    return young ? r * TheoreticalBodyWeight(clock().today()) : r * Data.ExpectedAdultWeight;
+    return young ? r * TheoreticalBodyWeight(clock().today()) : r * m_data.ExpectedAdultWeight;
 }
 
 double THorse::PastureDMIntake() const
 {
-    return DMBeiteinntak(Data.AnimalCategory == TAnimalCategory::acLactating, BodyWeightNow(),
-                         Data.UserDefPastureQualityFactor, EffectiveGrazingHours(Data.HoursOnPasture));
+    return DMBeiteinntak(m_data.AnimalCategory == TAnimalCategory::acLactating, BodyWeightNow(),
+                         m_data.UserDefPastureQualityFactor, EffectiveGrazingHours(m_data.HoursOnPasture));
 }
 
 int THorse::AdultAgeInYears(const QDate &birthDate) const { return BeregnVoksenAlder(birthDate, clock().today()); }
 
-int THorse::YoungHorseAgeInMonths() const { return AgeInMonths(orDayZero(Data.BirthDate)) - 1; }
-int THorse::PregnancyMonth() const { return AgeInMonths(orDayZero(Data.MatingDate)); }
-int THorse::LactationMonth() const { return AgeInMonths(orDayZero(Data.PartusDate)); }
+int THorse::YoungHorseAgeInMonths() const { return AgeInMonths(orDayZero(m_data.BirthDate)) - 1; }
+int THorse::PregnancyMonth() const { return AgeInMonths(orDayZero(m_data.MatingDate)); }
+int THorse::LactationMonth() const { return AgeInMonths(orDayZero(m_data.PartusDate)); }
 
-bool THorse::IsActiveHorse() const { return Data.UserDefWorkFactor > 0.1009 && Data.UserDefWorkFactor < 0.102; }
+bool THorse::IsActiveHorse() const { return m_data.UserDefWorkFactor > 0.1009 && m_data.UserDefWorkFactor < 0.102; }
 
 bool THorse::IsOnPasture() const
 {
-    return Data.HoursOnPasture >= 1 && Data.HoursOnPasture <= 24 && FeedList().HasPastureFeed();
+    return m_data.HoursOnPasture >= 1 && m_data.HoursOnPasture <= 24 && FeedList().HasPastureFeed();
 }
 
 FeedPtr THorse::GetFirstPastureFeed() const

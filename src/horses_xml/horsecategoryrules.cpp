@@ -14,10 +14,12 @@ namespace {
 // The first weighing becomes (date, weight); a horse without weighings gets it.
 void setFirstWeighing(THorse &horse, const QDate &date, double weight)
 {
-    if (horse.BodyWeights.Count() == 0)
-        horse.BodyWeights.Add(date, weight);
-    else
-        horse.BodyWeights.SetWeight(0, TWeight(date, weight));
+    horse.EditBodyWeights([&](TWeights &weights) {
+        if (weights.Count() == 0)
+            weights.Add(date, weight);
+        else
+            weights.SetWeight(0, TWeight(date, weight));
+    });
 }
 
 }  // namespace
@@ -36,7 +38,7 @@ HorseCategoryStep ApplyHorseCategory(THorse &horse, TAnimalCategory category, co
                                      const QDate &today)
 {
     HorseCategoryStep step;
-    TAnimalData &d = horse.Data;
+    TAnimalData d = horse.Data();
     d.AnimalCategory = category;
     if (category != TAnimalCategory::acYoung) {
         if (!IsValidHorseDate(1, d.BirthDate, today)) {
@@ -72,64 +74,74 @@ HorseCategoryStep ApplyHorseCategory(THorse &horse, TAnimalCategory category, co
         step.youngOutOfRange = true;
         d.ExpectedAdultWeight = NationalBreedAdultWeight(chosenBreed, d.Sex);
         d.BirthDate = DefaultYoungBirthDate(today);
+        horse.SetData(d);
         setFirstWeighing(horse, d.BirthDate, horse.GetBirthWeight());
         horse.SettDagensUngdyrvekt();
     }
+    horse.SetData(d);
     horse.MarkChanged();
     return step;
 }
 
 void TakeYoungHorseDefinition(THorse &horse, const QDate &birthDate, double weight, const QDate &today)
 {
-    horse.Data.BirthDate = birthDate.isValid() && birthDate <= today ? birthDate : today;
-    if (weight > 0)
-        horse.Data.ExpectedAdultWeight = weight;
-    setFirstWeighing(horse, horse.Data.BirthDate, horse.GetBirthWeight());
+    horse.EditData([&](TAnimalData &data) {
+        data.BirthDate = birthDate.isValid() && birthDate <= today ? birthDate : today;
+        if (weight > 0)
+            data.ExpectedAdultWeight = weight;
+    });
+    setFirstWeighing(horse, horse.Data().BirthDate, horse.GetBirthWeight());
     horse.SettDagensUngdyrvekt();
     horse.MarkChanged();
 }
 
 void CompleteYoungHorse(THorse &horse, const QDate &today)
 {
-    TAnimalData &d = horse.Data;
-    if (horse.BodyWeights.Count() == 0) {
-        if (d.ExpectedAdultWeight == 0)
-            d.ExpectedAdultWeight = DefaultAdultWeightKg;
-        horse.BodyWeights.Add(d.BirthDate, horse.GetBirthWeight());
+    if (horse.BodyWeights().Count() == 0) {
+        if (horse.Data().ExpectedAdultWeight == 0)
+            horse.EditData([](TAnimalData &data) { data.ExpectedAdultWeight = DefaultAdultWeightKg; });
+        const double birthWeight = horse.GetBirthWeight();
+        horse.EditBodyWeights([&](TWeights &weights) { weights.Add(horse.Data().BirthDate, birthWeight); });
     }
     horse.SettDagensUngdyrvekt();
-    if (d.LastWeightGain == 0)
-        d.LastWeightGain = horse.TheoreticalGain(today);
+    if (horse.Data().LastWeightGain == 0) {
+        const double gain = horse.TheoreticalGain(today);
+        horse.EditData([&](TAnimalData &data) { data.LastWeightGain = gain; });
+    }
     horse.MarkChanged();
 }
 
 void SetYoungBirthDate(THorse &horse, const QDate &birthDate, const QDate &today)
 {
-    TAnimalData &d = horse.Data;
-    d.BirthDate = birthDate;
-    TWeights &weights = horse.BodyWeights;
-    if (weights.Count() > 0) {
+    horse.EditData([&](TAnimalData &data) { data.BirthDate = birthDate; });
+    if (horse.BodyWeights().Count() > 0) {
+        const TAnimalData &d = horse.Data();
         const double birth = BirthWeighingKg(d.ExpectedAdultWeight);
-        weights.SetWeight(0, TWeight(d.BirthDate, birth));
         const double now = horse.TheoreticalBodyWeight(today);
-        horse.DagensUngdyrVekt = TWeight(today, now);
-        if (weights.Count() >= 2)
-            weights.SetWeight(weights.Count() - 1,
-                              TWeight(today, std::clamp(now, birth, std::max(birth, d.ExpectedAdultWeight))));
-        d.LastWeightGain = horse.TheoreticalGain(today);
+        horse.EditBodyWeights([&](TWeights &weights) {
+            weights.SetWeight(0, TWeight(d.BirthDate, birth));
+            if (weights.Count() >= 2)
+                weights.SetWeight(weights.Count() - 1,
+                                  TWeight(today, std::clamp(now, birth, std::max(birth, d.ExpectedAdultWeight))));
+        });
+        horse.SetDagensUngdyrVekt(TWeight(today, now));
+        const double gain = horse.TheoreticalGain(today);
+        horse.EditData([&](TAnimalData &data) { data.LastWeightGain = gain; });
     }
     horse.MarkChanged();
 }
 
 bool SetYoungWeightToday(THorse &horse, double weight, const QDate &today)
 {
-    if (horse.DagensUngdyrVekt && horse.DagensUngdyrVekt->Weight == weight)
+    if (horse.DagensUngdyrVekt() && horse.DagensUngdyrVekt()->Weight == weight)
         return false;
-    TWeight *last = horse.BodyWeights.GetLast();
-    if (!last || last->Date != today)
-        horse.BodyWeights.Add(today, weight);
-    else
-        last->Weight = weight;
+    horse.EditBodyWeights([&](TWeights &weights) {
+        TWeight *last = weights.GetLast();
+        if (!last || last->Date != today)
+            weights.Add(today, weight);
+        else
+            last->Weight = weight;
+    });
     horse.SettDagensUngdyrvekt();
     horse.MarkChanged();
     return true;
@@ -138,14 +150,14 @@ bool SetYoungWeightToday(THorse &horse, double weight, const QDate &today)
 QString HorseScreenBreedWeightHint(const THorse &horse, bool breedChosen, int country)
 {
     if (!breedChosen)
-        return BreedWeightHint(horse.HorseName, QString(), SexText(horse.Data.Sex), horse.Data.ExpectedAdultWeight,
-                               nullptr);
+        return BreedWeightHint(horse.HorseName(), QString(), SexText(horse.Data().Sex),
+                               horse.Data().ExpectedAdultWeight, nullptr);
     BreedWeightRec breed;
-    breed.BreedName = horse.Breed.DisplayName(country);
-    breed.BreedFemaleWeight = QString::number(horse.Breed.FemaleWeight);
-    breed.BreedMaleWeight = QString::number(horse.Breed.MaleWeight);
-    return BreedWeightHint(horse.HorseName, breed.BreedName, SexText(horse.Data.Sex), horse.Data.ExpectedAdultWeight,
-                           &breed);
+    breed.BreedName = horse.Breed().DisplayName(country);
+    breed.BreedFemaleWeight = QString::number(horse.Breed().FemaleWeight);
+    breed.BreedMaleWeight = QString::number(horse.Breed().MaleWeight);
+    return BreedWeightHint(horse.HorseName(), breed.BreedName, SexText(horse.Data().Sex),
+                           horse.Data().ExpectedAdultWeight, &breed);
 }
 
 }  // namespace havrion

@@ -82,7 +82,7 @@ THorse *THorseCollection::GetHorse(const QString &name) const
 {
     THorse *found = nullptr;
     for (const auto &entry : Horses)
-        if (entry.second->HorseName == name)
+        if (entry.second->HorseName() == name)
             found = entry.second;
     return found;
 }
@@ -90,14 +90,14 @@ THorse *THorseCollection::GetHorse(const QString &name) const
 QString THorseCollection::GetHorseName(int id) const
 {
     const THorse *horse = GetHorse(id);
-    return horse ? horse->HorseName : QString();
+    return horse ? horse->HorseName() : QString();
 }
 
 void THorseCollection::GetHorseList(QStringList &list) const
 {
     list.clear();
     for (const auto &entry : Horses)
-        list.append(entry.second->HorseName);
+        list.append(entry.second->HorseName());
     list.sort();
     list.removeDuplicates();
 }

@@ -7,8 +7,8 @@ namespace havrion {
 
 void THorseControlData::GetHorseData(const THorse &horse)
 {
-    HorseName = horse.HorseName;
-    HorseOwner = horse.HorseOwner;
+    HorseName = horse.HorseName();
+    HorseOwner = horse.HorseOwner();
 }
 
 QString THorseControlData::Problem() const

@@ -175,7 +175,7 @@ THorseFeedingSource::~THorseFeedingSource() = default;
 
 TFeedList *THorseFeedingSource::stableList() const
 {
-    return m_horse.OwnerStablePtr ? &m_horse.OwnerStablePtr->FeedList() : nullptr;
+    return m_horse.OwnerStablePtr() ? &m_horse.OwnerStablePtr()->FeedList() : nullptr;
 }
 
 void THorseFeedingSource::listChanged()
@@ -257,9 +257,9 @@ FeedChoiceCheck THorseFeedingSource::okChoice()
 {
     const TFeedList &own = m_horse.FeedList();
     if (own.Count() == 0)
-        return {NoFeedsWarning(m_horse.HorseName), QString()};
+        return {NoFeedsWarning(m_horse.HorseName()), QString()};
     if (own.GetFeedCount(RoughageFeedClass) == 0)
-        return {QString(), MissingRoughageQuestion(m_horse.HorseName, m_horse.MinRoughageDMIntake())};
+        return {QString(), MissingRoughageQuestion(m_horse.HorseName(), m_horse.MinRoughageDMIntake())};
     return {};
 }
 
@@ -350,24 +350,22 @@ bool THorseFeedingSource::grazes() const { return m_horse.IsOnPasture(); }
 
 // ---- Pasture -----------------------------------------------------------------------------------
 
-int THorseFeedingSource::pastureHours() const { return std::clamp(m_horse.Data.HoursOnPasture, 0, 24); }
+int THorseFeedingSource::pastureHours() const { return std::clamp(m_horse.Data().HoursOnPasture, 0, 24); }
 
 void THorseFeedingSource::setPastureHours(int hours)
 {
-    if (m_horse.Data.HoursOnPasture == hours)
+    if (m_horse.Data().HoursOnPasture == hours)
         return;
-    m_horse.Data.HoursOnPasture = hours;
-    m_horse.MarkChanged();
+    m_horse.EditData([&](TAnimalData &data) { data.HoursOnPasture = hours; });
 }
 
-double THorseFeedingSource::pastureFactor() const { return m_horse.Data.UserDefPastureQualityFactor; }
+double THorseFeedingSource::pastureFactor() const { return m_horse.Data().UserDefPastureQualityFactor; }
 
 void THorseFeedingSource::setPastureFactor(double factor)
 {
-    if (m_horse.Data.UserDefPastureQualityFactor == factor)
+    if (m_horse.Data().UserDefPastureQualityFactor == factor)
         return;
-    m_horse.Data.UserDefPastureQualityFactor = factor;
-    m_horse.MarkChanged();
+    m_horse.EditData([&](TAnimalData &data) { data.UserDefPastureQualityFactor = factor; });
 }
 
 bool THorseFeedingSource::pastureGrassMissing() const
@@ -486,7 +484,7 @@ void THorseFeedingSource::adjustPasture()
 
 // ---- Ration -------------------------------------------------------------------------------------
 
-QString THorseFeedingSource::horseName() const { return m_horse.HorseName; }
+QString THorseFeedingSource::horseName() const { return m_horse.HorseName(); }
 
 void THorseFeedingSource::computeRation()
 {
@@ -566,7 +564,7 @@ QString THorseFeedingSource::rationReportHtml(int reportNo, bool nutrientErrors)
 
 int THorseFeedingSource::firstRationReport() const { return horsereport::RationShort; }
 
-void THorseFeedingSource::setAgentMessage(const QString &advice) { m_horse.AgentMessage = advice; }
+void THorseFeedingSource::setAgentMessage(const QString &advice) { m_horse.SetAgentMessage(advice); }
 
 QString THorseFeedingSource::reportBaseName(int reportNo) const { return m_horse.HorseInfoFileName(reportNo); }
 
@@ -577,7 +575,7 @@ RationProfile THorseFeedingSource::rationProfile() const { return XmlRationProfi
 QImage THorseFeedingSource::nutrientImage()
 {
     m_horse.DrawGraphicRationImage();
-    return m_horse.bmpNutrientGraphics;
+    return m_horse.bmpNutrientGraphics();
 }
 
 }  // namespace havrion

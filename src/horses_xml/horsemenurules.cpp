@@ -53,29 +53,29 @@ ShopEntryFault ApplyShopHorseEntry(THorse &horse, const ShopHorseEntry &entry, c
     } changed{horse};
     if (entry.name.isEmpty())
         return ShopEntryFault::MissingName;
-    horse.HorseName = entry.name;
+    horse.SetHorseName(entry.name);
     if (entry.owner.isEmpty())
         return ShopEntryFault::MissingOwner;
-    horse.HorseOwner = entry.owner;
+    horse.SetHorseOwner(entry.owner);
     if (!ShopBirthDateAccepted(entry.birth, today))
         return ShopEntryFault::BirthDateOutOfRange;
-    horse.Data.BirthDate = entry.birth.date();
+    horse.EditData([&](TAnimalData &data) { data.BirthDate = entry.birth.date(); });
     const bool young = ShopHorseIsYoung(entry.birth, today);
     if (young)
-        horse.Data.AnimalCategory = TAnimalCategory::acYoung;
+        horse.EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acYoung; });
     if (const TBreed *breed = BreedRegister().ProgramBreeds.FindByGlobalName(entry.breedName))
-        horse.Breed.SetBreedValues(*breed);
-    horse.Data.Sex = entry.sexIndex == 0 ? TSex::seMale : TSex::seFemale;
-    horse.BodyWeights.Clear();
+        horse.EditBreed([&](TBreed &own) { own.SetBreedValues(*breed); });
+    horse.EditData([&](TAnimalData &data) { data.Sex = entry.sexIndex == 0 ? TSex::seMale : TSex::seFemale; });
+    horse.EditBodyWeights([&](TWeights &weights) { weights.Clear(); });
     const bool knownBreed = entry.breedIndex >= 0 && entry.breedIndex < nationalTables().BreedWeights.size();
     if (!knownBreed)
         return ShopEntryFault::None;
     const BreedWeightRec &breed = nationalTables().BreedWeights.at(entry.breedIndex);
     const double sexWeight = breedWeight(entry.sexIndex == 0 ? breed.BreedMaleWeight : breed.BreedFemaleWeight);
-    if (horse.Data.AnimalCategory == TAnimalCategory::acYoung)
-        horse.Data.ExpectedAdultWeight = sexWeight;
+    if (horse.Data().AnimalCategory == TAnimalCategory::acYoung)
+        horse.EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = sexWeight; });
     else
-        horse.BodyWeights.Add(today, sexWeight);
+        horse.EditBodyWeights([&](TWeights &weights) { weights.Add(today, sexWeight); });
     return ShopEntryFault::None;
 }
 

@@ -23,14 +23,11 @@ namespace {
 
 int country() { return ShownCountry(); }
 
-// A value of the horse takes the new value; the horse is told when it really changed.
+// A value of the horse's animal data takes the new value; the horse announces a real change.
 template <typename V>
-void store(THorse &horse, V &field, const V &value)
+void store(THorse &horse, V TAnimalData::*field, const V &value)
 {
-    if (field == value)
-        return;
-    field = value;
-    horse.MarkChanged();
+    horse.EditData([&](TAnimalData &data) { data.*field = value; });
 }
 
 // ---- Weighings ----------------------------------------------------------------------------------
@@ -40,70 +37,74 @@ public:
     explicit HorseWeighings(THorse &horse) : m_horse(&horse) {}
 
     bool alive() const override { return !m_horse.isNull(); }
-    QString horseName() const override { return m_horse->HorseName; }
+    QString horseName() const override { return m_horse->HorseName(); }
 
-    int count() const override { return m_horse->BodyWeights.Count(); }
+    int count() const override { return m_horse->BodyWeights().Count(); }
     QDate date(int index) const override
     {
-        const TWeight *w = m_horse->BodyWeights.GetWeight(index);
+        const TWeight *w = m_horse->BodyWeights().GetWeight(index);
         return w ? w->Date : QDate();
     }
     double weight(int index) const override
     {
-        const TWeight *w = m_horse->BodyWeights.GetWeight(index);
+        const TWeight *w = m_horse->BodyWeights().GetWeight(index);
         return w ? w->Weight : 0.0;
     }
     void setDate(int index, const QDate &date) override
     {
-        if (TWeight *w = m_horse->BodyWeights.GetWeight(index))
-            store(*m_horse, w->Date, date);
+        m_horse->EditBodyWeights([&](TWeights &weights) {
+            if (TWeight *w = weights.GetWeight(index))
+                w->Date = date;
+        });
     }
     void setWeight(int index, double kg) override
     {
-        if (TWeight *w = m_horse->BodyWeights.GetWeight(index))
-            store(*m_horse, w->Weight, kg);
+        m_horse->EditBodyWeights([&](TWeights &weights) {
+            if (TWeight *w = weights.GetWeight(index))
+                w->Weight = kg;
+        });
     }
     void insert(int index, const QDate &date, double kg) override
     {
-        auto weighing = std::make_unique<TWeight>(date, kg);
-        if (m_horse->BodyWeights.Count() == 0)
-            m_horse->BodyWeights.Add(std::move(weighing));
-        else
-            m_horse->BodyWeights.Insert(index, std::move(weighing));
-        m_horse->MarkChanged();
+        m_horse->EditBodyWeights([&](TWeights &weights) {
+            auto weighing = std::make_unique<TWeight>(date, kg);
+            if (weights.Count() == 0)
+                weights.Add(std::move(weighing));
+            else
+                weights.Insert(index, std::move(weighing));
+        });
     }
     bool remove(int index) override
     {
-        if (index < 0 || index >= m_horse->BodyWeights.Count())
+        if (index < 0 || index >= m_horse->BodyWeights().Count())
             return false;
-        m_horse->BodyWeights.Delete(index);
-        m_horse->MarkChanged();
+        m_horse->EditBodyWeights([&](TWeights &weights) { weights.Delete(index); });
         return true;
     }
     // This model keeps its weighings in the order they were entered.
     bool canSort() const override { return false; }
     void sortByDate() override {}
 
-    bool young() const override { return m_horse->Data.AnimalCategory == TAnimalCategory::acYoung; }
-    bool male() const override { return m_horse->Data.Sex == TSex::seMale; }
+    bool young() const override { return m_horse->Data().AnimalCategory == TAnimalCategory::acYoung; }
+    bool male() const override { return m_horse->Data().Sex == TSex::seMale; }
     QString breedName() const override
     {
-        return m_horse->Breed.GlobalName.isEmpty() ? QString() : m_horse->Breed.DisplayName(country());
+        return m_horse->Breed().GlobalName.isEmpty() ? QString() : m_horse->Breed().DisplayName(country());
     }
-    double maintenanceFactor() const override { return m_horse->Data.UserDefMaintenanceEnergyFactor; }
+    double maintenanceFactor() const override { return m_horse->Data().UserDefMaintenanceEnergyFactor; }
     void setMaintenanceFactor(double factor) override
     {
-        store(*m_horse, m_horse->Data.UserDefMaintenanceEnergyFactor, factor);
+        store(*m_horse, &TAnimalData::UserDefMaintenanceEnergyFactor, factor);
     }
     void updateTodaysYoungWeight() override { m_horse->SettDagensUngdyrvekt(); }
     double todaysYoungWeight() const override
     {
-        return m_horse->DagensUngdyrVekt ? m_horse->DagensUngdyrVekt->Weight
-                                         : m_horse->TheoreticalBodyWeight(clock().today());
+        return m_horse->DagensUngdyrVekt() ? m_horse->DagensUngdyrVekt()->Weight
+                                           : m_horse->TheoreticalBodyWeight(clock().today());
     }
-    QDate birthDate() const override { return m_horse->Data.BirthDate; }
+    QDate birthDate() const override { return m_horse->Data().BirthDate; }
     int ageInMonths(const QDate &) const override { return m_horse->YoungHorseAgeInMonths(); }
-    double expectedAdultWeight() const override { return m_horse->Data.ExpectedAdultWeight; }
+    double expectedAdultWeight() const override { return m_horse->Data().ExpectedAdultWeight; }
     double theoreticalWeight(const QDate &day) const override { return m_horse->TheoreticalBodyWeight(day); }
     // The last weighing closes the curve at its own date.
     int chartTailDays() const override { return 0; }
@@ -112,19 +113,19 @@ public:
     int estimateChestGirth(double) override
     {
         const int cm = m_horse->CalculateChestGirth();
-        store(*m_horse, m_horse->Data.ChestGirth, double(cm));
+        store(*m_horse, &TAnimalData::ChestGirth, double(cm));
         return cm;
     }
-    void setChestGirth(int cm) override { store(*m_horse, m_horse->Data.ChestGirth, double(cm)); }
-    double conditionFactor() const override { return m_horse->Data.BodyConditionFactor; }
-    void setConditionFactor(double factor) override { store(*m_horse, m_horse->Data.BodyConditionFactor, factor); }
+    void setChestGirth(int cm) override { store(*m_horse, &TAnimalData::ChestGirth, double(cm)); }
+    double conditionFactor() const override { return m_horse->Data().BodyConditionFactor; }
+    void setConditionFactor(double factor) override { store(*m_horse, &TAnimalData::BodyConditionFactor, factor); }
     double bodyWeightFromChestGirth() const override { return m_horse->CalculateBodyWeight(); }
     // A young horse's adult weight is its own breed's, whichever item is chosen.
     QString adultWeightOfBreedItem(int index) const override
     {
         if (!young() || index < 0)
             return {};
-        return FloatToFixedText(15, 0, male() ? m_horse->Breed.MaleWeight : m_horse->Breed.FemaleWeight);
+        return FloatToFixedText(15, 0, male() ? m_horse->Breed().MaleWeight : m_horse->Breed().FemaleWeight);
     }
 
     QString folder() const override { return m_horse->HorseDirectory(); }
@@ -151,18 +152,18 @@ public:
     explicit HorseTraining(THorse &horse) : m_horse(&horse), m_feeds(horse) {}
 
     bool alive() const override { return !m_horse.isNull(); }
-    double trainingAmount() const override { return m_horse->Data.UserDefWorkFactor; }
+    double trainingAmount() const override { return m_horse->Data().UserDefWorkFactor; }
     // No work intensity follows from the amount here; the requirement does.
     void setTrainingAmount(double amount, bool) override
     {
-        store(*m_horse, m_horse->Data.UserDefWorkFactor, amount);
+        store(*m_horse, &TAnimalData::UserDefWorkFactor, amount);
         m_horse->BeregnBehov();
     }
     QString energyRequirementText(int) const override { return {}; }
     QString rationEnergyText() const override { return {}; }
     PregnancyTrainingWarning pregnancyWarning() const override
     {
-        return LatePregnancyWarningOf(m_horse->Data.AnimalCategory == TAnimalCategory::acPregnant,
+        return LatePregnancyWarningOf(m_horse->Data().AnimalCategory == TAnimalCategory::acPregnant,
                                       m_horse->PregnancyMonth());
     }
     bool keepsSessions() const override { return false; }
@@ -221,7 +222,7 @@ public:
     explicit HorseMealSheet(THorse &horse) : m_horse(&horse) { reloadRows(); }
 
     bool alive() const override { return !m_horse.isNull(); }
-    QString horseName() const override { return m_horse->HorseName; }
+    QString horseName() const override { return m_horse->HorseName(); }
     int feedCount() const override { return int(m_rows.size()); }
     MealSplitFeed *feed(int row) override
     {
@@ -235,11 +236,11 @@ public:
     }
     bool fill(bool shopMode) override
     {
-        const TStable *stable = m_horse->OwnerStablePtr;
+        const TStable *stable = m_horse->OwnerStablePtr();
         if (!shopMode) {
             if (stable && stable->NumberOfMeals() == 0)
                 return false;
-            if (stable && m_horse->NumberOfMeals != stable->NumberOfMeals())
+            if (stable && m_horse->NumberOfMeals() != stable->NumberOfMeals())
                 m_horse->SyncToStableMealHours();
         }
         reloadRows();
@@ -257,10 +258,10 @@ public:
         }
         return true;
     }
-    int mealCount() const override { return std::clamp(m_horse->NumberOfMeals, 0, kMaxMeals); }
+    int mealCount() const override { return std::clamp(m_horse->NumberOfMeals(), 0, kMaxMeals); }
     QString mealHours() const override
     {
-        return MealHoursText(m_horse->MealHours.mid(0, std::max(0, m_horse->NumberOfMeals)));
+        return MealHoursText(m_horse->MealHours().mid(0, std::max(0, m_horse->NumberOfMeals())));
     }
     QString starchStatus() const override { return m_horse->MealStarchStatus(); }
     bool drawMealChart(QImage &image) const override { return m_horse->DrawMealchart(image); }

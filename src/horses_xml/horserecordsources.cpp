@@ -29,7 +29,7 @@ QStringList UserInfoNoteLines(const QString &text)
 
 NutrientGraphicsValues NutrientGraphicsValuesOf(const THorse &horse, bool shopMode)
 {
-    NutrientGraphicsValues v = NutrientGraphicsFrame(horse.HorseName, shopMode);
+    NutrientGraphicsValues v = NutrientGraphicsFrame(horse.HorseName(), shopMode);
     const TOldAnalyseSupport names;
     std::array<QString, 24> globalNames;
     int calcium = -1;
@@ -80,7 +80,7 @@ class HorseXmlSource : public Interface {
 public:
     explicit HorseXmlSource(THorse &horse) : m_horse(&horse) {}
     QObject *horseObject() const override { return m_horse; }
-    QString horseName() const override { return m_horse ? m_horse->HorseName : QString(); }
+    QString horseName() const override { return m_horse ? m_horse->HorseName() : QString(); }
     QString horseFolder() const override { return m_horse ? m_horse->HorseDirectory() : QString(); }
     QString reportFileName(int reportNo) const override
     {
@@ -128,7 +128,7 @@ public:
 private:
     QString note(QStringList THorseUserInfo::*list) const
     {
-        return m_horse ? UserInfoNoteText(m_horse->UserInfo.*list) : QString();
+        return m_horse ? UserInfoNoteText(m_horse->UserInfo().*list) : QString();
     }
     void setNote(QStringList THorseUserInfo::*list, const QString &text)
     {

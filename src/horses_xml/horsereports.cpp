@@ -62,38 +62,38 @@ const TPreferences *prefs() { return &preferencesOrDefaults(); }
 
 QString THorse::AdultTrainingInfo() const
 {
-    if (Data.UserDefWorkFactor == 0)
+    if (m_data.UserDefWorkFactor == 0)
         return QString();
     // The word that belongs to the factor shown (the two models order the intensities alike).
     const auto work = TWorkIntensity(
-        int(ArbeidsIntensitetForMengde(Data.UserDefWorkFactor, TArbeidsIntensitet(int(Data.WorkIntensity)))));
+        int(ArbeidsIntensitetForMengde(m_data.UserDefWorkFactor, TArbeidsIntensitet(int(m_data.WorkIntensity)))));
     return horsetexts::Trainingsintensiteit + QStringLiteral(": ") + WorkIntensityText(work) + QStringLiteral(" (") +
-           FloatToFixedPadded(4, 2, Data.UserDefWorkFactor + 1) + QLatin1Char('*') +
+           FloatToFixedPadded(4, 2, m_data.UserDefWorkFactor + 1) + QLatin1Char('*') +
            AnimalCategoryText(TAnimalCategory::acMaintenance) + QLatin1Char(')');
 }
 
 QString THorse::BreedInfo() const
 {
-    const QString name = Breed.DisplayName(prefs() ? prefs()->GSpraakNr() : 0);
+    const QString name = m_breed.DisplayName(prefs() ? prefs()->GSpraakNr() : 0);
     if (name.isEmpty())
         return QString();
-    return name + QLatin1Char(' ') + BloodTypeText(Breed.BloodType);
+    return name + QLatin1Char(' ') + BloodTypeText(m_breed.BloodType);
 }
 
 QString THorse::GrazingInfo() const
 {
-    return QString::number(Data.HoursOnPasture) + QLatin1Char(' ') + horsetexts::Graastijd;
+    return QString::number(m_data.HoursOnPasture) + QLatin1Char(' ') + horsetexts::Graastijd;
 }
 
 QString THorse::StatusInfo() const
 {
-    const QString category = AnimalCategoryText(Data.AnimalCategory);
-    switch (Data.AnimalCategory) {
+    const QString category = AnimalCategoryText(m_data.AnimalCategory);
+    switch (m_data.AnimalCategory) {
     case TAnimalCategory::acYoung:
         return QStringLiteral("%1 %2 %3. %4 %5 %6. %7 %8 kg")
-            .arg(category, horsetexts::Geboren, shortDate(Data.BirthDate), horsetexts::Toename,
-                 ShownNumber(Data.LastWeightGain, 2), horsetexts::KgDag, horsetexts::VerwachtVolwassenGewicht,
-                 ShownNumber(Data.ExpectedAdultWeight, 0));
+            .arg(category, horsetexts::Geboren, shortDate(m_data.BirthDate), horsetexts::Toename,
+                 ShownNumber(m_data.LastWeightGain, 2), horsetexts::KgDag, horsetexts::VerwachtVolwassenGewicht,
+                 ShownNumber(m_data.ExpectedAdultWeight, 0));
     case TAnimalCategory::acTraining: return category + QStringLiteral(". ") + AdultTrainingInfo();
     case TAnimalCategory::acPregnant:
         return QStringLiteral("%1 %2 %3. %4 %5")
@@ -107,12 +107,12 @@ QString THorse::StatusInfo() const
 
 void THorse::GetHorseDescriptions(QStringList &lines, bool UpdateCurrentInfo) const
 {
-    const TAnimalCategory c = Data.AnimalCategory;
+    const TAnimalCategory c = m_data.AnimalCategory;
     const QString category = AnimalCategoryText(c);
-    lines << horsetexts::GegevensOver + QStringLiteral(" \"") + HorseName + QStringLiteral("\" - ") +
+    lines << horsetexts::GegevensOver + QStringLiteral(" \"") + m_horseName + QStringLiteral("\" - ") +
                  longDate(clock().today());
     lines << BreedInfo();
-    QString sex = SexText(Data.Sex);
+    QString sex = SexText(m_data.Sex);
     if (c == TAnimalCategory::acPregnant || c == TAnimalCategory::acLactating)
         sex = category + QLatin1Char(' ') + sex;
     lines << sex + QStringLiteral(" - ") + category;
@@ -121,38 +121,38 @@ void THorse::GetHorseDescriptions(QStringList &lines, bool UpdateCurrentInfo) co
         QString age;
         if (months < 25)
             age = QString::number(months) + QStringLiteral(". ") + horsetexts::Maand + QStringLiteral(", - ") +
-                  FloatToFixedPadded(3, 0, AlderIDager(Data.BirthDate, clock().today())) + QLatin1Char(' ') +
+                  FloatToFixedPadded(3, 0, AlderIDager(m_data.BirthDate, clock().today())) + QLatin1Char(' ') +
                   LowerFirst(horsetexts::Dagen);
         else
-            age = QString::number(AdultAgeInYears(Data.BirthDate)) + QLatin1Char(' ') + horsetexts::Jaar;
+            age = QString::number(AdultAgeInYears(m_data.BirthDate)) + QLatin1Char(' ') + horsetexts::Jaar;
         if (!UpdateCurrentInfo)
-            lines << horsetexts::Geboren + QLatin1Char(' ') + longDate(Data.BirthDate) + QStringLiteral(" (") + age +
+            lines << horsetexts::Geboren + QLatin1Char(' ') + longDate(m_data.BirthDate) + QStringLiteral(" (") + age +
                          QLatin1Char(')');
-        QString work = YoungHorseWorkIntensityText(Data.YoungHorseWorkIntensity) + QLatin1Char(' ') +
+        QString work = YoungHorseWorkIntensityText(m_data.YoungHorseWorkIntensity) + QLatin1Char(' ') +
                        horsexmltexts::ArbeidsOfTraining;
-        if (Data.YoungHorseWorkIntensity == TYoungHorseWorkIntensity::wiYoungZeroTraining && IsActiveHorse())
+        if (m_data.YoungHorseWorkIntensity == TYoungHorseWorkIntensity::wiYoungZeroTraining && IsActiveHorse())
             work += QStringLiteral(", ") + LowerFirst(horsetexts::ActiefPaard);
         lines << work;
     } else if (!UpdateCurrentInfo) {
-        lines << horsetexts::Geboren + QStringLiteral(": ") + shortDate(Data.BirthDate) + QStringLiteral(" (") +
-                     QString::number(AdultAgeInYears(Data.BirthDate)) + QLatin1Char(' ') + horsetexts::Jaar +
+        lines << horsetexts::Geboren + QStringLiteral(": ") + shortDate(m_data.BirthDate) + QStringLiteral(" (") +
+                     QString::number(AdultAgeInYears(m_data.BirthDate)) + QLatin1Char(' ') + horsetexts::Jaar +
                      QLatin1Char(')');
     }
     lines << horsetexts::LichGewicht + QStringLiteral(" kg: ") + FloatToFixedPadded(4, 0, LastBodyWeight());
     if (c == TAnimalCategory::acYoung) {
-        if (Data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgFast)
+        if (m_data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgFast)
             lines << horsetexts::Snel;
-        lines << horsetexts::Toename + FloatToFixedPadded(5, 2, Data.LastWeightGain) + QLatin1Char(' ') +
+        lines << horsetexts::Toename + FloatToFixedPadded(5, 2, m_data.LastWeightGain) + QLatin1Char(' ') +
                      horsetexts::KgDag;
     }
     if (c == TAnimalCategory::acPregnant)
-        lines << horsetexts::Dekdatum + QLatin1Char(' ') + longDate(Data.MatingDate);
+        lines << horsetexts::Dekdatum + QLatin1Char(' ') + longDate(m_data.MatingDate);
     if (c == TAnimalCategory::acLactating) {
-        lines << horsetexts::Geboortedatum + QLatin1Char(' ') + longDate(Data.PartusDate);
-        if (Data.MatingDate.isValid() && Data.MatingDate > Data.PartusDate)
-            lines << horsetexts::Dekdatum + QLatin1Char(' ') + longDate(Data.MatingDate);
+        lines << horsetexts::Geboortedatum + QLatin1Char(' ') + longDate(m_data.PartusDate);
+        if (m_data.MatingDate.isValid() && m_data.MatingDate > m_data.PartusDate)
+            lines << horsetexts::Dekdatum + QLatin1Char(' ') + longDate(m_data.MatingDate);
     }
-    if ((c == TAnimalCategory::acTraining || c == TAnimalCategory::acPregnant) && Data.UserDefWorkFactor > 0 &&
+    if ((c == TAnimalCategory::acTraining || c == TAnimalCategory::acPregnant) && m_data.UserDefWorkFactor > 0 &&
         !IsActiveHorse())
         lines << AdultTrainingInfo();
     if (c != TAnimalCategory::acYoung && c != TAnimalCategory::acTraining && IsActiveHorse())
@@ -190,7 +190,7 @@ QString THorse::StatusInfoAsHTML(bool) const
     AddHtmlLine(text, HtmlTableBegin() + HtmlHeaderRowBegin());
     AddHtmlLine(text, QStringLiteral("<th width=\"30%\" align=\"left\">") + horsetexts::PaardenType +
                           QStringLiteral("</th>"));
-    AddHtmlLine(text, QStringLiteral("<th width=\"70%\" align=\"left\">") + AnimalCategoryText(Data.AnimalCategory) +
+    AddHtmlLine(text, QStringLiteral("<th width=\"70%\" align=\"left\">") + AnimalCategoryText(m_data.AnimalCategory) +
                           QStringLiteral("</th>"));
     AddHtmlLine(text, HtmlRowEnd());
     AddHtmlLine(text,
@@ -204,7 +204,7 @@ QString THorse::StatusInfoAsHTML(bool) const
 QString THorse::WeightDevelopmentGraphicAsHTML() const
 {
     QStringList lines;
-    lines << HtmlHeadWithStyle() << HtmlTitleBarWithRule(horsetexts::CurveLichaamsgewicht, HorseName)
+    lines << HtmlHeadWithStyle() << HtmlTitleBarWithRule(horsetexts::CurveLichaamsgewicht, m_horseName)
           << QStringLiteral("<font face=\"Arial\" size =\"2\"><b>") + horsetexts::AanmaakDatum + QLatin1Char(' ') +
                  shortDate(clock().today()) + QStringLiteral("</b>")
           << QStringLiteral("<br>") << StatusInfoAsHTML() << QStringLiteral("<br><br>")
@@ -215,8 +215,8 @@ QString THorse::WeightDevelopmentGraphicAsHTML() const
           << QStringLiteral("<th width=\"50%\" align=\"center\">") + feedtexts::Datum + QStringLiteral("</th>")
           << QStringLiteral("<th width=\"50%\" align=\"center\">") + horsetexts::LichGewicht + QStringLiteral("</th>")
           << HtmlRowEnd();
-    for (int i = 0; i < BodyWeights.Count(); ++i) {
-        const TWeight *w = BodyWeights.GetWeight(i);
+    for (int i = 0; i < m_bodyWeights.Count(); ++i) {
+        const TWeight *w = m_bodyWeights.GetWeight(i);
         lines << QStringLiteral("<tr bgcolor=\"#FFFFFF\">")
               << QStringLiteral("<td align=\"center\">") + shortDate(w->Date) + QStringLiteral("</td>")
               << QStringLiteral("<td align=\"center\">") + FloatToFixedPadded(5, 0, w->Weight) +
@@ -230,8 +230,8 @@ Result<QString> THorse::WeightDevelopmentGraphicAsHTMLFile() const
 {
     const QString page = PathHorseInfoFileName(5);
     if (page.isEmpty())
-        return Fail(horsexmltexts::NoStable.arg(HorseName));
-    const QString pictureName = HorseName + QLatin1Char('_') + horsetexts::LichGewicht + QStringLiteral(".jpg");
+        return Fail(horsexmltexts::NoStable.arg(m_horseName));
+    const QString pictureName = m_horseName + QLatin1Char('_') + horsetexts::LichGewicht + QStringLiteral(".jpg");
     const QString picture = QFileInfo(page).path() + QLatin1Char('/') + pictureName;
     QString html = WeightDevelopmentGraphicAsHTML();
     if (QFileInfo::exists(picture))
@@ -253,7 +253,7 @@ QString emptyReportPage(const QString &title, const QString &horseName)
 
 QString THorse::RequirementsAsHTML() const
 {
-    return emptyReportPage(horsetexts::Behoefte + QLatin1Char(' ') + shortDate(clock().today()), HorseName);
+    return emptyReportPage(horsetexts::Behoefte + QLatin1Char(' ') + shortDate(clock().today()), m_horseName);
 }
 
 Result<QString> THorse::RequirementsAsHTMLFile() const
@@ -265,26 +265,27 @@ Result<QString> THorse::RequirementsAsHTMLFile() const
 
 QString THorse::ForplanAsHTML(bool) const
 {
-    return emptyReportPage(foundationtexts::Rantsoen + QLatin1Char(' ') + shortDate(clock().today()), HorseName);
+    return emptyReportPage(foundationtexts::Rantsoen + QLatin1Char(' ') + shortDate(clock().today()), m_horseName);
 }
 
 QString THorse::ForplanExtendedAsHTML(bool) const
 {
-    return emptyReportPage(
-        foundationtexts::Rantsoen + QStringLiteral(" ForplanExtendedAsHTML ") + shortDate(clock().today()), HorseName);
+    return emptyReportPage(foundationtexts::Rantsoen + QStringLiteral(" ForplanExtendedAsHTML ") +
+                               shortDate(clock().today()),
+                           m_horseName);
 }
 
 QString THorse::RationSimpleAsHTML() const
 {
     BeregnBehov();
-    const TAnimalCategory c = Data.AnimalCategory;
+    const TAnimalCategory c = m_data.AnimalCategory;
     QString conclusion = AnimalCategoryText(c) + QStringLiteral(". ");
     if (c != TAnimalCategory::acYoung) {
         // An unknown birth date (none, or the stored form's day 0) gives no year of birth,
         // rather than 1899.
-        const bool born = Data.BirthDate.isValid() && Data.BirthDate != DelphiToDate(0);
+        const bool born = m_data.BirthDate.isValid() && m_data.BirthDate != DelphiToDate(0);
         if (born)
-            conclusion += horsetexts::Geboren + QLatin1Char(' ') + QString::number(Data.BirthDate.year());
+            conclusion += horsetexts::Geboren + QLatin1Char(' ') + QString::number(m_data.BirthDate.year());
         if (c == TAnimalCategory::acMaintenance) {
             if (born)
                 conclusion += QLatin1Char('.');
@@ -293,25 +294,25 @@ QString THorse::RationSimpleAsHTML() const
             if (c == TAnimalCategory::acTraining)
                 detail = AdultTrainingInfo();
             else if (c == TAnimalCategory::acPregnant)
-                detail = horsetexts::Dekdatum + QLatin1Char(' ') + shortDate(Data.MatingDate);
+                detail = horsetexts::Dekdatum + QLatin1Char(' ') + shortDate(m_data.MatingDate);
             else if (c == TAnimalCategory::acLactating)
-                detail = horsetexts::Geboortedatum + QLatin1Char(' ') + shortDate(Data.PartusDate);
+                detail = horsetexts::Geboortedatum + QLatin1Char(' ') + shortDate(m_data.PartusDate);
             conclusion += born ? QStringLiteral(", ") + LowerFirst(detail) : detail;
         }
     } else {
-        conclusion += horsetexts::Geboortedatum + QLatin1Char(' ') + shortDate(Data.BirthDate) + QStringLiteral(".  ") +
-                      YoungHorseWorkIntensityText(Data.YoungHorseWorkIntensity);
-        conclusion += Data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgFast
+        conclusion += horsetexts::Geboortedatum + QLatin1Char(' ') + shortDate(m_data.BirthDate) +
+                      QStringLiteral(".  ") + YoungHorseWorkIntensityText(m_data.YoungHorseWorkIntensity);
+        conclusion += m_data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgFast
                           ? QStringLiteral(", ") + horsetexts::Snel
                           : QStringLiteral(". ");
-        if (Data.YoungHorseWorkIntensity == TYoungHorseWorkIntensity::wiYoungZeroTraining && IsActiveHorse())
+        if (m_data.YoungHorseWorkIntensity == TYoungHorseWorkIntensity::wiYoungZeroTraining && IsActiveHorse())
             conclusion += QStringLiteral("<, >") + horsetexts::Actief;
     }
     QString page = HtmlDocumentHeader() + QStringLiteral("<body>") +
                    QStringLiteral("<table id=\"overskrift\" cellpadding=\"0\" cellspacing=\"0\" border=\"0\" "
                                   "style=\"width:100%;max-width:1000px;border:solid 0px #cccccc;padding:10px; "
                                   "margin-bottom: 0px;\">") +
-                   QStringLiteral("<tr>") + QStringLiteral("<td class=\"tittel\"><h2>") + html(HorseName) +
+                   QStringLiteral("<tr>") + QStringLiteral("<td class=\"tittel\"><h2>") + html(m_horseName) +
                    QStringLiteral("</h2></td>") + QStringLiteral("</tr><tr>") +
                    QStringLiteral("<td colspan=\"3\" class=\"konklusjon\"><h5>") + conclusion +
                    QStringLiteral("</h5></td>") + QStringLiteral("</tr>") + QStringLiteral("</table>") +
@@ -369,7 +370,7 @@ void THorse::MealChartAsXML(QStringList &lines) const
         "bgcolor=\"#FFFFFF\">");
     lines << QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">")
           << QStringLiteral("<tr>")
-          << QStringLiteral("<td width= \"70%\"><span class=\"Head36\">") + html(HorseName) +
+          << QStringLiteral("<td width= \"70%\"><span class=\"Head36\">") + html(m_horseName) +
                  QStringLiteral("</span></td>")
           << QStringLiteral("<td align=\"right\" class=\"Head18\">") + shortDate(clock().today()) +
                  QStringLiteral("</td>")
@@ -378,9 +379,9 @@ void THorse::MealChartAsXML(QStringList &lines) const
     lines << HtmlTableBegin() << QStringLiteral("<tr bgcolor=\"#CCFFCC\" height=\"25\" class=\"Time\">")
           << QStringLiteral("<th width=\"50%\" align=\"left\">") + UpperFirst(horsexmltexts::Voeders) +
                  QStringLiteral("</th>");
-    for (int i = 0; i < NumberOfMeals && i < MealHours.size(); ++i) {
-        if (MealHours.at(i).trimmed() != QLatin1String("0"))
-            lines << QStringLiteral("<th>") + mealTime(MealHours, i) + QStringLiteral("</th>");
+    for (int i = 0; i < m_numberOfMeals && i < m_mealHours.size(); ++i) {
+        if (m_mealHours.at(i).trimmed() != QLatin1String("0"))
+            lines << QStringLiteral("<th>") + mealTime(m_mealHours, i) + QStringLiteral("</th>");
         else
             lines << QStringLiteral("<th align=\"center\">#") + QString::number(i + 1) + QStringLiteral("</th>");
     }
@@ -394,7 +395,7 @@ void THorse::MealChartAsXML(QStringList &lines) const
               << QStringLiteral("<td class=\"For\">") + html(feed->FeedName().left(35).trimmed()) +
                      QStringLiteral("</td>");
         const bool grams = IsGramFeedType(feed->FeedType());
-        for (int j = 0; j < NumberOfMeals; ++j) {
+        for (int j = 0; j < m_numberOfMeals; ++j) {
             QString amount = mealAmountText(number, j, 5, 5, 1, false);
             if (amount.isEmpty())
                 amount = QStringLiteral("&nbsp");
@@ -404,7 +405,7 @@ void THorse::MealChartAsXML(QStringList &lines) const
         }
         lines << QStringLiteral("</tr>");
     }
-    lines << QStringLiteral("<tr bgcolor=#FFFFFF><td colspan=") + QString::number(NumberOfMeals + 1) +
+    lines << QStringLiteral("<tr bgcolor=#FFFFFF><td colspan=") + QString::number(m_numberOfMeals + 1) +
                  QStringLiteral(" class=\"Head18\">") + horsetexts::HoeveelheidInKg + QStringLiteral("</td></tr>");
     lines << HtmlTableEnd() << ReportHeaderBlock(false) << QStringLiteral("</body></html>");
 }
@@ -420,7 +421,7 @@ Result<QString> THorse::LagFortavleAsHtmlFil() const
 
 bool THorse::DrawMealchart(QImage &image) const
 {
-    if (NumberOfMeals <= 0 || image.isNull())
+    if (m_numberOfMeals <= 0 || image.isNull())
         return false;
     const int width = image.width();
     const int height = image.height();
@@ -432,7 +433,7 @@ bool THorse::DrawMealchart(QImage &image) const
     auto x = [&](double f) { return round(width * f); };
     auto y = [&](double f) { return round(height * (0.25 + f)); };
     const int rows = FeedList().Count() + 1;
-    const int columns = NumberOfMeals;
+    const int columns = m_numberOfMeals;
     const double rh = rows > 5 ? 0.65 / rows : 0.13;
     const double cw = 0.13;
     p.drawLine(x(0), y(rows * rh), x(columns * cw), y(rows * rh));
@@ -449,7 +450,7 @@ bool THorse::DrawMealchart(QImage &image) const
     font.setPixelSize(std::max(1, round(height * 0.6 * rh)));
     p.setFont(font);
     for (int j = 0; j < columns; ++j)
-        centred(mealTime(MealHours, j), j, 0);
+        centred(mealTime(m_mealHours, j), j, 0);
     FeedList().SetTempMealAllocations();
     const QList<int> numbers = feedNumbersTypeSorted();
     for (int k = 0; k < numbers.size(); ++k) {
@@ -465,7 +466,7 @@ bool THorse::DrawMealchart(QImage &image) const
     font.setPixelSize(std::max(1, round(height * 0.2 * 0.5)));
     p.setFont(font);
     p.drawText(hWidth, round(height * 0.2 / 2 - QFontMetrics(font).height() / 2.0) + QFontMetrics(font).ascent(),
-               HorseName);
+               m_horseName);
     p.drawRoundedRect(QRect(0, round(height - height * 0.08), width, round(height * 0.08)), 10, 10, Qt::AbsoluteSize);
     font.setPixelSize(std::max(1, round(height * 0.08 * 0.6)));
     p.setFont(font);
@@ -490,13 +491,13 @@ bool THorse::DrawMealchart(QImage &image) const
 
 bool THorse::PaintMealchartPage(QPainter &p, int PW, int PH) const
 {
-    if (NumberOfMeals <= 0 || PW <= 0 || PH <= 0)
+    if (m_numberOfMeals <= 0 || PW <= 0 || PH <= 0)
         return false;
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
     p.setPen(QPen(Qt::black, 5, Qt::SolidLine));
     const int rows = FeedList().Count() + 1;
-    const int columns = NumberOfMeals;
+    const int columns = m_numberOfMeals;
     const double rh = rows > 5 ? 0.65 / rows : 0.13;
     const double cw = double(PW / 2) / columns;
     auto y = [&](double f) { return round(PH * (0.25 + f)); };
@@ -513,7 +514,7 @@ bool THorse::PaintMealchartPage(QPainter &p, int PW, int PH) const
                    y(0.2 * rh + row * rh) + metrics.ascent(), text);
     };
     for (int j = 0; j < columns; ++j)
-        centred(mealTime(MealHours, j), j, 0);
+        centred(mealTime(m_mealHours, j), j, 0);
     font.setPixelSize(std::max(1, round(PH * 0.4 * rh)));
     p.setFont(font);
     FeedList().SetTempMealAllocations();
@@ -534,7 +535,7 @@ bool THorse::PaintMealchartPage(QPainter &p, int PW, int PH) const
     font.setPixelSize(std::max(1, round(PH * 0.2 * 0.5)));
     p.setFont(font);
     p.drawText(hWidth, round(0.2 * PH / 2 - QFontMetrics(font).height() / 2.0) + QFontMetrics(font).ascent(),
-               HorseName);
+               m_horseName);
     p.drawRoundedRect(QRect(0, round(PH - PH * 0.08), PW, round(PH * 0.08)), 50, 50, Qt::AbsoluteSize);
     font.setPixelSize(std::max(1, round(0.08 * PH * 0.4)));
     p.setFont(font);
@@ -568,9 +569,9 @@ bool THorse::PaintMealchartPage(QPainter &p, int PW, int PH) const
 void THorse::DrawGraphicRationImage()
 {
     BeregnBehov();
-    bmpNutrientGraphics = QImage(481, 458, QImage::Format_RGB32);
-    bmpNutrientGraphics.fill(Qt::white);
-    QPainter p(&bmpNutrientGraphics);
+    m_bmpNutrientGraphics = QImage(481, 458, QImage::Format_RGB32);
+    m_bmpNutrientGraphics.fill(Qt::white);
+    QPainter p(&m_bmpNutrientGraphics);
     QFont font(QStringLiteral("Sans Serif"));
     font.setPointSize(8);
     p.setFont(font);
@@ -603,19 +604,19 @@ void THorse::DrawGraphicRationImage()
 
 QString THorse::TestReport() const
 {
-    QStringList lines{QStringLiteral("TESTREPORT ") + HorseName, QStringLiteral("HorseOwner = ") + HorseOwner,
+    QStringList lines{QStringLiteral("TESTREPORT ") + m_horseName, QStringLiteral("HorseOwner = ") + m_horseOwner,
                       QStringLiteral("FeedList = ") + QString::number(FeedList().Count())};
-    lines << BodyWeights.TestReport() << Breed.TestReport() << Data.TestReport();
+    lines << m_bodyWeights.TestReport() << m_breed.TestReport() << m_data.TestReport();
     return lines.join(QStringLiteral("\r\n"));
 }
 
 void THorse::TestReport(QStringList &lines) const
 {
-    lines << QStringLiteral("TESTREPORT ") + HorseName << QStringLiteral("HorseOwner = ") + HorseOwner
+    lines << QStringLiteral("TESTREPORT ") + m_horseName << QStringLiteral("HorseOwner = ") + m_horseOwner
           << QStringLiteral("FeedList = ") + QString::number(FeedList().Count());
-    BodyWeights.TestReport(lines);
-    Breed.TestReport(lines);
-    Data.TestReport(lines);
+    m_bodyWeights.TestReport(lines);
+    m_breed.TestReport(lines);
+    m_data.TestReport(lines);
 }
 
 }  // namespace havrion

@@ -24,24 +24,24 @@ HorseScreenTabs HorseScreenTabsFor(const THorse &horse)
     HorseScreenTabs result;
     HorseTabVisibility &v = result.tabs;
     const TFeedList &list = horse.FeedList();
-    const TAnimalCategory category = horse.Data.AnimalCategory;
+    const TAnimalCategory category = horse.Data().AnimalCategory;
     const bool hasFeeds = list.Count() > 0;
-    v.FeedsAndfeeding = !horse.Nyopprettet;
-    v.Requirements = !horse.Nyopprettet;
+    v.FeedsAndfeeding = !horse.Nyopprettet();
+    v.Requirements = !horse.Nyopprettet();
     v.Trening = category == TAnimalCategory::acTraining || category == TAnimalCategory::acPregnant;
     v.AllocateFeed = hasFeeds;
     v.Forplan = hasFeeds && list.TotalKiloFeed() > 0;
     v.NutrientGraphics = v.Forplan;
     // The meal sheet needs meals: the horse's stable has them (this model's stable keeps
     // its meal times, though it offers no stable meal chart of its own).
-    const TStable *stable = horse.OwnerStablePtr;
+    const TStable *stable = horse.OwnerStablePtr();
     v.MealSheet =
         v.Forplan && list.GetFeedCount(TFeedType::pasture) < list.Count() && stable && stable->NumberOfMeals() > 0;
     const TEnergyProteinObj *ep = GlobalEPObject();
     if (ep && ep->Energiberegning() == TEnergyCalculation::fransk) {
         v.ActiveHorse = category != TAnimalCategory::acTraining;
         if (category == TAnimalCategory::acPregnant)
-            result.activeHorseEnabled = horse.Data.UserDefWorkFactor <= 0.101;
+            result.activeHorseEnabled = horse.Data().UserDefWorkFactor <= 0.101;
     }
     return result;
 }
@@ -50,44 +50,38 @@ QString HorseScreenName(const THorse &horse, const QString &typed)
 {
     QString name = typed.trimmed();
     name.replace(QLatin1Char('.'), QLatin1Char(' '));
-    if (name == horse.HorseName)
+    if (name == horse.HorseName())
         return name;
-    if (const TStable *stable = horse.OwnerStablePtr; stable && stable->HasHorse(name))
+    if (const TStable *stable = horse.OwnerStablePtr(); stable && stable->HasHorse(name))
         return stable->GetFirstFreeHorsename(name);
     return name;
 }
 
 ReproductionView ApplyReproductionData(THorse &horse, const QDate &today)
 {
-    TAnimalData &d = horse.Data;
+    TAnimalData d = horse.Data();
     ReproductionDates dates{d.MatingDate, d.PartusDate};
     const ReproductionView v = ApplyReproductionDates(d.AnimalCategory == TAnimalCategory::acPregnant,
                                                       d.AnimalCategory == TAnimalCategory::acLactating, dates, today);
     if (dates.mating != d.MatingDate || dates.foaling != d.PartusDate) {
         d.MatingDate = dates.mating;
         d.PartusDate = dates.foaling;
-        horse.MarkChanged();
+        horse.SetData(d);
     }
     return v;
 }
 
 void RegisterNewMating(THorse &horse, const QDate &today)
 {
-    const QDate mating = NewMatingDate(horse.Data.PartusDate, horse.Data.MatingDate, today);
-    if (mating != horse.Data.MatingDate) {
-        horse.Data.MatingDate = mating;
-        horse.MarkChanged();
-    }
+    const QDate mating = NewMatingDate(horse.Data().PartusDate, horse.Data().MatingDate, today);
+    horse.EditData([&](TAnimalData &data) { data.MatingDate = mating; });
 }
 
 bool SetLactatingMatingDate(THorse &horse, const QDate &mating)
 {
-    const bool counts = MatingCountsAfterFoaling(horse.Data.PartusDate, mating);
+    const bool counts = MatingCountsAfterFoaling(horse.Data().PartusDate, mating);
     const QDate kept = counts ? mating : QDate();
-    if (kept != horse.Data.MatingDate) {
-        horse.Data.MatingDate = kept;
-        horse.MarkChanged();
-    }
+    horse.EditData([&](TAnimalData &data) { data.MatingDate = kept; });
     return counts;
 }
 
@@ -110,7 +104,7 @@ TBreed UserBreedToDefine(const TBreedCollection &userBreeds, const QString &disp
 
 void TakeChosenHorsePicture(THorse &horse, const QString &file, const QString &imagesFolder)
 {
-    TAnimalData &d = horse.Data;
+    TAnimalData d = horse.Data();
     const QFileInfo chosen(file);
     const bool inImages = !imagesFolder.isEmpty() && QDir(chosen.absolutePath()) == QDir(imagesFolder);
     QString ownFile;
@@ -124,7 +118,7 @@ void TakeChosenHorsePicture(THorse &horse, const QString &file, const QString &i
     if (d.HorseImageSource != source || d.ImageFileName != ownFile) {
         d.HorseImageSource = source;
         d.ImageFileName = ownFile;
-        horse.MarkChanged();
+        horse.SetData(d);
     }
 }
 

@@ -75,7 +75,7 @@ void TStable::adopt(THorse *horse)
 {
     if (horse->parent() != this)
         horse->setParent(this);
-    horse->OwnerStablePtr = this;
+    horse->SetOwnerStablePtr(this);
     HorseCollection.AddHorse(horse);
 }
 
@@ -188,7 +188,7 @@ void TStable::SetFileName(const QString &name)
 
 bool TStable::putHorse(FileForm &form, const THorse &horse) const
 {
-    if (horse.OwnerStablePtr != this)
+    if (horse.OwnerStablePtr() != this)
         return false;
     QStringList horseLines;
     horse.HorseAsXML(horseLines, 4);
@@ -203,8 +203,8 @@ bool TStable::putHorse(FileForm &form, const THorse &horse) const
 
 Outcome TStable::LagreHestIStallfilen(const THorse &horse)
 {
-    if (horse.OwnerStablePtr != this)
-        return Fail(horsexmltexts::NoStable.arg(horse.HorseName));
+    if (horse.OwnerStablePtr() != this)
+        return Fail(horsexmltexts::NoStable.arg(horse.HorseName()));
     // A stable that has no file yet can only be saved whole.
     if (!m_stored)
         return LagreStallen();
@@ -227,7 +227,7 @@ Outcome TStable::LagreForlisteIStallfilen(const QList<const THorse *> &horses)
 
 bool TStable::HorseStored(const THorse &horse) const
 {
-    if (!m_stored || horse.OwnerStablePtr != this)
+    if (!m_stored || horse.OwnerStablePtr() != this)
         return false;
     for (const StoredHorse &stored : m_stored->horses)
         if (stored.horse == &horse) {
@@ -410,7 +410,7 @@ void TStable::AddToTree(XmlModelTree &tree, XmlTreeNode *startNode)
     m_feedList->FeedListOwnerNode = tree.addFeedListNode(FStableOwnerNode, m_feedList->FeedListName(), m_feedList.get());
     for (const QString &name : GetHorseList()) {
         THorse *horse = GetHorse(name);
-        horse->HorseOwnerNode = tree.addHorseNode(FStableOwnerNode, name, horse);
+        horse->SetHorseOwnerNode(tree.addHorseNode(FStableOwnerNode, name, horse));
     }
 }
 
@@ -555,7 +555,7 @@ std::unique_ptr<TStable> CopyStallWithHorses(const TStall &stall)
     for (const THest *hest : stall.Hester()) {
         auto horse = std::make_unique<THorse>();
         horse->GetDataFromTHest(*hest);
-        horse->NumberOfMeals = hest->HestNoMeals();
+        horse->SetNumberOfMeals(hest->HestNoMeals());
         stable->AddHorse(horse.release());
     }
     stable->TakeStartChecksum();

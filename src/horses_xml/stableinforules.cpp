@@ -29,13 +29,8 @@ bool XmlStableMealTimes::horseWindowOpen() const
 
 void XmlStableMealTimes::copyToHorses()
 {
-    for (THorse *horse : m_stable.Horses().HorsesInOrder()) {
-        if (horse->MealHours == m_stable.MealHours() && horse->NumberOfMeals == m_stable.NumberOfMeals())
-            continue;
-        horse->MealHours = m_stable.MealHours();
-        horse->NumberOfMeals = m_stable.NumberOfMeals();
-        horse->MarkChanged();
-    }
+    for (THorse *horse : m_stable.Horses().HorsesInOrder())
+        horse->SetMeals(m_stable.MealHours(), m_stable.NumberOfMeals());
 }
 
 void XmlStableMealTimes::store(int newCount, const QStringList &newTimes)
@@ -87,12 +82,9 @@ bool RestoreStableFromFile(TStable &stable, const QString &fileName)
     }
     // The meal times the window passed on to the horses go back with the stable's.
     for (THorse *horse : stable.Horses().HorsesInOrder()) {
-        const THorse *was = stored->GetHorse(horse->HorseName);
-        if (!was || (was->MealHours == horse->MealHours && was->NumberOfMeals == horse->NumberOfMeals))
-            continue;
-        horse->MealHours = was->MealHours;
-        horse->NumberOfMeals = was->NumberOfMeals;
-        horse->MarkChanged();
+        const THorse *was = stored->GetHorse(horse->HorseName());
+        if (was)
+            horse->SetMeals(was->MealHours(), was->NumberOfMeals());
     }
     stable.MarkChanged();
     stable.TakeStartChecksum();

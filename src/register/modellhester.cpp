@@ -98,7 +98,7 @@ TStall *OpprettModellhester(ModelRegister &reg, TStall *selected)
         auto horse = std::make_unique<THest>();
         horse->SetNavn(freeHorseName(*selected, CategoryName(int(category))));
         fillModelHorse(*horse, category);
-        horse->Nyopprettet = false;
+        horse->SetNyopprettet(false);
         selected->AddHest(horse.release());
     }
     if (const Outcome saved = selected->LagreStallenshester(); !saved)

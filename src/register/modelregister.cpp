@@ -129,7 +129,7 @@ QString RegisterNodeText(const QObject *object)
     if (const auto *node = qobject_cast<const XmlFeedListNode *>(object))
         return node->list().FeedListName();
     if (const auto *horse = qobject_cast<const THorse *>(object))
-        return horse->HorseName;
+        return horse->HorseName();
     return {};
 }
 
@@ -357,7 +357,7 @@ QList<ModelRegister::Node> ModelRegister::nodes() const
         } else if (const XmlStableRows *rows = xmlRowsOf(qobject_cast<const TStable *>(object))) {
             all.append({RegisterNodeText(rows), const_cast<XmlStableRows *>(rows), object});
             for (THorse *horse : rows->horses())
-                all.append({horse->HorseName, horse, object});
+                all.append({horse->HorseName(), horse, object});
         }
     }
     return all;

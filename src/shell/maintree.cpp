@@ -351,8 +351,8 @@ void MainTree::popDefineBreedClick()
         return;
     // The user's own breed of the horse is edited; any other starts a new one.
     TBreed breed;
-    if (horse->Breed.GlobalName.startsWith(QLatin1Char('_')))
-        breed.SetBreedValues(horse->Breed);
+    if (horse->Breed().GlobalName.startsWith(QLatin1Char('_')))
+        breed.SetBreedValues(horse->Breed());
     TfrmDefineBreed dialog(window());
     dialog.Breed = &breed;
     dialog.ActiveCountry = HomeCountry();

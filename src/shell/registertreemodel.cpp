@@ -172,7 +172,7 @@ void RegisterTreeModel::linkTop(QObject *object)
         if (XmlStableRows *rows = m_reg.xmlRowsOf(stable)) {
             rows->list().FeedListOwnerNode = linkOf(rows);
             for (THorse *horse : rows->horses())
-                horse->HorseOwnerNode = linkOf(horse);
+                horse->SetHorseOwnerNode(linkOf(horse));
         }
     }
 }
@@ -199,7 +199,7 @@ void RegisterTreeModel::unlinkTop(QObject *object)
         disconnect(stable, &StreamedObject::changed, this, &RegisterTreeModel::nodeObjectChanged);
         if (XmlStableRows *rows = m_reg.xmlRowsOf(stable)) {
             for (THorse *horse : rows->horses()) {
-                horse->HorseOwnerNode = nullptr;
+                horse->SetHorseOwnerNode(nullptr);
                 dropLink(horse);
             }
             rows->list().FeedListOwnerNode = nullptr;
@@ -355,7 +355,7 @@ int RegisterTreeModel::imageIndex(const QObject *object)
     if (const auto *stable = qobject_cast<const TStable *>(object))
         return stable->IsModelHorseStable() ? 40 : 18;
     if (const auto *horse = qobject_cast<const THorse *>(object))
-        return horse->OwnerStablePtr && horse->OwnerStablePtr->IsModelHorseStable() ? 41 : 19;
+        return horse->OwnerStablePtr() && horse->OwnerStablePtr()->IsModelHorseStable() ? 41 : 19;
     if (qobject_cast<const XmlStableRows *>(object) || qobject_cast<const XmlFeedListNode *>(object))
         return 20;
     return -1;

@@ -182,10 +182,10 @@ void expectRationAsTheCoreComputesIt(const THest &horse)
     core->Beregnbehov();
     core->Beregnresultat();
     for (int n = 0; n < 24; ++n) {
-        EXPECT_DOUBLE_EQ(horse.Resultat->GetAnalyse(n), core->Resultat->GetAnalyse(n)) << n;
-        EXPECT_DOUBLE_EQ(horse.Balanse->GetAnalyse(n), core->Balanse->GetAnalyse(n)) << n;
+        EXPECT_DOUBLE_EQ(horse.Resultat()->GetAnalyse(n), core->Resultat()->GetAnalyse(n)) << n;
+        EXPECT_DOUBLE_EQ(horse.Balanse()->GetAnalyse(n), core->Balanse()->GetAnalyse(n)) << n;
     }
-    EXPECT_GT(horse.Resultat->GetAnalyse(0), 0.0);
+    EXPECT_GT(horse.Resultat()->GetAnalyse(0), 0.0);
 }
 
 // The feeds of the list in the category group of `category` (6 hay, 7/8 concentrates,
@@ -364,8 +364,8 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
             ++defined;
             // The main nutrients' requirement; the others' (potassium, chlorine, sulphur) as
             // the list gives them.
-            const auto *shown = need->NutrientNo < 24 ? horse->Behov : horse->NRC;
-            const auto *computed = need->NutrientNo < 24 ? core->Behov : core->NRC;
+            const auto *shown = need->NutrientNo < 24 ? horse->Behov() : horse->NRC();
+            const auto *computed = need->NutrientNo < 24 ? core->Behov() : core->NRC();
             EXPECT_GT(shown->GetAnalyse(need->NutrientNo), 0.0) << "nutrient " << need->NutrientNo;
             EXPECT_DOUBLE_EQ(shown->GetAnalyse(need->NutrientNo), computed->GetAnalyse(need->NutrientNo))
                 << "nutrient " << need->NutrientNo;
@@ -627,9 +627,9 @@ TEST_P(MainRoadSteps, ModelHorsesAreMadeAndTheWorkingHorseShowsItsRequirementsAn
         std::unique_ptr<THest> core = coreCopy(*horse);
         core->Beregnbehov();
         for (int n = 0; n < 24; ++n)
-            EXPECT_DOUBLE_EQ(horse->Behov->GetAnalyse(n), core->Behov->GetAnalyse(n)) << n;
-        EXPECT_GT(horse->Behov->GetAnalyse(0), 0.0);
-        EXPECT_GT(horse->Behov->GetAnalyse(2), 0.0);
+            EXPECT_DOUBLE_EQ(horse->Behov()->GetAnalyse(n), core->Behov()->GetAnalyse(n)) << n;
+        EXPECT_GT(horse->Behov()->GetAnalyse(0), 0.0);
+        EXPECT_GT(horse->Behov()->GetAnalyse(2), 0.0);
 
         const TFor *hay = firstOfCategory(*stall->ForListe(), {6});
         const TFor *concentrate = firstOfCategory(*stall->ForListe(), {8, 7});
@@ -945,7 +945,7 @@ TEST_P(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         horse->SetFodselsdato(run.clock.today().addYears(-8));
         horse->VektListe()->Add(run.clock.today(), 500.0);
         horse->Beregnbehov();
-        const double energyBefore = horse->Behov->GetAnalyse(0);
+        const double energyBefore = horse->Behov()->GetAnalyse(0);
         ASSERT_GT(energyBefore, 0.0);
         const TEnergiRec before = GlobalEPObject()->EnergiRec();
         const QString inForce = GlobalEPObject()->Navn();
@@ -988,8 +988,8 @@ TEST_P(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         horse->Beregnbehov();
         const double expected = GlobalEPObject()->TranslateEnergy(energyBefore, before.EnergiBasis, before.EnergiEnhet,
                                                                   before.EnergiFaktor);
-        EXPECT_NE(horse->Behov->GetAnalyse(0), energyBefore);
-        EXPECT_NEAR(horse->Behov->GetAnalyse(0), expected, expected * 0.01);
+        EXPECT_NE(horse->Behov()->GetAnalyse(0), energyBefore);
+        EXPECT_NEAR(horse->Behov()->GetAnalyse(0), expected, expected * 0.01);
 
         // The welcome window is not wanted next time.
         control<QCheckBox>(welcome, "cbDoNotShow")->setChecked(true);
@@ -1839,12 +1839,12 @@ TEST_P(MainRoadSteps, AnImportedHorseIsEditedInItsWindowSavedAndOpensAgainAsSave
         QTest::keyClicks(owner, QStringLiteral("Kari"));
         auto *category = control<TRadioGroup>(window, "rgHestetype");
         QTest::mouseClick(category->button(int(TAnimalCategory::acTraining)), Qt::LeftButton);
-        EXPECT_EQ(horse->HorseName, QStringLiteral("Zwerver II"));
-        EXPECT_EQ(horse->Data.AnimalCategory, TAnimalCategory::acTraining);
+        EXPECT_EQ(horse->HorseName(), QStringLiteral("Zwerver II"));
+        EXPECT_EQ(horse->Data().AnimalCategory, TAnimalCategory::acTraining);
 
         QTest::mouseClick(control<QPushButton>(window, "btnSave"), Qt::LeftButton);
         EXPECT_EQ(messages.texts("information"), QStringList{QStringLiteral("Zwerver II opgeslagen")});
-        EXPECT_EQ(horse->ChecksumStart, horse->GetCheckSumNow());
+        EXPECT_EQ(horse->ChecksumStart(), horse->GetCheckSumNow());
         const int saved = horse->GetCheckSumNow();
 
         // Saved: closing asks nothing.
@@ -1859,8 +1859,8 @@ TEST_P(MainRoadSteps, AnImportedHorseIsEditedInItsWindowSavedAndOpensAgainAsSave
         ASSERT_NE(read, nullptr);
         const THorse *stored = read->GetHorse(QStringLiteral("Zwerver II"));
         ASSERT_NE(stored, nullptr);
-        EXPECT_EQ(stored->HorseOwner, QStringLiteral("Kari"));
-        EXPECT_EQ(stored->Data.AnimalCategory, TAnimalCategory::acTraining);
+        EXPECT_EQ(stored->HorseOwner(), QStringLiteral("Kari"));
+        EXPECT_EQ(stored->Data().AnimalCategory, TAnimalCategory::acTraining);
         EXPECT_EQ(stored->GetCheckSumNow(), saved);
 
         // Opened again from the tree: the same horse in the controls.
@@ -2004,7 +2004,7 @@ TEST_P(MainRoadSteps, AnImportedStableIsEditedSavedAndOpensAgainAsSaved)
         QTest::keyClicks(diary, QStringLiteral("Hooi binnen"));
         clickTab(control<QWidget>(window, "tsOpplysninger"));
         ASSERT_TRUE(typeMealTimes(window, 3, QTime(6, 30)));
-        EXPECT_EQ(stable->GetHorse(QStringLiteral("Appel"))->MealHours, stable->MealHours());
+        EXPECT_EQ(stable->GetHorse(QStringLiteral("Appel"))->MealHours(), stable->MealHours());
         control<QAction>(window, "miStableSave")->trigger();
         static_cast<MdiChildWindow *>(window)->closeFrame();
         QCoreApplication::processEvents();
@@ -2065,7 +2065,7 @@ TEST_P(MainRoad, TodaysWeightTypedForAnAdultHorseChangesItsRequirement)
     ASSERT_EQ(grid->model()->rowCount(), horse->VektListe()->count());
     const double weightBefore = horse->Vekt();
     horse->Beregnbehov();
-    const double energyBefore = horse->Behov->GetAnalyse(0);
+    const double energyBefore = horse->Behov()->GetAnalyse(0);
 
     // A new weighing of today, typed as the user does: the editor opens on the weight,
     // Return stores it (the grid's delegate commits on the next turn of the event loop).
@@ -2085,7 +2085,7 @@ TEST_P(MainRoad, TodaysWeightTypedForAnAdultHorseChangesItsRequirement)
 
     // The requirement page shows the heavier horse's larger requirement.
     clickTab(window->findChild<QWidget *>(QStringLiteral("tsRequirements")));
-    EXPECT_GT(horse->Behov->GetAnalyse(0), energyBefore);
+    EXPECT_GT(horse->Behov()->GetAnalyse(0), energyBefore);
 
     // Saved from the weights page, the horse file keeps the weighing.
     clickTab(window->findChild<QWidget *>(QStringLiteral("tsVekt")));
@@ -2275,8 +2275,8 @@ TEST(MainRoadXmlHorseWeight, TodaysWeightIsKeptAfterSavingAndOpeningTheHorseAgai
         ASSERT_NO_FATAL_FAILURE(openImportedXmlHorse(
             program, messages, QStringLiteral("xmlweight"),
             [](TStable &, THorse &zwerver) {
-                zwerver.Data.AnimalCategory = TAnimalCategory::acMaintenance;
-                zwerver.BodyWeights.Add(kNow.date().addDays(-20), 480);
+                zwerver.EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
+                zwerver.EditBodyWeights([&](TWeights &weights) { weights.Add(kNow.date().addDays(-20), 480); });
             },
             opened));
         TStable *stable = opened.stable;
@@ -2299,8 +2299,8 @@ TEST(MainRoadXmlHorseWeight, TodaysWeightIsKeptAfterSavingAndOpeningTheHorseAgai
         QTest::keyClicks(editor, QStringLiteral("512"));
         QTest::keyClick(editor, Qt::Key_Return);
         QApplication::processEvents();
-        ASSERT_EQ(horse->BodyWeights.Count(), 2);
-        EXPECT_EQ(horse->BodyWeights.GetLast()->Date, kNow.date());
+        ASSERT_EQ(horse->BodyWeights().Count(), 2);
+        EXPECT_EQ(horse->BodyWeights().GetLast()->Date, kNow.date());
         EXPECT_EQ(horse->LastBodyWeight(), 512.0);
         EXPECT_TRUE(control<QWidget>(window, "grbVektgrafikk")->isVisible());
 
@@ -2315,9 +2315,9 @@ TEST(MainRoadXmlHorseWeight, TodaysWeightIsKeptAfterSavingAndOpeningTheHorseAgai
         ASSERT_NE(read, nullptr);
         const THorse *stored = read->GetHorse(QStringLiteral("Zwerver"));
         ASSERT_NE(stored, nullptr);
-        ASSERT_EQ(stored->BodyWeights.Count(), 2);
-        EXPECT_EQ(stored->BodyWeights.GetLast()->Date, kNow.date());
-        EXPECT_EQ(stored->BodyWeights.GetLast()->Weight, 512.0);
+        ASSERT_EQ(stored->BodyWeights().Count(), 2);
+        EXPECT_EQ(stored->BodyWeights().GetLast()->Date, kNow.date());
+        EXPECT_EQ(stored->BodyWeights().GetLast()->Weight, 512.0);
 
         // Opened again: the weighings page shows today's weight as the last row.
         mainTree(&form).selectObject(horse);
@@ -2377,7 +2377,7 @@ TEST(MainRoadXmlHorseDefinition, AnOwnBreedAndARegisteredOwnerSurviveAQuitAndASt
         breeds->setCurrentIndex(-1);
         QTest::keyClick(breeds, Qt::Key_Down);
         EXPECT_EQ(breeds->currentText(), QStringLiteral("Polderpony"));
-        EXPECT_DOUBLE_EQ(horse->Breed.MaleWeight, 420);
+        EXPECT_DOUBLE_EQ(horse->Breed().MaleWeight, 420);
 
         // A new owner, typed and registered with "R".
         auto *owner = control<QComboBox>(window, "cbHesteeier");
@@ -2397,10 +2397,10 @@ TEST(MainRoadXmlHorseDefinition, AnOwnBreedAndARegisteredOwnerSurviveAQuitAndASt
                   QStringLiteral("Dijkweg 2"))
             << control<QLineEdit>(people, "edAdresse1")->text().toStdString();
         EXPECT_GE(owner->findText(QStringLiteral("Kari Dijk")), 0);
-        EXPECT_EQ(horse->HorseOwner, QStringLiteral("Kari Dijk"));
+        EXPECT_EQ(horse->HorseOwner(), QStringLiteral("Kari Dijk"));
 
         QTest::mouseClick(control<QPushButton>(window, "btnSave"), Qt::LeftButton);
-        EXPECT_EQ(horse->ChecksumStart, horse->GetCheckSumNow());
+        EXPECT_EQ(horse->ChecksumStart(), horse->GetCheckSumNow());
         control<QAction>(&form, "FileExitItem")->trigger();
         EXPECT_FALSE(form.isVisible());
     }
@@ -2418,8 +2418,8 @@ TEST(MainRoadXmlHorseDefinition, AnOwnBreedAndARegisteredOwnerSurviveAQuitAndASt
         ASSERT_NE(stored, nullptr);
         const THorse *horse = stored->GetHorse(QStringLiteral("Zwerver"));
         ASSERT_NE(horse, nullptr);
-        EXPECT_EQ(horse->HorseOwner, QStringLiteral("Kari Dijk"));
-        EXPECT_EQ(horse->Breed.GlobalName, breed->GlobalName);
+        EXPECT_EQ(horse->HorseOwner(), QStringLiteral("Kari Dijk"));
+        EXPECT_EQ(horse->Breed().GlobalName, breed->GlobalName);
     }
     setClock(nullptr);
 }
@@ -2483,7 +2483,7 @@ TEST(MainRoadXmlHorseTreatmentsAndDiary, ATreatmentAndADiaryLineAreSavedWithTheS
     EXPECT_EQ(worming->TreatmentType(), TTreatmentType::Worm);
     EXPECT_EQ(worming->DoneDate(), kNow.date());
     EXPECT_EQ(worming->Notes(), QStringLiteral("Hele tube"));
-    EXPECT_TRUE(stored->UserInfo.slHorseDiary.join(QString()).contains(QStringLiteral("Ontwormd")));
+    EXPECT_TRUE(stored->UserInfo().slHorseDiary.join(QString()).contains(QStringLiteral("Ontwormd")));
 
     // Opened again from the tree: the diary and the treatment are there.
     mainTree(&form).selectObject(horse);

@@ -123,18 +123,18 @@ void changeEverything(THest &h)
     h.SetOnsketVekstHastighet(TWeightGainRate::Fast);
     h.SetHFTider({QStringLiteral("25200"), QStringLiteral("43200"), QStringLiteral("64800")});
     h.SetHestNoMeals(3);
-    h.AvtegnMemo = QByteArray("{\\rtf1 Bles}");
-    h.KondisjonMemo = QByteArray("{\\rtf1 Goed}");
-    h.EierOpplysningerMemo = QByteArray("{\\rtf1 Eigenaar}");
-    h.VetMemo = QByteArray("{\\rtf1 Dierenarts}");
-    h.WormingMemo = QByteArray("worm");
-    h.ShoeingMemo = QByteArray("shoe");
-    h.DiaryMemo = allBytes();
-    h.slVaccination = {QStringLiteral("Influenza"), QString(), QStringLiteral("Tetanus ü")};
-    h.slWorming = {QStringLiteral("Ivermectine")};
-    h.slShoeing = {QStringLiteral("Voor"), QStringLiteral("Achter")};
-    h.slVetTreatment = {QStringLiteral("Kreupel €")};
-    h.slTreningsSessions = {QStringLiteral("12000:45:250:->Dressuur")};
+    h.SetAvtegnMemo(QByteArray("{\\rtf1 Bles}"));
+    h.SetKondisjonMemo(QByteArray("{\\rtf1 Goed}"));
+    h.SetEierOpplysningerMemo(QByteArray("{\\rtf1 Eigenaar}"));
+    h.SetVetMemo(QByteArray("{\\rtf1 Dierenarts}"));
+    h.SetWormingMemo(QByteArray("worm"));
+    h.SetShoeingMemo(QByteArray("shoe"));
+    h.SetDiaryMemo(allBytes());
+    h.SetslVaccination({QStringLiteral("Influenza"), QString(), QStringLiteral("Tetanus ü")});
+    h.SetslWorming({QStringLiteral("Ivermectine")});
+    h.SetslShoeing({QStringLiteral("Voor"), QStringLiteral("Achter")});
+    h.SetslVetTreatment({QStringLiteral("Kreupel €")});
+    h.SetslTreningsSessions({QStringLiteral("12000:45:250:->Dressuur")});
     h.VektListe()->Add(QDate(2025, 1, 1), 540.0);
     h.VektListe()->Add(QDate(2026, 1, 1), 552.0);
     addTreatment(h, QStringLiteral("Griep"), QStringLiteral("eerste"), 30);
@@ -166,8 +166,8 @@ TEST_F(HestTest, NewHorseHasTheDefaultsOfANewHorse)
     EXPECT_EQ(h.Kategori(), TDyreKategori::Vedlikehold);
     EXPECT_EQ(h.BlodsType(), TBlodsType::WarmBlood);
     EXPECT_EQ(h.Beiteinntaksfaktor(), 1.0);
-    EXPECT_TRUE(h.Nyopprettet);
-    EXPECT_TRUE(h.Endret);
+    EXPECT_TRUE(h.Nyopprettet());
+    EXPECT_TRUE(h.Endret());
     EXPECT_EQ(h.TreatmentListe()->TreatmentListName(), QStringLiteral("Treatmentsystem"));
     EXPECT_EQ(h.Vekt(), 0.0);
 }
@@ -202,17 +202,17 @@ TEST_F(HestTest, EveryStoredValueSurvivesTheFile)
     // Loading marks the horse as read by this version today.
     EXPECT_EQ(back->Versjon(), 2.35);
     EXPECT_EQ(back->EndretDato(), kToday);
-    EXPECT_FALSE(back->Nyopprettet);
+    EXPECT_FALSE(back->Nyopprettet());
     h.SetVersjon(2.35);
     h.SetEndretDato(kToday);
     EXPECT_EQ(WriteComponentToText(*back), WriteComponentToText(h));
     EXPECT_EQ(back->CheckSum(), h.CheckSum());
 
     EXPECT_EQ(back->Navn(), QStringLiteral("Blåbær"));
-    EXPECT_EQ(back->DiaryMemo, allBytes());
+    EXPECT_EQ(back->DiaryMemo(), allBytes());
     EXPECT_EQ(back->Bilde()->Jpeg(), h.Bilde()->Jpeg());
-    EXPECT_EQ(back->slVaccination, h.slVaccination);
-    EXPECT_EQ(back->slVetTreatment, h.slVetTreatment);
+    EXPECT_EQ(back->slVaccination(), h.slVaccination());
+    EXPECT_EQ(back->slVetTreatment(), h.slVetTreatment());
     EXPECT_EQ(back->HFTider(), h.HFTider());
     EXPECT_EQ(back->AntallForingstider(), 4);
     EXPECT_EQ(back->VektListe()->count(), 2);
@@ -386,14 +386,14 @@ TEST_F(HestTest, CopyOwnsItsOwnTreatmentsWeighingsAndLists)
     EXPECT_EQ(copy.Navn(), source->Navn());
     EXPECT_EQ(copy.StartForbud(), source->StartForbud());
     EXPECT_EQ(copy.HFTider(), source->HFTider());
-    EXPECT_EQ(copy.DiaryMemo, source->DiaryMemo);
+    EXPECT_EQ(copy.DiaryMemo(), source->DiaryMemo());
     // Not copied: other care dates, picture, contact, match weight, the care lists.
     EXPECT_EQ(copy.NesteOrmeKur(), kToday);
     EXPECT_TRUE(copy.Bilde()->isEmpty());
     EXPECT_TRUE(copy.KontaktPerson().isEmpty());
     EXPECT_EQ(copy.MatchVekt(), 500.0);
-    EXPECT_TRUE(copy.slVaccination.isEmpty());
-    EXPECT_TRUE(copy.VetMemo.isEmpty());
+    EXPECT_TRUE(copy.slVaccination().isEmpty());
+    EXPECT_TRUE(copy.VetMemo().isEmpty());
 
     ASSERT_EQ(copy.VektListe()->count(), 2);
     ASSERT_EQ(copy.TreatmentListe()->count(), 2);
@@ -466,15 +466,15 @@ TEST_F(HestTest, ResetKeepsIdentityAndLeavesOneWeighing)
     EXPECT_EQ(h.EierNavn(), QStringLiteral("Jan de Vries"));
     EXPECT_EQ(h.Bilde()->Jpeg().size(), 20);
     EXPECT_EQ(h.brystmal(), 190);
-    EXPECT_EQ(h.VetMemo, QByteArray("{\\rtf1 Dierenarts}"));
+    EXPECT_EQ(h.VetMemo(), QByteArray("{\\rtf1 Dierenarts}"));
     EXPECT_EQ(h.HestNoMeals(), 3);
     EXPECT_TRUE(h.HFTider().isEmpty());
-    EXPECT_TRUE(h.DiaryMemo.isEmpty());
-    EXPECT_TRUE(h.slVaccination.isEmpty());
+    EXPECT_TRUE(h.DiaryMemo().isEmpty());
+    EXPECT_TRUE(h.slVaccination().isEmpty());
     EXPECT_EQ(h.Kategori(), TDyreKategori::Vedlikehold);
     EXPECT_EQ(h.PartusDato(), kToday);
     EXPECT_EQ(h.ParringsDato(), kToday);
-    EXPECT_TRUE(h.Nyopprettet);
+    EXPECT_TRUE(h.Nyopprettet());
     EXPECT_EQ(h.TreatmentListe()->count(), 0);
     EXPECT_EQ(h.ForListe()->Count(), 0);
     ASSERT_EQ(h.VektListe()->count(), 1);
@@ -486,7 +486,7 @@ TEST_F(HestTest, WeightComesFromTheLastWeighingOrTodaysYoungHorseWeight)
 {
     THest h;
     h.SetKategori(TDyreKategori::Ungdyr);
-    h.DagensUngdyrVekt->setVekt(210);
+    h.SetDagensUngdyrVekt(h.DagensUngdyrVekt()->date(), 210);
     EXPECT_EQ(h.Vekt(), 0.0);  // no weighings
     h.VektListe()->Add(QDate(2026, 1, 1), 180);
     h.VektListe()->Add(QDate(2025, 1, 1), 150);
@@ -527,13 +527,13 @@ TEST_F(HestTest, EveryStoredEditChangesTheCheckSum)
     const std::pair<const char *, std::function<void(THest &)>> edits[] = {
         {"name", [](THest &h) { h.SetNavn(QStringLiteral("x")); }},
         {"picture", [](THest &h) { h.Bilde()->SetJpeg("p"); }},
-        {"vet memo", [](THest &h) { h.VetMemo = "v"; }},
-        {"care list", [](THest &h) { h.slShoeing = {QStringLiteral("s")}; }},
+        {"vet memo", [](THest &h) { h.SetVetMemo("v"); }},
+        {"care list", [](THest &h) { h.SetslShoeing({QStringLiteral("s")}); }},
         {"weighing", [](THest &h) { h.VektListe()->Add(kToday, 400); }},
         {"treatment", [](THest &h) { addTreatment(h, QStringLiteral("t"), QString(), 0); }},
         {"meal time", [](THest &h) { h.SetHFTider({QStringLiteral("3600")}); }},
         {"category", [](THest &h) { h.SetKategori(TDyreKategori::Ungdyr); }},
-        {"diary", [](THest &h) { h.DiaryMemo = "d"; }},
+        {"diary", [](THest &h) { h.SetDiaryMemo("d"); }},
         {"care date", [](THest &h) { h.SetNesteFotPleie(kToday.addDays(30)); }},
         {"pasture hours", [](THest &h) { h.SetTimerBeiting(6); }},
         {"feed", [](THest &h) { h.ForListe()->Add(new TFor); }},

@@ -68,10 +68,10 @@ protected:
 TEST_F(HestBehovTest, HorseWithoutWeightIsNotCalculated)
 {
     THest h;
-    h.Behov->SetAnalyse(3, 7);
+    h.Behov()->SetAnalyse(3, 7);
     h.Beregnbehov();
-    EXPECT_EQ(h.Behov->count(), 4);
-    EXPECT_EQ(h.NRC->GetAnalyse(0), 0);
+    EXPECT_EQ(h.Behov()->count(), 4);
+    EXPECT_EQ(h.NRC()->GetAnalyse(0), 0);
     EXPECT_EQ(h.NetVedlikehold(), 0);
 }
 
@@ -143,22 +143,22 @@ TEST_F(HestBehovTest, PregnantMareUnderNrc)
     h.SetKategori(TDyreKategori::Drektig);
     h.SetParringsDato(kToday.addDays(-100));  // fourth month
     h.SetTreningsMengde(0.2);
-    h.Behov->SetAnalyse(17, 5);
+    h.Behov()->SetAnalyse(17, 5);
     h.Beregnbehov();
 
-    ASSERT_EQ(h.NRC->count(), 24);
-    ASSERT_EQ(h.Behov->count(), 24);
+    ASSERT_EQ(h.NRC()->count(), 24);
+    ASSERT_EQ(h.Behov()->count(), 24);
     EXPECT_NEAR(h.NetVedlikehold(), 500 * 0.0333, 1e-12);
-    EXPECT_NEAR(h.NRC->GetAnalyse(0), 1.2 * 500 * 0.0333, 1e-12);
-    EXPECT_NEAR(h.Behov->GetAnalyse(0), 1.2 * 500 * 0.0333, 1e-12);
-    EXPECT_EQ(h.Behov->GetAnalyse(5), 503);
+    EXPECT_NEAR(h.NRC()->GetAnalyse(0), 1.2 * 500 * 0.0333, 1e-12);
+    EXPECT_NEAR(h.Behov()->GetAnalyse(0), 1.2 * 500 * 0.0333, 1e-12);
+    EXPECT_EQ(h.Behov()->GetAnalyse(5), 503);
     // bw + mop * 1000 + the previous requirement of the nutrient.
-    EXPECT_EQ(h.NRC->GetAnalyse(17), 500 + 4 * 1000 + 5);
-    EXPECT_EQ(h.Behov->GetAnalyse(18), 500 * 0.02 * 3);
+    EXPECT_EQ(h.NRC()->GetAnalyse(17), 500 + 4 * 1000 + 5);
+    EXPECT_EQ(h.Behov()->GetAnalyse(18), 500 * 0.02 * 3);
 
     // A second calculation reads the requirement of the first.
     h.Beregnbehov();
-    EXPECT_EQ(h.NRC->GetAnalyse(17), 500 + 4 * 1000 + 4505);
+    EXPECT_EQ(h.NRC()->GetAnalyse(17), 500 + 4 * 1000 + 4505);
 }
 
 TEST_F(HestBehovTest, DutchSettingFillsTheEnergyFields)
@@ -170,9 +170,9 @@ TEST_F(HestBehovTest, DutchSettingFillsTheEnergyFields)
     h.SetTreningsMengde(0.5);
     h.Beregnbehov();
     EXPECT_NEAR(h.NetEnergyBehov(), 6.740741804433598, 1e-12);
-    EXPECT_NEAR(h.Behov->GetAnalyse(0), 6.740741804433598, 1e-12);
+    EXPECT_NEAR(h.Behov()->GetAnalyse(0), 6.740741804433598, 1e-12);
     EXPECT_NEAR(h.MetabolisableEnergyBehov(), 6.740741804433598 * 1.429, 1e-12);
-    EXPECT_NEAR(h.Behov->GetAnalyse(1), 492.04243058574946, 1e-9);
+    EXPECT_NEAR(h.Behov()->GetAnalyse(1), 492.04243058574946, 1e-9);
 }
 
 // A horse switched from work to maintenance gets the energy of maintenance: no work amount
@@ -211,7 +211,7 @@ TEST_F(HestBehovTest, FrenchCrudeProteinFromTheDigestibilityOfTheSelectedFeeds)
     h.VektListe()->Add(kToday, 500);
     const double fordoyeligProtein = 334.5374645549065;
     h.Beregnbehov();
-    EXPECT_NEAR(h.Behov->GetAnalyse(1), fordoyeligProtein, 1e-9);  // no feeds: digestible protein
+    EXPECT_NEAR(h.Behov()->GetAnalyse(1), fordoyeligProtein, 1e-9);  // no feeds: digestible protein
 
     auto addFor = [&h](int fortype, double protein, double kg, bool valgt) {
         auto *f = new TFor;
@@ -223,14 +223,14 @@ TEST_F(HestBehovTest, FrenchCrudeProteinFromTheDigestibilityOfTheSelectedFeeds)
     };
     addFor(3, 300, 5, false);
     h.Beregnbehov();
-    EXPECT_NEAR(h.Behov->GetAnalyse(1), fordoyeligProtein / 0.7, 1e-9);
+    EXPECT_NEAR(h.Behov()->GetAnalyse(1), fordoyeligProtein / 0.7, 1e-9);
 
     addFor(1, 100, 8, true);  // hay
     addFor(3, 120, 2, true);  // concentrate
     h.Beregnbehov();
     const double c = (8 * (100 * 0.955 - 36.69) + 2 * (120 * 0.95 - 25.67)) / (8 * 100 + 2 * 120);
-    EXPECT_NEAR(h.Behov->GetAnalyse(1), fordoyeligProtein / c, 1e-9);
-    EXPECT_NEAR(h.Behov->GetAnalyse(2), fordoyeligProtein * 0.054, 1e-9);
+    EXPECT_NEAR(h.Behov()->GetAnalyse(1), fordoyeligProtein / c, 1e-9);
+    EXPECT_NEAR(h.Behov()->GetAnalyse(2), fordoyeligProtein * 0.054, 1e-9);
 }
 
 TEST_F(HestBehovTest, HorseValuesOfTheCalculation)
@@ -250,7 +250,7 @@ TEST_F(HestBehovTest, HorseValuesOfTheCalculation)
     EXPECT_EQ(h.Maintenancelevel_NRC2007(), TMaintLevel_NRC2007::elevated);
     EXPECT_DOUBLE_EQ(h.DMIntake_NRC2007(), 15);
 
-    h.slTreningsSessions = {QStringLiteral("600:30:300:->Trav"), QStringLiteral("600:30:300:->Trav")};
+    h.SetslTreningsSessions({QStringLiteral("600:30:300:->Trav"), QStringLiteral("600:30:300:->Trav")});
     EXPECT_DOUBLE_EQ(h.TotalExerciseEnergy(), 2 * h.TrainingEnergyRequirement(600, 30, 300));
     EXPECT_GT(h.TotalExerciseEnergy(), 0);
 
@@ -282,14 +282,14 @@ TEST_F(HestBehovTest, ShippedListGivesTheNrcMaintenanceAndLactationFigures)
     h.VektListe()->Add(kToday, 500);
     h.SetKjonn(TKjonn::Kastrert);
     h.Beregnbehov();
-    EXPECT_NEAR(h.Behov->GetAnalyse(0), 16.65, 1e-9);
-    EXPECT_NEAR(h.NRC->GetAnalyse(1), 630, 1e-9);
+    EXPECT_NEAR(h.Behov()->GetAnalyse(0), 16.65, 1e-9);
+    EXPECT_NEAR(h.NRC()->GetAnalyse(1), 630, 1e-9);
 
     h.SetKategori(TDyreKategori::Lakterende);
     h.SetKjonn(TKjonn::Hunn);
     h.SetPartusDato(kToday.addDays(-45));
     h.Beregnbehov();
-    EXPECT_NEAR(h.NRC->GetAnalyse(0), 16.65 + 500 * 0.0324 * 0.923, 1e-9);
+    EXPECT_NEAR(h.NRC()->GetAnalyse(0), 16.65 + 500 * 0.0324 * 0.923, 1e-9);
 }
 
 }  // namespace

@@ -172,9 +172,9 @@ TEST_F(HestBeregningTest, ABurstOfChangesIsAnnouncedOnce)
 TEST_F(HestBeregningTest, TheKeptFiguresAreThoseOfTheHorseAsItIs)
 {
     m_horse->SetKategori(TDyreKategori::Vedlikehold);
-    const double eightKilos = m_horse->Beregnet().Resultat->GetAnalyse(0);
+    const double eightKilos = m_horse->Beregnet().Resultat()->GetAnalyse(0);
     m_hay->SetTildeltKg(4);
-    const double fourKilos = m_horse->Beregnet().Resultat->GetAnalyse(0);
+    const double fourKilos = m_horse->Beregnet().Resultat()->GetAnalyse(0);
     EXPECT_NEAR(fourKilos, eightKilos / 2, 1e-9);
     const double maintenance = m_horse->Beregnet().NetVedlikehold();
     ASSERT_GT(maintenance, 0);

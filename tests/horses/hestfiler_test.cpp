@@ -153,9 +153,9 @@ TEST_F(HestFilerTest, AFolderThatCannotBeCreatedIsReportedAndNothingIsSaved)
 
 TEST_F(HestFilerTest, DiaryIsWrittenUnchanged)
 {
-    m_horse->DiaryMemo = QByteArray("{\\rtf1 dag\r\n\x00\xff}", 16);
+    m_horse->SetDiaryMemo(QByteArray("{\\rtf1 dag\r\n\x00\xff}", 16));
     EXPECT_TRUE(m_horse->WriteDiaryFile());
-    EXPECT_EQ(test::readFileBytes(stable() + QStringLiteral("Blesen/00Journaal_Blesen.rtf")), m_horse->DiaryMemo);
+    EXPECT_EQ(test::readFileBytes(stable() + QStringLiteral("Blesen/00Journaal_Blesen.rtf")), m_horse->DiaryMemo());
 }
 
 TEST_F(HestFilerTest, AskingForPathsAndBuildingTheShopMailTouchNoDisk)

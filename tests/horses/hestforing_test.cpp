@@ -269,19 +269,19 @@ TEST_F(HestForingTest, ProfileOfARationSumsOnlySelectedFeeds)
 
 TEST_F(HestForingTest, RatioLinesOnlyForDivisorsAboveZero)
 {
-    h.Resultat->SetAnalyse(0, 0);
-    h.Resultat->SetAnalyse(3, 30);
-    h.Resultat->SetAnalyse(4, 20);
-    h.Resultat->SetAnalyse(9, 0);
+    h.Resultat()->SetAnalyse(0, 0);
+    h.Resultat()->SetAnalyse(3, 30);
+    h.Resultat()->SetAnalyse(4, 20);
+    h.Resultat()->SetAnalyse(9, 0);
     QStringList lines = NutrientRatioLines(h);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].startsWith(NationalNutrientName(3) + QLatin1Char('/') + NationalNutrientName(4)));
     EXPECT_TRUE(lines[0].trimmed().endsWith(QStringLiteral("1,50")) ||
                 lines[0].trimmed().endsWith(QStringLiteral("1.50")))
         << lines[0].toStdString();
-    h.Resultat->SetAnalyse(0, 20);
-    h.Resultat->SetAnalyse(1, 600);
-    h.Resultat->SetAnalyse(9, 2);
+    h.Resultat()->SetAnalyse(0, 20);
+    h.Resultat()->SetAnalyse(1, 600);
+    h.Resultat()->SetAnalyse(9, 2);
     lines = NutrientRatioLines(h);
     ASSERT_EQ(lines.size(), 5);
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" g/") + NationalNutrientUnit(0)));
@@ -349,8 +349,8 @@ TEST_F(HestForingTest, TrainingEnergyBarOfTheHorseWithItsLabelAndLegend)
     add(QStringLiteral("Haver"), 7, 2, 88);
     add(QStringLiteral("Oud hooi"), 6, 3, 85, false);  // not selected: not in the ration
     h.SetTreningsMengde(0.5);
-    h.Behov->SetAnalyse(0, 80);
-    h.Resultat->SetAnalyse(0, 60);
+    h.Behov()->SetAnalyse(0, 80);
+    h.Resultat()->SetAnalyse(0, 60);
     const TrainingEnergyBar b = BeregnTrainingEnergyBar(h);
     ASSERT_TRUE(b.drawn);
     const double share = 8 * 0.85 * 100 / (8 * 0.85 + 2 * 0.88);

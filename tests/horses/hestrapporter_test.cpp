@@ -157,7 +157,7 @@ TEST_F(HestRapporterTest, GoldenRequirementsPageAndFile)
 {
     ASSERT_TRUE(LagRequirementsAsHTMLFil(*m_horse));
     const QString html = RequirementsAsHTML(*m_horse);
-    ASSERT_GE(m_horse->Behov->count(), 18);
+    ASSERT_GE(m_horse->Behov()->count(), 18);
     expectGolden(html, QStringLiteral("requirements.html"));
     QFile written(m_horse->PathHorseInfoFileName(3));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

@@ -32,10 +32,10 @@ protected:
         h.SetFodselsdato(kToday.addYears(-8));
         for (int i = 0; i < 24; ++i) {
             const double behov = i == 0 ? 20 : 10;
-            h.Behov->SetAnalyse(i, behov);
-            h.NRC->SetAnalyse(i, behov / (nationalTables().MinIntakeDivisors[size_t(i)] == 0
-                                              ? 1
-                                              : nationalTables().MinIntakeDivisors[size_t(i)]));
+            h.Behov()->SetAnalyse(i, behov);
+            h.NRC()->SetAnalyse(i, behov / (nationalTables().MinIntakeDivisors[size_t(i)] == 0
+                                                ? 1
+                                                : nationalTables().MinIntakeDivisors[size_t(i)]));
         }
     }
     void TearDown() override
@@ -105,9 +105,9 @@ TEST_F(HestResultatTest, EnergyFlagAtItsBounds)
         c.setup(h);
         addFeed(3, 1.0, {{"Energy", c.energy}});
         h.Beregnresultat();
-        EXPECT_EQ(h.Avvik[0], c.flagged) << c.what;
-        EXPECT_DOUBLE_EQ(h.Resultat->GetAnalyse(0), c.energy) << c.what;
-        EXPECT_DOUBLE_EQ(h.Balanse->GetAnalyse(0), c.energy - 20) << c.what;
+        EXPECT_EQ(h.Avvik()[0], c.flagged) << c.what;
+        EXPECT_DOUBLE_EQ(h.Resultat()->GetAnalyse(0), c.energy) << c.what;
+        EXPECT_DOUBLE_EQ(h.Balanse()->GetAnalyse(0), c.energy - 20) << c.what;
     }
 }
 
@@ -117,35 +117,35 @@ TEST_F(HestResultatTest, LimitsFollowTheRulesPerNutrient)
     addFeed(3, 2.0, {{"Calcium", 3}, {"Phosphorus", 2}});
     h.Beregnresultat();
     const double dm = h.DMIntake_NRC2007();
-    EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(1), 10 * 1.53);                                  // lactating protein
-    EXPECT_DOUBLE_EQ(h.Mininntak->GetAnalyse(1), 10 * 0.85);                                  // no optimum factor
-    EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(3), 10 * 3.2);                                   // calcium
-    EXPECT_DOUBLE_EQ(h.Mininntak->GetAnalyse(3), 10 / 1.2);                                   // the NRC value
-    EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(9), dm * nationalTables().MaxIntakeFactors[9]);  // per kg dry matter
-    EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(16), 500 * 44.0);                                // vitamin D
-    EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(22), 10000);
-    EXPECT_DOUBLE_EQ(h.Mininntak->GetAnalyse(22), 0);
-    EXPECT_DOUBLE_EQ(h.Resultat->GetAnalyse(6), 1.5);  // ratio, not a sum
-    EXPECT_DOUBLE_EQ(h.Balanse->GetAnalyse(6), 1.5);
-    EXPECT_FALSE(h.Avvik[6]);
+    EXPECT_DOUBLE_EQ(h.Maxinntak()->GetAnalyse(1), 10 * 1.53);                                  // lactating protein
+    EXPECT_DOUBLE_EQ(h.Mininntak()->GetAnalyse(1), 10 * 0.85);                                  // no optimum factor
+    EXPECT_DOUBLE_EQ(h.Maxinntak()->GetAnalyse(3), 10 * 3.2);                                   // calcium
+    EXPECT_DOUBLE_EQ(h.Mininntak()->GetAnalyse(3), 10 / 1.2);                                   // the NRC value
+    EXPECT_DOUBLE_EQ(h.Maxinntak()->GetAnalyse(9), dm * nationalTables().MaxIntakeFactors[9]);  // per kg dry matter
+    EXPECT_DOUBLE_EQ(h.Maxinntak()->GetAnalyse(16), 500 * 44.0);                                // vitamin D
+    EXPECT_DOUBLE_EQ(h.Maxinntak()->GetAnalyse(22), 10000);
+    EXPECT_DOUBLE_EQ(h.Mininntak()->GetAnalyse(22), 0);
+    EXPECT_DOUBLE_EQ(h.Resultat()->GetAnalyse(6), 1.5);  // ratio, not a sum
+    EXPECT_DOUBLE_EQ(h.Balanse()->GetAnalyse(6), 1.5);
+    EXPECT_FALSE(h.Avvik()[6]);
 
     // Sodium of a hard-working horse; vitamin D of a young horse in training.
     h.SetKategori(K::Trening);
     h.SetTreningsMengde(0.5);
     h.Beregnresultat();
-    EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(7), h.NRC->GetAnalyse(7) * nationalTables().MaxIntakeFactors[7] / 1.7);
-    EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(1), 10 * nationalTables().MaxIntakeFactors[1]);
+    EXPECT_DOUBLE_EQ(h.Maxinntak()->GetAnalyse(7), h.NRC()->GetAnalyse(7) * nationalTables().MaxIntakeFactors[7] / 1.7);
+    EXPECT_DOUBLE_EQ(h.Maxinntak()->GetAnalyse(1), 10 * nationalTables().MaxIntakeFactors[1]);
     h.SetKategori(K::Ungdyr);
     h.SetUngDyrTrening(TUngDyrTrening::YoungSlightTraining);
     h.Beregnresultat();
-    EXPECT_DOUBLE_EQ(h.Maxinntak->GetAnalyse(16), h.Vekt() * 100);
+    EXPECT_DOUBLE_EQ(h.Maxinntak()->GetAnalyse(16), h.Vekt() * 100);
 
     // No phosphorus: ratio 0, below its minimum.
     h.ForListe()->Clear();
     addFeed(3, 2.0, {{"Calcium", 3}});
     h.Beregnresultat();
-    EXPECT_DOUBLE_EQ(h.Resultat->GetAnalyse(6), 0);
-    EXPECT_TRUE(h.Avvik[6]);
+    EXPECT_DOUBLE_EQ(h.Resultat()->GetAnalyse(6), 0);
+    EXPECT_TRUE(h.Avvik()[6]);
 }
 
 TEST_F(HestResultatTest, CobaltAndVitaminB12AreFlaggedOnlyTogether)
@@ -165,15 +165,15 @@ TEST_F(HestResultatTest, CobaltAndVitaminB12AreFlaggedOnlyTogether)
         h.ForListe()->Clear();
         addFeed(4, 1.0, {{"Cobalt", c.cobalt}, {"Vitamin_B12", c.b12}});
         h.Beregnresultat();
-        EXPECT_EQ(h.Avvik[13], c.flag13) << c.cobalt << " " << c.b12;
-        EXPECT_EQ(h.Avvik[21], c.flag21) << c.cobalt << " " << c.b12;
+        EXPECT_EQ(h.Avvik()[13], c.flag13) << c.cobalt << " " << c.b12;
+        EXPECT_EQ(h.Avvik()[21], c.flag21) << c.cobalt << " " << c.b12;
     }
 }
 
 TEST_F(HestResultatTest, IronCountsRoughageAtHalfAndOnlyAnExcess)
 {
     h.Beregnresultat();
-    const double limit = h.Maxinntak->GetAnalyse(8);
+    const double limit = h.Maxinntak()->GetAnalyse(8);
     ASSERT_GT(limit, 0);
     struct Case {
         const char *what;
@@ -194,7 +194,7 @@ TEST_F(HestResultatTest, IronCountsRoughageAtHalfAndOnlyAnExcess)
         addFeed(1, 1.0, {{"Iron", c.roughage}});
         addFeed(3, 1.0, {{"Iron", c.unselected}}, false);
         h.Beregnresultat();
-        EXPECT_EQ(h.Avvik[8], c.flagged) << c.what;
+        EXPECT_EQ(h.Avvik()[8], c.flagged) << c.what;
     }
 }
 
@@ -203,21 +203,21 @@ TEST_F(HestResultatTest, VitaminAOnlyShortageCountsAndPastureClearsAAndD)
     const double minA = 10 / nationalTables().MinIntakeDivisors[15];
     addFeed(3, 1.0, {{"Vitamin_A", 1e9}, {"Vitamin_D", 1e9}});
     h.Beregnresultat();
-    EXPECT_FALSE(h.Avvik[15]);
-    EXPECT_TRUE(h.Avvik[16]);
+    EXPECT_FALSE(h.Avvik()[15]);
+    EXPECT_TRUE(h.Avvik()[16]);
 
     h.ForListe()->Clear();
     addFeed(3, 1.0, {{"Vitamin_A", minA * 0.9}});
     h.Beregnresultat();
-    EXPECT_TRUE(h.Avvik[15]);
-    EXPECT_TRUE(h.Avvik[16]);
+    EXPECT_TRUE(h.Avvik()[15]);
+    EXPECT_TRUE(h.Avvik()[16]);
 
     addFeed(0, 10.0, {}, true, 20);
     h.SetTimerBeiting(6);
     ASSERT_TRUE(h.BrukerBeite());
     h.Beregnresultat();
-    EXPECT_FALSE(h.Avvik[15]);
-    EXPECT_FALSE(h.Avvik[16]);
+    EXPECT_FALSE(h.Avvik()[15]);
+    EXPECT_FALSE(h.Avvik()[16]);
 }
 
 TEST_F(HestResultatTest, DryMatterLimits)

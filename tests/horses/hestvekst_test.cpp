@@ -79,13 +79,13 @@ TEST_F(HestVekstTest, TodaysYoungHorseWeightNeedsTwoWeighings)
     youngHorse(h, 365);
     h.VektListe()->Add(kToday.addDays(-365), 50);
     h.SettDagensUngdyrvekt();
-    EXPECT_EQ(h.DagensUngdyrVekt->date(), kToday);
+    EXPECT_EQ(h.DagensUngdyrVekt()->date(), kToday);
     EXPECT_NEAR(h.Vekt(), 321.30731655109, 1e-9);
 
     h.VektListe()->Add(kToday.addDays(4), 340);  // dated in the future
     h.SettDagensUngdyrvekt();
     EXPECT_EQ(h.Vekt(), 340.0);
-    EXPECT_EQ(h.DagensUngdyrVekt->date(), kToday);
+    EXPECT_EQ(h.DagensUngdyrVekt()->date(), kToday);
 }
 
 TEST_F(HestVekstTest, LoadingAYoungHorseKeepsItsLastGainAsText)
@@ -99,15 +99,16 @@ TEST_F(HestVekstTest, LoadingAYoungHorseKeepsItsLastGainAsText)
 
     auto back = throughFile(h);
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->ForrigeTilvekstStreng, QStringLiteral("Laatste gewichtstoename") + FloatToFixedPadded(5, 2, 0.85) +
-                                               QStringLiteral(" kg/dag (15/03/2026)"));
+    EXPECT_EQ(back->ForrigeTilvekstStreng(), QStringLiteral("Laatste gewichtstoename") +
+                                                 FloatToFixedPadded(5, 2, 0.85) +
+                                                 QStringLiteral(" kg/dag (15/03/2026)"));
     EXPECT_NEAR(back->Sistetilvekst(), 0.45377495203210, 1e-12);  // today's expected gain
     EXPECT_NEAR(back->Vekt(), 321.30731655109, 1e-9);
 
     h.SetSistetilvekst(0);
     back = throughFile(h);
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->ForrigeTilvekstStreng, QStringLiteral("Laatste gewichtstoename * (15/03/2026)"));
+    EXPECT_EQ(back->ForrigeTilvekstStreng(), QStringLiteral("Laatste gewichtstoename * (15/03/2026)"));
     EXPECT_EQ(back->Sistetilvekst(), 0.0);
 
     // An adult keeps its recorded gain and gets no text.
@@ -115,7 +116,7 @@ TEST_F(HestVekstTest, LoadingAYoungHorseKeepsItsLastGainAsText)
     h.SetSistetilvekst(0.3);
     back = throughFile(h);
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->ForrigeTilvekstStreng, QString());
+    EXPECT_EQ(back->ForrigeTilvekstStreng(), QString());
     EXPECT_EQ(back->Sistetilvekst(), 0.3);
 }
 

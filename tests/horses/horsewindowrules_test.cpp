@@ -37,7 +37,7 @@ protected:
         m_stall->SetstallNavn(QStringLiteral("Stal A"));
         blesen = m_stall->AddHest(new THest);
         blesen->SetNavn(QStringLiteral("Blesen"));
-        blesen->Nyopprettet = false;
+        blesen->SetNyopprettet(false);
         tinka = m_stall->AddHest(new THest);
         tinka->SetNavn(QStringLiteral("Tinka"));
     }
@@ -86,7 +86,7 @@ class HorseTabsTest : public HorseWindowRulesTest, public ::testing::WithParamIn
 TEST_P(HorseTabsTest, PagesFollowTheHorse)
 {
     const TabCase &c = GetParam();
-    blesen->Nyopprettet = c.isNew;
+    blesen->SetNyopprettet(c.isNew);
     blesen->SetKategori(c.category);
     m_stall->SetStallNoMeals(c.stableMeals);
     for (const auto &[category, kg] : c.feeds)

@@ -41,7 +41,7 @@ protected:
             h->SetNavn(name);
             h->OwnerNode->setNodeText(name);
             h->SetEierNavn(QStringLiteral("Piet"));
-            h->DiaryMemo = "diary of " + name.toUtf8();
+            h->SetDiaryMemo("diary of " + name.toUtf8());
         }
         GlobalAddressBook().setAdresseListe({});
         TAdrRec piet;

@@ -27,9 +27,9 @@ protected:
         h.VektListe()->Add(kToday, 500);
         h.SetFodselsdato(kToday.addYears(-8));
         for (int i = 0; i < 24; ++i) {
-            h.Behov->SetAnalyse(i, i == 0 ? 100 : 0);
-            h.Mininntak->SetAnalyse(i, 0);
-            h.Maxinntak->SetAnalyse(i, 0);
+            h.Behov()->SetAnalyse(i, i == 0 ? 100 : 0);
+            h.Mininntak()->SetAnalyse(i, 0);
+            h.Maxinntak()->SetAnalyse(i, 0);
         }
         add("Hooi", 6, 85, 0.20, 8, 3.0);
         add("Haver", 8, 88, 0.35, 12, 1.5);
@@ -81,7 +81,7 @@ TEST_F(RasjonsOptimeringTest, CheapestRationLeavesTheHorsesAmounts)
     EXPECT_NEAR(o.amounts[0], 12.5, 1e-6);
     EXPECT_NEAR(o.amounts[1] + o.amounts[2] + o.amounts[3], 0.0, 1e-6);
     EXPECT_NEAR(o.price, 2.5, 1e-6);
-    EXPECT_NEAR(h.Optimalisert->GetAnalyse(0), 100, 1e-6);
+    EXPECT_NEAR(h.Optimalisert()->GetAnalyse(0), 100, 1e-6);
     EXPECT_NEAR(o.totalDM, 12.5 * 0.85, 1e-6);
     EXPECT_DOUBLE_EQ(h.ForListe()->GetFor(0)->TildeltKg(), 3.0);
     EXPECT_DOUBLE_EQ(h.ForListe()->GetFor(1)->TildeltKg(), 1.5);
@@ -89,7 +89,7 @@ TEST_F(RasjonsOptimeringTest, CheapestRationLeavesTheHorsesAmounts)
 
 TEST_F(RasjonsOptimeringTest, TooNarrowBoundsGiveTheFailureText)
 {
-    h.Behov->SetAnalyse(0, 1000);  // more energy than the maximum dry matter can carry
+    h.Behov()->SetAnalyse(0, 1000);  // more energy than the maximum dry matter can carry
     const RationOptimum o = OptimaliserRasjon(h);
     EXPECT_EQ(o.status, SimplexInfeasible);
     EXPECT_EQ(o.text, QStringLiteral("Ikke tilfredsstilt, skranker for snevre"));

@@ -250,7 +250,7 @@ TEST_F(StallTest, CopiesGetNumberedNamesThatNeverClash)
     THest *copy = stall.OpprettKopiHest(*blesen);
     EXPECT_EQ(copy->Navn(), QStringLiteral("Blesen_Kopieer1"));
     EXPECT_EQ(copy->StartChecksum, 1);
-    EXPECT_FALSE(copy->Nyopprettet);
+    EXPECT_FALSE(copy->Nyopprettet());
     EXPECT_EQ(tree.selected, copy->OwnerNode);
     EXPECT_EQ(stall.OpprettKopiHest(*copy)->Navn(), QStringLiteral("Blesen_Kopieer2"));
     // A second copy of Blesen: Blesen_Kopieer1 and 2 are taken.

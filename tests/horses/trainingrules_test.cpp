@@ -95,7 +95,7 @@ TEST_P(ExerciseSessionTest, TheLineKeepsWeightMinutesSpeedAndTheShownText)
     EXPECT_TRUE(s.display.endsWith(QLatin1Char('*') + CategoryName(1)));
     EXPECT_DOUBLE_EQ(s.energy, TrainingEnergyRequirement(500, c.totalWeight, c.minutes, c.speed));
     // What the horse sums is what the session showed.
-    m_horse.slTreningsSessions << s.line;
+    m_horse.SetslTreningsSessions({s.line});
     EXPECT_NEAR(m_horse.TotalExerciseEnergy(), s.energy, 1e-12);
 }
 
@@ -116,10 +116,10 @@ TEST_F(TrainingRulesTest, SessionsGiveTheirSumPlusAFixedPartAndNoneGiveZero)
     const ExerciseSession b = MakeExerciseSession(m_horse, QStringLiteral("Gallop"), 6, 10, 9);
     ASSERT_GT(a.energy, 0);
     ASSERT_GT(b.energy, 0);
-    m_horse.slTreningsSessions = {a.line, b.line};
+    m_horse.SetslTreningsSessions({a.line, b.line});
     EXPECT_NEAR(TrainingAmountOfSessions(m_horse.TotalExerciseEnergy()), a.energy + b.energy + 0.05, 1e-12);
     // The last session deleted: no sessions, no training.
-    m_horse.slTreningsSessions.clear();
+    m_horse.SetslTreningsSessions({});
     EXPECT_EQ(TrainingAmountOfSessions(m_horse.TotalExerciseEnergy()), 0.0);
 }
 

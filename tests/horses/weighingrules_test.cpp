@@ -191,7 +191,7 @@ TEST_F(WeighingRulesTest, ANewWeighingStartsAtZeroForAnAdultAndAtTodaysWeightFor
     EXPECT_EQ(NewWeighingKg(m_horse), 0.0);
     young(300, 500);
     m_horse.SettDagensUngdyrvekt();
-    EXPECT_DOUBLE_EQ(NewWeighingKg(m_horse), m_horse.DagensUngdyrVekt->Vekt());
+    EXPECT_DOUBLE_EQ(NewWeighingKg(m_horse), m_horse.DagensUngdyrVekt()->Vekt());
 }
 
 struct TurboCase {

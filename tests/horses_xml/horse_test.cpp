@@ -91,36 +91,36 @@ TEST(HorseTest, ReadsAHandWrittenHorseElement)
 {
     THorse horse;
     horse.LoadFromXMLNode(test::parseXml(kHorseFixture)->root());
-    EXPECT_EQ(horse.HorseName, "Blakken <1>");
-    EXPECT_EQ(horse.HorseOwner, "Kari");
-    EXPECT_EQ(horse.HorseContactPerson, "Ola");
-    EXPECT_EQ(horse.Breed.GlobalName, "Fjord");
-    EXPECT_EQ(horse.Breed.AliasCount(), 0);
-    EXPECT_EQ(horse.Data.AnimalCategory, TAnimalCategory::acTraining);
-    EXPECT_EQ(horse.Data.Sex, TSex::seCastrate);
-    EXPECT_EQ(horse.Data.HoursOnPasture, 4);
-    ASSERT_EQ(horse.BodyWeights.Count(), 2);
-    EXPECT_DOUBLE_EQ(horse.BodyWeights.GetLast()->Weight, 455.5);
+    EXPECT_EQ(horse.HorseName(), "Blakken <1>");
+    EXPECT_EQ(horse.HorseOwner(), "Kari");
+    EXPECT_EQ(horse.HorseContactPerson(), "Ola");
+    EXPECT_EQ(horse.Breed().GlobalName, "Fjord");
+    EXPECT_EQ(horse.Breed().AliasCount(), 0);
+    EXPECT_EQ(horse.Data().AnimalCategory, TAnimalCategory::acTraining);
+    EXPECT_EQ(horse.Data().Sex, TSex::seCastrate);
+    EXPECT_EQ(horse.Data().HoursOnPasture, 4);
+    ASSERT_EQ(horse.BodyWeights().Count(), 2);
+    EXPECT_DOUBLE_EQ(horse.BodyWeights().GetLast()->Weight, 455.5);
     EXPECT_DOUBLE_EQ(horse.FeedList().GetKilo(17), 6.5);
     EXPECT_DOUBLE_EQ(horse.FeedList().GetPrice(17), 2.25);
     EXPECT_EQ(horse.FeedList().FeedListName(), "Voederlijst Blakken");
-    EXPECT_EQ(horse.UserInfo.NextShoeing, QDate(2024, 7, 1));
-    EXPECT_EQ(horse.UserInfo.slHorseDiary, QStringList({"{\\rtf1 Fin dag}"}));
-    EXPECT_EQ(horse.MealHours, QStringList({"25200", "0"}));
+    EXPECT_EQ(horse.UserInfo().NextShoeing, QDate(2024, 7, 1));
+    EXPECT_EQ(horse.UserInfo().slHorseDiary, QStringList({"{\\rtf1 Fin dag}"}));
+    EXPECT_EQ(horse.MealHours(), QStringList({"25200", "0"}));
     // The count is not stored: the horse has as many meals as meal hours.
-    EXPECT_EQ(horse.NumberOfMeals, 2);
+    EXPECT_EQ(horse.NumberOfMeals(), 2);
 }
 
 TEST(HorseTest, RoundTripGivesTheSameElement)
 {
     test::FixedToday today;
     auto horse = THorse::CreateTest();
-    horse->HorseName = "Stjerne & <Måne>";
-    horse->MealHours = {"28800", "61200"};
+    horse->SetHorseName("Stjerne & <Måne>");
+    horse->SetMealHours({"28800", "61200"});
     horse->FeedList().Add(3, std::make_unique<TFeedInfo>(1.25, 4.5));
     horse->FeedList().SetFeedListName("Voederlijst Stjerne");
-    horse->Data.UserDefWorkFactor = 0.101;
-    horse->BodyWeights.Add(today.today(), 499.6);
+    horse->EditData([&](TAnimalData &data) { data.UserDefWorkFactor = 0.101; });
+    horse->EditBodyWeights([&](TWeights &weights) { weights.Add(today.today(), 499.6); });
     QStringList lines;
     horse->HorseAsXML(lines, 2);
     EXPECT_EQ(lines.first(), "  <Horse>");
@@ -138,61 +138,61 @@ TEST(HorseTest, RoundTripGivesTheSameElement)
 TEST(HorseTest, AbsentPartsKeepWhatTheHorseHas)
 {
     THorse horse;
-    horse.MealHours = {"28800"};
-    horse.Breed.AddAlias(47, "Fjordhest");
+    horse.SetMealHours({"28800"});
+    horse.EditBreed([&](TBreed &breed) { breed.AddAlias(47, "Fjordhest"); });
     horse.LoadFromXMLNode(
         test::parseXml(QString("<Horse><name>A</name><Breed><Name>Fjord</Name><NameAlias/></Breed></Horse>"))->root());
-    EXPECT_EQ(horse.MealHours, QStringList({"28800"}));
-    EXPECT_EQ(horse.Breed.AliasCount(), 1);
-    EXPECT_EQ(horse.HorseOwner, "");
+    EXPECT_EQ(horse.MealHours(), QStringList({"28800"}));
+    EXPECT_EQ(horse.Breed().AliasCount(), 1);
+    EXPECT_EQ(horse.HorseOwner(), "");
 }
 
 TEST(HorseTest, AValueThatDoesNotReadLeavesTheHorseAsItWas)
 {
     THorse horse("Before");
-    horse.BodyWeights.Add(QDate(2024, 1, 1), 400);
+    horse.EditBodyWeights([&](TWeights &weights) { weights.Add(QDate(2024, 1, 1), 400); });
     QStringList bad = kHorseFixture;
     bad.replaceInStrings("<BirthDate>01/05/2016</BirthDate>", "<BirthDate>mai 2016</BirthDate>");
     EXPECT_THROW(horse.LoadFromXMLNode(test::parseXml(bad)->root()), ConversionError);
-    EXPECT_EQ(horse.HorseName, "Before");
-    EXPECT_EQ(horse.BodyWeights.Count(), 1);
+    EXPECT_EQ(horse.HorseName(), "Before");
+    EXPECT_EQ(horse.BodyWeights().Count(), 1);
 }
 
 TEST(HorseTest, RestoreFormPutsTheHorseBackOrGivesTheReason)
 {
     test::FixedToday today;
     auto horse = THorse::CreateTest();
-    horse->HorseName = "Stjerne";
+    horse->SetHorseName("Stjerne");
     horse->FeedList().Add(3, std::make_unique<TFeedInfo>(1.25, 4.5));
-    horse->BodyWeights.Add(today.today(), 499.6);
+    horse->EditBodyWeights([&](TWeights &weights) { weights.Add(today.today(), 499.6); });
     QStringList stored;
     horse->HorseAsXML(stored, 0);
 
     // Edited after the form was taken: the form's name, weighings and feeds come back.
-    horse->HorseName = "Maan";
-    horse->BodyWeights.Add(today.today().addDays(1), 510);
+    horse->SetHorseName("Maan");
+    horse->EditBodyWeights([&](TWeights &weights) { weights.Add(today.today().addDays(1), 510); });
     horse->FeedList().Add(4, std::make_unique<TFeedInfo>(2.0, 1.0));
     const Outcome back = horse->RestoreForm(stored);
     ASSERT_TRUE(back.ok()) << back.error().toStdString();
     QStringList again;
     horse->HorseAsXML(again, 0);
     EXPECT_EQ(again, stored);
-    const int storedWeighings = horse->BodyWeights.Count();
+    const int storedWeighings = horse->BodyWeights().Count();
 
     // A form that is no XML changes nothing; one whose values do not read says why.
-    horse->HorseName = "Maan";
+    horse->SetHorseName("Maan");
     const Outcome noXml = horse->RestoreForm({QStringLiteral("<Horse><name>")});
     EXPECT_FALSE(noXml.ok());
     EXPECT_FALSE(noXml.error().isEmpty());
-    EXPECT_EQ(horse->HorseName, "Maan");
-    EXPECT_EQ(horse->BodyWeights.Count(), storedWeighings);
+    EXPECT_EQ(horse->HorseName(), "Maan");
+    EXPECT_EQ(horse->BodyWeights().Count(), storedWeighings);
     QStringList bad = kHorseFixture;
     bad.replaceInStrings("<BirthDate>01/05/2016</BirthDate>", "<BirthDate>mai 2016</BirthDate>");
     const Outcome badValue = horse->RestoreForm(bad);
     EXPECT_FALSE(badValue.ok());
     EXPECT_TRUE(badValue.error().contains("mai 2016"));
-    EXPECT_EQ(horse->HorseName, "Maan");
-    EXPECT_EQ(horse->BodyWeights.Count(), storedWeighings);
+    EXPECT_EQ(horse->HorseName(), "Maan");
+    EXPECT_EQ(horse->BodyWeights().Count(), storedWeighings);
     EXPECT_EQ(horse->FeedList().Count(), 1);
 }
 
@@ -200,11 +200,11 @@ TEST(HorseTest, ChecksumCoversEverythingStored)
 {
     auto horse = THorse::CreateTest();
     const int start = horse->GetCheckSumNow();
-    horse->HorseName = "Renamed";
+    horse->SetHorseName("Renamed");
     EXPECT_NE(horse->GetCheckSumNow(), start);
-    horse->HorseName = "TestHorse";
+    horse->SetHorseName("TestHorse");
     EXPECT_EQ(horse->GetCheckSumNow(), start);
-    horse->UserInfo.slHorseDiary << "more";
+    horse->EditUserInfo([&](THorseUserInfo &info) { info.slHorseDiary << "more"; });
     EXPECT_NE(horse->GetCheckSumNow(), start);
 }
 
@@ -230,15 +230,15 @@ TEST(HorseTest, ReportFileNames)
 TEST(HorseTest, ABreedPictureThatIsMissingShowsTheCaveHorse)
 {
     THorse horse;
-    horse.Breed.GlobalName = "NoSuchBreed";
-    horse.Data.HorseImageSource = THorseImageSource::hiBreedHorse;
+    horse.EditBreed([&](TBreed &breed) { breed.GlobalName = "NoSuchBreed"; });
+    horse.EditData([&](TAnimalData &data) { data.HorseImageSource = THorseImageSource::hiBreedHorse; });
     EXPECT_TRUE(horse.ActiveImageFileName().endsWith("/cavehorse.jpg"));
-    horse.Data.HorseImageSource = THorseImageSource::hiUserHorse;
-    horse.Data.ImageFileName = test::testRoot() + "/mine.jpg";
-    QFile::remove(horse.Data.ImageFileName);  // written by this case when it ran before
+    horse.EditData([&](TAnimalData &data) { data.HorseImageSource = THorseImageSource::hiUserHorse; });
+    horse.EditData([&](TAnimalData &data) { data.ImageFileName = test::testRoot() + "/mine.jpg"; });
+    QFile::remove(horse.Data().ImageFileName);  // written by this case when it ran before
     EXPECT_TRUE(horse.ActiveImageFileName().endsWith("/cavehorse.jpg"));
-    ASSERT_TRUE(test::writeFileBytes(horse.Data.ImageFileName, "x"));
-    EXPECT_EQ(horse.ActiveImageFileName(), horse.Data.ImageFileName);
+    ASSERT_TRUE(test::writeFileBytes(horse.Data().ImageFileName, "x"));
+    EXPECT_EQ(horse.ActiveImageFileName(), horse.Data().ImageFileName);
 }
 
 TEST(HorseTest, SavesAndReadsAHorseFileAndReportsAFailedWrite)
@@ -262,7 +262,7 @@ TEST(HorseTest, SavesAndReadsAHorseFileAndReportsAFailedWrite)
     // A horse without a stable cannot be saved where it lives.
     const Outcome saved = horse->LagreHest();
     EXPECT_FALSE(saved);
-    EXPECT_TRUE(saved.error().contains(horse->HorseName)) << saved.error().toStdString();
+    EXPECT_TRUE(saved.error().contains(horse->HorseName())) << saved.error().toStdString();
     EXPECT_TRUE(messages.records.empty());
 
     ASSERT_TRUE(test::writeFileBytes(file, "<horse><name>x</name></horse>"));
@@ -333,11 +333,11 @@ std::unique_ptr<THest> firstModelHorse()
     }
     hest->SetNesteFotPleie(QDate(2024, 7, 1));
     hest->SetStartForbud(QDate(2024, 6, 1));
-    hest->AvtegnMemo = "{\\rtf1 Stjerne}\r\nlinje 2";
-    hest->DiaryMemo = "Dagbok";
-    hest->VetMemo = "Vet";
-    hest->TreningsMemo = "Trening";
-    hest->slVaccination = QStringList{"Influensa"};
+    hest->SetAvtegnMemo("{\\rtf1 Stjerne}\r\nlinje 2");
+    hest->SetDiaryMemo("Dagbok");
+    hest->SetVetMemo("Vet");
+    hest->SetTreningsMemo("Trening");
+    hest->SetslVaccination(QStringList{"Influensa"});
     return hest;
 }
 
@@ -345,42 +345,42 @@ TEST(HorseCopyTest, CopiesAHorseOfTheFirstModel)
 {
     const auto hest = firstModelHorse();
     THorse horse;
-    horse.UserInfo.slWorming = {"kept"};
-    horse.BodyWeights.Add(QDate(2000, 1, 1), 1);
+    horse.EditUserInfo([&](THorseUserInfo &info) { info.slWorming = {"kept"}; });
+    horse.EditBodyWeights([&](TWeights &weights) { weights.Add(QDate(2000, 1, 1), 1); });
     horse.GetDataFromTHest(*hest);
-    EXPECT_EQ(horse.HorseName, "Gamle Ruth");
-    EXPECT_EQ(horse.HorseOwner, "Per");
-    EXPECT_EQ(horse.HorseContactPerson, "Pål");
-    EXPECT_EQ(horse.Data.BirthDate, QDate(2012, 5, 17));
-    EXPECT_EQ(horse.Data.MatingDate, QDate(2024, 1, 10));
-    EXPECT_FALSE(horse.Data.PartusDate.isValid());
-    EXPECT_EQ(horse.Data.Sex, TSex::seFemale);
-    EXPECT_EQ(horse.Data.AnimalCategory, TAnimalCategory::acPregnant);
-    EXPECT_EQ(horse.Data.WorkIntensity, TWorkIntensity::wiModerate);
-    EXPECT_EQ(horse.Data.YoungHorseWorkIntensity, TYoungHorseWorkIntensity::wiYoungModerateTraining);
-    EXPECT_EQ(horse.Data.YoungHorseWeightGainRate, TYoungHorseWeightGainRate::wgFast);
-    EXPECT_DOUBLE_EQ(horse.Data.UserDefWorkFactor, 0.101);
-    EXPECT_DOUBLE_EQ(horse.Data.ChestGirth, 190);
-    EXPECT_DOUBLE_EQ(horse.Data.UserDefPastureQualityFactor, 0.9);
-    EXPECT_EQ(horse.Data.HoursOnPasture, 10);
-    EXPECT_EQ(horse.Data.RegNo, "N-42");
-    EXPECT_EQ(horse.Breed.GlobalName, "Dølahest");
-    EXPECT_EQ(horse.Breed.BloodType, TBloodType::btColdBlood);
-    ASSERT_EQ(horse.BodyWeights.Count(), 2);
-    EXPECT_DOUBLE_EQ(horse.BodyWeights.GetWeight(0)->Weight, 515.5);
-    EXPECT_EQ(horse.BodyWeights.GetWeight(1)->Date, QDate(2024, 5, 1));
-    EXPECT_EQ(horse.MealHours, QStringList({"25200", "64800"}));
+    EXPECT_EQ(horse.HorseName(), "Gamle Ruth");
+    EXPECT_EQ(horse.HorseOwner(), "Per");
+    EXPECT_EQ(horse.HorseContactPerson(), "Pål");
+    EXPECT_EQ(horse.Data().BirthDate, QDate(2012, 5, 17));
+    EXPECT_EQ(horse.Data().MatingDate, QDate(2024, 1, 10));
+    EXPECT_FALSE(horse.Data().PartusDate.isValid());
+    EXPECT_EQ(horse.Data().Sex, TSex::seFemale);
+    EXPECT_EQ(horse.Data().AnimalCategory, TAnimalCategory::acPregnant);
+    EXPECT_EQ(horse.Data().WorkIntensity, TWorkIntensity::wiModerate);
+    EXPECT_EQ(horse.Data().YoungHorseWorkIntensity, TYoungHorseWorkIntensity::wiYoungModerateTraining);
+    EXPECT_EQ(horse.Data().YoungHorseWeightGainRate, TYoungHorseWeightGainRate::wgFast);
+    EXPECT_DOUBLE_EQ(horse.Data().UserDefWorkFactor, 0.101);
+    EXPECT_DOUBLE_EQ(horse.Data().ChestGirth, 190);
+    EXPECT_DOUBLE_EQ(horse.Data().UserDefPastureQualityFactor, 0.9);
+    EXPECT_EQ(horse.Data().HoursOnPasture, 10);
+    EXPECT_EQ(horse.Data().RegNo, "N-42");
+    EXPECT_EQ(horse.Breed().GlobalName, "Dølahest");
+    EXPECT_EQ(horse.Breed().BloodType, TBloodType::btColdBlood);
+    ASSERT_EQ(horse.BodyWeights().Count(), 2);
+    EXPECT_DOUBLE_EQ(horse.BodyWeights().GetWeight(0)->Weight, 515.5);
+    EXPECT_EQ(horse.BodyWeights().GetWeight(1)->Date, QDate(2024, 5, 1));
+    EXPECT_EQ(horse.MealHours(), QStringList({"25200", "64800"}));
     EXPECT_EQ(horse.FeedList().FeedListName(), "Voederlijst Gamle Ruth");
     EXPECT_EQ(horse.FeedList().Count(), 2);
     EXPECT_DOUBLE_EQ(horse.FeedList().GetKilo(101), 3.5);
     EXPECT_DOUBLE_EQ(horse.FeedList().GetPrice(101), 3.0);
-    EXPECT_EQ(horse.UserInfo.NextShoeing, QDate(2024, 7, 1));
-    EXPECT_EQ(horse.UserInfo.FirstRacingDate, QDate(2024, 6, 1));
-    EXPECT_EQ(horse.UserInfo.slHorseDescription, QStringList({"{\\rtf1 Stjerne}", "linje 2"}));
-    EXPECT_EQ(horse.UserInfo.slHorseDiary, QStringList({"Dagbok"}));
-    EXPECT_EQ(horse.UserInfo.slTrainingSessions, QStringList({"Trening"}));
-    EXPECT_EQ(horse.UserInfo.slVaccinations, QStringList({"Influensa"}));
-    EXPECT_EQ(horse.UserInfo.slWorming, QStringList({"kept"}));
+    EXPECT_EQ(horse.UserInfo().NextShoeing, QDate(2024, 7, 1));
+    EXPECT_EQ(horse.UserInfo().FirstRacingDate, QDate(2024, 6, 1));
+    EXPECT_EQ(horse.UserInfo().slHorseDescription, QStringList({"{\\rtf1 Stjerne}", "linje 2"}));
+    EXPECT_EQ(horse.UserInfo().slHorseDiary, QStringList({"Dagbok"}));
+    EXPECT_EQ(horse.UserInfo().slTrainingSessions, QStringList({"Trening"}));
+    EXPECT_EQ(horse.UserInfo().slVaccinations, QStringList({"Influensa"}));
+    EXPECT_EQ(horse.UserInfo().slWorming, QStringList({"kept"}));
     EXPECT_TRUE(horse.IsActiveHorse());
 }
 
@@ -391,8 +391,8 @@ TEST(HorseCopyTest, UndefinedCategoryAndWorkBecomeMaintenanceAndLightWork)
     hest.SetArbeidsIntensitet(TArbeidsIntensitet::Arbudef);
     THorse horse;
     horse.GetDataFromTHest(hest);
-    EXPECT_EQ(horse.Data.AnimalCategory, TAnimalCategory::acMaintenance);
-    EXPECT_EQ(horse.Data.WorkIntensity, TWorkIntensity::wiLigth);
+    EXPECT_EQ(horse.Data().AnimalCategory, TAnimalCategory::acMaintenance);
+    EXPECT_EQ(horse.Data().WorkIntensity, TWorkIntensity::wiLigth);
 }
 
 // ---- Calculations ------------------------------------------------------------------------------
@@ -406,9 +406,9 @@ class PastureIntakeTest : public ::testing::TestWithParam<PastureCase> {};
 TEST_P(PastureIntakeTest, MatchesTheFigureAndTheFirstModel)
 {
     THorse horse;
-    horse.Data.AnimalCategory = TAnimalCategory::acMaintenance;
-    horse.Data.HoursOnPasture = GetParam().hours;
-    horse.BodyWeights.Add(QDate(2024, 1, 1), 500);
+    horse.EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
+    horse.EditData([&](TAnimalData &data) { data.HoursOnPasture = GetParam().hours; });
+    horse.EditBodyWeights([&](TWeights &weights) { weights.Add(QDate(2024, 1, 1), 500); });
     EXPECT_NEAR(horse.PastureDMIntake(), GetParam().expected, 1e-9);
 
     THest hest;
@@ -417,7 +417,7 @@ TEST_P(PastureIntakeTest, MatchesTheFigureAndTheFirstModel)
     hest.VektListe()->Add(QDate(2024, 1, 1), 500);
     EXPECT_NEAR(horse.PastureDMIntake(), hest.DMBeiteinntak(), 1e-9);
 
-    horse.Data.AnimalCategory = TAnimalCategory::acLactating;
+    horse.EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acLactating; });
     hest.SetKategori(TDyreKategori::Lakterende);
     EXPECT_NEAR(horse.PastureDMIntake(), hest.DMBeiteinntak(), 1e-9);
 }
@@ -431,19 +431,20 @@ TEST(HorseCalcTest, DryMatterLimitsOfAYoungHorse)
     test::FixedToday fixed;
     const QDate today = fixed.today();
     THorse horse;
-    horse.Data.AnimalCategory = TAnimalCategory::acYoung;
-    horse.Data.ExpectedAdultWeight = 500;
-    horse.BodyWeights.Add(today.addDays(-10), 190);
-    horse.BodyWeights.Add(today, 200);
+    horse.EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acYoung; });
+    horse.EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = 500; });
+    horse.EditBodyWeights([&](TWeights &weights) { weights.Add(today.addDays(-10), 190); });
+    horse.EditBodyWeights([&](TWeights &weights) { weights.Add(today, 200); });
     horse.SettDagensUngdyrvekt();
     ASSERT_DOUBLE_EQ(horse.BodyWeightNow(), 200);
-    horse.Data.BirthDate = today.addDays(-300);
+    horse.EditData([&](TAnimalData &data) { data.BirthDate = today.addDays(-300); });
     EXPECT_DOUBLE_EQ(horse.MaxDMIntake(), 7);
     EXPECT_DOUBLE_EQ(horse.MinRoughageDMIntake(), 200 * 0.0146);
-    horse.Data.BirthDate = today.addDays(-400);
+    horse.EditData([&](TAnimalData &data) { data.BirthDate = today.addDays(-400); });
     EXPECT_DOUBLE_EQ(horse.MaxDMIntake(), 6);
     EXPECT_DOUBLE_EQ(horse.MinRoughageDMIntake(), 200 * 0.012);
-    horse.Data.YoungHorseWorkIntensity = TYoungHorseWorkIntensity::wiYoungLightTraining;
+    horse.EditData(
+        [&](TAnimalData &data) { data.YoungHorseWorkIntensity = TYoungHorseWorkIntensity::wiYoungLightTraining; });
     EXPECT_DOUBLE_EQ(horse.MinRoughageDMIntake(), 200 * 0.0106);
 }
 
@@ -454,24 +455,24 @@ TEST(HorseCalcTest, AHorseWithoutWeighingsHasAWeight)
     test::FixedToday fixed;
     const QDate today = fixed.today();
     THorse young;
-    young.Data.AnimalCategory = TAnimalCategory::acYoung;
-    young.Data.ExpectedAdultWeight = 500;
-    young.Data.BirthDate = today.addDays(-300);
+    young.EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acYoung; });
+    young.EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = 500; });
+    young.EditData([&](TAnimalData &data) { data.BirthDate = today.addDays(-300); });
     EXPECT_DOUBLE_EQ(young.BodyWeightNow(), young.TheoreticalBodyWeight(today));
     EXPECT_GT(young.BodyWeightNow(), 0);
-    young.DagensUngdyrVekt = TWeight(today, 200);
+    young.SetDagensUngdyrVekt(TWeight(today, 200));
     EXPECT_DOUBLE_EQ(young.BodyWeightNow(), 200);
     EXPECT_DOUBLE_EQ(young.MaxDMIntake(), 7);
-    young.Data.BirthDate = today.addDays(-400);
+    young.EditData([&](TAnimalData &data) { data.BirthDate = today.addDays(-400); });
     EXPECT_DOUBLE_EQ(young.MaxDMIntake(), 6);
 
     THorse adult;
-    adult.Data.AnimalCategory = TAnimalCategory::acMaintenance;
-    adult.Data.ExpectedAdultWeight = 550;
-    adult.Data.BirthDate = today.addDays(-3000);
+    adult.EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
+    adult.EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = 550; });
+    adult.EditData([&](TAnimalData &data) { data.BirthDate = today.addDays(-3000); });
     EXPECT_DOUBLE_EQ(adult.BodyWeightNow(), 550);
     EXPECT_DOUBLE_EQ(adult.MaxDMIntake(), 550 * 2.5 / 100);
-    adult.BodyWeights.Add(today, 530);
+    adult.EditBodyWeights([&](TWeights &weights) { weights.Add(today, 530); });
     EXPECT_DOUBLE_EQ(adult.BodyWeightNow(), 530);
 }
 
@@ -512,13 +513,13 @@ TEST(HorseCalcTest, GrowthCurveAndBirthWeight)
 {
     test::FixedToday fixed;
     THorse horse;
-    horse.Data.AnimalCategory = TAnimalCategory::acYoung;
-    horse.Data.ExpectedAdultWeight = 600;
-    horse.Data.BirthDate = fixed.today();
+    horse.EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acYoung; });
+    horse.EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = 600; });
+    horse.EditData([&](TAnimalData &data) { data.BirthDate = fixed.today(); });
     EXPECT_NEAR(horse.TheoreticalBodyWeight(fixed.today()), 0.097 * 600, 1e-9);
     EXPECT_NEAR(horse.GetBirthWeight(), 0.097 * 600, 1e-9);
     EXPECT_NEAR(horse.TheoreticalGain(fixed.today()), 6.971 * 600 / 3040, 1e-9);
-    horse.Data.AnimalCategory = TAnimalCategory::acMaintenance;
+    horse.EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
     EXPECT_DOUBLE_EQ(horse.TheoreticalGain(fixed.today()), 0);
     EXPECT_DOUBLE_EQ(horse.TheoreticalBodyWeight(fixed.today()), 0);
 }
@@ -531,30 +532,30 @@ TEST(HorseCalcTest, ChestGirthFormulasByAgeAndBloodType)
     auto cold = [](double m, double g) { return 20.85 * m + 38.4 - 0.378 * m * m + 0.598 * g; };
     auto warm = [](double m, double g) { return 16.47 * m - 122.4 - 0.321 * m * m + 1.848 * g; };
     THorse horse;
-    horse.Data.AnimalCategory = TAnimalCategory::acYoung;
-    horse.Data.ChestGirth = 150;
-    horse.Data.BodyConditionFactor = 1;
-    horse.Data.BirthDate = today.addDays(-480);  // 16 months
-    horse.Breed.BloodType = TBloodType::btColdBlood;
+    horse.EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acYoung; });
+    horse.EditData([&](TAnimalData &data) { data.ChestGirth = 150; });
+    horse.EditData([&](TAnimalData &data) { data.BodyConditionFactor = 1; });
+    horse.EditData([&](TAnimalData &data) { data.BirthDate = today.addDays(-480); });  // 16 months
+    horse.EditBreed([&](TBreed &breed) { breed.BloodType = TBloodType::btColdBlood; });
     EXPECT_NEAR(horse.CalculateBodyWeight(), (adult(150) + cold(16, 150)) / 2, 1e-9);
-    horse.Breed.BloodType = TBloodType::btFullBlood;
+    horse.EditBreed([&](TBreed &breed) { breed.BloodType = TBloodType::btFullBlood; });
     EXPECT_NEAR(horse.CalculateBodyWeight(), (adult(150) + cold(16, 150)) / 2, 1e-9);
-    horse.Data.BirthDate = today.addDays(-420);  // 14 months
+    horse.EditData([&](TAnimalData &data) { data.BirthDate = today.addDays(-420); });  // 14 months
     EXPECT_NEAR(horse.CalculateBodyWeight(), warm(14, 150), 1e-9);
 }
 
 TEST(HorseCalcTest, ChestGirthForTheWeightStaysWithinItsRange)
 {
     THorse horse;
-    horse.Data.AnimalCategory = TAnimalCategory::acMaintenance;
-    horse.Data.BodyConditionFactor = 1;
-    horse.BodyWeights.Add(QDate(2024, 1, 1), 5000);
+    horse.EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
+    horse.EditData([&](TAnimalData &data) { data.BodyConditionFactor = 1; });
+    horse.EditBodyWeights([&](TWeights &weights) { weights.Add(QDate(2024, 1, 1), 5000); });
     EXPECT_EQ(horse.CalculateChestGirth(), 358);
-    horse.BodyWeights.Add(QDate(2024, 3, 1), 500);
+    horse.EditBodyWeights([&](TWeights &weights) { weights.Add(QDate(2024, 3, 1), 500); });
     const int girth = horse.CalculateChestGirth();
-    horse.Data.ChestGirth = girth;
+    horse.EditData([&](TAnimalData &data) { data.ChestGirth = girth; });
     EXPECT_LE(horse.CalculateBodyWeight(), 500);
-    horse.Data.ChestGirth = girth + 1;
+    horse.EditData([&](TAnimalData &data) { data.ChestGirth = girth + 1; });
     EXPECT_GT(horse.CalculateBodyWeight(), 500);
 }
 
@@ -562,11 +563,11 @@ TEST(HorseCalcTest, ActiveAndOnPasture)
 {
     test::FixedToday fixed;
     THorse horse;
-    horse.Data.UserDefWorkFactor = 0.101;
+    horse.EditData([&](TAnimalData &data) { data.UserDefWorkFactor = 0.101; });
     EXPECT_TRUE(horse.IsActiveHorse());
-    horse.Data.UserDefWorkFactor = 0.1;
+    horse.EditData([&](TAnimalData &data) { data.UserDefWorkFactor = 0.1; });
     EXPECT_FALSE(horse.IsActiveHorse());
-    horse.Data.HoursOnPasture = 5;
+    horse.EditData([&](TAnimalData &data) { data.HoursOnPasture = 5; });
     EXPECT_FALSE(horse.IsOnPasture());
     EXPECT_EQ(horse.GetFirstPastureFeed(), nullptr);
 }

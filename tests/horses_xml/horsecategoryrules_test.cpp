@@ -37,29 +37,31 @@ TEST_P(HorseCategoryStepTest, TheHorseTakesWhatTheCategoryAsks)
 {
     const CategoryCase &c = GetParam();
     THorse horse(QStringLiteral("Bles"));
-    horse.Data.Sex = c.sex;
-    horse.Data.BirthDate = c.birthMonthsAgo > 0 ? today.today().addMonths(-c.birthMonthsAgo) : QDate();
-    horse.Data.UserDefWorkFactor = c.workFactor;
-    horse.Data.WorkIntensity = TWorkIntensity::wiHard;
+    horse.EditData([&](TAnimalData &data) { data.Sex = c.sex; });
+    horse.EditData([&](TAnimalData &data) {
+        data.BirthDate = c.birthMonthsAgo > 0 ? today.today().addMonths(-c.birthMonthsAgo) : QDate();
+    });
+    horse.EditData([&](TAnimalData &data) { data.UserDefWorkFactor = c.workFactor; });
+    horse.EditData([&](TAnimalData &data) { data.WorkIntensity = TWorkIntensity::wiHard; });
     const HorseCategoryStep step = ApplyHorseCategory(horse, c.category, QString(), today.today());
-    EXPECT_EQ(horse.Data.AnimalCategory, c.category);
-    EXPECT_EQ(horse.Data.Sex, c.sexAfter);
+    EXPECT_EQ(horse.Data().AnimalCategory, c.category);
+    EXPECT_EQ(horse.Data().Sex, c.sexAfter);
     EXPECT_EQ(step.sexChanged, c.sex != c.sexAfter);
-    EXPECT_DOUBLE_EQ(horse.Data.UserDefWorkFactor, c.workFactorAfter == kNoChange ? c.workFactor : c.workFactorAfter);
-    EXPECT_EQ(horse.Data.WorkIntensity, TWorkIntensity::wiHard) << "the work intensity is not the category's";
+    EXPECT_DOUBLE_EQ(horse.Data().UserDefWorkFactor, c.workFactorAfter == kNoChange ? c.workFactor : c.workFactorAfter);
+    EXPECT_EQ(horse.Data().WorkIntensity, TWorkIntensity::wiHard) << "the work intensity is not the category's";
     EXPECT_EQ(step.adultBirthDateReset, c.adultBirthDateReset);
     EXPECT_EQ(step.youngOutOfRange, c.youngOutOfRange);
     if (c.adultBirthDateReset) {
-        EXPECT_EQ(horse.Data.BirthDate, DefaultAdultBirthDate(today.today()));
+        EXPECT_EQ(horse.Data().BirthDate, DefaultAdultBirthDate(today.today()));
     }
     if (c.youngOutOfRange) {
         // The young horse starts six months old with the birth weighing of the table's weight.
-        EXPECT_EQ(horse.Data.BirthDate, DefaultYoungBirthDate(today.today()));
-        EXPECT_DOUBLE_EQ(horse.Data.ExpectedAdultWeight, DefaultAdultWeightKg);
-        ASSERT_EQ(horse.BodyWeights.Count(), 1);
-        EXPECT_EQ(horse.BodyWeights.GetWeight(0)->Date, horse.Data.BirthDate);
-        EXPECT_DOUBLE_EQ(horse.BodyWeights.GetWeight(0)->Weight, horse.GetBirthWeight());
-        ASSERT_TRUE(horse.DagensUngdyrVekt.has_value());
+        EXPECT_EQ(horse.Data().BirthDate, DefaultYoungBirthDate(today.today()));
+        EXPECT_DOUBLE_EQ(horse.Data().ExpectedAdultWeight, DefaultAdultWeightKg);
+        ASSERT_EQ(horse.BodyWeights().Count(), 1);
+        EXPECT_EQ(horse.BodyWeights().GetWeight(0)->Date, horse.Data().BirthDate);
+        EXPECT_DOUBLE_EQ(horse.BodyWeights().GetWeight(0)->Weight, horse.GetBirthWeight());
+        ASSERT_TRUE(horse.DagensUngdyrVekt().has_value());
     }
 }
 
@@ -105,9 +107,9 @@ TEST(HorseCategoryRules, TheNationalBreedTablesWeightFollowsTheChosenBreedAndThe
     // The young horse out of range takes it.
     test::FixedToday today;
     THorse horse(QStringLiteral("Veulen"));
-    horse.Data.Sex = TSex::seFemale;
+    horse.EditData([&](TAnimalData &data) { data.Sex = TSex::seFemale; });
     ApplyHorseCategory(horse, TAnimalCategory::acYoung, QStringLiteral("Pony"), today.today());
-    EXPECT_DOUBLE_EQ(horse.Data.ExpectedAdultWeight, 290);
+    EXPECT_DOUBLE_EQ(horse.Data().ExpectedAdultWeight, 290);
     nationalTables() = saved;
 }
 
@@ -115,52 +117,52 @@ TEST(HorseCategoryRules, TheYoungHorseDialogsAnswerBecomesTheBirthWeighing)
 {
     test::FixedToday today;
     THorse horse(QStringLiteral("Veulen"));
-    horse.Data.AnimalCategory = TAnimalCategory::acYoung;
-    horse.BodyWeights.Add(QDate(2020, 1, 1), 40);
-    horse.BodyWeights.Add(QDate(2024, 1, 1), 300);
+    horse.EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acYoung; });
+    horse.EditBodyWeights([&](TWeights &weights) { weights.Add(QDate(2020, 1, 1), 40); });
+    horse.EditBodyWeights([&](TWeights &weights) { weights.Add(QDate(2024, 1, 1), 300); });
     const QDate born = today.today().addMonths(-40);  // the dialog's own range, taken as it is
     TakeYoungHorseDefinition(horse, born, 620, today.today());
-    EXPECT_EQ(horse.Data.BirthDate, born);
-    EXPECT_DOUBLE_EQ(horse.Data.ExpectedAdultWeight, 620);
-    ASSERT_EQ(horse.BodyWeights.Count(), 2);
-    EXPECT_EQ(horse.BodyWeights.GetWeight(0)->Date, born);
-    EXPECT_DOUBLE_EQ(horse.BodyWeights.GetWeight(0)->Weight, horse.GetBirthWeight());
+    EXPECT_EQ(horse.Data().BirthDate, born);
+    EXPECT_DOUBLE_EQ(horse.Data().ExpectedAdultWeight, 620);
+    ASSERT_EQ(horse.BodyWeights().Count(), 2);
+    EXPECT_EQ(horse.BodyWeights().GetWeight(0)->Date, born);
+    EXPECT_DOUBLE_EQ(horse.BodyWeights().GetWeight(0)->Weight, horse.GetBirthWeight());
     // A date after today is today; no weight keeps the old one.
     TakeYoungHorseDefinition(horse, today.today().addDays(3), 0, today.today());
-    EXPECT_EQ(horse.Data.BirthDate, today.today());
-    EXPECT_DOUBLE_EQ(horse.Data.ExpectedAdultWeight, 620);
+    EXPECT_EQ(horse.Data().BirthDate, today.today());
+    EXPECT_DOUBLE_EQ(horse.Data().ExpectedAdultWeight, 620);
 }
 
 TEST(HorseCategoryRules, AYoungHorseWithoutWeighingsGetsItsBirthWeighingAndGain)
 {
     test::FixedToday today;
     THorse horse(QStringLiteral("Veulen"));
-    horse.Data.AnimalCategory = TAnimalCategory::acYoung;
-    horse.Data.BirthDate = today.today().addMonths(-8);
-    horse.Data.ExpectedAdultWeight = 0;
+    horse.EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acYoung; });
+    horse.EditData([&](TAnimalData &data) { data.BirthDate = today.today().addMonths(-8); });
+    horse.EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = 0; });
     CompleteYoungHorse(horse, today.today());
-    EXPECT_DOUBLE_EQ(horse.Data.ExpectedAdultWeight, DefaultAdultWeightKg);
-    ASSERT_EQ(horse.BodyWeights.Count(), 1);
-    EXPECT_DOUBLE_EQ(horse.BodyWeights.GetWeight(0)->Weight, horse.GetBirthWeight());
-    EXPECT_DOUBLE_EQ(horse.Data.LastWeightGain, horse.TheoreticalGain(today.today()));
-    EXPECT_GT(horse.Data.LastWeightGain, 0);
+    EXPECT_DOUBLE_EQ(horse.Data().ExpectedAdultWeight, DefaultAdultWeightKg);
+    ASSERT_EQ(horse.BodyWeights().Count(), 1);
+    EXPECT_DOUBLE_EQ(horse.BodyWeights().GetWeight(0)->Weight, horse.GetBirthWeight());
+    EXPECT_DOUBLE_EQ(horse.Data().LastWeightGain, horse.TheoreticalGain(today.today()));
+    EXPECT_GT(horse.Data().LastWeightGain, 0);
 }
 
 TEST(HorseCategoryRules, TodaysWeightOfAYoungHorseIsTodaysWeighing)
 {
     test::FixedToday today;
     THorse horse(QStringLiteral("Veulen"));
-    horse.Data.AnimalCategory = TAnimalCategory::acYoung;
-    horse.Data.BirthDate = today.today().addMonths(-8);
-    horse.Data.ExpectedAdultWeight = 500;
-    horse.BodyWeights.Add(horse.Data.BirthDate, 50);
+    horse.EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acYoung; });
+    horse.EditData([&](TAnimalData &data) { data.BirthDate = today.today().addMonths(-8); });
+    horse.EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = 500; });
+    horse.EditBodyWeights([&](TWeights &weights) { weights.Add(horse.Data().BirthDate, 50); });
     horse.SettDagensUngdyrvekt();
     EXPECT_TRUE(SetYoungWeightToday(horse, 250, today.today()));
-    ASSERT_EQ(horse.BodyWeights.Count(), 2);
+    ASSERT_EQ(horse.BodyWeights().Count(), 2);
     EXPECT_TRUE(SetYoungWeightToday(horse, 255, today.today()));
-    ASSERT_EQ(horse.BodyWeights.Count(), 2) << "today's weighing is corrected, not added again";
-    EXPECT_DOUBLE_EQ(horse.BodyWeights.GetLast()->Weight, 255);
-    EXPECT_DOUBLE_EQ(horse.DagensUngdyrVekt->Weight, 255);
+    ASSERT_EQ(horse.BodyWeights().Count(), 2) << "today's weighing is corrected, not added again";
+    EXPECT_DOUBLE_EQ(horse.BodyWeights().GetLast()->Weight, 255);
+    EXPECT_DOUBLE_EQ(horse.DagensUngdyrVekt()->Weight, 255);
     EXPECT_FALSE(SetYoungWeightToday(horse, 255, today.today()));
 }
 
@@ -168,31 +170,31 @@ TEST(HorseCategoryRules, AYoungHorsesBirthDateMovesItsBirthWeighingAndKeepsTheLa
 {
     test::FixedToday today;
     THorse horse(QStringLiteral("Veulen"));
-    horse.Data.AnimalCategory = TAnimalCategory::acYoung;
-    horse.Data.ExpectedAdultWeight = 500;
-    horse.BodyWeights.Add(QDate(2023, 1, 1), 48);
-    horse.BodyWeights.Add(QDate(2024, 1, 1), 2000);
+    horse.EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acYoung; });
+    horse.EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = 500; });
+    horse.EditBodyWeights([&](TWeights &weights) { weights.Add(QDate(2023, 1, 1), 48); });
+    horse.EditBodyWeights([&](TWeights &weights) { weights.Add(QDate(2024, 1, 1), 2000); });
     const QDate born = today.today().addMonths(-6);
     SetYoungBirthDate(horse, born, today.today());
-    EXPECT_EQ(horse.Data.BirthDate, born);
-    EXPECT_EQ(horse.BodyWeights.GetWeight(0)->Date, born);
-    EXPECT_DOUBLE_EQ(horse.BodyWeights.GetWeight(0)->Weight, 50);
-    EXPECT_EQ(horse.BodyWeights.GetLast()->Date, today.today());
-    EXPECT_LE(horse.BodyWeights.GetLast()->Weight, 500);
-    EXPECT_GE(horse.BodyWeights.GetLast()->Weight, 50);
-    EXPECT_DOUBLE_EQ(horse.Data.LastWeightGain, horse.TheoreticalGain(today.today()));
+    EXPECT_EQ(horse.Data().BirthDate, born);
+    EXPECT_EQ(horse.BodyWeights().GetWeight(0)->Date, born);
+    EXPECT_DOUBLE_EQ(horse.BodyWeights().GetWeight(0)->Weight, 50);
+    EXPECT_EQ(horse.BodyWeights().GetLast()->Date, today.today());
+    EXPECT_LE(horse.BodyWeights().GetLast()->Weight, 500);
+    EXPECT_GE(horse.BodyWeights().GetLast()->Weight, 50);
+    EXPECT_DOUBLE_EQ(horse.Data().LastWeightGain, horse.TheoreticalGain(today.today()));
 }
 
 TEST(HorseCategoryRules, TheWeightHintNamesTheChosenBreedOrSaysItIsUnknown)
 {
     THorse horse(QStringLiteral("Bles"));
-    horse.Data.Sex = TSex::seFemale;
-    horse.Data.ExpectedAdultWeight = 450;
+    horse.EditData([&](TAnimalData &data) { data.Sex = TSex::seFemale; });
+    horse.EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = 450; });
     EXPECT_EQ(HorseScreenBreedWeightHint(horse, false, 31), QStringLiteral("Bles: ") + horsetexts::RasOnbekend);
-    horse.Breed.FemaleWeight = 400;
-    horse.Breed.MaleWeight = 500;
+    horse.EditBreed([&](TBreed &breed) { breed.FemaleWeight = 400; });
+    horse.EditBreed([&](TBreed &breed) { breed.MaleWeight = 500; });
     const QString hint = HorseScreenBreedWeightHint(horse, true, 31);
-    EXPECT_TRUE(hint.startsWith(QStringLiteral("Bles: ") + horse.Breed.DisplayName(31) + QStringLiteral("- ") +
+    EXPECT_TRUE(hint.startsWith(QStringLiteral("Bles: ") + horse.Breed().DisplayName(31) + QStringLiteral("- ") +
                                 SexText(TSex::seFemale)))
         << hint.toStdString();
     EXPECT_TRUE(hint.contains(QStringLiteral("320 - 440 kg"))) << hint.toStdString();

@@ -45,9 +45,9 @@ protected:
             stable->FeedList().Add(number, std::make_unique<TFeedInfo>());
             stable->FeedList().SetPrice(number, number / 10.0);
         }
-        horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
-        horse->Data.BirthDate = today.today().addYears(-10);
-        horse->BodyWeights.Add(today.today(), 500);
+        horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
+        horse->EditData([&](TAnimalData &data) { data.BirthDate = today.today().addYears(-10); });
+        horse->EditBodyWeights([&](TWeights &weights) { weights.Add(today.today(), 500); });
         source = std::make_unique<THorseFeedingSource>(*horse);
     }
 

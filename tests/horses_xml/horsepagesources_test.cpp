@@ -76,22 +76,22 @@ TEST_F(XmlHorsePagesTest, WeighingsAreAddedAndDeletedInTheHorseEachTellingItOnce
     w->insert(0, kToday.addDays(-10), 480);  // into the empty list
     w->insert(1, kToday, 470);
     w->insert(1, kToday.addDays(-5), 475);  // between the two
-    ASSERT_EQ(m_horse->BodyWeights.Count(), 3);
-    EXPECT_EQ(m_horse->BodyWeights.GetWeight(1)->Weight, 475);
+    ASSERT_EQ(m_horse->BodyWeights().Count(), 3);
+    EXPECT_EQ(m_horse->BodyWeights().GetWeight(1)->Weight, 475);
     EXPECT_EQ(changed.count(), 3);
 
     w->setWeight(2, 470);  // the same weight: no change
     EXPECT_EQ(changed.count(), 3);
     w->setWeight(2, 472);
     w->setDate(2, kToday.addDays(-1));
-    EXPECT_EQ(m_horse->BodyWeights.GetWeight(2)->Weight, 472);
-    EXPECT_EQ(m_horse->BodyWeights.GetWeight(2)->Date, kToday.addDays(-1));
+    EXPECT_EQ(m_horse->BodyWeights().GetWeight(2)->Weight, 472);
+    EXPECT_EQ(m_horse->BodyWeights().GetWeight(2)->Date, kToday.addDays(-1));
     EXPECT_EQ(changed.count(), 5);
 
     EXPECT_FALSE(w->remove(3));
     EXPECT_FALSE(w->remove(-1));
     EXPECT_TRUE(w->remove(0));
-    EXPECT_EQ(m_horse->BodyWeights.Count(), 2);
+    EXPECT_EQ(m_horse->BodyWeights().Count(), 2);
     EXPECT_EQ(changed.count(), 6);
     // This model keeps the order the weighings were entered in.
     EXPECT_FALSE(w->canSort());
@@ -100,9 +100,9 @@ TEST_F(XmlHorsePagesTest, WeighingsAreAddedAndDeletedInTheHorseEachTellingItOnce
 
 TEST_F(XmlHorsePagesTest, TheCurveEndsOnTheLastWeighingsOwnDateWhereTheFirstModelsRunsTwoDaysOn)
 {
-    m_horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
-    m_horse->BodyWeights.Add(kToday.addDays(-30), 400);
-    m_horse->BodyWeights.Add(kToday.addDays(-2), 500);
+    m_horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
+    m_horse->EditBodyWeights([&](TWeights &weights) { weights.Add(kToday.addDays(-30), 400); });
+    m_horse->EditBodyWeights([&](TWeights &weights) { weights.Add(kToday.addDays(-2), 500); });
     const WeightChart xml = WeightChartOf(*WeighingsOf(*m_horse), kToday);
     ASSERT_TRUE(xml.shown);
     ASSERT_EQ(xml.weighings.size(), 3);
@@ -129,10 +129,10 @@ class AdultWeightOfBreedItemTest : public XmlHorsePagesTest, public ::testing::W
 
 TEST_P(AdultWeightOfBreedItemTest, AYoungHorseTakesItsOwnBreedsWeightWhateverItemIsChosen)
 {
-    m_horse->Breed.MaleWeight = 520;
-    m_horse->Breed.FemaleWeight = 480;
-    m_horse->Data.AnimalCategory = GetParam().category;
-    m_horse->Data.Sex = GetParam().sex;
+    m_horse->EditBreed([&](TBreed &breed) { breed.MaleWeight = 520; });
+    m_horse->EditBreed([&](TBreed &breed) { breed.FemaleWeight = 480; });
+    m_horse->EditData([&](TAnimalData &data) { data.AnimalCategory = GetParam().category; });
+    m_horse->EditData([&](TAnimalData &data) { data.Sex = GetParam().sex; });
     EXPECT_EQ(WeighingsOf(*m_horse)->adultWeightOfBreedItem(GetParam().item), QString::fromUtf8(GetParam().text));
 }
 
@@ -146,20 +146,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdultWeightOfBreedItemTest,
 
 TEST_F(XmlHorsePagesTest, TheChestGirthHelpWorksOnTheHorsesData)
 {
-    m_horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
-    m_horse->Data.BirthDate = QDate(2016, 5, 1);
-    m_horse->Data.BodyConditionFactor = 1.0;
-    m_horse->BodyWeights.Add(kToday, 500);
+    m_horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
+    m_horse->EditData([&](TAnimalData &data) { data.BirthDate = QDate(2016, 5, 1); });
+    m_horse->EditData([&](TAnimalData &data) { data.BodyConditionFactor = 1.0; });
+    m_horse->EditBodyWeights([&](TWeights &weights) { weights.Add(kToday, 500); });
     std::unique_ptr<WeighingsSource> w = WeighingsOf(*m_horse);
     const int cm = w->estimateChestGirth(500);
-    EXPECT_EQ(m_horse->Data.ChestGirth, cm);
+    EXPECT_EQ(m_horse->Data().ChestGirth, cm);
     EXPECT_EQ(cm, m_horse->CalculateChestGirth());
     w->setChestGirth(190);
     w->setConditionFactor(1.05);
-    EXPECT_DOUBLE_EQ(m_horse->Data.ChestGirth, 190);
+    EXPECT_DOUBLE_EQ(m_horse->Data().ChestGirth, 190);
     EXPECT_DOUBLE_EQ(w->bodyWeightFromChestGirth(), m_horse->CalculateBodyWeight());
     w->setMaintenanceFactor(0.12);
-    EXPECT_DOUBLE_EQ(m_horse->Data.UserDefMaintenanceEnergyFactor, 0.12);
+    EXPECT_DOUBLE_EQ(m_horse->Data().UserDefMaintenanceEnergyFactor, 0.12);
 }
 
 // ---- Training -------------------------------------------------------------------------------------
@@ -169,7 +169,7 @@ TEST_F(XmlHorsePagesTest, TheTrainingAmountIsTheWorkFactorAndNoProgramIsKept)
     std::unique_ptr<TrainingSource> t = TrainingOf(*m_horse);
     QSignalSpy changed(m_horse, &StreamedObject::changed);
     t->setTrainingAmount(0.5, true);
-    EXPECT_DOUBLE_EQ(m_horse->Data.UserDefWorkFactor, 0.5);
+    EXPECT_DOUBLE_EQ(m_horse->Data().UserDefWorkFactor, 0.5);
     EXPECT_DOUBLE_EQ(t->trainingAmount(), 0.5);
     EXPECT_EQ(changed.count(), 1);
     t->setTrainingAmount(0.5, true);
@@ -258,11 +258,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, LatePregnancyWarningTest,
 
 TEST_F(XmlHorsePagesTest, TheWarningFollowsTheMaresMonthOfPregnancy)
 {
-    m_horse->Data.AnimalCategory = TAnimalCategory::acPregnant;
-    m_horse->Data.MatingDate = kToday.addMonths(-8).addDays(-5);  // in her ninth month
+    m_horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acPregnant; });
+    m_horse->EditData(
+        [&](TAnimalData &data) { data.MatingDate = kToday.addMonths(-8).addDays(-5); });  // in her ninth month
     EXPECT_EQ(m_horse->PregnancyMonth(), 9);
     EXPECT_TRUE(TrainingOf(*m_horse)->pregnancyWarning().visible);
-    m_horse->Data.MatingDate = kToday.addMonths(-7).addDays(-5);
+    m_horse->EditData([&](TAnimalData &data) { data.MatingDate = kToday.addMonths(-7).addDays(-5); });
     EXPECT_FALSE(TrainingOf(*m_horse)->pregnancyWarning().visible);
 }
 
@@ -273,10 +274,10 @@ TEST_F(XmlHorsePagesTest, TheSheetTakesTheStablesMealsAndListsTheFeedsInTheLists
     feed(-7105, 0.05);
     feed(-7107, 8);
     feed(-7103, 1.5);
-    m_horse->NumberOfMeals = 3;
+    m_horse->SetNumberOfMeals(3);
     std::unique_ptr<MealSheetSource> sheet = MealSheetOf(*m_horse);
     ASSERT_TRUE(sheet->fill(false));
-    EXPECT_EQ(m_horse->NumberOfMeals, 2);
+    EXPECT_EQ(m_horse->NumberOfMeals(), 2);
     EXPECT_EQ(sheet->mealCount(), 2);
     EXPECT_EQ(sheet->mealHours(), QStringLiteral("07:00\n18:00"));
     ASSERT_EQ(sheet->feedCount(), 3);
@@ -307,9 +308,9 @@ TEST_F(XmlHorsePagesTest, AStableWithoutMealsLeavesTheSheetAsItIsOutsideTheShop)
 {
     feed(-7107, 8);
     m_stable.SetNumberOfMeals(0);
-    m_horse->NumberOfMeals = 2;
+    m_horse->SetNumberOfMeals(2);
     EXPECT_FALSE(MealSheetOf(*m_horse)->fill(false));
-    EXPECT_EQ(m_horse->NumberOfMeals, 2);
+    EXPECT_EQ(m_horse->NumberOfMeals(), 2);
     // The shop keeps the horse's own meals; a meal without a text reads as 0 and the stored
     // texts stay as they are.
     std::unique_ptr<MealSheetSource> shop = MealSheetOf(*m_horse);
@@ -326,7 +327,7 @@ TEST_F(XmlHorsePagesTest, AHorseReadBackKeepsItsSplitAndAVisitChangesNothing)
 {
     feed(-7107, 8);
     feed(-7103, 1.5);
-    m_horse->MealHours = m_stable.MealHours();
+    m_horse->SetMealHours(m_stable.MealHours());
     m_horse->FeedList().GetInfo(-7107)->Meals = {QStringLiteral(" 4.00"), QStringLiteral(" 4.00")};
     m_horse->FeedList().GetInfo(-7103)->Meals = {QStringLiteral("1,5")};
     QStringList form;
@@ -335,7 +336,7 @@ TEST_F(XmlHorsePagesTest, AHorseReadBackKeepsItsSplitAndAVisitChangesNothing)
     ASSERT_TRUE(doc.setContent(form.join(QLatin1Char('\n'))));
     auto *read = new THorse;
     read->LoadFromXMLNode(doc.documentElement());
-    EXPECT_EQ(read->NumberOfMeals, 2);
+    EXPECT_EQ(read->NumberOfMeals(), 2);
     m_stable.AddHorse(read);
 
     const int stored = read->GetCheckSumNow();
@@ -353,7 +354,7 @@ TEST_F(XmlHorsePagesTest, AHorseReadBackKeepsItsSplitAndAVisitChangesNothing)
 TEST_F(XmlHorsePagesTest, StoredMealTextsAreReadWithACommaAndTheRestIsNotYetFed)
 {
     feed(-7107, 8);
-    m_horse->NumberOfMeals = 2;
+    m_horse->SetNumberOfMeals(2);
     m_horse->FeedList().GetInfo(-7107)->Meals = {QStringLiteral("2,5"), QStringLiteral("x")};
     std::unique_ptr<MealSheetSource> sheet = MealSheetOf(*m_horse);
     ASSERT_TRUE(sheet->fill(false));

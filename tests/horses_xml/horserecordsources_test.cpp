@@ -101,7 +101,7 @@ TEST_F(HorsePageSourcesTest, ATreatmentThatDoesNotReadLeavesTheHorseAsItWas)
     };
     for (const char *xml : bad) {
         EXPECT_THROW(horse->LoadFromXMLNode(test::parseXml(QString::fromUtf8(xml))->root()), ConversionError) << xml;
-        EXPECT_EQ(horse->HorseName, QStringLiteral("Bella"));
+        EXPECT_EQ(horse->HorseName(), QStringLiteral("Bella"));
         ASSERT_EQ(horse->TreatmentList()->count(), 1);
         EXPECT_EQ(horse->TreatmentList()->GetTreatment(0)->TreatmentName(), QStringLiteral("Kolik"));
     }
@@ -156,16 +156,16 @@ TEST_F(HorsePageSourcesTest, TheInformationSourceWritesTheNotesAndTheDiaryThroug
     int changes = 0;
     QObject::connect(horse, &StreamedObject::changed, [&] { ++changes; });
     source->setMarkingsText(QStringLiteral("Bles\nvier sokken ✓"));
-    EXPECT_EQ(horse->UserInfo.slHorseDescription, QStringList({"Bles", "vier sokken ✓"}));
+    EXPECT_EQ(horse->UserInfo().slHorseDescription, QStringList({"Bles", "vier sokken ✓"}));
     EXPECT_EQ(source->markingsText(), QStringLiteral("Bles\nvier sokken ✓"));
     source->setConditionText(QStringLiteral("Goed"));
     source->setOwnerInfoText(QString());
-    EXPECT_EQ(horse->UserInfo.slHorseCondition, QStringList({"Goed"}));
-    EXPECT_TRUE(horse->UserInfo.slOwnersHorseInfo.isEmpty());
+    EXPECT_EQ(horse->UserInfo().slHorseCondition, QStringList({"Goed"}));
+    EXPECT_TRUE(horse->UserInfo().slOwnersHorseInfo.isEmpty());
     EXPECT_EQ(changes, 2);  // the empty owner note was empty already
 
     source->setDiaryRtf(QByteArray("{\\rtf1\\ansi Ontwormd\\par\r\n}"));
-    EXPECT_EQ(horse->UserInfo.slHorseDiary, QStringList({"{\\rtf1\\ansi Ontwormd\\par", "}"}));
+    EXPECT_EQ(horse->UserInfo().slHorseDiary, QStringList({"{\\rtf1\\ansi Ontwormd\\par", "}"}));
     EXPECT_EQ(source->diaryRtf(), QByteArray("{\\rtf1\\ansi Ontwormd\\par\r\n}"));
     EXPECT_EQ(changes, 3);
     // A horse without feeds has no ration lines.

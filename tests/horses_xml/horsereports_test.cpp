@@ -54,39 +54,39 @@ protected:
 
 TEST_F(HorseReportTest, StatusLinesByCategory)
 {
-    horse->Data.AnimalCategory = TAnimalCategory::acYoung;
-    horse->Data.BirthDate = QDate(2023, 5, 1);
-    horse->Data.LastWeightGain = 0.75;
-    horse->Data.ExpectedAdultWeight = 520;
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acYoung; });
+    horse->EditData([&](TAnimalData &data) { data.BirthDate = QDate(2023, 5, 1); });
+    horse->EditData([&](TAnimalData &data) { data.LastWeightGain = 0.75; });
+    horse->EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = 520; });
     EXPECT_EQ(horse->StatusInfo(), "Young Geboren 01/05/2023. Toename 0.75 kg/dag. Verwacht volwassen gewicht 520 kg");
-    horse->Data.AnimalCategory = TAnimalCategory::acLactating;
-    horse->Data.PartusDate = today.today().addDays(-40);
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acLactating; });
+    horse->EditData([&](TAnimalData &data) { data.PartusDate = today.today().addDays(-40); });
     EXPECT_EQ(horse->StatusInfo(), "Lactating, 2. maand");
-    horse->Data.AnimalCategory = TAnimalCategory::acTraining;
-    horse->Data.WorkIntensity = TWorkIntensity::wiHard;
-    horse->Data.UserDefWorkFactor = 0.7;
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acTraining; });
+    horse->EditData([&](TAnimalData &data) { data.WorkIntensity = TWorkIntensity::wiHard; });
+    horse->EditData([&](TAnimalData &data) { data.UserDefWorkFactor = 0.7; });
     EXPECT_EQ(horse->StatusInfo(), "Training. Trainingsintensiteit: Hard (1.70*Maintenance)");
     // The word is the one of the factor shown, not a stale stored intensity.
-    horse->Data.WorkIntensity = TWorkIntensity::wiLigth;
-    horse->Data.UserDefWorkFactor = 0.4;
+    horse->EditData([&](TAnimalData &data) { data.WorkIntensity = TWorkIntensity::wiLigth; });
+    horse->EditData([&](TAnimalData &data) { data.UserDefWorkFactor = 0.4; });
     EXPECT_EQ(horse->AdultTrainingInfo(), "Trainingsintensiteit: Moderate (1.40*Maintenance)");
-    horse->Data.UserDefWorkFactor = 0;
+    horse->EditData([&](TAnimalData &data) { data.UserDefWorkFactor = 0; });
     EXPECT_EQ(horse->AdultTrainingInfo(), "");
-    horse->Data.HoursOnPasture = 6;
+    horse->EditData([&](TAnimalData &data) { data.HoursOnPasture = 6; });
     EXPECT_EQ(horse->GrazingInfo(), "6 Graastijd (uren/dag)");
-    horse->Breed.GlobalName = "Fjord";
-    horse->Breed.BloodType = TBloodType::btColdBlood;
+    horse->EditBreed([&](TBreed &breed) { breed.GlobalName = "Fjord"; });
+    horse->EditBreed([&](TBreed &breed) { breed.BloodType = TBloodType::btColdBlood; });
     EXPECT_EQ(horse->BreedInfo(), "Fjord Coldblood");
 }
 
 TEST_F(HorseReportTest, DescriptionsOfAnActiveMare)
 {
-    horse->Data.AnimalCategory = TAnimalCategory::acPregnant;
-    horse->Data.Sex = TSex::seFemale;
-    horse->Data.BirthDate = QDate(2015, 3, 1);
-    horse->Data.MatingDate = QDate(2024, 2, 1);
-    horse->Data.UserDefWorkFactor = 0.101;
-    horse->BodyWeights.Add(QDate(2024, 6, 1), 512);
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acPregnant; });
+    horse->EditData([&](TAnimalData &data) { data.Sex = TSex::seFemale; });
+    horse->EditData([&](TAnimalData &data) { data.BirthDate = QDate(2015, 3, 1); });
+    horse->EditData([&](TAnimalData &data) { data.MatingDate = QDate(2024, 2, 1); });
+    horse->EditData([&](TAnimalData &data) { data.UserDefWorkFactor = 0.101; });
+    horse->EditBodyWeights([&](TWeights &weights) { weights.Add(QDate(2024, 6, 1), 512); });
     QStringList lines;
     horse->GetHorseDescriptions(lines, false);
     EXPECT_TRUE(lines.first().startsWith("Gegevens over \"Bella\" - "));
@@ -103,8 +103,8 @@ TEST_F(HorseReportTest, DescriptionsOfAnActiveMare)
 TEST_F(HorseReportTest, MealChartOfTwoFeedsAndThreeMeals)
 {
     CollectionScope feeds{{11, TFeedType::hay}, {12, TFeedType::vitminmix}, {13, TFeedType::pasture}};
-    horse->NumberOfMeals = 3;
-    horse->MealHours = {"28800", "0", "64800"};
+    horse->SetNumberOfMeals(3);
+    horse->SetMealHours({"28800", "0", "64800"});
     auto hay = std::make_unique<TFeedInfo>(6, 1);
     hay->Meals = {"2", "0", "4"};
     auto minerals = std::make_unique<TFeedInfo>(0.05, 10);
@@ -128,7 +128,7 @@ TEST_F(HorseReportTest, MealChartOfTwoFeedsAndThreeMeals)
 
     QImage chart(800, 600, QImage::Format_RGB32);
     EXPECT_TRUE(horse->DrawMealchart(chart));
-    horse->NumberOfMeals = 0;
+    horse->SetNumberOfMeals(0);
     EXPECT_FALSE(horse->DrawMealchart(chart));
 
     const Result<QString> written = horse->LagFortavleAsHtmlFil();
@@ -143,12 +143,12 @@ TEST_F(HorseReportTest, RationInShortNamesNoYearOfBirthWhenTheDateIsUnknown)
     CollectionScope feeds{{11, TFeedType::hay}};
     horse->FeedList().Add(11, std::make_unique<TFeedInfo>(6, 1));
     for (const QDate &unknown : {QDate(), DelphiToDate(0)}) {
-        horse->Data.BirthDate = unknown;
-        horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
+        horse->EditData([&](TAnimalData &data) { data.BirthDate = unknown; });
+        horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
         QString page = horse->RationSimpleAsHTML();
         EXPECT_TRUE(page.contains("<h5>Maintenance. </h5>")) << page.toStdString();
-        horse->Data.AnimalCategory = TAnimalCategory::acPregnant;
-        horse->Data.MatingDate = QDate(2026, 5, 1);
+        horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acPregnant; });
+        horse->EditData([&](TAnimalData &data) { data.MatingDate = QDate(2026, 5, 1); });
         page = horse->RationSimpleAsHTML();
         EXPECT_FALSE(page.contains("1899")) << page.toStdString();
         EXPECT_FALSE(page.contains("Geboren")) << page.toStdString();
@@ -159,9 +159,9 @@ TEST_F(HorseReportTest, RationInShortNamesNoYearOfBirthWhenTheDateIsUnknown)
 TEST_F(HorseReportTest, RationInShortShowsGramsForMinerals)
 {
     CollectionScope feeds{{11, TFeedType::hay}, {12, TFeedType::vitminmix}};
-    horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
-    horse->Data.BirthDate = QDate(2010, 1, 1);
-    horse->HorseName = "Bella <&>";
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
+    horse->EditData([&](TAnimalData &data) { data.BirthDate = QDate(2010, 1, 1); });
+    horse->SetHorseName("Bella <&>");
     horse->FeedList().Add(11, std::make_unique<TFeedInfo>(6.25, 1));
     horse->FeedList().Add(12, std::make_unique<TFeedInfo>(0.08, 10));
     const QString page = horse->RationSimpleAsHTML();
@@ -175,8 +175,8 @@ TEST_F(HorseReportTest, RationInShortShowsGramsForMinerals)
 
 TEST_F(HorseReportTest, WeightPageListsTheWeighingsAndNamesItsPicture)
 {
-    horse->BodyWeights.Add(QDate(2024, 1, 2), 498.6);
-    horse->BodyWeights.Add(QDate(2024, 3, 4), 505);
+    horse->EditBodyWeights([&](TWeights &weights) { weights.Add(QDate(2024, 1, 2), 498.6); });
+    horse->EditBodyWeights([&](TWeights &weights) { weights.Add(QDate(2024, 3, 4), 505); });
     const QString page = horse->WeightDevelopmentGraphicAsHTML();
     EXPECT_TRUE(page.contains("<td align=\"center\">02/01/2024</td>"));
     EXPECT_TRUE(page.contains("<td align=\"center\">   499</td>"));
@@ -211,8 +211,8 @@ TEST_F(HorseReportTest, SyncToStableMealHoursResetsTheFeedsMeals)
     info->Meals = {"1", "2"};
     horse->FeedList().Add(5, std::move(info));
     horse->SyncToStableMealHours();
-    EXPECT_EQ(horse->NumberOfMeals, 3);
-    EXPECT_EQ(horse->MealHours, stable->MealHours());
+    EXPECT_EQ(horse->NumberOfMeals(), 3);
+    EXPECT_EQ(horse->MealHours(), stable->MealHours());
     EXPECT_EQ(horse->FeedList().GetInfo(5)->Meals, QStringList({"0", "0", "0"}));
     EXPECT_DOUBLE_EQ(horse->FeedList().GetInfo(5)->NotYetFed, 4.5);
 }

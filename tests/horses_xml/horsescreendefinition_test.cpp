@@ -34,12 +34,12 @@ TEST_P(XmlReproductionTest, DatesOutOfRangeBecomeTodayAndTheBoxShowsWhatCounts)
 {
     const ReproductionCase &c = GetParam();
     THorse horse("Bella");
-    horse.Data.AnimalCategory = c.category;
-    horse.Data.MatingDate = day(c.mating);
-    horse.Data.PartusDate = day(c.foaling);
+    horse.EditData([&](TAnimalData &data) { data.AnimalCategory = c.category; });
+    horse.EditData([&](TAnimalData &data) { data.MatingDate = day(c.mating); });
+    horse.EditData([&](TAnimalData &data) { data.PartusDate = day(c.foaling); });
     const ReproductionView v = ApplyReproductionData(horse, kToday);
-    EXPECT_EQ(horse.Data.MatingDate, day(c.matingAfter));
-    EXPECT_EQ(horse.Data.PartusDate, day(c.foalingAfter));
+    EXPECT_EQ(horse.Data().MatingDate, day(c.matingAfter));
+    EXPECT_EQ(horse.Data().PartusDate, day(c.foalingAfter));
     EXPECT_TRUE(v.visible);
     EXPECT_EQ(v.mating, c.showsMating);
     EXPECT_EQ(v.foaling, c.showsFoaling);
@@ -75,12 +75,12 @@ class XmlNewMatingTest : public ::testing::TestWithParam<NewMatingCase> {};
 TEST_P(XmlNewMatingTest, AMatingThatDoesNotCountAfterFoalingBecomesToday)
 {
     THorse horse("Bella");
-    horse.Data.AnimalCategory = TAnimalCategory::acLactating;
-    horse.Data.PartusDate = day(GetParam().foaling);
-    horse.Data.MatingDate = day(GetParam().mating);
+    horse.EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acLactating; });
+    horse.EditData([&](TAnimalData &data) { data.PartusDate = day(GetParam().foaling); });
+    horse.EditData([&](TAnimalData &data) { data.MatingDate = day(GetParam().mating); });
     QSignalSpy changed(&horse, &StreamedObject::changed);
     RegisterNewMating(horse, kToday);
-    EXPECT_EQ(horse.Data.MatingDate, day(GetParam().after));
+    EXPECT_EQ(horse.Data().MatingDate, day(GetParam().after));
     EXPECT_EQ(changed.count(), day(GetParam().mating) == day(GetParam().after) ? 0 : 1);
 }
 
@@ -93,12 +93,12 @@ INSTANTIATE_TEST_SUITE_P(Table, XmlNewMatingTest,
 TEST(XmlLactatingMatingTest, AMatingTooSoonAfterFoalingIsDropped)
 {
     THorse horse("Bella");
-    horse.Data.AnimalCategory = TAnimalCategory::acLactating;
-    horse.Data.PartusDate = QDate(2024, 5, 1);
+    horse.EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acLactating; });
+    horse.EditData([&](TAnimalData &data) { data.PartusDate = QDate(2024, 5, 1); });
     EXPECT_TRUE(SetLactatingMatingDate(horse, QDate(2024, 5, 11)));
-    EXPECT_EQ(horse.Data.MatingDate, QDate(2024, 5, 11));
+    EXPECT_EQ(horse.Data().MatingDate, QDate(2024, 5, 11));
     EXPECT_FALSE(SetLactatingMatingDate(horse, QDate(2024, 5, 10)));
-    EXPECT_FALSE(horse.Data.MatingDate.isValid());
+    EXPECT_FALSE(horse.Data().MatingDate.isValid());
 }
 
 // ---- Breeds ---------------------------------------------------------------------------------------
@@ -136,11 +136,11 @@ TEST_P(ChosenPictureTest, TheFoldersOfTheChosenFileDecideTheSource)
     const QString images = QDir::tempPath() + QStringLiteral("/Images/");
     const QString file = QString::fromLatin1(GetParam().file).replace(QLatin1Char('@'), images);
     THorse horse("Bella");
-    horse.Data.ImageFileName = QStringLiteral("/old/own.jpg");
-    horse.Data.HorseImageSource = THorseImageSource::hiUserHorse;
+    horse.EditData([&](TAnimalData &data) { data.ImageFileName = QStringLiteral("/old/own.jpg"); });
+    horse.EditData([&](TAnimalData &data) { data.HorseImageSource = THorseImageSource::hiUserHorse; });
     TakeChosenHorsePicture(horse, file, images);
-    EXPECT_EQ(horse.Data.HorseImageSource, GetParam().source);
-    EXPECT_EQ(horse.Data.ImageFileName, GetParam().kept ? file : QString());
+    EXPECT_EQ(horse.Data().HorseImageSource, GetParam().source);
+    EXPECT_EQ(horse.Data().ImageFileName, GetParam().kept ? file : QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ChosenPictureTest,

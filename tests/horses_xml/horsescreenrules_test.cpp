@@ -96,7 +96,7 @@ TEST_F(HorseScreenRulesTest, RowsFollowTheListsSortedOrderNotTheKeysOrTheAddingO
 TEST_F(HorseScreenRulesTest, PagesFollowTheHorsesFeedsAndCategory)
 {
     CollectionScope feeds{{1, TFeedType::hay}};
-    horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
     HorseScreenTabs v = HorseScreenTabsFor(*horse);
     EXPECT_TRUE(v.tabs.FeedsAndfeeding);
     EXPECT_FALSE(v.tabs.AllocateFeed);
@@ -104,7 +104,7 @@ TEST_F(HorseScreenRulesTest, PagesFollowTheHorsesFeedsAndCategory)
     EXPECT_FALSE(v.tabs.Trening);
 
     horse->FeedList().Add(1, std::make_unique<TFeedInfo>(0, 0));
-    horse->Data.AnimalCategory = TAnimalCategory::acPregnant;
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acPregnant; });
     v = HorseScreenTabsFor(*horse);
     EXPECT_TRUE(v.tabs.AllocateFeed);
     EXPECT_FALSE(v.tabs.Forplan);
@@ -122,7 +122,7 @@ TEST_F(HorseScreenRulesTest, PagesFollowTheHorsesFeedsAndCategory)
     EXPECT_FALSE(HorseScreenTabsFor(*horse).tabs.MealSheet);
     horse->FeedList().GetInfo(1)->SetKilo(7);
 
-    horse->Nyopprettet = true;
+    horse->SetNyopprettet(true);
     v = HorseScreenTabsFor(*horse);
     EXPECT_FALSE(v.tabs.FeedsAndfeeding);
     EXPECT_FALSE(v.tabs.Requirements);
@@ -144,10 +144,10 @@ TEST_P(PastureAdjustmentTest, TheGrassFillsWhatTheOtherFeedsLeaveOfTheMaximumInt
     EnsureGlobalFeedCollection().GetFeed(1)->SetDryMatter(20);
     EnsureGlobalFeedCollection().GetFeed(2)->SetDryMatter(88);
     EnsureGlobalFeedCollection().GetFeed(3)->SetDryMatter(88);
-    horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
-    horse->Data.BirthDate = today.today().addYears(-10);
-    horse->Data.HoursOnPasture = GetParam().hours;
-    horse->BodyWeights.Add(today.today(), 500);
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
+    horse->EditData([&](TAnimalData &data) { data.BirthDate = today.today().addYears(-10); });
+    horse->EditData([&](TAnimalData &data) { data.HoursOnPasture = GetParam().hours; });
+    horse->EditBodyWeights([&](TWeights &weights) { weights.Add(today.today(), 500); });
     horse->FeedList().Add(1, std::make_unique<TFeedInfo>(3, 0));
     horse->FeedList().Add(2, std::make_unique<TFeedInfo>(GetParam().hayKilo, 0));
     horse->FeedList().Add(3, std::make_unique<TFeedInfo>(2, 0));

@@ -63,7 +63,7 @@ TEST(HorseCollectionTest, RemovingAnAbsentKeyChangesNothingAndRemovalKeepsTheHor
     collection.RemoveHorse(key);
     EXPECT_EQ(collection.Count(), 0);
     EXPECT_EQ(removed.count(), 1);
-    EXPECT_EQ(horse->HorseName, "Solo");
+    EXPECT_EQ(horse->HorseName(), "Solo");
     EXPECT_EQ(collection.GetHorse(key), nullptr);
     EXPECT_EQ(collection.GetHorseName(key), "");
 }
@@ -97,7 +97,7 @@ TEST(HorseCollectionTest, WritesAndReadsItsHorses)
 
     THorseCollection collection;
     THorse a("A"), b("B");
-    a.HorseOwner = "Eier A";
+    a.SetHorseOwner("Eier A");
     collection.AddHorse(&a);
     collection.AddHorse(&b);
     lines.clear();
@@ -105,7 +105,7 @@ TEST(HorseCollectionTest, WritesAndReadsItsHorses)
     THorseCollection read;
     read.LoadFromXMLNode(test::parseXml(lines)->root());
     ASSERT_EQ(read.Count(), 2);
-    EXPECT_EQ(read.GetHorse(QStringLiteral("A"))->HorseOwner, "Eier A");
+    EXPECT_EQ(read.GetHorse(QStringLiteral("A"))->HorseOwner(), "Eier A");
     EXPECT_NE(read.GetHorse(QStringLiteral("A")), &a);
     EXPECT_EQ(read.GetHorse(QStringLiteral("A"))->parent(), &read);
     collection.Clear();
@@ -231,7 +231,7 @@ TEST(StableTest, ReadsAHandWrittenFileWithItsHorsesAndStoredFeedValues)
     EXPECT_EQ(stable->FeedList().OwnerStable, stable.get());
     EXPECT_EQ(stable->GetHorseList(), QStringList({"Blakken", "Svarten"}));
     for (const QString &name : stable->GetHorseList()) {
-        EXPECT_EQ(stable->GetHorse(name)->OwnerStablePtr, stable.get());
+        EXPECT_EQ(stable->GetHorse(name)->OwnerStablePtr(), stable.get());
         EXPECT_EQ(stable->GetHorse(name)->parent(), stable.get());
     }
     EXPECT_EQ(stable->StartChecksum(), stable->GetCheckSumNow());
@@ -246,7 +246,7 @@ TEST(StableTest, SavedStableReadsBackTheSame)
     stable.SetStableDiary({"{\\rtf1 a}", "b"});
     stable.FeedList().Add(7, std::make_unique<TFeedInfo>(1.5, 2.5));
     auto *horse = new THorse("Blakken");
-    horse->BodyWeights.Add(QDate(2024, 1, 1), 499.6);
+    horse->EditBodyWeights([&](TWeights &weights) { weights.Add(QDate(2024, 1, 1), 499.6); });
     stable.AddHorse(horse);
     const QString file = test::testRoot() + "/sor.xml";
     ASSERT_TRUE(stable.Savetofile(file));
@@ -281,12 +281,12 @@ TEST_P(StableTextsSurviveTest, EveryFieldReadsBackAsWrittenAndTheFileReads)
     stable.SetStableOwner(c.typed);
     stable.SetStableDiary({c.typed, QStringLiteral("b")});
     auto *horse = new THorse(c.typed);
-    horse->HorseOwner = c.typed;
-    horse->HorseContactPerson = c.typed;
-    horse->Data.FathersName = c.typed;
-    horse->Breed.GlobalName = c.typed;
-    horse->Breed.SetAliasName(31, c.typed);
-    horse->UserInfo.slHorseDiary = {c.typed};
+    horse->SetHorseOwner(c.typed);
+    horse->SetHorseContactPerson(c.typed);
+    horse->EditData([&](TAnimalData &data) { data.FathersName = c.typed; });
+    horse->EditBreed([&](TBreed &breed) { breed.GlobalName = c.typed; });
+    horse->EditBreed([&](TBreed &breed) { breed.SetAliasName(31, c.typed); });
+    horse->EditUserInfo([&](THorseUserInfo &info) { info.slHorseDiary = {c.typed}; });
     stable.AddHorse(horse);
     const QString file = test::testRoot() + QStringLiteral("/texts_%1.xml").arg(QLatin1String(c.what));
     ASSERT_TRUE(stable.Savetofile(file));
@@ -297,13 +297,13 @@ TEST_P(StableTextsSurviveTest, EveryFieldReadsBackAsWrittenAndTheFileReads)
     EXPECT_EQ(read->StableDiary(), QStringList({c.read, QStringLiteral("b")}));
     ASSERT_EQ(read->Horses().Count(), 1);
     const THorse *back = read->Horses().HorsesInOrder().first();
-    EXPECT_EQ(back->HorseName, c.read);
-    EXPECT_EQ(back->HorseOwner, c.read);
-    EXPECT_EQ(back->HorseContactPerson, c.read);
-    EXPECT_EQ(back->Data.FathersName, c.read);
-    EXPECT_EQ(back->Breed.GlobalName, c.read);
-    EXPECT_EQ(back->Breed.DisplayName(31), c.read);
-    EXPECT_EQ(back->UserInfo.slHorseDiary, QStringList{c.read});
+    EXPECT_EQ(back->HorseName(), c.read);
+    EXPECT_EQ(back->HorseOwner(), c.read);
+    EXPECT_EQ(back->HorseContactPerson(), c.read);
+    EXPECT_EQ(back->Data().FathersName, c.read);
+    EXPECT_EQ(back->Breed().GlobalName, c.read);
+    EXPECT_EQ(back->Breed().DisplayName(31), c.read);
+    EXPECT_EQ(back->UserInfo().slHorseDiary, QStringList{c.read});
     // What was read is written to the same bytes again.
     EXPECT_EQ(read->StableAsXMLString(), (*ReadStableFile(file))->StableAsXMLString());
     EXPECT_TRUE(messages.records.empty());
@@ -358,7 +358,7 @@ TEST(StableTest, AnUnchangedStableIsWrittenToTheSameBytes)
         const auto &read = *result;
         QStringList order;
         for (const THorse *horse : read->Horses().HorsesInOrder())
-            order << horse->HorseName;
+            order << horse->HorseName();
         EXPECT_EQ(order, names);
         EXPECT_EQ(read->GetCheckSumNow(), stable.GetCheckSumNow());
         ASSERT_TRUE(read->Savetofile(file));
@@ -394,7 +394,7 @@ TEST(StableTest, LoadFromFileReplacesTheContentOnlyWhenTheFileReads)
     EXPECT_EQ(stable.StableName(), "Nordstall");
     EXPECT_FALSE(stable.HasHorse("Old"));
     EXPECT_EQ(stable.AntallHester(), 2);
-    EXPECT_EQ(stable.GetHorse("Svarten")->OwnerStablePtr, &stable);
+    EXPECT_EQ(stable.GetHorse("Svarten")->OwnerStablePtr(), &stable);
     EXPECT_EQ(stable.FeedList().OwnerStable, &stable);
     EXPECT_EQ(changed.count(), 1);
 }
@@ -422,7 +422,7 @@ TEST(StableTest, ChecksumCoversNameOwnerDiaryAndHorses)
     stable.AddHorse(new THorse("H"));
     EXPECT_NE(stable.GetCheckSumNow(), withOwner);
     const int withHorse = stable.GetCheckSumNow();
-    stable.GetHorse("H")->BodyWeights.Add(QDate(2024, 1, 1), 400);
+    stable.GetHorse("H")->EditBodyWeights([&](TWeights &weights) { weights.Add(QDate(2024, 1, 1), 400); });
     EXPECT_NE(stable.GetCheckSumNow(), withHorse);
 }
 
@@ -479,9 +479,9 @@ TEST_F(StableSaveTest, SavesIntoItsFolderAndTakesTheChecksum)
     EXPECT_EQ(horse->HorseDirectory(), saveFolder + "Stall A/horses/Blakken/");
     EXPECT_TRUE(QDir(saveFolder + "Stall A/horses/Blakken").exists());
     EXPECT_EQ(horse->PathHorseInfoFileName(0), saveFolder + "Stall A/horses/Blakken/00Journaal_Blakken.rtf");
-    horse->HorseOwner = "Changed";
+    horse->SetHorseOwner("Changed");
     EXPECT_TRUE(horse->LagreHest());
-    EXPECT_TRUE((*ReadStableFile(saveFolder + "Stall A/Stall A.xml"))->GetHorse("Blakken")->HorseOwner == "Changed");
+    EXPECT_TRUE((*ReadStableFile(saveFolder + "Stall A/Stall A.xml"))->GetHorse("Blakken")->HorseOwner() == "Changed");
 }
 
 // The feed list's save writes the list and the horses given, over what the file holds; the
@@ -505,7 +505,7 @@ TEST_F(StableSaveTest, TheFeedListsSaveWritesTheListAndTheGivenHorsesOnly)
     EXPECT_EQ(HorsesWithNothingUnsaved(stable), (QList<const THorse *>{blakken, storm}));
 
     stable.SetStableOwner("Niet opgeslagen");
-    storm->HorseOwner = "Niet opgeslagen";
+    storm->SetHorseOwner("Niet opgeslagen");
     EXPECT_FALSE(stable.HorseStored(*storm));
     EXPECT_EQ(HorsesWithNothingUnsaved(stable), QList<const THorse *>{blakken});
     stable.FeedList().SetPrice(-907, 0.31);
@@ -518,7 +518,7 @@ TEST_F(StableSaveTest, TheFeedListsSaveWritesTheListAndTheGivenHorsesOnly)
     EXPECT_DOUBLE_EQ(stored->FeedList().GetPrice(-907), 0.31);
     EXPECT_TRUE(stored->GetHorse("Blakken")->FeedList().HasFeed(-907));
     EXPECT_TRUE(stored->StableOwner().isEmpty());
-    EXPECT_TRUE(stored->GetHorse("Storm")->HorseOwner.isEmpty());
+    EXPECT_TRUE(stored->GetHorse("Storm")->HorseOwner().isEmpty());
     EXPECT_FALSE(stored->GetHorse("Storm")->FeedList().HasFeed(-907));
     EXPECT_NE(stable.StartChecksum(), stable.GetCheckSumNow()) << "the stable still holds unsaved edits";
     EXPECT_TRUE(stable.HorseStored(*blakken));
@@ -588,7 +588,7 @@ TEST(StableCopyTest, CopiesAStableOfTheFirstModelWithItsHorses)
     ASSERT_EQ(copy->AntallHester(), 1);
     const THorse *horse = copy->GetHorse("Ruth");
     ASSERT_NE(horse, nullptr);
-    EXPECT_EQ(horse->OwnerStablePtr, copy.get());
+    EXPECT_EQ(horse->OwnerStablePtr(), copy.get());
     EXPECT_DOUBLE_EQ(horse->LastBodyWeight(), 512.5);
     EXPECT_EQ(copy->StartChecksum(), copy->GetCheckSumNow());
 }
@@ -639,7 +639,7 @@ TEST(StableImportTest, ImportsAStableFileIntoTheTree)
     EXPECT_EQ(tree.nodes[2]->text, "Blakken");
     EXPECT_EQ(tree.nodes[3]->text, "Svarten");
     EXPECT_EQ(stable->StableOwnerNode(), tree.nodes[0].get());
-    EXPECT_EQ(stable->GetHorse("Svarten")->HorseOwnerNode, tree.nodes[3].get());
+    EXPECT_EQ(stable->GetHorse("Svarten")->HorseOwnerNode(), tree.nodes[3].get());
     EXPECT_EQ(stable->FeedList().FeedListOwnerNode, static_cast<ForListeTreeNode *>(tree.nodes[1].get()));
     // What the user is told is the caller's.
     EXPECT_TRUE(messages.records.empty());
@@ -712,9 +712,9 @@ TEST(StableRobustnessTest, DamagedFilesAreRefusedWithAReason)
     TStable full("Full <&>");
     full.SetStableOwner("Owner");
     auto *horse = new THorse("H");
-    horse->Breed = TBreed::CreateTest();
-    horse->Data = TAnimalData::CreateTest();
-    horse->BodyWeights = TWeights::CreateTest();
+    horse->SetBreed(TBreed::CreateTest());
+    horse->SetData(TAnimalData::CreateTest());
+    horse->SetBodyWeights(TWeights::CreateTest());
     horse->FeedList().Add(4, std::make_unique<TFeedInfo>(1, 2));
     full.AddHorse(horse);
     const QString text = full.StableAsXMLString();
@@ -744,7 +744,7 @@ TEST(StableRobustnessTest, DamagedFilesAreRefusedWithAReason)
         if (targets.at(i) == "<Girth>") {
             // A number that does not read counts as 0, as in every reader of the program.
             ASSERT_TRUE(read);
-            EXPECT_DOUBLE_EQ((*read)->GetHorse("H")->Data.ChestGirth, 0);
+            EXPECT_DOUBLE_EQ((*read)->GetHorse("H")->Data().ChestGirth, 0);
         } else {
             EXPECT_FALSE(read) << damages.at(i).toStdString();
             EXPECT_TRUE(read.error().startsWith("Error in " + path)) << read.error().toStdString();

@@ -73,8 +73,8 @@ TEST(XmlStableMealTimesCopyTest, EveryHorseTakesTheTimesAndTheCountOnce)
     EXPECT_FALSE(meals.horseWindowOpen()) << "no window opening in a core test";
     meals.copyToHorses();
     for (const THorse *horse : {a, b}) {
-        EXPECT_EQ(horse->NumberOfMeals, 2);
-        EXPECT_EQ(horse->MealHours, (QStringList{"0", "3600"}));
+        EXPECT_EQ(horse->NumberOfMeals(), 2);
+        EXPECT_EQ(horse->MealHours(), (QStringList{"0", "3600"}));
     }
     EXPECT_EQ(changedA.count(), 1);
     meals.copyToHorses();
@@ -121,8 +121,8 @@ TEST_F(StableRestoreTest, NoTakesBackEverythingTheStableStoresButItsHorses)
     const QString file = StableFilePath(stable);
     const int stored = stable.GetCheckSumNow();
     const int entries = stable.FeedList().Count();
-    const QStringList storedMeals = horse->MealHours;
-    const int storedCount = horse->NumberOfMeals;
+    const QStringList storedMeals = horse->MealHours();
+    const int storedCount = horse->NumberOfMeals();
 
     stable.SetStableName(QStringLiteral("Akker"));
     stable.SetStableOwner(QStringLiteral("Bert"));
@@ -130,7 +130,7 @@ TEST_F(StableRestoreTest, NoTakesBackEverythingTheStableStoresButItsHorses)
     stable.SetIsModelHorseStable(true);
     XmlStableMealTimes(stable).setCount(2);
     XmlStableMealTimes(stable).copyToHorses();
-    horse->HorseOwner = QStringLiteral("Kees");
+    horse->SetHorseOwner(QStringLiteral("Kees"));
     stable.FeedList().Clear();
     QSignalSpy changed(&stable, &StreamedObject::changed);
 
@@ -147,10 +147,10 @@ TEST_F(StableRestoreTest, NoTakesBackEverythingTheStableStoresButItsHorses)
     EXPECT_DOUBLE_EQ(stable.FeedList().GetKilo(-1), 2.5);
     EXPECT_DOUBLE_EQ(stable.FeedList().GetPrice(-1), 0.4);
     EXPECT_EQ(stable.GetHorse(QStringLiteral("Appel")), horse) << "the horses stay the same objects";
-    EXPECT_EQ(horse->MealHours, storedMeals);
-    EXPECT_EQ(horse->NumberOfMeals, storedCount);
-    EXPECT_EQ(horse->HorseOwner, QStringLiteral("Kees")) << "the horse's own values are its window's";
-    horse->HorseOwner.clear();
+    EXPECT_EQ(horse->MealHours(), storedMeals);
+    EXPECT_EQ(horse->NumberOfMeals(), storedCount);
+    EXPECT_EQ(horse->HorseOwner(), QStringLiteral("Kees")) << "the horse's own values are its window's";
+    horse->SetHorseOwner(QString());
     EXPECT_EQ(stable.GetCheckSumNow(), stored);
     EXPECT_TRUE(messages.records.empty());
 }

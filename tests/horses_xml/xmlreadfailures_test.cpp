@@ -84,7 +84,7 @@ std::unique_ptr<TStable> goodStable()
     auto stable = std::make_unique<TStable>(QStringLiteral("Noord"));
     stable->SetStableOwner(QStringLiteral("Eigenaar"));
     auto *horse = new THorse(QStringLiteral("Blakken"));
-    horse->Data = TAnimalData::CreateTest();
+    horse->SetData(TAnimalData::CreateTest());
     stable->AddHorse(horse);
     return stable;
 }
@@ -115,11 +115,11 @@ TEST_P(XmlReadFailures, HorseKeepsWhatItHeld)
     const QByteArray before = GetParam().apply ? test::readFileBytes(file) : QByteArray();
 
     THorse kept(QStringLiteral("Vos"));
-    kept.HorseOwner = QStringLiteral("Was hier");
+    kept.SetHorseOwner(QStringLiteral("Was hier"));
     const int held = kept.GetCheckSumNow();
     expectRefused(kept.LoadFromFile(file), file, before);
     EXPECT_EQ(kept.GetCheckSumNow(), held);
-    EXPECT_EQ(kept.HorseName, QStringLiteral("Vos"));
+    EXPECT_EQ(kept.HorseName(), QStringLiteral("Vos"));
 
     const Result<std::unique_ptr<THorse>> read = ReadHorseFile(file);
     expectRefused(read.outcome(), file, before);

@@ -141,7 +141,7 @@ TEST_F(PreferencesCommands, ASettingChangeConvertsAndSavesEveryListButTheGuarant
     horse->SetFodselsdato(clock().today().addYears(-8));
     horse->VektListe()->Add(clock().today(), 500.0);
     horse->Beregnbehov();
-    const double energyBefore = horse->Behov->GetAnalyse(0);
+    const double energyBefore = horse->Behov()->GetAnalyse(0);
     ASSERT_GT(energyBefore, 0.0);
     TForListe *kept = reg.AddGlobalFeedlist(std::move(guaranty));
 
@@ -164,8 +164,8 @@ TEST_F(PreferencesCommands, ASettingChangeConvertsAndSavesEveryListButTheGuarant
     THest *storm = oost->Hester().first();
     const double expected =
         GlobalEPObject()->TranslateEnergy(energyBefore, before.EnergiBasis, before.EnergiEnhet, before.EnergiFaktor);
-    EXPECT_NE(storm->Beregnet().Behov->GetAnalyse(0), energyBefore);
-    EXPECT_NEAR(storm->Beregnet().Behov->GetAnalyse(0), expected, expected * 0.01);
+    EXPECT_NE(storm->Beregnet().Behov()->GetAnalyse(0), energyBefore);
+    EXPECT_NEAR(storm->Beregnet().Behov()->GetAnalyse(0), expected, expected * 0.01);
     EXPECT_EQ(kept->EnergiRecord().EnergiEnhet, before.EnergiEnhet);
     // Saved: the stable file carries the new setting.
     EXPECT_EQ(*GetEPStringFromForlisteFile(SaveFolder::active().stableFile(QStringLiteral("Oost"))),

@@ -613,7 +613,7 @@ TEST_F(StartLoadingTest, ModelHorsesCreatedTwiceGetNumberedNamesAndSurviveAResta
     for (THest *horse : model->Hester()) {
         horse->Beregnbehov();
         horse->Beregnresultat();
-        EXPECT_GT(horse->Behov->GetAnalyse(0), 0) << horse->Navn().toStdString();
+        EXPECT_GT(horse->Behov()->GetAnalyse(0), 0) << horse->Navn().toStdString();
     }
     GlobalBehovsListe().clear();
 

@@ -101,8 +101,8 @@ TEST_F(XmlStableInTreeTest, AnImportedStableIsATopNodeWithItsFeedListAndHorsesIn
     EXPECT_NE(stable->FeedList().FeedListOwnerNode, nullptr);
     THorse *appel = stable->GetHorse(QStringLiteral("Appel"));
     ASSERT_NE(appel, nullptr);
-    EXPECT_NE(appel->HorseOwnerNode, nullptr);
-    EXPECT_EQ(appel->OwnerStablePtr, stable);
+    EXPECT_NE(appel->HorseOwnerNode(), nullptr);
+    EXPECT_EQ(appel->OwnerStablePtr(), stable);
     EXPECT_EQ(reg.LeverForlisteNode(QStringLiteral("Weide")), stable);
     EXPECT_EQ(reg.LeverForlisteNode(QStringLiteral("Appel")), appel);
     EXPECT_EQ(reg.GetAllFeedListNames(), QStringList{QStringLiteral("Voederlijst-Weide")});
@@ -121,7 +121,7 @@ TEST_F(XmlStableInTreeTest, AnImportedStableIsATopNodeWithItsFeedListAndHorsesIn
     std::unique_ptr<TStable> taken = reg.TakeXmlStable(stable);
     ASSERT_EQ(taken.get(), stable);
     EXPECT_EQ(stable->StableOwnerNode(), nullptr);
-    EXPECT_EQ(appel->HorseOwnerNode, nullptr);
+    EXPECT_EQ(appel->HorseOwnerNode(), nullptr);
     EXPECT_EQ(stable->FeedList().FeedListOwnerNode, nullptr);
     EXPECT_EQ(model().rowCount(), before);
 }
@@ -164,7 +164,7 @@ TEST_F(XmlStableInTreeTest, AHorseOpensItsControlWindowAndARenameChangesOnlyItsR
     name->clear();
     QTest::keyClicks(name, QStringLiteral("Bliksem"));
     window->close();
-    EXPECT_EQ(horse->HorseName, QStringLiteral("Bliksem"));
+    EXPECT_EQ(horse->HorseName(), QStringLiteral("Bliksem"));
     EXPECT_EQ(row.data().toString(), QStringLiteral("Bliksem"));
     EXPECT_EQ(resets.count(), 0);
     ASSERT_GE(changes.count(), 1);
@@ -196,8 +196,8 @@ TEST_F(XmlStableInTreeTest, AHorsesPopupDefinesABreedOfTheUsersOwn)
         QStringLiteral("frmDefineBreed"));
     define->trigger();
 
-    EXPECT_EQ(horse->Breed.GlobalName, QStringLiteral("_Veenpony"));
-    EXPECT_DOUBLE_EQ(horse->Breed.MaleWeight, 400);
+    EXPECT_EQ(horse->Breed().GlobalName, QStringLiteral("_Veenpony"));
+    EXPECT_DOUBLE_EQ(horse->Breed().MaleWeight, 400);
     const TBreed *user = BreedRegister().UserBreeds.FindByGlobalName(QStringLiteral("_Veenpony"));
     ASSERT_NE(user, nullptr);
     EXPECT_DOUBLE_EQ(user->FemaleWeight, 380);

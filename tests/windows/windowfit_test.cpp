@@ -331,7 +331,7 @@ const FitCase kFitCases[] = {
          THorse *horse = window ? test::importXmlStable(w)->GetHorse(QStringLiteral("Zwerver")) : nullptr;
          if (!horse)
              return nullptr;
-         horse->Data.AnimalCategory = TAnimalCategory::acTraining;
+         horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acTraining; });
          horse->MarkChanged();
          QApplication::processEvents();  // the window follows the horse
          QWidget *page = window->findChild<QWidget *>(QStringLiteral("tsTrening"));
@@ -605,7 +605,7 @@ const OpenCase kOpenCases[] = {
     {"frmHorseInfo",
      [](test::WindowWorld &w) {
          THest *horse = w.world().horse(QStringLiteral("Blesen"));
-         horse->Nyopprettet = false;
+         horse->SetNyopprettet(false);
          return openTreeNode(w, horse);
      }},
     {"Stallinfo", [](test::WindowWorld &w) { return openTreeNode(w, w.world().stall); }},

@@ -253,7 +253,7 @@ void TfrmHorseInfo::FormShow()
         HentBilde();
     else
         JusterBilderamme();
-    ui->lbHesteInfo->setVisible(!HO->Nyopprettet);
+    ui->lbHesteInfo->setVisible(!HO->Nyopprettet());
     FillHorseInfoList();
     {
         const QSignalBlocker quiet(ui->cbHesteeier);
@@ -263,11 +263,11 @@ void TfrmHorseInfo::FormShow()
         ui->cbHesteeier->setCurrentIndex(-1);
         ui->cbHesteeier->setEditText(owner);
     }
-    if (HO->Nyopprettet)
+    if (HO->Nyopprettet())
         ui->eNavn->setFocus();
     ShowTreatmentDateMode = false;
     UpdateStartBanMark();
-    ui->lblNewHorseStartInfo->setVisible(HO->Nyopprettet);
+    ui->lblNewHorseStartInfo->setVisible(HO->Nyopprettet());
     m_ration->LocalPercentageDeviationInRation = preferences().ShowPercentageDeviationInRation();
     if (ShopMode())
         ApplyShopLayout(this);
@@ -364,7 +364,7 @@ void TfrmHorseInfo::pcHestChange()
     SetTabVisibility();
     QWidget *page = ui->pcHest->currentWidget();
     if (page == ui->tsHesteInformasjon) {
-        ui->lbHesteInfo->setVisible(!HO->Nyopprettet);
+        ui->lbHesteInfo->setVisible(!HO->Nyopprettet());
         JusterBilderamme();
         HO->SetFodselsdato(ui->dtpFodselsDato->date());
         const QSignalBlocker quiet(ui->pfAlder);
@@ -373,11 +373,11 @@ void TfrmHorseInfo::pcHestChange()
         } else {
             ui->pfAlder->setValue(YoungAgeInMonths(HO->Fodselsdato(), clock().today()));
             HO->SettDagensUngdyrvekt();
-            ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->DagensUngdyrVekt->Vekt()));
+            ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->DagensUngdyrVekt()->Vekt()));
             ShowTheoreticalGain();
         }
     } else if (page == ui->tsVekt) {
-        SetStored(*HO, HO->Nyopprettet, false);
+        HO->SetNyopprettet(false);
         SetTabVisibility();
         ui->lbHesteInfo->setVisible(true);
         ui->lblNewHorseStartInfo->hide();

@@ -215,7 +215,7 @@ void TfrmHorseInfo::HorseToControls()
     ui->grbUnghest->setVisible(HO->Kategori() == TDyreKategori::Ungdyr);
     if (HO->Kategori() == TDyreKategori::Ungdyr) {
         ui->eForventetVoksenVekt->setText(FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt()));
-        ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->DagensUngdyrVekt->Vekt()));
+        ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->DagensUngdyrVekt()->Vekt()));
         const double t = HO->TeoretiskTilvekst(today());
         if (t <= 0.001 && t == HO->Sistetilvekst() && HO->Sistetilvekst() == 0)
             ui->lblTeoretiskTilvekst->setText(QStringLiteral("*"));
@@ -432,7 +432,7 @@ void TfrmHorseInfo::cbbreedChange(int index)
                     weights->Add(HO->Fodselsdato(), BirthWeighingKg(w));
                     HO->SettDagensUngdyrvekt();
                     ui->eForventetVoksenVekt->setText(FloatToFixedPadded(5, 0, w));
-                    ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->DagensUngdyrVekt->Vekt()));
+                    ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->DagensUngdyrVekt()->Vekt()));
                     HO->SetSistetilvekst(HO->TeoretiskTilvekst(today()));
                     ui->eDagensTilvekst->setText(FloatToFixedPadded(5, 2, HO->Sistetilvekst()));
                 }
@@ -550,7 +550,7 @@ void TfrmHorseInfo::rgHestetypeClick()
             weights->Add(HO->Fodselsdato(), HO->Fodselsvekt());
             HO->SettDagensUngdyrvekt();
         }
-        ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->DagensUngdyrVekt->Vekt()));
+        ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->DagensUngdyrVekt()->Vekt()));
         if (HO->Sistetilvekst() == 0)
             HO->SetSistetilvekst(HO->TeoretiskTilvekst(today()));
         takeChosenBreedName();
@@ -633,8 +633,7 @@ void TfrmHorseInfo::dtpFodselsDatoChange(QObject *sender)
         first->setDato(DateToDelphi(HO->Fodselsdato()));
         first->setVekt(BirthWeighingKg(HO->ForventetVoksenvekt()));
         const double now = HO->TeoretiskVekt(today());
-        HO->DagensUngdyrVekt->setDato(DateToDelphi(today()));
-        HO->DagensUngdyrVekt->setVekt(now);
+        HO->SetDagensUngdyrVekt(today(), now);
         if (weights->count() >= 2) {
             TVekt *last = weights->GetLast();
             last->setDato(DateToDelphi(today()));
@@ -697,7 +696,7 @@ void TfrmHorseInfo::eForventetVoksenVektExit()
     const double old = HO->ForventetVoksenvekt();
     HO->SetForventetVoksenvekt(value);
     const bool changed = value != old;
-    if (HO->Nyopprettet) {
+    if (HO->Nyopprettet()) {
         ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->TeoretiskVekt(today())));
         const QString gain = ShownNumber(HO->TeoretiskTilvekst(today()), 2);
         ui->lblTeoretiskTilvekst->setText(gain + QLatin1Char(' ') + horsetexts::KgDag);
@@ -715,8 +714,7 @@ void TfrmHorseInfo::eForventetVoksenVektExit()
             weights->GetVekt(0)->setDato(DateToDelphi(HO->Fodselsdato())),
                 weights->GetVekt(0)->setVekt(HO->Fodselsvekt());
         ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->TeoretiskVekt(today())));
-        HO->DagensUngdyrVekt->setDato(DateToDelphi(today()));
-        HO->DagensUngdyrVekt->setVekt(HO->TeoretiskVekt(today()));
+        HO->SetDagensUngdyrVekt(today(), HO->TeoretiskVekt(today()));
         const QString gain = ShownNumber(HO->TeoretiskTilvekst(today()), 2);
         ui->lblTeoretiskTilvekst->setText(gain + QLatin1Char(' ') + horsetexts::KgDag);
         ui->eDagensTilvekst->setText(gain);
@@ -741,7 +739,7 @@ void TfrmHorseInfo::eVektIdagExit()
         return;
     }
     LokHuskeVektIdag = ui->eVektIdag->text();
-    if (value != HO->DagensUngdyrVekt->Vekt()) {
+    if (value != HO->DagensUngdyrVekt()->Vekt()) {
         TVektListe *weights = HO->VektListe();
         TVekt *last = weights->GetLast();
         if (!last || last->date() != today())

@@ -63,11 +63,11 @@ void HorseOptimiserPage::fillOpt()
     const TForListe &list = *m_horse.ForListe();
     for (int i = 0; i < kOptimiserNutrients; ++i) {
         setCell(otOpt, i, 0, NationalNutrientName(i));
-        setCell(otOpt, i, 1, number(m_horse.Behov->GetAnalyse(i)));
-        setCell(otOpt, i, 2, number(m_horse.Mininntak->GetAnalyse(i)));
-        setCell(otOpt, i, 3, number(m_horse.Maxinntak->GetAnalyse(i)));
-        setCell(otOpt, i, 4, number(m_horse.Resultat->GetAnalyse(i)));
-        setCell(otOpt, i, 5, number(m_horse.Optimalisert->GetAnalyse(i)));
+        setCell(otOpt, i, 1, number(m_horse.Behov()->GetAnalyse(i)));
+        setCell(otOpt, i, 2, number(m_horse.Mininntak()->GetAnalyse(i)));
+        setCell(otOpt, i, 3, number(m_horse.Maxinntak()->GetAnalyse(i)));
+        setCell(otOpt, i, 4, number(m_horse.Resultat()->GetAnalyse(i)));
+        setCell(otOpt, i, 5, number(m_horse.Optimalisert()->GetAnalyse(i)));
     }
     const double maxIntake = m_horse.MaxForTs();
     const int r = kOptimiserNutrients;

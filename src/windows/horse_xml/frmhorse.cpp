@@ -101,7 +101,7 @@ void TfrmHorse::opened()
         return;
     setCaption(HO->ScreenCaption());
     placeAtTopLeft();
-    HO->ChecksumStart = HO->GetCheckSumNow();
+    HO->TakeStartChecksum();
     m_startForm.clear();
     HO->HorseAsXML(m_startForm, 0);
 }
@@ -244,7 +244,7 @@ void TfrmHorse::miSaveHorseClick()
 {
     if (!HO)
         return;
-    if (edHorseName->text().trimmed() != HO->HorseName)
+    if (edHorseName->text().trimmed() != HO->HorseName())
         edHorseNameExit();
     controlsToInformation();
     ControlsToHorse();
@@ -253,10 +253,10 @@ void TfrmHorse::miSaveHorseClick()
         userMessages().error(saved.error());
         return;
     }
-    HO->ChecksumStart = HO->GetCheckSumNow();
+    HO->TakeStartChecksum();
     m_startForm.clear();
     HO->HorseAsXML(m_startForm, 0);
-    userMessages().information(HO->HorseName + QLatin1Char(' ') + LowerFirst(horsetexts::Opgeslagen));
+    userMessages().information(HO->HorseName() + QLatin1Char(' ') + LowerFirst(horsetexts::Opgeslagen));
 }
 
 void TfrmHorse::prepareClose()
@@ -265,13 +265,13 @@ void TfrmHorse::prepareClose()
     ControlsToHorse();
 }
 
-bool TfrmHorse::isModified() const { return HO && HO->GetCheckSumNow() != HO->ChecksumStart; }
+bool TfrmHorse::isModified() const { return HO && HO->GetCheckSumNow() != HO->ChecksumStart(); }
 
-QString TfrmHorse::closeQuestionName() const { return HO ? HO->HorseName : QString(); }
+QString TfrmHorse::closeQuestionName() const { return HO ? HO->HorseName() : QString(); }
 
 bool TfrmHorse::saveOnClose()
 {
-    if (edHorseName->text().trimmed() != HO->HorseName)
+    if (edHorseName->text().trimmed() != HO->HorseName())
         edHorseNameExit();
     const Outcome saved = HO->LagreHest();
     if (!saved)
@@ -284,12 +284,12 @@ void TfrmHorse::discardOnClose()
     // No: the horse goes back to what it stored when the window opened.
     if (!HO || m_startForm.isEmpty())
         return;
-    const QString name = HO->HorseName;
+    const QString name = HO->HorseName();
     const Outcome restored = HO->RestoreForm(m_startForm);
     if (!restored)
         qCWarning(lcHorseXml) << "the horse's stored form did not read back:" << restored.error();
-    if (HO->HorseName != name && HO->HorseOwnerNode)
-        HO->HorseOwnerNode->setNodeText(HO->HorseName);
+    if (HO->HorseName() != name && HO->HorseOwnerNode())
+        HO->HorseOwnerNode()->setNodeText(HO->HorseName());
     HO->MarkChanged();
 }
 

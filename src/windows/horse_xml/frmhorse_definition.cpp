@@ -100,7 +100,7 @@ void TfrmHorse::connectDefinitionPage()
     for (QDateEdit *date : {ui->dtpFodselsDato, ui->dtpBedekkingsDato, ui->dtpPartusDato})
         date->setSpecialValueText(QStringLiteral(" "));
     connect(edHorseName, &QLineEdit::editingFinished, this, [this] {
-        if (!ExitControlstoHorse && HO && edHorseName->text().trimmed() != HO->HorseName)
+        if (!ExitControlstoHorse && HO && edHorseName->text().trimmed() != HO->HorseName())
             edHorseNameExit();
     });
     // The breed is the user's choice: filling the list from code chooses nothing.
@@ -202,7 +202,7 @@ void TfrmHorse::rgBreedSourceClick()
 void TfrmHorse::showBreed()
 {
     // A breed of the user's own is shown in the user's list.
-    const bool user = BreedRegister().UserBreeds.HasGlobalName(HO->Breed.GlobalName);
+    const bool user = BreedRegister().UserBreeds.HasGlobalName(HO->Breed().GlobalName);
     if (user != (rgBreedSource->itemIndex() == 1)) {
         const QSignalBlocker quietSource(rgBreedSource);
         rgBreedSource->setItemIndex(user ? 1 : 0);
@@ -210,14 +210,14 @@ void TfrmHorse::showBreed()
     }
     const QSignalBlocker quiet(ui->cbbreed);
     int index = -1;
-    if (!HO->Breed.GlobalName.isEmpty())
-        index = ui->cbbreed->findText(HO->Breed.DisplayName(country()));
+    if (!HO->Breed().GlobalName.isEmpty())
+        index = ui->cbbreed->findText(HO->Breed().DisplayName(country()));
     ui->cbbreed->setCurrentIndex(index);
     if (index < 0) {
         lblBloodtype->clear();
         ui->cbbreed->setPlaceholderText(horsetexts::Selecteer + QLatin1Char(' ') + LowerFirst(horsexmltexts::Ras));
     } else {
-        lblBloodtype->setText(windowtexts::Bloedtype + QLatin1Char(' ') + BloodTypeText(HO->Breed.BloodType));
+        lblBloodtype->setText(windowtexts::Bloedtype + QLatin1Char(' ') + BloodTypeText(HO->Breed().BloodType));
     }
 }
 
@@ -259,26 +259,26 @@ void TfrmHorse::cbbreedChange(int index)
         if (!breed)
             return;
         picked.SetBreedValues(*breed);
-        HO->Breed.SetBreedValues(picked);
-        HO->Data.HorseImageSource = THorseImageSource::hiBreedHorse;
+        HO->EditBreed([&](TBreed &breed) { breed.SetBreedValues(picked); });
+        HO->EditData([&](TAnimalData &data) { data.HorseImageSource = THorseImageSource::hiBreedHorse; });
     }
     lblBloodtype->setText(windowtexts::Bloedtype + QStringLiteral(": ") + BloodTypeText(picked.BloodType));
     // The breed's adult weight becomes the horse's weighing, when the user wants it.
     const double weight = ui->rgKjonn->itemIndex() != 0 ? picked.FemaleWeight : picked.MaleWeight;
-    const bool young = HO->Data.AnimalCategory == TAnimalCategory::acYoung;
-    if (HO->BodyWeights.Count() > 0) {
+    const bool young = HO->Data().AnimalCategory == TAnimalCategory::acYoung;
+    if (HO->BodyWeights().Count() > 0) {
         if (userMessages().question(windowtexts::NieuwRas + QLatin1Char('?'), false) == UserMessages::Answer::Yes) {
-            HO->BodyWeights.Clear();
+            HO->EditBodyWeights([&](TWeights &weights) { weights.Clear(); });
             if (young) {
-                HO->Data.ExpectedAdultWeight = weight;
-                HO->BodyWeights.Add(HO->Data.BirthDate, 0.1 * weight);
+                HO->EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = weight; });
+                HO->EditBodyWeights([&](TWeights &weights) { weights.Add(HO->Data().BirthDate, 0.1 * weight); });
                 HO->SettDagensUngdyrvekt();
             } else {
-                HO->BodyWeights.Add(clock().today(), weight);
+                HO->EditBodyWeights([&](TWeights &weights) { weights.Add(clock().today(), weight); });
             }
         }
     } else {
-        HO->BodyWeights.Add(clock().today(), weight);
+        HO->EditBodyWeights([&](TWeights &weights) { weights.Add(clock().today(), weight); });
     }
     HO->MarkChanged();
     LoadHorsePicture();
@@ -291,18 +291,18 @@ void TfrmHorse::HorseToControls()
     if (!HO)
         return;
     ExitControlstoHorse = true;
-    const TAnimalData &d = HO->Data;
-    edHorseName->setText(HO->HorseName);
+    const TAnimalData &d = HO->Data();
+    edHorseName->setText(HO->HorseName());
     edHorseName->setModified(false);
     {
         const QSignalBlocker quiet(ui->cbHesteeier);
-        ui->cbHesteeier->setCurrentIndex(ui->cbHesteeier->findText(HO->HorseOwner));
-        ui->cbHesteeier->setEditText(HO->HorseOwner);
+        ui->cbHesteeier->setCurrentIndex(ui->cbHesteeier->findText(HO->HorseOwner()));
+        ui->cbHesteeier->setEditText(HO->HorseOwner());
     }
     showBreed();
     ui->rgKjonn->setItemIndex(d.Sex == TSex::seCastrate ? -1 : int(d.Sex));
     ui->rgHestetype->setItemIndex(int(d.AnimalCategory));
-    ui->rgblodstype->setItemIndex(int(HO->Breed.BloodType));
+    ui->rgblodstype->setItemIndex(int(HO->Breed().BloodType));
     showDate(ui->dtpFodselsDato, d.BirthDate);
     {
         const QSignalBlocker quiet(ui->pfAlder);
@@ -332,13 +332,13 @@ void TfrmHorse::ShowReproductionData()
     const bool reproduction = c == TAnimalCategory::acPregnant || c == TAnimalCategory::acLactating;
     ui->grbReproduksjon->setVisible(reproduction);
     ui->grbUnghest->setVisible(c == TAnimalCategory::acYoung);
-    if (!HO || !reproduction || HO->Data.AnimalCategory != c)
+    if (!HO || !reproduction || HO->Data().AnimalCategory != c)
         return;
     // Dates out of range for the category become today (the horse takes them).
     const ReproductionView v = ApplyReproductionData(*HO, clock().today());
     ui->grbReproduksjon->setTitle(windowtexts::ReproductieData + QStringLiteral(": ") + AnimalCategoryText(c));
-    showDate(ui->dtpBedekkingsDato, HO->Data.MatingDate);
-    showDate(ui->dtpPartusDato, HO->Data.PartusDate);
+    showDate(ui->dtpBedekkingsDato, HO->Data().MatingDate);
+    showDate(ui->dtpPartusDato, HO->Data().PartusDate);
     ui->pfDrektighetsMnd->setValue(v.mating ? HO->PregnancyMonth() : 0);
     ui->pfLaktasjonsMnd->setValue(v.foaling ? HO->LactationMonth() : 0);
     for (QWidget *w : {static_cast<QWidget *>(ui->dtpBedekkingsDato), static_cast<QWidget *>(ui->lblBedekkingsDato),
@@ -353,19 +353,16 @@ void TfrmHorse::ShowReproductionData()
 void TfrmHorse::dtpBedekkingsDatoExit()
 {
     QDate picked = ui->dtpBedekkingsDato->date();
-    if (HO->Data.AnimalCategory == TAnimalCategory::acPregnant) {
+    if (HO->Data().AnimalCategory == TAnimalCategory::acPregnant) {
         if (!MatingDateInRange(picked, clock().today())) {
             userMessages().warning(MatingDateMessage(clock().today()));
             picked = clock().today().addDays(-180);
             showDate(ui->dtpBedekkingsDato, picked);
             ui->dtpBedekkingsDato->setFocus();
         }
-        if (picked != HO->Data.MatingDate) {
-            HO->Data.MatingDate = picked;
-            HO->MarkChanged();
-        }
+        HO->EditData([&](TAnimalData &data) { data.MatingDate = picked; });
         ui->pfDrektighetsMnd->setValue(HO->PregnancyMonth());
-    } else if (HO->Data.AnimalCategory == TAnimalCategory::acLactating) {
+    } else if (HO->Data().AnimalCategory == TAnimalCategory::acLactating) {
         if (SetLactatingMatingDate(*HO, picked))
             ui->pfDrektighetsMnd->setValue(HO->PregnancyMonth());
         else
@@ -376,7 +373,7 @@ void TfrmHorse::dtpBedekkingsDatoExit()
 
 void TfrmHorse::dtpPartusDatoExit()
 {
-    if (HO->Data.AnimalCategory != TAnimalCategory::acLactating)
+    if (HO->Data().AnimalCategory != TAnimalCategory::acLactating)
         return;
     QDate picked = ui->dtpPartusDato->date();
     if (!FoalingDateInRange(picked, clock().today())) {
@@ -385,10 +382,7 @@ void TfrmHorse::dtpPartusDatoExit()
         showDate(ui->dtpPartusDato, picked);
         ui->dtpPartusDato->setFocus();
     }
-    if (picked != HO->Data.PartusDate) {
-        HO->Data.PartusDate = picked;
-        HO->MarkChanged();
-    }
+    HO->EditData([&](TAnimalData &data) { data.PartusDate = picked; });
     ShowReproductionData();
     FillHorseInfoList();
 }
@@ -404,11 +398,11 @@ void TfrmHorse::ControlsToHorse()
 {
     if (!HO || ExitControlstoHorse)
         return;
-    if (edHorseName->text().trimmed() != HO->HorseName && !edHorseName->hasFocus())
+    if (edHorseName->text().trimmed() != HO->HorseName() && !edHorseName->hasFocus())
         edHorseNameExit();
     const int before = HO->GetCheckSumNow();
-    TAnimalData &d = HO->Data;
-    HO->HorseOwner = ui->cbHesteeier->currentText().trimmed();
+    TAnimalData d = HO->Data();
+    HO->SetHorseOwner(ui->cbHesteeier->currentText().trimmed());
     if (ui->rgKjonn->itemIndex() >= 0)
         d.Sex = TSex(ui->rgKjonn->itemIndex());
     if (ui->rgHestetype->itemIndex() >= 0)
@@ -430,6 +424,7 @@ void TfrmHorse::ControlsToHorse()
         else if (!ui->cbActiveHorse->isChecked() && HO->IsActiveHorse())
             d.UserDefWorkFactor = 0;
     }
+    HO->SetData(d);
     if (HO->GetCheckSumNow() != before)
         HO->MarkChanged();
 }
@@ -443,7 +438,7 @@ void TfrmHorse::edHorseNameExit()
     // the old name comes back.
     if (const Outcome safe = IsSafeNewName(name); !safe) {
         const QSignalBlocker quiet(edHorseName);
-        edHorseName->setText(HO->HorseName);
+        edHorseName->setText(HO->HorseName());
         userMessages().error(safe.error());
         return;
     }
@@ -455,8 +450,8 @@ void TfrmHorse::edHorseNameExit()
     }
     setCaption(HO->ScreenCaption());
     HO->RegisterNewHorseName(name);
-    if (HO->HorseOwnerNode)
-        HO->HorseOwnerNode->setNodeText(name);
+    if (HO->HorseOwnerNode())
+        HO->HorseOwnerNode()->setNodeText(name);
 }
 
 void TfrmHorse::FillHorseInfoList()

@@ -7,7 +7,6 @@
 #include <QTabWidget>
 #include <utility>
 
-#include "foundation/storedchange.h"
 #include "horses/horseinformation.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/horserecordsources.h"
@@ -48,8 +47,8 @@ void TfrmHorse::informationToControls()
 {
     if (!HO)
         return;
-    for (auto [edit, text] : {std::pair{ui->edUELN, HO->Data.RegNo}, std::pair{ui->eFar, HO->Data.FathersName},
-                              std::pair{ui->eMor, HO->Data.MothersName}}) {
+    for (auto [edit, text] : {std::pair{ui->edUELN, HO->Data().RegNo}, std::pair{ui->eFar, HO->Data().FathersName},
+                              std::pair{ui->eMor, HO->Data().MothersName}}) {
         if (!edit->isModified())
             edit->setText(text);
     }
@@ -60,11 +59,13 @@ void TfrmHorse::controlsToInformation()
 {
     if (!HO)
         return;
-    for (auto [edit, field] : {std::pair{ui->edUELN, &HO->Data.RegNo}, std::pair{ui->eFar, &HO->Data.FathersName},
-                               std::pair{ui->eMor, &HO->Data.MothersName}}) {
-        edit->setModified(false);
-        SetStored(*HO, *field, edit->text());
-    }
+    HO->EditData([this](TAnimalData &data) {
+        for (auto [edit, field] : {std::pair{ui->edUELN, &data.RegNo}, std::pair{ui->eFar, &data.FathersName},
+                                   std::pair{ui->eMor, &data.MothersName}}) {
+            edit->setModified(false);
+            *field = edit->text();
+        }
+    });
     m_information->storeIntoHorse();
     if (ui->pcForm->currentWidget() == ui->tsTreatments && m_treatments->editorOpen())
         m_treatments->btnControlsToTreatmentClick();

@@ -44,7 +44,7 @@ void actionNotBuilt(QAction *action)
 
 void TfrmHorse::buildMenu()
 {
-    const HorseMenuBar m = BuildHorseMenuBar(this, ui->layFrame, HO ? HO->HorseName : QString());
+    const HorseMenuBar m = BuildHorseMenuBar(this, ui->layFrame, HO ? HO->HorseName() : QString());
     MenuHorse = m.bar;
     miHorse = m.miHorse;
     miHorseInfo = m.miHorseInfo;
@@ -55,7 +55,7 @@ void TfrmHorse::buildMenu()
     connect(m.horseMenu, &QMenu::aboutToShow, this, [this] {
         if (!HO)
             return;
-        miHorse->setText(HO->HorseName);
+        miHorse->setText(HO->HorseName());
         // The information page may not be built for this model.
         const int info = ui->pcForm->indexOf(ui->tsOpplysninger);
         miHorseInfo->setEnabled(ui->pcForm->isTabEnabled(info));
@@ -122,7 +122,7 @@ void TfrmHorse::miResetHorseClick(HorseReset reset)
 {
     if (!HO || !HorseResetAvailable(reset))
         return;
-    if (userMessages().question(HorseResetQuestion(reset, HO->HorseName), false) != UserMessages::Answer::Yes)
+    if (userMessages().question(HorseResetQuestion(reset, HO->HorseName()), false) != UserMessages::Answer::Yes)
         return;
     ApplyHorseReset(*HO, reset);
     SetTabVisibility();
@@ -149,8 +149,8 @@ void TfrmHorse::plugShopPage()
     connect(shop, &THorseShopPage::continued, this, [this] {
         if (!HO)
             return;
-        if (HO->HorseOwnerNode)
-            HO->HorseOwnerNode->setNodeText(HO->HorseName);
+        if (HO->HorseOwnerNode())
+            HO->HorseOwnerNode()->setNodeText(HO->HorseName());
         HorseToControls();
         ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsShop), false);
         SetTabVisibility();

@@ -63,7 +63,7 @@ void TfrmHorse::enterWeighingsPage()
 void TfrmHorse::enterTrainingPage(bool entering)
 {
     HO->BeregnBehov();
-    m_training->setPosition(TrainingPositionOfAmount(HO->Data.UserDefWorkFactor));
+    m_training->setPosition(TrainingPositionOfAmount(HO->Data().UserDefWorkFactor));
     m_training->ShowTrainingEnergy();
     if (entering) {
         m_trainingFeeds->fill();
@@ -77,7 +77,7 @@ void TfrmHorse::weighingsChanged()
 {
     if (!HO)
         return;
-    if (HO->Data.AnimalCategory == TAnimalCategory::acYoung)
+    if (HO->Data().AnimalCategory == TAnimalCategory::acYoung)
         HO->SettDagensUngdyrvekt();
     // The requirement follows the weight at once.
     HO->BeregnBehov();

@@ -97,18 +97,19 @@ void TfrmHorse::rgHestetypeClick()
     QWidget *focus = nullptr;
     if (category != TAnimalCategory::acYoung) {
         if (step.adultBirthDateReset) {
-            userMessages().warning(AdultBirthYearMessage(HO->HorseName, today()));
+            userMessages().warning(AdultBirthYearMessage(HO->HorseName(), today()));
             focus = ui->dtpFodselsDato;
         }
         ungHestDefinert = false;
     } else {
         if (step.youngOutOfRange) {
             if (!ungHestDefinert)
-                userMessages().warning(HO->HorseName + QStringLiteral(": ") + YoungBirthDateMessage(today()));
+                userMessages().warning(HO->HorseName() + QStringLiteral(": ") + YoungBirthDateMessage(today()));
             ui->dtpFodselsDato->hide();
             ui->pfAlder->hide();
-            if (const std::optional<YoungHorseAnswer> answer = AskYoungHorse(
-                    window(), HO->HorseName, QStringLiteral(" + "), HO->Data.ExpectedAdultWeight, HO->Data.BirthDate))
+            if (const std::optional<YoungHorseAnswer> answer =
+                    AskYoungHorse(window(), HO->HorseName(), QStringLiteral(" + "), HO->Data().ExpectedAdultWeight,
+                                  HO->Data().BirthDate))
                 TakeYoungHorseDefinition(*HO, answer->birthDate, answer->adultWeight, today());
             ui->dtpFodselsDato->show();
             ui->pfAlder->show();
@@ -130,14 +131,14 @@ void TfrmHorse::rgHestetypeClick()
 
 void TfrmHorse::youngHorseToControls()
 {
-    const bool young = HO->Data.AnimalCategory == TAnimalCategory::acYoung;
+    const bool young = HO->Data().AnimalCategory == TAnimalCategory::acYoung;
     ui->lblAge->setText(young ? horsetexts::Maand : horsetexts::Jaar);
     if (!young)
         return;
     ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->BodyWeightNow()));
     ui->eVektIdag->setModified(false);
     const double t = HO->TheoreticalGain(today());
-    const double last = HO->Data.LastWeightGain;
+    const double last = HO->Data().LastWeightGain;
     if (t <= 0.001 && t == last && last == 0)
         ui->lblTeoretiskTilvekst->setText(QStringLiteral("*"));
     else
@@ -152,46 +153,43 @@ void TfrmHorse::ShowTheoreticalGain()
 {
     ui->lblTeoretiskTilvekst->setText(ShownNumber(HO->TheoreticalGain(today()), 2) + QLatin1Char(' ') +
                                       horsetexts::KgDag);
-    ui->eDagensTilvekst->setText(FloatToFixedPadded(5, 2, HO->Data.LastWeightGain));
+    ui->eDagensTilvekst->setText(FloatToFixedPadded(5, 2, HO->Data().LastWeightGain));
 }
 
 void TfrmHorse::dtpFodselsDatoChange(QObject *sender)
 {
     const QDate picked = ui->dtpFodselsDato->date();
     // An unset date that still shows as unset: nothing was picked.
-    if (!HO->Data.BirthDate.isValid() && picked == ui->dtpFodselsDato->minimumDate() && sender == ui->dtpFodselsDato)
+    if (!HO->Data().BirthDate.isValid() && picked == ui->dtpFodselsDato->minimumDate() && sender == ui->dtpFodselsDato)
         return;
     const auto reset = [this] {
-        showDate(ui->dtpFodselsDato, HO->Data.BirthDate);
+        showDate(ui->dtpFodselsDato, HO->Data().BirthDate);
         ui->dtpFodselsDato->setFocus();
     };
     if (picked > today()) {
         reset();
         return;
     }
-    if (HO->Data.AnimalCategory != TAnimalCategory::acYoung) {
+    if (HO->Data().AnimalCategory != TAnimalCategory::acYoung) {
         if (picked.daysTo(today()) >= 1095) {
-            if (picked != HO->Data.BirthDate) {
-                HO->Data.BirthDate = picked;
-                HO->MarkChanged();
-            }
-            showNumber(ui->pfAlder, HO->AdultAgeInYears(HO->Data.BirthDate));
+            HO->EditData([&](TAnimalData &data) { data.BirthDate = picked; });
+            showNumber(ui->pfAlder, HO->AdultAgeInYears(HO->Data().BirthDate));
             FillHorseInfoList();
         } else {
-            userMessages().warning(HO->HorseName + QStringLiteral(":\r") + windowtexts::TeJong);
+            userMessages().warning(HO->HorseName() + QStringLiteral(":\r") + windowtexts::TeJong);
             reset();
         }
         return;
     }
     if (picked < OldestYoungBirthDate(today())) {
-        userMessages().warning(HO->HorseName + QStringLiteral(":\r") + YoungBirthDateMessage(today()));
+        userMessages().warning(HO->HorseName() + QStringLiteral(":\r") + YoungBirthDateMessage(today()));
         reset();
         return;
     }
     const QDate birth = sender == ui->pfAlder ? YoungBirthDateOfAgeInMonths(ui->pfAlder->value(), today()) : picked;
     SetYoungBirthDate(*HO, birth, today());
     if (sender == ui->dtpFodselsDato)
-        showNumber(ui->pfAlder, YoungAgeInMonths(HO->Data.BirthDate, today()));
+        showNumber(ui->pfAlder, YoungAgeInMonths(HO->Data().BirthDate, today()));
     youngHorseToControls();
     ShowTheoreticalGain();
     FillHorseInfoList();
@@ -200,12 +198,12 @@ void TfrmHorse::dtpFodselsDatoChange(QObject *sender)
 void TfrmHorse::pfAlderExit()
 {
     const int value = ui->pfAlder->value();
-    if (HO->Data.AnimalCategory != TAnimalCategory::acYoung) {
+    if (HO->Data().AnimalCategory != TAnimalCategory::acYoung) {
         if (AdultAgeInYearsAllowed(value)) {
             showDate(ui->dtpFodselsDato, AdultBirthDateOfAgeInYears(value, today()));
             dtpFodselsDatoChange(ui->pfAlder);
         } else {
-            userMessages().warning(HO->HorseName + QStringLiteral(":\r") + windowtexts::TeJong);
+            userMessages().warning(HO->HorseName() + QStringLiteral(":\r") + windowtexts::TeJong);
             showNumber(ui->pfAlder, HO->AdultAgeInYears(ui->dtpFodselsDato->date()));
             ui->pfAlder->setFocus();
         }
@@ -215,8 +213,8 @@ void TfrmHorse::pfAlderExit()
         showDate(ui->dtpFodselsDato, BirthDateMonthsAgo(value, today()));
         dtpFodselsDatoChange(ui->pfAlder);
     } else {
-        userMessages().warning(HO->HorseName + QStringLiteral(":\r") + windowtexts::TeOud);
-        showNumber(ui->pfAlder, YoungAgeInMonths(HO->Data.BirthDate, today()));
+        userMessages().warning(HO->HorseName() + QStringLiteral(":\r") + windowtexts::TeOud);
+        showNumber(ui->pfAlder, YoungAgeInMonths(HO->Data().BirthDate, today()));
         ui->pfAlder->setFocus();
     }
 }
@@ -267,10 +265,7 @@ void TfrmHorse::eDagensTilvekstExit()
             return;
         }
         ui->eDagensTilvekst->setModified(false);
-        if (value != HO->Data.LastWeightGain) {
-            HO->Data.LastWeightGain = value;
-            HO->MarkChanged();
-        }
+        HO->EditData([&](TAnimalData &data) { data.LastWeightGain = value; });
     }
     ControlsToHorse();
     FillHorseInfoList();

@@ -13,7 +13,7 @@ namespace havrion {
 bool PrintMealchart(const THorse &horse, QPrinter *printer)
 {
     // A chart without meal columns has nothing to divide the page by.
-    if (horse.NumberOfMeals <= 0)
+    if (horse.NumberOfMeals() <= 0)
         return false;
     return PrintMealchart(*MealSheetOf(const_cast<THorse &>(horse)), printer);
 }
@@ -22,7 +22,7 @@ bool PrintMealchartWithDialog(const THorse &horse, QWidget *parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(horse.HorseName);
+    printer.setDocName(horse.HorseName());
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("dlgPrintMealchart"));
     if (dialog.exec() != QDialog::Accepted)

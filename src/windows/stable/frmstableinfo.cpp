@@ -92,7 +92,7 @@ void TfrmStableInfo::enterTreatmentsPage()
         return;
     QList<TreatmentTreeHorse> horses;
     for (THorse *horse : OS->Horses().HorsesInOrder())
-        horses.append({horse, horse->HorseName, horse->TreatmentList()});
+        horses.append({horse, horse->HorseName(), horse->TreatmentList()});
     showTreatmentTree(StableTreatmentTree(stableName(), horses, TVisningstype::PerHorse, int(TTreatmentType::Vet)));
     ui->pcReports->setCurrentWidget(ui->tsTreatmentsTreeView);
 }

@@ -39,7 +39,7 @@ protected:
             THest *h = m_stall->OpprettNyHest();
             h->SetNavn(name);
             h->OwnerNode->setNodeText(name);
-            h->DiaryMemo = "diary";
+            h->SetDiaryMemo("diary");
         }
         SetMailTransport([this](const MailMessage &m) {
             m_sent.append(m);

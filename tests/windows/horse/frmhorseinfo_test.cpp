@@ -154,7 +154,7 @@ TEST_P(HorseWindowTabsTest, TabsFollowTheHorse)
 {
     const WindowTabCase &c = GetParam();
     THest *h = horse("Blesen");
-    h->Nyopprettet = c.isNew;
+    h->SetNyopprettet(c.isNew);
     SetShopMode(c.shop);
     TForListe *list = h->ForListe();
     if (c.feeds == 0 || c.feeds == 3)
@@ -200,11 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HorseWindowTest, EnteringTheWeightsPageEndsTheNewState)
 {
     THest *h = horse("Blesen");
-    h->Nyopprettet = true;
+    h->SetNyopprettet(true);
     TfrmHorseInfo *w = open(h);
     EXPECT_FALSE(tabShown(find<QWidget>(w, "tsFeedsAndfeeding")));
     find<QTabWidget>(w, "pcHest")->setCurrentWidget(find<QWidget>(w, "tsVekt"));
-    EXPECT_FALSE(h->Nyopprettet);
+    EXPECT_FALSE(h->Nyopprettet());
     EXPECT_TRUE(tabShown(find<QWidget>(w, "tsFeedsAndfeeding")));
     EXPECT_TRUE(tabShown(find<QWidget>(w, "tsRequirements")));
 }

@@ -117,11 +117,11 @@ TEST_F(InformationPageTest, NotesAndABoldColouredDiaryLineAreKeptByTheHorse)
     QTest::keyClicks(diary(), QStringLiteral("Koorts"));
     m_horse->ControlsToHorse();
 
-    EXPECT_EQ(m_horse->AvtegnMemo, QByteArray("Bles\r\nwitte sok\r\n"));
-    EXPECT_EQ(m_horse->KondisjonMemo, QByteArray("Goed\r\n"));
-    ASSERT_TRUE(isRtf(m_horse->DiaryMemo));
+    EXPECT_EQ(m_horse->AvtegnMemo(), QByteArray("Bles\r\nwitte sok\r\n"));
+    EXPECT_EQ(m_horse->KondisjonMemo(), QByteArray("Goed\r\n"));
+    ASSERT_TRUE(isRtf(m_horse->DiaryMemo()));
     QTextDocument stored;
-    ASSERT_TRUE(LoadDiary(m_horse->DiaryMemo, stored));
+    ASSERT_TRUE(LoadDiary(m_horse->DiaryMemo(), stored));
     EXPECT_EQ(stored.toPlainText(), QStringLiteral("Koorts"));
     QTextCursor at(&stored);
     at.setPosition(2);
@@ -167,7 +167,7 @@ TEST_F(InformationPageTest, TheRationAndTheHorseGoToTheTopOfTheDiary)
     EXPECT_EQ(lines.value(ration.size()), QString());
     // Stored at once: the horse holds the diary.
     QTextDocument stored;
-    LoadDiary(m_horse->DiaryMemo, stored);
+    LoadDiary(m_horse->DiaryMemo(), stored);
     EXPECT_TRUE(stored.toPlainText().startsWith(ration.first()));
 
     // The definition page's button adds the horse's information.
@@ -181,7 +181,7 @@ TEST_F(InformationPageTest, TheRationAndTheHorseGoToTheTopOfTheDiary)
     click(m_window, "btnClearDiary");
     EXPECT_EQ(messages().texts(QStringLiteral("question")).value(1), ClearDiaryQuestion());
     EXPECT_TRUE(diary()->toPlainText().isEmpty());
-    LoadDiary(m_horse->DiaryMemo, stored);
+    LoadDiary(m_horse->DiaryMemo(), stored);
     EXPECT_TRUE(stored.toPlainText().isEmpty());
 }
 

@@ -261,7 +261,7 @@ TEST_F(TreatmentsPageTest, ANewTreatmentLeftForAnotherIsDropped)
 TEST_F(TreatmentsPageTest, TheStartBanFollowsASavedOrDeletedTreatmentAndTheMarkSelectsItsNode)
 {
     TTreatmentObj *t = addTreatment(TTreatmentType::Vet, QStringLiteral("Kreupel"), -2, -1, 10);
-    m_horse->Nyopprettet = false;
+    m_horse->SetNyopprettet(false);
     m_horse->OpprettfrmHorseInfo();
     m_window = HorseWindowOf(m_horse);
     ASSERT_NE(m_window, nullptr);

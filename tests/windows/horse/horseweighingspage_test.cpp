@@ -98,7 +98,7 @@ TEST_F(HorseWeighingsPageTest, AnAdultsWeightTypedAsANewWeighingDrawsTheCurveAnd
     EXPECT_FALSE(control<QGroupBox>(window, "grbVektgrafikk")->isVisible());
     EXPECT_TRUE(control<QGroupBox>(window, "gbVektKorreksjon")->isVisible());
     horse->Beregnbehov();
-    const double before = horse->Behov->GetAnalyse(0);
+    const double before = horse->Behov()->GetAnalyse(0);
 
     test::click(window, "btnAddVekt");
     ASSERT_EQ(horse->VektListe()->count(), 2);
@@ -106,7 +106,7 @@ TEST_F(HorseWeighingsPageTest, AnAdultsWeightTypedAsANewWeighingDrawsTheCurveAnd
     typeWeight(window, QStringLiteral("600"));
     EXPECT_EQ(horse->VektListe()->GetLast()->Vekt(), 600.0);
     EXPECT_EQ(horse->Vekt(), 600.0);
-    EXPECT_GT(horse->Behov->GetAnalyse(0), before);
+    EXPECT_GT(horse->Behov()->GetAnalyse(0), before);
 
     auto *group = control<QGroupBox>(window, "grbVektgrafikk");
     EXPECT_TRUE(group->isVisible());
@@ -367,18 +367,18 @@ TEST_F(HorseTrainingPageTest, SessionsSetTheTrainingAmountAndTheLastOneDeletedLe
     control<QComboBox>(window, "cbSpeed")->setCurrentIndex(6);
     control<QComboBox>(window, "cbWeightPerson")->setCurrentIndex(5);
     test::click(window, "btnAddSession");
-    ASSERT_EQ(horse->slTreningsSessions.size(), 1);
+    ASSERT_EQ(horse->slTreningsSessions().size(), 1);
     const int total = qRound(horse->Vekt()) + 70 + 20;
-    EXPECT_TRUE(horse->slTreningsSessions.first().startsWith(QStringLiteral("%1:40:300:->Draf: 40min, ").arg(total)));
+    EXPECT_TRUE(horse->slTreningsSessions().first().startsWith(QStringLiteral("%1:40:300:->Draf: 40min, ").arg(total)));
     const double energy = horse->TrainingEnergyRequirement(total, 40, 300);
     EXPECT_NEAR(horse->TreningsMengde(), energy + 0.05, 1e-12);
     auto *program = control<QListWidget>(window, "lbTreningsProgram");
     ASSERT_EQ(program->count(), 1);
-    EXPECT_EQ(program->item(0)->text(), SessionDisplayText(horse->slTreningsSessions.first()));
+    EXPECT_EQ(program->item(0)->text(), SessionDisplayText(horse->slTreningsSessions().first()));
     EXPECT_TRUE(control<QLabel>(window, "lblTotalExerciseenergy")->text().startsWith(QStringLiteral("Totalenergi = ")));
     program->setCurrentRow(0);
     test::click(window, "btnDeleteSession");
-    EXPECT_TRUE(horse->slTreningsSessions.isEmpty());
+    EXPECT_TRUE(horse->slTreningsSessions().isEmpty());
     EXPECT_EQ(program->count(), 0);
     EXPECT_EQ(horse->TreningsMengde(), 0.0);
 }

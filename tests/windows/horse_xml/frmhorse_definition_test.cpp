@@ -103,41 +103,41 @@ TEST_F(HorseDefinitionTest, ABreedOfTheUsersOwnIsDefinedChosenAndStored)
     QTest::keyClick(breeds, Qt::Key_Down);
     refreshed();
 
-    EXPECT_TRUE(horse->Breed.GlobalName.startsWith(QLatin1Char('_'))) << horse->Breed.GlobalName.toStdString();
-    EXPECT_DOUBLE_EQ(horse->Breed.MaleWeight, 420);
-    EXPECT_DOUBLE_EQ(horse->Breed.FemaleWeight, 400);
-    ASSERT_NE(BreedRegister().UserBreeds.FindByGlobalName(horse->Breed.GlobalName), nullptr);
+    EXPECT_TRUE(horse->Breed().GlobalName.startsWith(QLatin1Char('_'))) << horse->Breed().GlobalName.toStdString();
+    EXPECT_DOUBLE_EQ(horse->Breed().MaleWeight, 420);
+    EXPECT_DOUBLE_EQ(horse->Breed().FemaleWeight, 400);
+    ASSERT_NE(BreedRegister().UserBreeds.FindByGlobalName(horse->Breed().GlobalName), nullptr);
     EXPECT_EQ(breeds->currentText(), QStringLiteral("Polderpony"));
     EXPECT_EQ(source->itemIndex(), 1);
     EXPECT_FALSE(control<QLabel>(window, "lblBloodtype")->text().isEmpty());
     EXPECT_TRUE(messages().texts("information").contains(QStringLiteral("Polderpony geselecteerd")))
         << messages().texts().join(" | ").toStdString();
     // Without weighings the breed's weight becomes the first (a gelding: the male weight).
-    ASSERT_EQ(horse->BodyWeights.Count(), 1);
+    ASSERT_EQ(horse->BodyWeights().Count(), 1);
 
     // The user's breeds are written to their file and come back from it.
     const QString file = TBreedRegister::UserBreedsFileName();
     ASSERT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
     TBreedRegister read;
     ASSERT_TRUE(read.LoadUserBreeds(file));
-    EXPECT_TRUE(read.UserBreeds.HasGlobalName(horse->Breed.GlobalName));
+    EXPECT_TRUE(read.UserBreeds.HasGlobalName(horse->Breed().GlobalName));
 
     // Stored with the horse: after saving, the stable's file holds the breed.
     messages().answers = {UserMessages::Answer::Yes};
     window->closeFrame();
     QCoreApplication::processEvents();
     std::unique_ptr<TStable> stored =
-        ReadStableFile(horse->OwnerStablePtr->StallDirNavn() + QStringLiteral("Weide.xml")).take();
+        ReadStableFile(horse->OwnerStablePtr()->StallDirNavn() + QStringLiteral("Weide.xml")).take();
     ASSERT_NE(stored, nullptr);
     ASSERT_NE(stored->GetHorse(QStringLiteral("Zwerver")), nullptr);
-    EXPECT_EQ(stored->GetHorse(QStringLiteral("Zwerver"))->Breed.GlobalName, horse->Breed.GlobalName);
+    EXPECT_EQ(stored->GetHorse(QStringLiteral("Zwerver"))->Breed().GlobalName, horse->Breed().GlobalName);
 }
 
 TEST_F(HorseDefinitionTest, CancellingTheDefineBreedWindowGoesBackToTheProgramsList)
 {
     auto *source = control<TRadioGroup>(window, "rgBreedSource");
     auto *breeds = control<QComboBox>(window, "cbbreed");
-    const QString breedBefore = horse->Breed.GlobalName;
+    const QString breedBefore = horse->Breed().GlobalName;
     source->button(1)->click();
     answerNextModal([](QWidget *modal) { control<QPushButton>(modal, "btnCancel")->click(); },
                     QStringLiteral("frmDefineBreed"));
@@ -149,7 +149,7 @@ TEST_F(HorseDefinitionTest, CancellingTheDefineBreedWindowGoesBackToTheProgramsL
     EXPECT_TRUE(control<QLabel>(window, "lblBloodtype")->text().isEmpty());
     EXPECT_EQ(messages().texts("information"),
               QStringList{QStringLiteral("No breed defined. Select from Havrion list")});
-    EXPECT_EQ(horse->Breed.GlobalName, breedBefore);
+    EXPECT_EQ(horse->Breed().GlobalName, breedBefore);
     EXPECT_EQ(BreedRegister().UserBreeds.Count(), 0);
     EXPECT_GT(breeds->count(), 1) << "the program's breeds are listed again";
 }
@@ -157,10 +157,10 @@ TEST_F(HorseDefinitionTest, CancellingTheDefineBreedWindowGoesBackToTheProgramsL
 TEST_F(HorseDefinitionTest, ANewMatingOfALactatingMareSetsTheMatingDateToToday)
 {
     // Foaled twenty days ago, not mated since.
-    horse->Data.Sex = TSex::seFemale;
-    horse->Data.AnimalCategory = TAnimalCategory::acLactating;
-    horse->Data.PartusDate = today().addDays(-20);
-    horse->Data.MatingDate = QDate();
+    horse->EditData([&](TAnimalData &data) { data.Sex = TSex::seFemale; });
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acLactating; });
+    horse->EditData([&](TAnimalData &data) { data.PartusDate = today().addDays(-20); });
+    horse->EditData([&](TAnimalData &data) { data.MatingDate = QDate(); });
     horse->MarkChanged();
     refreshed();
     auto *newMating = control<QPushButton>(window, "btnNewMating");
@@ -170,8 +170,8 @@ TEST_F(HorseDefinitionTest, ANewMatingOfALactatingMareSetsTheMatingDateToToday)
 
     newMating->click();
     refreshed();
-    EXPECT_EQ(horse->Data.MatingDate, today());
-    EXPECT_EQ(horse->Data.PartusDate, today().addDays(-20));
+    EXPECT_EQ(horse->Data().MatingDate, today());
+    EXPECT_EQ(horse->Data().PartusDate, today().addDays(-20));
     auto *mating = control<QDateEdit>(window, "dtpBedekkingsDato");
     EXPECT_TRUE(mating->isVisible());
     EXPECT_EQ(mating->date(), today());
@@ -181,9 +181,9 @@ TEST_F(HorseDefinitionTest, ANewMatingOfALactatingMareSetsTheMatingDateToToday)
 
 TEST_F(HorseDefinitionTest, APregnantMaresMatingDateOutOfRangeIsRefusedWithTheInterval)
 {
-    horse->Data.Sex = TSex::seFemale;
-    horse->Data.AnimalCategory = TAnimalCategory::acPregnant;
-    horse->Data.MatingDate = today().addMonths(-3);
+    horse->EditData([&](TAnimalData &data) { data.Sex = TSex::seFemale; });
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acPregnant; });
+    horse->EditData([&](TAnimalData &data) { data.MatingDate = today().addMonths(-3); });
     horse->MarkChanged();
     refreshed();
     auto *mating = control<QDateEdit>(window, "dtpBedekkingsDato");
@@ -192,7 +192,7 @@ TEST_F(HorseDefinitionTest, APregnantMaresMatingDateOutOfRangeIsRefusedWithTheIn
     mating->setDate(today().addDays(-400));
     emit mating->editingFinished();
     EXPECT_EQ(messages().texts("warning").size(), 1);
-    EXPECT_EQ(horse->Data.MatingDate, today().addDays(-180));
+    EXPECT_EQ(horse->Data().MatingDate, today().addDays(-180));
     EXPECT_EQ(mating->date(), today().addDays(-180));
 }
 
@@ -228,23 +228,23 @@ TEST_F(HorseDefinitionTest, ANewOwnerRegisteredInThePersonRegisterIsOfferedAndSt
     // The owner box offers the registered owner and still shows it; the horse keeps it.
     EXPECT_GE(owner->findText(QStringLiteral("Anna Bos")), 0);
     EXPECT_EQ(owner->currentText(), QStringLiteral("Anna Bos"));
-    EXPECT_EQ(horse->HorseOwner, QStringLiteral("Anna Bos"));
+    EXPECT_EQ(horse->HorseOwner(), QStringLiteral("Anna Bos"));
 
     // Chosen from the box, the owner brings the contact person registered with it.
     owner->setEditText(QString());
     const int row = owner->findText(QStringLiteral("Anna Bos"));
     owner->setCurrentIndex(row);
     emit owner->activated(row);
-    EXPECT_EQ(horse->HorseOwner, QStringLiteral("Anna Bos"));
+    EXPECT_EQ(horse->HorseOwner(), QStringLiteral("Anna Bos"));
 
     // Kept in the stable's file.
     messages().answers = {UserMessages::Answer::Yes};
     window->closeFrame();
     QCoreApplication::processEvents();
     std::unique_ptr<TStable> stored =
-        ReadStableFile(horse->OwnerStablePtr->StallDirNavn() + QStringLiteral("Weide.xml")).take();
+        ReadStableFile(horse->OwnerStablePtr()->StallDirNavn() + QStringLiteral("Weide.xml")).take();
     ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(stored->GetHorse(QStringLiteral("Zwerver"))->HorseOwner, QStringLiteral("Anna Bos"));
+    EXPECT_EQ(stored->GetHorse(QStringLiteral("Zwerver"))->HorseOwner(), QStringLiteral("Anna Bos"));
 }
 
 TEST_F(HorseDefinitionTest, APictureOfTheUsersOwnIsChosenInThePictureDialog)
@@ -266,8 +266,8 @@ TEST_F(HorseDefinitionTest, APictureOfTheUsersOwnIsChosenInThePictureDialog)
         QStringLiteral("dlgBilde_Hest"));
     choose->click();
     refreshed();
-    EXPECT_EQ(horse->Data.HorseImageSource, THorseImageSource::hiUserHorse);
-    EXPECT_EQ(horse->Data.ImageFileName, own);
+    EXPECT_EQ(horse->Data().HorseImageSource, THorseImageSource::hiUserHorse);
+    EXPECT_EQ(horse->Data().ImageFileName, own);
     EXPECT_EQ(horse->ActiveImageFileName(), own);
     EXPECT_FALSE(control<QLabel>(window, "imgHest")->pixmap().isNull());
 
@@ -281,8 +281,8 @@ TEST_F(HorseDefinitionTest, APictureOfTheUsersOwnIsChosenInThePictureDialog)
         QStringLiteral("dlgBilde_Hest"));
     choose->click();
     refreshed();
-    EXPECT_EQ(horse->Data.HorseImageSource, THorseImageSource::hiCaveHorse);
-    EXPECT_TRUE(horse->Data.ImageFileName.isEmpty());
+    EXPECT_EQ(horse->Data().HorseImageSource, THorseImageSource::hiCaveHorse);
+    EXPECT_TRUE(horse->Data().ImageFileName.isEmpty());
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(HorseScreenPagesTest, AWeighingAddedIsStoredInTheHorseAndSavedWithTheStab
     TfrmHorse *window = horseScreenPage(*m_env, "tsVekt");
     ASSERT_NE(window, nullptr);
     expectBuilt(control<QWidget>(window, "tsVekt"));
-    ASSERT_EQ(zwerver->BodyWeights.Count(), 1);
+    ASSERT_EQ(zwerver->BodyWeights().Count(), 1);
     // One weighing: no curve for an adult yet.
     EXPECT_FALSE(control<QGroupBox>(window, "grbVektgrafikk")->isVisible());
     // This model keeps its weighings as entered and mails nothing from here.
@@ -104,34 +104,34 @@ TEST_F(HorseScreenPagesTest, AWeighingAddedIsStoredInTheHorseAndSavedWithTheStab
     expectNotOffered(window, "btnEmailBodyWeights");
 
     click(window, "btnAddVekt");
-    ASSERT_EQ(zwerver->BodyWeights.Count(), 2);
-    EXPECT_EQ(zwerver->BodyWeights.GetWeight(1)->Date, windowWorldNow().date());
+    ASSERT_EQ(zwerver->BodyWeights().Count(), 2);
+    EXPECT_EQ(zwerver->BodyWeights().GetWeight(1)->Date, windowWorldNow().date());
     typeWeight(window, QStringLiteral("495"));
-    EXPECT_EQ(zwerver->BodyWeights.GetLast()->Weight, 495.0);
-    EXPECT_NE(zwerver->GetCheckSumNow(), zwerver->ChecksumStart);
+    EXPECT_EQ(zwerver->BodyWeights().GetLast()->Weight, 495.0);
+    EXPECT_NE(zwerver->GetCheckSumNow(), zwerver->ChecksumStart());
     auto *curve = control<QGroupBox>(window, "grbVektgrafikk");
     EXPECT_TRUE(curve->isVisible());
     EXPECT_EQ(curve->title(), QStringLiteral("Curve voor lichaamsgewicht"));
 
     // The maintenance correction goes into the horse's data.
     control<QSlider>(window, "TurboMeter")->setValue(10);
-    EXPECT_DOUBLE_EQ(zwerver->Data.UserDefMaintenanceEnergyFactor, 0.1);
+    EXPECT_DOUBLE_EQ(zwerver->Data().UserDefMaintenanceEnergyFactor, 0.1);
 
     click(window, "btnSaveBodyWeights");
-    EXPECT_EQ(zwerver->GetCheckSumNow(), zwerver->ChecksumStart);
+    EXPECT_EQ(zwerver->GetCheckSumNow(), zwerver->ChecksumStart());
     EXPECT_EQ(messages().texts("information"), QStringList{QStringLiteral("Zwerver opgeslagen")});
     std::unique_ptr<TStable> read = ReadStableFile(weide->StallDirNavn() + QStringLiteral("Weide.xml")).take();
     ASSERT_NE(read, nullptr);
     const THorse *stored = read->GetHorse(QStringLiteral("Zwerver"));
     ASSERT_NE(stored, nullptr);
-    ASSERT_EQ(stored->BodyWeights.Count(), 2);
-    EXPECT_EQ(stored->BodyWeights.GetLast()->Weight, 495.0);
-    EXPECT_EQ(stored->BodyWeights.GetLast()->Date, windowWorldNow().date());
-    EXPECT_DOUBLE_EQ(stored->Data.UserDefMaintenanceEnergyFactor, 0.1);
+    ASSERT_EQ(stored->BodyWeights().Count(), 2);
+    EXPECT_EQ(stored->BodyWeights().GetLast()->Weight, 495.0);
+    EXPECT_EQ(stored->BodyWeights().GetLast()->Date, windowWorldNow().date());
+    EXPECT_DOUBLE_EQ(stored->Data().UserDefMaintenanceEnergyFactor, 0.1);
 
     // Deleting the active weighing takes it out of the horse.
     click(window, "btnDeleteWeight");
-    EXPECT_EQ(zwerver->BodyWeights.Count(), 1);
+    EXPECT_EQ(zwerver->BodyWeights().Count(), 1);
     EXPECT_FALSE(curve->isVisible());
 }
 
@@ -157,8 +157,8 @@ TEST_F(HorseScreenPagesTest, CopyingTheCurveWithoutOneTellsTheUser)
 
 TEST_F(HorseScreenPagesTest, TheTrainingChoiceSetsTheWorkFactorTheInformationShows)
 {
-    zwerver->Data.AnimalCategory = TAnimalCategory::acTraining;
-    zwerver->Data.UserDefWorkFactor = 0.25;
+    zwerver->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acTraining; });
+    zwerver->EditData([&](TAnimalData &data) { data.UserDefWorkFactor = 0.25; });
     TfrmHorse *window = horseScreenPage(*m_env, "tsTrening", false);
     ASSERT_NE(window, nullptr);
     expectBuilt(control<QWidget>(window, "tsTrening"));
@@ -166,7 +166,7 @@ TEST_F(HorseScreenPagesTest, TheTrainingChoiceSetsTheWorkFactorTheInformationSho
     EXPECT_EQ(bar->value(), 25);
     emit control<TClickLabel>(window, "lblModerat")->clicked();
     EXPECT_EQ(bar->value(), 50);
-    EXPECT_DOUBLE_EQ(zwerver->Data.UserDefWorkFactor, 0.5);
+    EXPECT_DOUBLE_EQ(zwerver->Data().UserDefWorkFactor, 0.5);
     const QStringList info = [&] {
         QStringList lines;
         auto *list = control<QListWidget>(window, "lbHesteInfo");
@@ -187,7 +187,7 @@ TEST_F(HorseScreenPagesTest, TheTrainingChoiceSetsTheWorkFactorTheInformationSho
 // picture, which needs figures this model does not keep, is not shown.
 TEST_F(HorseScreenPagesTest, TheTrainingPageShowsTheFeedTableAndStoresWhatIsTyped)
 {
-    zwerver->Data.AnimalCategory = TAnimalCategory::acTraining;
+    zwerver->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acTraining; });
     const double kilos[] = {0.05, 8.0, 1.5};
     for (int i = 0; i < 3; ++i)
         zwerver->FeedList().Add(kXmlFeeds[i].number, std::make_unique<TFeedInfo>(kilos[i], kXmlFeeds[i].price));
@@ -212,7 +212,7 @@ TEST_F(HorseScreenPagesTest, TheTrainingPageShowsTheFeedTableAndStoresWhatIsType
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(zwerver->FeedList().GetInfo(-907)->Kilo(), 9.0);
-    EXPECT_NE(zwerver->GetCheckSumNow(), zwerver->ChecksumStart);
+    EXPECT_NE(zwerver->GetCheckSumNow(), zwerver->ChecksumStart());
     QApplication::processEvents();  // the window's refresh keeps the table's rows
     EXPECT_EQ(grid->currentIndex().row(), 1);
 
@@ -265,9 +265,11 @@ class HorseScreenPregnancyTest : public HorseScreenPagesTest, public ::testing::
 
 TEST_P(HorseScreenPregnancyTest, AMareInHerLastThreeMonthsIsWarnedOnTheTrainingPage)
 {
-    zwerver->Data.AnimalCategory = TAnimalCategory::acPregnant;
-    zwerver->Data.Sex = TSex::seFemale;
-    zwerver->Data.MatingDate = windowWorldNow().date().addMonths(-GetParam().monthsAgo).addDays(-5);
+    zwerver->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acPregnant; });
+    zwerver->EditData([&](TAnimalData &data) { data.Sex = TSex::seFemale; });
+    zwerver->EditData([&](TAnimalData &data) {
+        data.MatingDate = windowWorldNow().date().addMonths(-GetParam().monthsAgo).addDays(-5);
+    });
     TfrmHorse *window = horseScreenPage(*m_env, "tsTrening", false);
     ASSERT_NE(window, nullptr);
     auto *warning = control<QLabel>(window, "lblAdvarselTreningDrektig");
@@ -309,7 +311,7 @@ TEST_F(HorseScreenPagesTest, TheMealSheetShowsTheRationsFeedsPerMealAndKeepsTheS
         EXPECT_EQ(meal.trimmed(), QString::number(8.0 / meals, 'f', 2));
     EXPECT_DOUBLE_EQ(hay->NotYetFed, 0);
     EXPECT_EQ(sheet->model()->index(0, 1).data(Qt::EditRole).toDouble(), 8.0 / meals);
-    EXPECT_NE(zwerver->GetCheckSumNow(), zwerver->ChecksumStart);
+    EXPECT_NE(zwerver->GetCheckSumNow(), zwerver->ChecksumStart());
 
     // The concentrate (now the active row) given wholly to the meal of the active column.
     sheet->setCurrentIndex(sheet->model()->index(1, 2));

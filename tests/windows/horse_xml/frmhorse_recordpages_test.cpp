@@ -131,14 +131,14 @@ TEST_F(HorseScreenRecordPagesTest, TheInformationFieldsAndTheDiarySurviveSaveAnd
     // The horse's information at the diary's top.
     click(window, "btnAddToDiary");
     EXPECT_TRUE(diary->toPlainText().endsWith(QStringLiteral("Ontwormd")));
-    EXPECT_FALSE(horse->UserInfo.slHorseDiary.isEmpty());
+    EXPECT_FALSE(horse->UserInfo().slHorseDiary.isEmpty());
 
     click(window, "btnSave");
-    EXPECT_EQ(horse->Data.RegNo, QStringLiteral("528003199912345"));
-    EXPECT_EQ(horse->Data.FathersName, QStringLiteral("Donnerhall"));
-    EXPECT_EQ(horse->Data.MothersName, QStringLiteral("Weltmaid"));
-    EXPECT_EQ(horse->UserInfo.slHorseDescription, QStringList{QStringLiteral("Bles")});
-    EXPECT_EQ(horse->ChecksumStart, horse->GetCheckSumNow());
+    EXPECT_EQ(horse->Data().RegNo, QStringLiteral("528003199912345"));
+    EXPECT_EQ(horse->Data().FathersName, QStringLiteral("Donnerhall"));
+    EXPECT_EQ(horse->Data().MothersName, QStringLiteral("Weltmaid"));
+    EXPECT_EQ(horse->UserInfo().slHorseDescription, QStringList{QStringLiteral("Bles")});
+    EXPECT_EQ(horse->ChecksumStart(), horse->GetCheckSumNow());
     window->closeFrame();
     QCoreApplication::processEvents();
     runDeferredDeletes();
@@ -148,9 +148,9 @@ TEST_F(HorseScreenRecordPagesTest, TheInformationFieldsAndTheDiarySurviveSaveAnd
     ASSERT_NE(read, nullptr);
     const THorse *stored = read->GetHorse(QStringLiteral("Zwerver"));
     ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(stored->Data.RegNo, QStringLiteral("528003199912345"));
-    EXPECT_EQ(stored->UserInfo.slHorseDescription, QStringList{QStringLiteral("Bles")});
-    EXPECT_EQ(stored->UserInfo.slHorseDiary, horse->UserInfo.slHorseDiary);
+    EXPECT_EQ(stored->Data().RegNo, QStringLiteral("528003199912345"));
+    EXPECT_EQ(stored->UserInfo().slHorseDescription, QStringList{QStringLiteral("Bles")});
+    EXPECT_EQ(stored->UserInfo().slHorseDiary, horse->UserInfo().slHorseDiary);
 
     // Opened again: the controls show what was saved.
     window = open("tsHesteOpplysninger");

@@ -142,7 +142,7 @@ TEST_F(HorseScreenTest, TheTreeOpensTheHorsesOwnWindowCaptionedWithItsStable)
     EXPECT_NE(window->mdiFrame(), nullptr);
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Zwerver  (Weide)")));
     EXPECT_EQ(control<QLineEdit>(window, "edHorseName")->text(), QStringLiteral("Zwerver"));
-    EXPECT_EQ(horse->ChecksumStart, horse->GetCheckSumNow());
+    EXPECT_EQ(horse->ChecksumStart(), horse->GetCheckSumNow());
     EXPECT_TRUE(messages().records.empty()) << messages().texts().join(" | ").toStdString();
 
     // Asking again raises the same window; the control-data window is still its own.
@@ -186,19 +186,19 @@ TEST_F(HorseScreenTest, ANameAnotherHorseHasBecomesItsFirstFreeVariantWithoutAMe
     ASSERT_NE(window, nullptr);
     auto *name = control<QLineEdit>(window, "edHorseName");
     enterText(name, QStringLiteral("Appel"));
-    EXPECT_EQ(horse->HorseName, QStringLiteral("Appel2"));
+    EXPECT_EQ(horse->HorseName(), QStringLiteral("Appel2"));
     EXPECT_EQ(name->text(), QStringLiteral("Appel2"));
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Appel2  (Weide)")));
     EXPECT_EQ(mainTree(&mainWindow()).registerModel()->indexOf(horse).data().toString(), QStringLiteral("Appel2"));
     EXPECT_TRUE(messages().records.empty()) << messages().texts().join(" | ").toStdString();
     // Typing the same name again changes nothing.
     enterText(name, QStringLiteral("Appel2"));
-    EXPECT_EQ(horse->HorseName, QStringLiteral("Appel2"));
+    EXPECT_EQ(horse->HorseName(), QStringLiteral("Appel2"));
     EXPECT_TRUE(messages().records.empty());
 
     // A name that cannot name the horse's folder is refused with the reason; the old name stays.
     enterText(name, QStringLiteral("Weide/Appel"));
-    EXPECT_EQ(horse->HorseName, QStringLiteral("Appel2"));
+    EXPECT_EQ(horse->HorseName(), QStringLiteral("Appel2"));
     EXPECT_EQ(name->text(), QStringLiteral("Appel2"));
     EXPECT_EQ(messages().texts("error").size(), 1);
 }
@@ -215,11 +215,11 @@ TEST_F(HorseScreenTest, TheCloseQuestionComesOnlyAfterAStoredEditAndNoTakesItBac
     ASSERT_NE(window, nullptr);
     auto *owner = control<QComboBox>(window, "cbHesteeier");
     owner->setEditText(QStringLiteral("Kari"));
-    EXPECT_EQ(horse->HorseOwner, QStringLiteral("Kari"));
+    EXPECT_EQ(horse->HorseOwner(), QStringLiteral("Kari"));
     messages().answers = {UserMessages::Answer::No};
     closeWindow(window);
     EXPECT_EQ(messages().texts("question"), QStringList{QStringLiteral("Zwerver: Opslaan bijgewerkte informatie?")});
-    EXPECT_EQ(horse->HorseOwner, QString());
+    EXPECT_EQ(horse->HorseOwner(), QString());
     EXPECT_EQ(mainWindow().windowManager().windowOf<TfrmHorse>(*horse, WindowKind::Own), nullptr);
 }
 
@@ -235,13 +235,13 @@ TEST_F(HorseScreenTest, YesWritesTheHorseIntoItsStablesFile)
     std::unique_ptr<TStable> read = ReadStableFile(weide->StallDirNavn() + QStringLiteral("Weide.xml")).take();
     ASSERT_NE(read, nullptr);
     ASSERT_NE(read->GetHorse(QStringLiteral("Appel")), nullptr);
-    EXPECT_EQ(read->GetHorse(QStringLiteral("Appel"))->HorseOwner, QStringLiteral("Kari"));
+    EXPECT_EQ(read->GetHorse(QStringLiteral("Appel"))->HorseOwner(), QStringLiteral("Kari"));
 }
 
 TEST_F(HorseScreenTest, ChosenFeedsGetKilosAndTheRationListsThemInTheListsOrder)
 {
     THorse *horse = weide->GetHorse(QStringLiteral("Zwerver"));
-    horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
     TfrmHorse *window = openFromTree(horse);
     ASSERT_NE(window, nullptr);
     auto *pcForm = control<QTabWidget>(window, "pcForm");
@@ -301,7 +301,7 @@ TEST_F(HorseScreenTest, ChosenFeedsGetKilosAndTheRationListsThemInTheListsOrder)
 TEST_F(HorseScreenTest, AYoungHorsesGroupTakesItsGrowthTrainingAndAdultWeight)
 {
     THorse *horse = weide->GetHorse(QStringLiteral("Appel"));
-    horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
     TfrmHorse *window = openFromTree(horse);
     ASSERT_NE(window, nullptr);
     auto *young = control<QWidget>(window, "grbUnghest");
@@ -311,22 +311,22 @@ TEST_F(HorseScreenTest, AYoungHorsesGroupTakesItsGrowthTrainingAndAdultWeight)
                     QStringLiteral("frmDefYoungHorse"));
     QTest::mouseClick(control<TRadioGroup>(window, "rgHestetype")->button(int(TAnimalCategory::acYoung)),
                       Qt::LeftButton);
-    EXPECT_EQ(horse->Data.AnimalCategory, TAnimalCategory::acYoung);
+    EXPECT_EQ(horse->Data().AnimalCategory, TAnimalCategory::acYoung);
     EXPECT_TRUE(young->isVisible());
     QTest::mouseClick(control<TRadioGroup>(window, "rgOnsketVekstHastighet")->button(1), Qt::LeftButton);
     QTest::mouseClick(control<TRadioGroup>(window, "rgYoungTraining")->button(2), Qt::LeftButton);
     enterText(control<QLineEdit>(window, "eForventetVoksenVekt"), QStringLiteral("540"));
-    EXPECT_EQ(horse->Data.YoungHorseWeightGainRate, TYoungHorseWeightGainRate::wgFast);
-    EXPECT_EQ(horse->Data.YoungHorseWorkIntensity, TYoungHorseWorkIntensity::wiYoungModerateTraining);
-    EXPECT_DOUBLE_EQ(horse->Data.ExpectedAdultWeight, 540);
+    EXPECT_EQ(horse->Data().YoungHorseWeightGainRate, TYoungHorseWeightGainRate::wgFast);
+    EXPECT_EQ(horse->Data().YoungHorseWorkIntensity, TYoungHorseWorkIntensity::wiYoungModerateTraining);
+    EXPECT_DOUBLE_EQ(horse->Data().ExpectedAdultWeight, 540);
 }
 
 TEST_F(HorseScreenTest, HoursInThePastureGiveTheGrassItsKilos)
 {
     THorse *horse = weide->GetHorse(QStringLiteral("Zwerver"));
-    horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
-    horse->Data.BirthDate = QDate(2016, 5, 1);
-    horse->BodyWeights.Add(QDate(2026, 12, 1), 500);
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
+    horse->EditData([&](TAnimalData &data) { data.BirthDate = QDate(2016, 5, 1); });
+    horse->EditBodyWeights([&](TWeights &weights) { weights.Add(QDate(2026, 12, 1), 500); });
     TfrmHorse *window = openFromTree(horse);
     ASSERT_NE(window, nullptr);
     control<QTabWidget>(window, "pcForm")->setCurrentWidget(control<QWidget>(window, "tsFeedsAndfeeding"));
@@ -342,8 +342,8 @@ TEST_F(HorseScreenTest, HoursInThePastureGiveTheGrassItsKilos)
     auto *abundance = control<TRadioGroup>(window, "rgrBeiteRikelighet");
     abundance->button(1)->click();
     EXPECT_EQ(abundance->itemIndex(), 1) << abundance->button(1)->geometry().width();
-    EXPECT_EQ(horse->Data.HoursOnPasture, 8);
-    EXPECT_DOUBLE_EQ(horse->Data.UserDefPastureQualityFactor, 0.7);
+    EXPECT_EQ(horse->Data().HoursOnPasture, 8);
+    EXPECT_DOUBLE_EQ(horse->Data().UserDefPastureQualityFactor, 0.7);
     EXPECT_TRUE(horse->IsOnPasture());
     EXPECT_NEAR(horse->FeedList().GetKilo(-909), horse->PastureDMIntake() * 100 / 20, 1e-9);
     EXPECT_GT(horse->FeedList().GetKilo(-909), 0);
@@ -353,7 +353,7 @@ TEST_F(HorseScreenTest, HoursInThePastureGiveTheGrassItsKilos)
 TEST_F(HorseScreenTest, TheMenuBarOffersTheCommandsThisHorseHasAndSaysWhichItLacks)
 {
     THorse *horse = weide->GetHorse(QStringLiteral("Zwerver"));
-    horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
     horse->FeedList().Add(-907, std::make_unique<TFeedInfo>(6, 0.18));
     horse->FeedList().Add(-903, std::make_unique<TFeedInfo>(1, 0.35));
     TfrmHorse *window = openFromTree(horse);
@@ -403,7 +403,7 @@ TEST_F(HorseScreenTest, InShopModeTheCustomerDescribesTheHorseFirst)
 {
     SetShopMode(true);
     THorse *horse = weide->GetHorse(QStringLiteral("Zwerver"));
-    horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
     TfrmHorse *window = openFromTree(horse);
     ASSERT_NE(window, nullptr);
     auto *tabs = control<QTabWidget>(window, "pcForm");
@@ -422,11 +422,11 @@ TEST_F(HorseScreenTest, InShopModeTheCustomerDescribesTheHorseFirst)
     control<QLineEdit>(shop, "edShopHorseOwner")->setText(QStringLiteral("Jansen"));
     control<QDateTimeEdit>(shop, "dtpShopHorseBirthdate")->setDateTime(test::windowWorldNow().addDays(-2000));
     click(shop, "btnShopContinue");
-    EXPECT_EQ(horse->HorseName, QStringLiteral("Storm"));
-    EXPECT_EQ(horse->HorseOwner, QStringLiteral("Jansen"));
-    EXPECT_EQ(horse->Data.BirthDate, test::windowWorldNow().addDays(-2000).date());
+    EXPECT_EQ(horse->HorseName(), QStringLiteral("Storm"));
+    EXPECT_EQ(horse->HorseOwner(), QStringLiteral("Jansen"));
+    EXPECT_EQ(horse->Data().BirthDate, test::windowWorldNow().addDays(-2000).date());
     ASSERT_FALSE(nationalTables().BreedWeights.isEmpty());
-    EXPECT_EQ(horse->BodyWeights.Count(), 1);  // one weighing of the breed's weight, today
+    EXPECT_EQ(horse->BodyWeights().Count(), 1);  // one weighing of the breed's weight, today
     EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(shopTab)));
     EXPECT_EQ(tabs->currentWidget(), control<QWidget>(window, "tsHest"));
     EXPECT_EQ(control<QLineEdit>(window, "edHorseName")->text(), QStringLiteral("Storm"));

@@ -38,9 +38,9 @@ protected:
         horse = importXmlStable(*m_env)->GetHorse(QStringLiteral("Zwerver"));
         ASSERT_NE(horse, nullptr);
         // An adult gelding in maintenance, eight years old, when his window opens.
-        horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
-        horse->Data.Sex = TSex::seCastrate;
-        horse->Data.BirthDate = today().addYears(-8);
+        horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
+        horse->EditData([&](TAnimalData &data) { data.Sex = TSex::seCastrate; });
+        horse->EditData([&](TAnimalData &data) { data.BirthDate = today().addYears(-8); });
         window = horseScreenPage(*m_env, "tsHesteInformasjon", false);
         ASSERT_NE(window, nullptr);
         QCoreApplication::processEvents();
@@ -52,7 +52,7 @@ protected:
     {
         horse->MarkChanged();
         auto *category = control<TRadioGroup>(window, "rgHestetype");
-        for (int i = 0; i < 100 && category->itemIndex() != int(horse->Data.AnimalCategory); ++i)
+        for (int i = 0; i < 100 && category->itemIndex() != int(horse->Data().AnimalCategory); ++i)
             QTest::qWait(5);
         QCoreApplication::processEvents();
     }
@@ -71,7 +71,7 @@ protected:
 
 TEST_F(HorseYoungHorseTest, ChoosingTheYoungCategoryForAnOldHorseAsksTheYoungHorseDialog)
 {
-    horse->BodyWeights.Clear();
+    horse->EditBodyWeights([&](TWeights &weights) { weights.Clear(); });
     const QDate born = today().addMonths(-10);
     QString caption;
     answerNextModal(
@@ -86,13 +86,13 @@ TEST_F(HorseYoungHorseTest, ChoosingTheYoungCategoryForAnOldHorseAsksTheYoungHor
     chooseCategory(TAnimalCategory::acYoung);
 
     EXPECT_EQ(caption, QStringLiteral("Zwerver: Definieer Geboortedatum + Verwacht volwassen gewicht"));
-    EXPECT_EQ(horse->Data.AnimalCategory, TAnimalCategory::acYoung);
-    EXPECT_EQ(horse->Data.BirthDate, born);
-    EXPECT_DOUBLE_EQ(horse->Data.ExpectedAdultWeight, 600);
+    EXPECT_EQ(horse->Data().AnimalCategory, TAnimalCategory::acYoung);
+    EXPECT_EQ(horse->Data().BirthDate, born);
+    EXPECT_DOUBLE_EQ(horse->Data().ExpectedAdultWeight, 600);
     // The first weighing is the birth weighing.
-    ASSERT_EQ(horse->BodyWeights.Count(), 1);
-    EXPECT_EQ(horse->BodyWeights.GetWeight(0)->Date, born);
-    EXPECT_DOUBLE_EQ(horse->BodyWeights.GetWeight(0)->Weight, horse->GetBirthWeight());
+    ASSERT_EQ(horse->BodyWeights().Count(), 1);
+    EXPECT_EQ(horse->BodyWeights().GetWeight(0)->Date, born);
+    EXPECT_DOUBLE_EQ(horse->BodyWeights().GetWeight(0)->Weight, horse->GetBirthWeight());
     // The out-of-range birth date was told first; the fields show the horse.
     EXPECT_TRUE(messages().texts("warning").join(QLatin1Char('|')).contains(QStringLiteral("Zwerver: ")));
     EXPECT_TRUE(control<QWidget>(window, "grbUnghest")->isVisible());
@@ -103,34 +103,34 @@ TEST_F(HorseYoungHorseTest, ChoosingTheYoungCategoryForAnOldHorseAsksTheYoungHor
 
 TEST_F(HorseYoungHorseTest, CancellingTheYoungHorseDialogKeepsTheDefaultYoungHorse)
 {
-    horse->Data.ExpectedAdultWeight = 0;
+    horse->EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = 0; });
     answerNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); },
                     QStringLiteral("frmDefYoungHorse"));
     chooseCategory(TAnimalCategory::acYoung);
-    EXPECT_EQ(horse->Data.BirthDate, DefaultYoungBirthDate(today()));
+    EXPECT_EQ(horse->Data().BirthDate, DefaultYoungBirthDate(today()));
     // No breed chosen: the national table gives nothing, so 500 kg.
-    EXPECT_DOUBLE_EQ(horse->Data.ExpectedAdultWeight, DefaultAdultWeightKg);
-    ASSERT_GE(horse->BodyWeights.Count(), 1);
-    EXPECT_DOUBLE_EQ(horse->BodyWeights.GetWeight(0)->Weight, horse->GetBirthWeight());
+    EXPECT_DOUBLE_EQ(horse->Data().ExpectedAdultWeight, DefaultAdultWeightKg);
+    ASSERT_GE(horse->BodyWeights().Count(), 1);
+    EXPECT_DOUBLE_EQ(horse->BodyWeights().GetWeight(0)->Weight, horse->GetBirthWeight());
 }
 
 TEST_F(HorseYoungHorseTest, TrainingWithoutWorkGetsTheSmallestWorkFactor)
 {
-    horse->Data.UserDefWorkFactor = 0;
-    horse->Data.WorkIntensity = TWorkIntensity::wiHard;
+    horse->EditData([&](TAnimalData &data) { data.UserDefWorkFactor = 0; });
+    horse->EditData([&](TAnimalData &data) { data.WorkIntensity = TWorkIntensity::wiHard; });
     chooseCategory(TAnimalCategory::acTraining);
-    EXPECT_EQ(horse->Data.AnimalCategory, TAnimalCategory::acTraining);
-    EXPECT_DOUBLE_EQ(horse->Data.UserDefWorkFactor, 0.01);
-    EXPECT_EQ(horse->Data.WorkIntensity, TWorkIntensity::wiHard);
+    EXPECT_EQ(horse->Data().AnimalCategory, TAnimalCategory::acTraining);
+    EXPECT_DOUBLE_EQ(horse->Data().UserDefWorkFactor, 0.01);
+    EXPECT_EQ(horse->Data().WorkIntensity, TWorkIntensity::wiHard);
 }
 
 TEST_F(HorseYoungHorseTest, AYoungHorsesWeightTodayAndDailyGainAreItsOwnToEdit)
 {
-    horse->Data.AnimalCategory = TAnimalCategory::acYoung;
-    horse->Data.BirthDate = today().addMonths(-12);
-    horse->Data.ExpectedAdultWeight = 500;
-    horse->BodyWeights.Clear();
-    horse->BodyWeights.Add(horse->Data.BirthDate, 50);
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acYoung; });
+    horse->EditData([&](TAnimalData &data) { data.BirthDate = today().addMonths(-12); });
+    horse->EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = 500; });
+    horse->EditBodyWeights([&](TWeights &weights) { weights.Clear(); });
+    horse->EditBodyWeights([&](TWeights &weights) { weights.Add(horse->Data().BirthDate, 50); });
     shown();
 
     auto *weight = control<QLineEdit>(window, "eVektIdag");
@@ -142,24 +142,24 @@ TEST_F(HorseYoungHorseTest, AYoungHorsesWeightTodayAndDailyGainAreItsOwnToEdit)
     // Today's weight is the growth curve's until a weighing of today is typed.
     EXPECT_EQ(weight->text().trimmed().toDouble(), qRound(horse->TheoreticalBodyWeight(today())));
     enterText(weight, QStringLiteral("333"));
-    ASSERT_EQ(horse->BodyWeights.Count(), 2);
-    EXPECT_EQ(horse->BodyWeights.GetLast()->Date, today());
-    EXPECT_DOUBLE_EQ(horse->BodyWeights.GetLast()->Weight, 333);
-    ASSERT_TRUE(horse->DagensUngdyrVekt.has_value());
-    EXPECT_DOUBLE_EQ(horse->DagensUngdyrVekt->Weight, 333);
+    ASSERT_EQ(horse->BodyWeights().Count(), 2);
+    EXPECT_EQ(horse->BodyWeights().GetLast()->Date, today());
+    EXPECT_DOUBLE_EQ(horse->BodyWeights().GetLast()->Weight, 333);
+    ASSERT_TRUE(horse->DagensUngdyrVekt().has_value());
+    EXPECT_DOUBLE_EQ(horse->DagensUngdyrVekt()->Weight, 333);
 
     enterText(gain, QStringLiteral("0.65"));
-    EXPECT_DOUBLE_EQ(horse->Data.LastWeightGain, 0.65);
+    EXPECT_DOUBLE_EQ(horse->Data().LastWeightGain, 0.65);
     enterText(gain, QStringLiteral("2.5"));
-    EXPECT_DOUBLE_EQ(horse->Data.LastWeightGain, 0.65);
+    EXPECT_DOUBLE_EQ(horse->Data().LastWeightGain, 0.65);
     EXPECT_FALSE(messages().texts("warning").isEmpty());
 }
 
 TEST_F(HorseYoungHorseTest, TheExpectedAdultWeightsHintNamesTheBreedOrSaysItIsUnknown)
 {
-    horse->Data.AnimalCategory = TAnimalCategory::acYoung;
-    horse->Data.BirthDate = today().addMonths(-12);
-    horse->Data.ExpectedAdultWeight = 480;
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acYoung; });
+    horse->EditData([&](TAnimalData &data) { data.BirthDate = today().addMonths(-12); });
+    horse->EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = 480; });
     shown();
     EXPECT_EQ(control<QLineEdit>(window, "eForventetVoksenVekt")->toolTip(),
               QStringLiteral("Zwerver: ") + horsetexts::RasOnbekend);
@@ -174,7 +174,7 @@ TEST_F(HorseYoungHorseTest, TheAgeAndTheReproductionMonthsAreFieldsToType)
     age->setFocus();
     age->setValue(7);
     QTest::keyClick(age, Qt::Key_Return);
-    EXPECT_EQ(horse->Data.BirthDate, AdultBirthDateOfAgeInYears(7, today()));
+    EXPECT_EQ(horse->Data().BirthDate, AdultBirthDateOfAgeInYears(7, today()));
 
     // A pregnant mare's month of pregnancy gives her mating date.
     chooseCategory(TAnimalCategory::acPregnant);
@@ -183,14 +183,14 @@ TEST_F(HorseYoungHorseTest, TheAgeAndTheReproductionMonthsAreFieldsToType)
     months->setFocus();
     months->setValue(4);
     QTest::keyClick(months, Qt::Key_Return);
-    EXPECT_EQ(horse->Data.MatingDate, ReproductionDateMonthsAgo(4, today()));
+    EXPECT_EQ(horse->Data().MatingDate, ReproductionDateMonthsAgo(4, today()));
 }
 
 // The weight help is a page of the manual on the web site: the desktop's browser shows it.
 TEST_F(HorseYoungHorseTest, TheYoungHorsesWeightHelpOpensItsPage)
 {
-    horse->Data.AnimalCategory = TAnimalCategory::acYoung;
-    horse->Data.BirthDate = today().addMonths(-12);
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acYoung; });
+    horse->EditData([&](TAnimalData &data) { data.BirthDate = today().addMonths(-12); });
     shown();
     DesktopUrlRecorder desktop;
     click(window, "btnYoungHorseHelp");

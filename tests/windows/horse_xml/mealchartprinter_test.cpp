@@ -33,8 +33,8 @@ protected:
         stable = std::make_unique<TStable>("Stall");
         horse = new THorse("Bella");
         stable->AddHorse(horse);
-        horse->NumberOfMeals = 3;
-        horse->MealHours = {"28800", "0", "64800"};
+        horse->SetNumberOfMeals(3);
+        horse->SetMealHours({"28800", "0", "64800"});
         auto hay = std::make_unique<TFeedInfo>(6, 1);
         hay->Meals = {"2", "0", "4"};
         horse->FeedList().Add(11, std::move(hay));
@@ -160,7 +160,7 @@ TEST_F(MealchartPrinterTest, TheFooterNamesTheUserAndCarriesTheLogo)
 
 TEST_F(MealchartPrinterTest, AHorseWithoutMealsPrintsNothing)
 {
-    horse->NumberOfMeals = 0;
+    horse->SetNumberOfMeals(0);
     auto printer = pdfPrinter("none.pdf");
     EXPECT_FALSE(PrintMealchart(*horse, printer.get()));
     EXPECT_FALSE(QFile::exists(folder + "none.pdf"));

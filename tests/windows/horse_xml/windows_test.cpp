@@ -107,7 +107,7 @@ TEST_F(HorseControlWindowTest, TheWindowsFixedCaptionsComeFromItsForm)
 TEST_F(HorseControlWindowTest, ClosingWritesTheEditedNameIntoTheHorse)
 {
     THorse horse("Blakken");
-    horse.HorseOwner = "Kari";
+    horse.SetHorseOwner("Kari");
     horse.ShowViewControlData();
     auto *window = m_windows.windowOf<TfrmViewHorseControl>(horse, WindowKind::ControlData);
     ASSERT_NE(window, nullptr);
@@ -119,8 +119,8 @@ TEST_F(HorseControlWindowTest, ClosingWritesTheEditedNameIntoTheHorse)
     QTest::keyClicks(name, "Svarten");
     EXPECT_EQ(window->findChild<QLabel *>("lblHorseName")->text(), "Svarten");
     window->close();
-    EXPECT_EQ(horse.HorseName, "Svarten");
-    EXPECT_EQ(horse.HorseOwner, "Kari");
+    EXPECT_EQ(horse.HorseName(), "Svarten");
+    EXPECT_EQ(horse.HorseOwner(), "Kari");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(m_windows.windowOf(horse, WindowKind::ControlData), nullptr);
     EXPECT_EQ(messages.texts("information"),
@@ -131,25 +131,25 @@ TEST_F(HorseControlWindowTest, ClosingWritesTheEditedNameIntoTheHorse)
 TEST_F(HorseControlWindowTest, ANameWithAControlCharacterIsRefusedWhereItIsTyped)
 {
     THorse horse("Blakken");
-    horse.HorseOwner = "Kari";
+    horse.SetHorseOwner("Kari");
     horse.ShowViewControlData();
     QPointer<QWidget> window = m_windows.windowOf(horse, WindowKind::ControlData);
     ASSERT_TRUE(window);
     window->findChild<QLineEdit *>("edHorseOwner")->setText(QStringLiteral("Ka\u0001ri"));
     window->close();
     EXPECT_TRUE(window && window->isVisible());
-    EXPECT_EQ(horse.HorseOwner, "Kari");
+    EXPECT_EQ(horse.HorseOwner(), "Kari");
     EXPECT_EQ(messages.texts("error"),
               QStringList{QStringLiteral("\"Ka\uFFFDri\" kan niet opgeslagen worden: de tekst bevat een stuurteken")});
     window->findChild<QLineEdit *>("edHorseOwner")->setText(QStringLiteral("Karin"));
     window->close();
-    EXPECT_EQ(horse.HorseOwner, "Karin");
+    EXPECT_EQ(horse.HorseOwner(), "Karin");
 }
 
 TEST_F(HorseControlWindowTest, CancelThenCloseLeavesTheHorseAsItWas)
 {
     THorse horse("Blakken");
-    horse.HorseOwner = "Kari";
+    horse.SetHorseOwner("Kari");
     horse.ShowViewControlData();
     QPointer<QWidget> window = m_windows.windowOf(horse, WindowKind::ControlData);
     ASSERT_TRUE(window);
@@ -161,8 +161,8 @@ TEST_F(HorseControlWindowTest, CancelThenCloseLeavesTheHorseAsItWas)
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window);
-    EXPECT_EQ(horse.HorseName, "Blakken");
-    EXPECT_EQ(horse.HorseOwner, "Kari");
+    EXPECT_EQ(horse.HorseName(), "Blakken");
+    EXPECT_EQ(horse.HorseOwner(), "Kari");
 }
 
 }  // namespace

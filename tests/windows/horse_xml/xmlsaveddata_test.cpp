@@ -97,7 +97,7 @@ TEST_F(XmlSavedDataTest, AMealSplitSurvivesTheNextStartAndAVisitChangesNothing)
     TfrmHorse *window = horseScreenPage(*m_env, "tsMealSheet");
     ASSERT_NE(window, nullptr);
     THorse *horse = weide->GetHorse(QStringLiteral("Zwerver"));
-    ASSERT_EQ(horse->NumberOfMeals, 4);
+    ASSERT_EQ(horse->NumberOfMeals(), 4);
     const QStringList split(4, QStringLiteral("2.00"));
     horse->FeedList().GetInfo(-907)->Meals = split;
     horse->MarkChanged();
@@ -109,7 +109,7 @@ TEST_F(XmlSavedDataTest, AMealSplitSurvivesTheNextStartAndAVisitChangesNothing)
     ASSERT_NE(stable, nullptr);
     horse = stable->GetHorse(QStringLiteral("Zwerver"));
     ASSERT_NE(horse, nullptr);
-    EXPECT_EQ(horse->NumberOfMeals, 4);
+    EXPECT_EQ(horse->NumberOfMeals(), 4);
     horse->InitfrmHorseScreen();
     window = windowOf<TfrmHorse>(*horse);
     ASSERT_NE(window, nullptr);
@@ -145,7 +145,7 @@ TEST_F(XmlSavedDataTest, AHorsesSaveLeavesTheStablesOtherEditsUnsaved)
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->FeedList().Count(), feeds);
     ASSERT_NE(stored->GetHorse(QStringLiteral("Appel")), nullptr);
-    EXPECT_EQ(stored->GetHorse(QStringLiteral("Appel"))->HorseOwner, QStringLiteral("Kari"));
+    EXPECT_EQ(stored->GetHorse(QStringLiteral("Appel"))->HorseOwner(), QStringLiteral("Kari"));
 
     // The stable's window still holds an unsaved edit: closing asks, and No keeps the file.
     messages().records.clear();
@@ -181,7 +181,7 @@ TEST_F(XmlSavedDataTest, AFeedListSaveLeavesTheStablesOtherEditsUnsaved)
     auto *horseWindow = windowOf<TfrmHorse>(*appel);
     ASSERT_NE(horseWindow, nullptr);
     control<QComboBox>(horseWindow, "cbHesteeier")->setEditText(QStringLiteral("Kari"));
-    ASSERT_EQ(appel->HorseOwner, QStringLiteral("Kari"));
+    ASSERT_EQ(appel->HorseOwner(), QStringLiteral("Kari"));
 
     // The feed list's window: a price edited and passed to the horses, and the list saved.
     XmlStableRows *rows = reg().xmlRowsOf(weide);
@@ -213,7 +213,7 @@ TEST_F(XmlSavedDataTest, AFeedListSaveLeavesTheStablesOtherEditsUnsaved)
     EXPECT_DOUBLE_EQ(stored->FeedList().GetPrice(-903), 0.5);
     EXPECT_EQ(stored->StableOwner(), QStringLiteral("Anna")) << "the stable's own edit is not the list's";
     EXPECT_DOUBLE_EQ(stored->GetHorse(QStringLiteral("Zwerver"))->FeedList().GetPrice(hay), 0.31);
-    EXPECT_TRUE(stored->GetHorse(QStringLiteral("Appel"))->HorseOwner.isEmpty()) << "the horse's edit is its own";
+    EXPECT_TRUE(stored->GetHorse(QStringLiteral("Appel"))->HorseOwner().isEmpty()) << "the horse's edit is its own";
     EXPECT_DOUBLE_EQ(stored->GetHorse(QStringLiteral("Appel"))->FeedList().GetPrice(hay), 0.18);
 
     // The list's window has nothing left to ask; the horse's and the stable's windows ask.
@@ -232,7 +232,7 @@ TEST_F(XmlSavedDataTest, AFeedListSaveLeavesTheStablesOtherEditsUnsaved)
     ASSERT_NE(stable, nullptr);
     EXPECT_EQ(stable->StableOwner(), QStringLiteral("Anna"));
     EXPECT_DOUBLE_EQ(stable->FeedList().GetPrice(hay), 0.31);
-    EXPECT_TRUE(stable->GetHorse(QStringLiteral("Appel"))->HorseOwner.isEmpty());
+    EXPECT_TRUE(stable->GetHorse(QStringLiteral("Appel"))->HorseOwner().isEmpty());
     EXPECT_DOUBLE_EQ(stable->GetHorse(QStringLiteral("Zwerver"))->FeedList().GetPrice(hay), 0.31);
 }
 
@@ -307,28 +307,28 @@ struct Property {
 const QList<Property<THorse>> &horseProperties()
 {
     static const QList<Property<THorse>> rows = {
-        {"name", [](THorse &h) { h.HorseName = QStringLiteral("Proef ") + kEdge; },
-         [](const THorse &a, const THorse &b) { return a.HorseName == b.HorseName; }},
+        {"name", [](THorse &h) { h.SetHorseName(QStringLiteral("Proef ") + kEdge); },
+         [](const THorse &a, const THorse &b) { return a.HorseName() == b.HorseName(); }},
         {"owner and contact",
          [](THorse &h) {
-             h.HorseOwner = longText();
-             h.HorseContactPerson = kEdge;
+             h.SetHorseOwner(longText());
+             h.SetHorseContactPerson(kEdge);
          },
          [](const THorse &a, const THorse &b) {
-             return a.HorseOwner == b.HorseOwner && a.HorseContactPerson == b.HorseContactPerson;
+             return a.HorseOwner() == b.HorseOwner() && a.HorseContactPerson() == b.HorseContactPerson();
          }},
         {"breed",
          [](THorse &h) {
-             h.Breed.GlobalName = kEdge;
-             h.Breed.MaleWeight = 612.5;
-             h.Breed.FemaleWeight = 0;
-             h.Breed.BloodType = TBloodType::btFullBlood;
-             h.Breed.AddAlias(31, longText());
+             h.EditBreed([&](TBreed &breed) { breed.GlobalName = kEdge; });
+             h.EditBreed([&](TBreed &breed) { breed.MaleWeight = 612.5; });
+             h.EditBreed([&](TBreed &breed) { breed.FemaleWeight = 0; });
+             h.EditBreed([&](TBreed &breed) { breed.BloodType = TBloodType::btFullBlood; });
+             h.EditBreed([&](TBreed &breed) { breed.AddAlias(31, longText()); });
          },
-         [](const THorse &a, const THorse &b) { return a.Breed == b.Breed; }},
+         [](const THorse &a, const THorse &b) { return a.Breed() == b.Breed(); }},
         {"animal data",
          [](THorse &h) {
-             TAnimalData &d = h.Data;
+             TAnimalData d = h.Data();
              d.BirthDate = QDate(2024, 2, 29);
              d.MatingDate = QDate(2026, 1, 31);
              d.PartusDate = QDate();
@@ -351,17 +351,18 @@ const QList<Property<THorse>> &horseProperties()
              d.BodyConditionFactor = -1;
              d.ImageFileName = QStringLiteral("/tmp/foto ") + kEdge + QStringLiteral(".jpg");
              d.HorseImageSource = THorseImageSource::hiUserHorse;
+             h.SetData(d);
          },
-         [](const THorse &a, const THorse &b) { return a.Data == b.Data; }},
+         [](const THorse &a, const THorse &b) { return a.Data() == b.Data(); }},
         {"weighings",
          [](THorse &h) {
-             h.BodyWeights.Add(QDate(2024, 2, 29), 0);
-             h.BodyWeights.Add(QDate(2026, 12, 1), 512.75);
+             h.EditBodyWeights([&](TWeights &weights) { weights.Add(QDate(2024, 2, 29), 0); });
+             h.EditBodyWeights([&](TWeights &weights) { weights.Add(QDate(2026, 12, 1), 512.75); });
          },
-         [](const THorse &a, const THorse &b) { return a.BodyWeights == b.BodyWeights; }},
+         [](const THorse &a, const THorse &b) { return a.BodyWeights() == b.BodyWeights(); }},
         {"user information",
          [](THorse &h) {
-             THorseUserInfo &u = h.UserInfo;
+             THorseUserInfo u = h.UserInfo();
              u.slHorseDescription = {kEdge, QString(), QStringLiteral("   "), longText()};
              u.slHorseCondition = {QStringLiteral("{\\rtf1 vet}")};
              u.slOwnersHorseInfo = {kEdge};
@@ -375,10 +376,14 @@ const QList<Property<THorse>> &horseProperties()
              u.slWorming = {QStringLiteral("Ormekur")};
              u.slTrainingSessions = {longText()};
              u.slVetTreatments = {kEdge, kEdge};
+             h.SetUserInfo(u);
          },
-         [](const THorse &a, const THorse &b) { return a.UserInfo == b.UserInfo; }},
-        {"meal hours", [](THorse &h) { h.MealHours = {QStringLiteral("0"), QStringLiteral("25200"), QStringLiteral("86340")}; },
-         [](const THorse &a, const THorse &b) { return a.MealHours == b.MealHours && b.NumberOfMeals == 3; }},
+         [](const THorse &a, const THorse &b) { return a.UserInfo() == b.UserInfo(); }},
+        {"meal hours",
+         [](THorse &h) {
+             h.SetMealHours({QStringLiteral("0"), QStringLiteral("25200"), QStringLiteral("86340")});
+         },
+         [](const THorse &a, const THorse &b) { return a.MealHours() == b.MealHours() && b.NumberOfMeals() == 3; }},
         {"feed list",
          [](THorse &h) {
              h.FeedList().SetFeedListName(QStringLiteral("Voederlijst ") + kEdge);
@@ -436,19 +441,19 @@ const QList<Property<THorse>> &horseProperties()
 const QList<Property<THorse>> &otherHorseProperties()
 {
     static const QList<Property<THorse>> rows = {
-        {"name", [](THorse &h) { h.HorseName = QStringLiteral("Proef 2 ") + longText(); },
-         [](const THorse &a, const THorse &b) { return a.HorseName == b.HorseName; }},
+        {"name", [](THorse &h) { h.SetHorseName(QStringLiteral("Proef 2 ") + longText()); },
+         [](const THorse &a, const THorse &b) { return a.HorseName() == b.HorseName(); }},
         {"breed",
          [](THorse &h) {
-             h.Breed.GlobalName = QStringLiteral("Fjord");
-             h.Breed.MaleWeight = 0;
-             h.Breed.FemaleWeight = 1250.75;
-             h.Breed.BloodType = TBloodType::btWarmBlood;
+             h.EditBreed([&](TBreed &breed) { breed.GlobalName = QStringLiteral("Fjord"); });
+             h.EditBreed([&](TBreed &breed) { breed.MaleWeight = 0; });
+             h.EditBreed([&](TBreed &breed) { breed.FemaleWeight = 1250.75; });
+             h.EditBreed([&](TBreed &breed) { breed.BloodType = TBloodType::btWarmBlood; });
          },
-         [](const THorse &a, const THorse &b) { return a.Breed == b.Breed; }},
+         [](const THorse &a, const THorse &b) { return a.Breed() == b.Breed(); }},
         {"animal data",
          [](THorse &h) {
-             TAnimalData &d = h.Data;
+             TAnimalData d = h.Data();
              d.BirthDate = QDate(1990, 1, 1);
              d.MatingDate = QDate();
              d.PartusDate = QDate(2027, 12, 31);
@@ -467,10 +472,11 @@ const QList<Property<THorse>> &otherHorseProperties()
              d.UserDefWorkFactor = 0;
              d.BodyConditionFactor = 1;
              d.HorseImageSource = THorseImageSource::hiBreedHorse;
+             h.SetData(d);
          },
-         [](const THorse &a, const THorse &b) { return a.Data == b.Data; }},
-        {"meal hours", [](THorse &h) { h.MealHours = QStringList(8, QStringLiteral("43200")); },
-         [](const THorse &a, const THorse &b) { return a.MealHours == b.MealHours && b.NumberOfMeals == 8; }},
+         [](const THorse &a, const THorse &b) { return a.Data() == b.Data(); }},
+        {"meal hours", [](THorse &h) { h.SetMealHours(QStringList(8, QStringLiteral("43200"))); },
+         [](const THorse &a, const THorse &b) { return a.MealHours() == b.MealHours() && b.NumberOfMeals() == 8; }},
         {"treatments",
          [](THorse &h) {
              for (TTreatmentType type : {TTreatmentType::Vet, TTreatmentType::Worm, TTreatmentType::Vacc,
@@ -586,11 +592,11 @@ TEST_F(XmlSavedDataTest, EveryPropertyComesBackAfterTheNextStart)
     ASSERT_NE(stable, nullptr) << "the stable comes back under its name";
     for (const Property<TStable> &p : stableProperties())
         EXPECT_TRUE(p.same(stableSet, *stable)) << "stable: " << p.what;
-    const THorse *read = stable->GetHorse(horseSet.HorseName);
+    const THorse *read = stable->GetHorse(horseSet.HorseName());
     ASSERT_NE(read, nullptr);
     for (const Property<THorse> &p : horseProperties())
         EXPECT_TRUE(p.same(horseSet, *read)) << "horse: " << p.what;
-    const THorse *otherRead = stable->GetHorse(otherSet.HorseName);
+    const THorse *otherRead = stable->GetHorse(otherSet.HorseName());
     ASSERT_NE(otherRead, nullptr);
     for (const Property<THorse> &p : otherHorseProperties())
         EXPECT_TRUE(p.same(otherSet, *otherRead)) << "second horse: " << p.what;

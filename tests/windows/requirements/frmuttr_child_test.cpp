@@ -269,7 +269,7 @@ TEST_F(RequirementEditorTest, AnEditReachesAnOpenHorseWindowsRequirementPage)
     const int calcium = objectOf(3);
     ASSERT_GE(calcium, 0);
     const int kategori = int(BrukteKategori(blesen->BehovGrunnlag()));
-    const double before = blesen->Behov->GetAnalyse(3);
+    const double before = blesen->Behov()->GetAnalyse(3);
     ASSERT_GT(before, 0.0);
     auto shownReport = [horseWindow] {
         return control<TReportView>(horseWindow, "wbRequirements")->browser()->toPlainText();
@@ -282,8 +282,8 @@ TEST_F(RequirementEditorTest, AnEditReachesAnOpenHorseWindowsRequirementPage)
     w->VisBehovsobj(calcium);
     editCell(w, kategori, QStringLiteral("bw*3"));
     EXPECT_TRUE(messages().texts(QStringLiteral("error")).isEmpty()) << messages().texts().join('|').toStdString();
-    EXPECT_DOUBLE_EQ(blesen->NRC->GetAnalyse(3), blesen->Vekt() * 3);
-    EXPECT_GT(blesen->Behov->GetAnalyse(3), before);
+    EXPECT_DOUBLE_EQ(blesen->NRC()->GetAnalyse(3), blesen->Vekt() * 3);
+    EXPECT_GT(blesen->Behov()->GetAnalyse(3), before);
     EXPECT_NE(shownReport(), reportBefore);
 }
 

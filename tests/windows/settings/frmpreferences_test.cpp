@@ -373,7 +373,7 @@ TEST_F(PreferencesDialog, AChosenSettingReachesAnOpenHorseWindow)
     ASSERT_NE(HorseWindowOf(blesen), nullptr);
     const TEnergiRec before = blesen->ForListe()->EnergiRecord();
     blesen->Beregnbehov();
-    const double energyBefore = blesen->Behov->GetAnalyse(0);
+    const double energyBefore = blesen->Behov()->GetAnalyse(0);
     ASSERT_GT(energyBefore, 0.0);
 
     openPage(control<QAction>(&mainWindow(), "miEnergyProteinRules"), "tsEnergyProtein");
@@ -414,8 +414,8 @@ TEST_F(PreferencesDialog, AChosenSettingReachesAnOpenHorseWindow)
     QCoreApplication::processEvents();
     const double expected =
         GlobalEPObject()->TranslateEnergy(energyBefore, before.EnergiBasis, before.EnergiEnhet, before.EnergiFaktor);
-    EXPECT_NE(blesen->Beregnet().Behov->GetAnalyse(0), energyBefore);
-    EXPECT_NEAR(blesen->Beregnet().Behov->GetAnalyse(0), expected, expected * 0.01);
+    EXPECT_NE(blesen->Beregnet().Behov()->GetAnalyse(0), energyBefore);
+    EXPECT_NEAR(blesen->Beregnet().Behov()->GetAnalyse(0), expected, expected * 0.01);
 }
 
 }  // namespace

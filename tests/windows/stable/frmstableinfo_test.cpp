@@ -199,8 +199,8 @@ TEST_F(XmlStableWindowTest, TheMealTableFollowsTheNumberOfMealsAndNotTheWindow)
     EXPECT_EQ(stable->MealHours().first(), QStringLiteral("27000"));
     EXPECT_TRUE(messages().texts().contains(MealTimesChangedMessage(false)));
     for (const THorse *horse : stable->Horses().HorsesInOrder()) {
-        EXPECT_EQ(horse->NumberOfMeals, 8);
-        EXPECT_EQ(horse->MealHours, stable->MealHours());
+        EXPECT_EQ(horse->NumberOfMeals(), 8);
+        EXPECT_EQ(horse->MealHours(), stable->MealHours());
     }
 }
 
@@ -216,7 +216,7 @@ TEST_F(XmlStableWindowTest, NoOnClosingLeavesTheStableAndItsDiaryAsStored)
     const QStringList diary = stable->StableDiary();
     const int feeds = stable->FeedList().Count();
     const int checksum = stable->GetCheckSumNow();
-    const QStringList horseMeals = stable->GetHorse(QStringLiteral("Appel"))->MealHours;
+    const QStringList horseMeals = stable->GetHorse(QStringLiteral("Appel"))->MealHours();
 
     TfrmStableInfo *w = doubleClick(*stable);
     ASSERT_NE(w, nullptr);
@@ -241,7 +241,7 @@ TEST_F(XmlStableWindowTest, NoOnClosingLeavesTheStableAndItsDiaryAsStored)
     EXPECT_EQ(stable->MealHours(), DefaultStableMealHours());
     EXPECT_EQ(stable->FeedList().Count(), feeds);
     for (const THorse *horse : stable->Horses().HorsesInOrder())
-        EXPECT_EQ(horse->MealHours, horseMeals) << "the horses' meal times as stored";
+        EXPECT_EQ(horse->MealHours(), horseMeals) << "the horses' meal times as stored";
     EXPECT_EQ(stable->GetCheckSumNow(), checksum);
     EXPECT_EQ(stable->StartChecksum(), checksum);
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));

@@ -862,10 +862,12 @@ const Shot kShots[] = {
                                 THorse *horse = importXmlStable(w)->GetHorse(QStringLiteral("Zwerver"));
                                 if (!window || !horse)
                                     return nullptr;
-                                horse->Data.Sex = TSex::seFemale;
-                                horse->Data.AnimalCategory = TAnimalCategory::acLactating;
-                                horse->Data.PartusDate = clock().today().addDays(-30);
-                                horse->Data.MatingDate = QDate();
+                                horse->EditData([&](TAnimalData &data) { data.Sex = TSex::seFemale; });
+                                horse->EditData(
+                                    [&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acLactating; });
+                                horse->EditData(
+                                    [&](TAnimalData &data) { data.PartusDate = clock().today().addDays(-30); });
+                                horse->EditData([&](TAnimalData &data) { data.MatingDate = QDate(); });
                                 horse->MarkChanged();
                                 QApplication::processEvents();
                                 if (auto *source = window->findChild<TRadioGroup *>(QStringLiteral("rgBreedSource")))
@@ -895,8 +897,9 @@ const Shot kShots[] = {
                                     window ? importXmlStable(w)->GetHorse(QStringLiteral("Zwerver")) : nullptr;
                                 if (!horse)
                                     return nullptr;
-                                if (horse->BodyWeights.Count() < 2) {
-                                    horse->BodyWeights.Add(QDate(2026, 12, 13), 492);
+                                if (horse->BodyWeights().Count() < 2) {
+                                    horse->EditBodyWeights(
+                                        [&](TWeights &weights) { weights.Add(QDate(2026, 12, 13), 492); });
                                     horse->MarkChanged();
                                 }
                                 showPageChain(window->findChild<QWidget *>(QStringLiteral("tsVekt")), window);
@@ -910,8 +913,9 @@ const Shot kShots[] = {
                                     window ? importXmlStable(w)->GetHorse(QStringLiteral("Zwerver")) : nullptr;
                                 if (!horse)
                                     return nullptr;
-                                horse->Data.AnimalCategory = TAnimalCategory::acTraining;
-                                horse->Data.UserDefWorkFactor = 0.5;
+                                horse->EditData(
+                                    [&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acTraining; });
+                                horse->EditData([&](TAnimalData &data) { data.UserDefWorkFactor = 0.5; });
                                 horse->MarkChanged();
                                 QApplication::processEvents();  // the window follows the horse
                                 showPageChain(window->findChild<QWidget *>(QStringLiteral("tsTrening")), window);

@@ -45,7 +45,7 @@ inline void showPageChain(QWidget *page, QWidget *window)
 inline TfrmHorseInfo *horseWindowPage(WindowWorld &w, const char *page)
 {
     THest *horse = w.world().horse(QStringLiteral("Blesen"));
-    horse->Nyopprettet = false;  // a horse of the save folder, not one just made
+    horse->SetNyopprettet(false);  // a horse of the save folder, not one just made
     horse->OpprettfrmHorseInfo();
     TfrmHorseInfo *window = HorseWindowOf(horse);
     if (!window)

@@ -85,8 +85,8 @@ inline TfrmHorse *horseScreenPage(WindowWorld &w, const char *page, bool fed = t
         const double kilos[] = {0.05, 8.0, 1.5};
         for (int i = 0; i < 3; ++i)
             horse->FeedList().Add(kXmlFeeds[i].number, std::make_unique<TFeedInfo>(kilos[i], kXmlFeeds[i].price));
-        horse->Data.AnimalCategory = TAnimalCategory::acMaintenance;
-        horse->BodyWeights.Add(QDate(2026, 12, 1), 480);
+        horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
+        horse->EditBodyWeights([&](TWeights &weights) { weights.Add(QDate(2026, 12, 1), 480); });
     }
     horse->InitfrmHorseScreen();
     auto *window = w.mainWindow().windowManager().windowOf<TfrmHorse>(*horse, WindowKind::Own);
