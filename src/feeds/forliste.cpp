@@ -29,6 +29,9 @@
 
 namespace havrion {
 
+const QString FeedListExtension = QStringLiteral(".hvf");
+const QString MixListExtension = QStringLiteral(".mix");
+
 namespace {
 
 // The folder the feed lists live in.

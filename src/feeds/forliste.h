@@ -44,8 +44,8 @@ class TFeedList;
 class TForListe;
 
 // The file extensions of ordinary and mix lists.
-inline const QString FeedListExtension = QStringLiteral(".hvf");
-inline const QString MixListExtension = QStringLiteral(".mix");
+extern const QString FeedListExtension;
+extern const QString MixListExtension;
 
 // A node of the main window's tree as the model sees it (the tree implements it).
 class ForListeTreeNode {

@@ -18,6 +18,12 @@
 
 namespace havrion {
 
+namespace feedsystemtexts {
+
+const QString CollectionFileName = QStringLiteral("GlobalFeedCollection.xml");
+
+}  // namespace feedsystemtexts
+
 namespace T = feedsystemtexts;
 
 namespace {

@@ -17,7 +17,7 @@ class HttpClient;
 class TForListe;
 
 namespace feedsystemtexts {
-inline const QString CollectionFileName = QStringLiteral("GlobalFeedCollection.xml");
+extern const QString CollectionFileName;
 }  // namespace feedsystemtexts
 
 // What the start hands to the feed-system start, and what it learns from it.

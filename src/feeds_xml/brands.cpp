@@ -15,6 +15,10 @@
 #include "platform/httpclient.h"
 
 namespace havrion {
+
+const QString TBrands::CollFilename = QStringLiteral("BrandsCollection.xml");
+const QString TBrands::VendrelBrandsFileName = QStringLiteral("VendrelFeedBrands.xml");
+
 namespace {
 
 const QString kBrand = QStringLiteral("brand");

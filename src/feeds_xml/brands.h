@@ -49,8 +49,8 @@ public:
     QString TempDirectory() const { return m_tempDirectory; }
     QString CollFilePath() const;
     QString VendrelBrandsXMLFileName() const;
-    static inline const QString CollFilename = QStringLiteral("BrandsCollection.xml");
-    static inline const QString VendrelBrandsFileName = QStringLiteral("VendrelFeedBrands.xml");
+    static const QString CollFilename;
+    static const QString VendrelBrandsFileName;
 
     // Stores the brand when its number is absent and returns true; a number that is
     // there already keeps its brand.

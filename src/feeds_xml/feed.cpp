@@ -25,6 +25,10 @@
 #include "foundation/textroutines.h"
 
 namespace havrion {
+
+const QString GenericBrand = QStringLiteral("GENERIC");
+const QString MyFeedBrand = QStringLiteral("MYFEED");
+
 namespace {
 
 const QString kFeed = QStringLiteral("Feed");

@@ -28,8 +28,8 @@ namespace havrion {
 class XmlScanner;
 
 // Brand words with a fixed meaning in every feed.
-inline const QString GenericBrand = QStringLiteral("GENERIC");
-inline const QString MyFeedBrand = QStringLiteral("MYFEED");
+extern const QString GenericBrand;
+extern const QString MyFeedBrand;
 
 // The date-time 0 of the old files: 30/12/1899 00:00.
 QDateTime ZeroDateTime();

@@ -23,6 +23,9 @@
 #include "platform/safesave.h"
 
 namespace havrion {
+
+const QString TFeedCollection::CollectionFileName = QStringLiteral("GlobalFeedCollection.xml");
+
 namespace {
 
 constexpr qsizetype Base64LineLength = 76;

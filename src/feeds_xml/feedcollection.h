@@ -27,7 +27,7 @@ using FeedPtr = std::shared_ptr<TFeed>;
 
 class TFeedCollection {
 public:
-    static inline const QString CollectionFileName = QStringLiteral("GlobalFeedCollection.xml");
+    static const QString CollectionFileName;
 
     TFeedCollection();
     // Waits for a read begun by BeginLoadFromFile.

@@ -21,6 +21,8 @@
 
 namespace havrion {
 
+const QString FeedOrderListVersion = ProgramVersionText();
+
 namespace {
 
 const QChar CR = QLatin1Char('\r');

@@ -21,7 +21,7 @@ class HttpClient;
 class TFeedCollection;
 
 // The data version the program gives when it asks for its order list.
-inline const QString FeedOrderListVersion = ProgramVersionText();
+extern const QString FeedOrderListVersion;
 
 // "TemplateID" of a server feed: 100 to 110 are the template feeds 1 to 11; any other
 // text is no template.

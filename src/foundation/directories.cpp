@@ -8,6 +8,11 @@
 
 namespace havrion {
 
+const QString kResourcesFolderName = QStringLiteral("Resources");
+const QString kImagesFolderName = QStringLiteral("Images");
+const QString kFeedsFolderName = QStringLiteral("Feeds");
+const QString kSaveFolderName = QStringLiteral("Save");
+
 namespace {
 
 QString created(const QString &folder)

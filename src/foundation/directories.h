@@ -8,10 +8,10 @@
 namespace havrion {
 
 // The one spelling of the data folders.
-inline const QString kResourcesFolderName = QStringLiteral("Resources");
-inline const QString kImagesFolderName = QStringLiteral("Images");
-inline const QString kFeedsFolderName = QStringLiteral("Feeds");
-inline const QString kSaveFolderName = QStringLiteral("Save");
+extern const QString kResourcesFolderName;
+extern const QString kImagesFolderName;
+extern const QString kFeedsFolderName;
+extern const QString kSaveFolderName;
 
 // The program file's name up to its first "."; "Havrion" when that name,
 // upper-cased, contains "HAVRION".

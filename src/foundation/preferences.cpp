@@ -26,9 +26,9 @@ namespace havrion {
 namespace {
 
 // Texts of this build's language resources.
-const QString kFileNotFound = foundationtexts::BestandNietGevonden;
-const QString kTreatmentInformation = foundationtexts::InformatieBehandeling;
-const QString kMissing = foundationtexts::Ontbrekende;
+const QString &kFileNotFound = foundationtexts::BestandNietGevonden;
+const QString &kTreatmentInformation = foundationtexts::InformatieBehandeling;
+const QString &kMissing = foundationtexts::Ontbrekende;
 const QString kCouldNotCreateFolder = QStringLiteral("Could not create folder ");
 const QString kUnreadablePreferences = QStringLiteral("Het bestand met voorkeuren kon niet worden gelezen");
 const QString kDefaultsInForce =

@@ -11,6 +11,12 @@
 
 namespace havrion {
 
+namespace savefoldertexts {
+
+const QString ListFileName = QStringLiteral("Havrion_Save.txt");
+
+}  // namespace savefoldertexts
+
 namespace T = savefoldertexts;
 
 namespace {

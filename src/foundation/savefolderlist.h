@@ -18,7 +18,7 @@
 namespace havrion {
 
 namespace savefoldertexts {
-inline const QString ListFileName = QStringLiteral("Havrion_Save.txt");
+extern const QString ListFileName;
 }  // namespace savefoldertexts
 
 struct SaveFolderEntry {

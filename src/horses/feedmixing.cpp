@@ -21,6 +21,12 @@
 
 namespace havrion {
 
+namespace FeedMixTexts {
+
+const QString TempMixPage = QStringLiteral("tempmix.html");
+
+}  // namespace FeedMixTexts
+
 namespace M = FeedMixTexts;
 
 namespace {

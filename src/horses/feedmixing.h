@@ -20,7 +20,7 @@ class TForListe;
 
 namespace FeedMixTexts {
 // The page the mix analysis and recipe are written to, in the temporary folder.
-inline const QString TempMixPage = QStringLiteral("tempmix.html");
+extern const QString TempMixPage;
 }  // namespace FeedMixTexts
 
 // ---- Amounts ------------------------------------------------------------------------------------

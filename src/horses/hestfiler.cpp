@@ -24,6 +24,14 @@
 
 namespace havrion {
 
+namespace hestfiltekster {
+
+const QString HorseFileExtension = QStringLiteral(".hvr");
+const QString ShopMailHomePageAddress = QStringLiteral("http://www.havrion.nl");
+const QString ShopOffersAddress = QStringLiteral("winkel@havrion.nl");
+
+}  // namespace hestfiltekster
+
 namespace T = hestfiltekster;
 
 QString hestfiltekster::ReportTitle(int n)

@@ -9,9 +9,9 @@ namespace havrion::hestfiltekster {
 // Report file n: its title (0: the diary).
 QString ReportTitle(int n);
 
-inline const QString HorseFileExtension = QStringLiteral(".hvr");
+extern const QString HorseFileExtension;
 
-inline const QString ShopMailHomePageAddress = QStringLiteral("http://www.havrion.nl");
-inline const QString ShopOffersAddress = QStringLiteral("winkel@havrion.nl");
+extern const QString ShopMailHomePageAddress;
+extern const QString ShopOffersAddress;
 
 }  // namespace havrion::hestfiltekster

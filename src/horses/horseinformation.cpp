@@ -13,6 +13,8 @@
 
 namespace havrion {
 
+const QString UelnInformationAddress = QStringLiteral("https://www.ueln.net/");
+
 UelnVerdict CheckUeln(const QString &ueln)
 {
     const qsizetype n = ueln.size();

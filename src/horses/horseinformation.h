@@ -14,7 +14,7 @@ namespace havrion {
 class THest;
 
 // The public UELN information site the help button opens.
-inline const QString UelnInformationAddress = QStringLiteral("https://www.ueln.net/");
+extern const QString UelnInformationAddress;
 
 // A UELN holds exactly 15 characters; an empty field passes.
 inline constexpr int UelnLength = 15;

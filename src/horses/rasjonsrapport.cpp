@@ -401,9 +401,9 @@ QString ForplanExtendedAsHTML(const RationReportData &d, bool NutrientErrorTextI
 
 namespace {
 
-const QString kBodyWeight = horsetexts::LichGewicht;
+const QString &kBodyWeight = horsetexts::LichGewicht;
 const QString kContentOk = QStringLiteral("Inhoud OK");
-const QString kRatio = horsetexts::Verhouding;
+const QString &kRatio = horsetexts::Verhouding;
 
 // Nutrient 6 is the calcium to phosphorus ratio itself, and every national table names it so
 // ("Ca/P verhouding", "Ca/P ratio"): its name stands without a second ratio word.

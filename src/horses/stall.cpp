@@ -20,6 +20,12 @@
 
 namespace havrion {
 
+namespace StallTexts {
+
+const QString StableFileExtension = QStringLiteral(".hvs");
+
+}  // namespace StallTexts
+
 namespace {
 
 // The feed-list block's EPString, searched depth first.

@@ -43,7 +43,7 @@ class TStall;
 
 // The program's own texts of stables.
 namespace StallTexts {
-inline const QString StableFileExtension = QStringLiteral(".hvs");
+extern const QString StableFileExtension;
 }  // namespace StallTexts
 
 // The four meal times of a new stable: 08:00, 12:00, 16:00 and 20:00 as seconds after

@@ -14,6 +14,8 @@
 
 namespace havrion {
 
+const QString TreatmentSearchEngine = QStringLiteral("https://duckduckgo.com/?q=");
+
 namespace {
 
 void copyValues(const TTreatmentObj &from, TTreatmentObj &to)

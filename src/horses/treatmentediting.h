@@ -17,7 +17,7 @@ namespace havrion {
 class TPreferences;
 
 // The public web search the page links a treatment name to (the query follows it).
-inline const QString TreatmentSearchEngine = QStringLiteral("https://duckduckgo.com/?q=");
+extern const QString TreatmentSearchEngine;
 
 // What the editor's controls hold when it is saved.
 struct TreatmentEditValues {

@@ -22,6 +22,13 @@
 #include "horses_xml/xmlmodelio.h"
 
 namespace havrion {
+
+namespace HorseTexts {
+
+const QString InitFeedListStub = QStringLiteral("THorse.InitHorseFeedList");
+
+}  // namespace HorseTexts
+
 namespace {
 
 // The picture folder of the program (the shared Images folder, with a trailing "/").

@@ -45,7 +45,7 @@ public:
 
 // The program's own texts of the XML horse.
 namespace HorseTexts {
-inline const QString InitFeedListStub = QStringLiteral("THorse.InitHorseFeedList");
+extern const QString InitFeedListStub;
 }  // namespace HorseTexts
 
 class THorse : public StreamedObject, public TreatmentListOwner {

@@ -6,6 +6,13 @@
 #include "horses/vekst.h"
 
 namespace havrion {
+
+namespace HorseXmlTexts {
+
+const QString BeregnBehov = QStringLiteral("THorse.BeregnBehov");
+
+}  // namespace HorseXmlTexts
+
 namespace {
 
 const std::array<QString, 3> kBloodTypes{QStringLiteral("Coldblood"), QStringLiteral("Warmblood"),

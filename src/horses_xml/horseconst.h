@@ -71,7 +71,7 @@ bool IsValidHorseDate(int kind, const QDate &date, const QDate &today);
 
 // The program's own texts of the XML horse model (language resources of this build).
 namespace HorseXmlTexts {
-inline const QString BeregnBehov = QStringLiteral("THorse.BeregnBehov");
+extern const QString BeregnBehov;
 }  // namespace HorseXmlTexts
 
 }  // namespace havrion

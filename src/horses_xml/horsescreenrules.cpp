@@ -17,6 +17,15 @@ Q_LOGGING_CATEGORY(lcHorseXml, "havrion.horsexml", QtWarningMsg)
 
 namespace havrion {
 
+namespace HorseScreenTexts {
+
+const QStringList GrasItems = {QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Veel gras")),
+                               QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Gemiddeld")),
+                               QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Weinig gras"))};
+const QString CaveHorse = QStringLiteral("cavehorse.jpg");
+
+}  // namespace HorseScreenTexts
+
 namespace T = HorseScreenTexts;
 
 HorseScreenTabs HorseScreenTabsFor(const THorse &horse)

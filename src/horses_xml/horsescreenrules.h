@@ -26,10 +26,8 @@ class THorse;
 namespace HorseScreenTexts {
 // The grass choices of the pasture box, marked for Qt's translation tools in the XML horse
 // model's context (see horsexmltexts.h).
-inline const QStringList GrasItems = {QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Veel gras")),
-                                      QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Gemiddeld")),
-                                      QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Weinig gras"))};
-inline const QString CaveHorse = QStringLiteral("cavehorse.jpg");
+extern const QStringList GrasItems;
+extern const QString CaveHorse;
 }  // namespace HorseScreenTexts
 
 // The pages the window offers for the horse as it is now; the energy system in force

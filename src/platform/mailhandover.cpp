@@ -7,6 +7,8 @@
 
 namespace havrion {
 
+const QString kMailProgram = QStringLiteral("xdg-email");
+
 bool IsPlainMailAddress(const QString &address)
 {
     const qsizetype at = address.indexOf(QLatin1Char('@'));

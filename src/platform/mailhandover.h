@@ -18,7 +18,7 @@ struct MailMessage {
 };
 
 // The program that receives the mail.
-inline const QString kMailProgram = QStringLiteral("xdg-email");
+extern const QString kMailProgram;
 
 // True for a plain address: one "@" with a local part and a host, no blanks, control
 // characters, quotes, angle brackets or URI characters (":", "?", "&", "%", "#", ","),

@@ -28,6 +28,8 @@
 
 namespace havrion {
 
+const QString XmlStableFileExtension = QStringLiteral(".xml");
+
 namespace {
 
 // The folders of `folder` that cannot be loaded under their names (a control character, a

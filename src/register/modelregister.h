@@ -216,7 +216,7 @@ Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const
                                                  SaveLeftoverSweep *leftovers = nullptr);
 
 // The file of a stable of the XML model in its folder: "<entry>/<entry>.xml".
-inline const QString XmlStableFileExtension = QStringLiteral(".xml");
+extern const QString XmlStableFileExtension;
 // Reads the save folder entry's stable of the XML model with its horses and feed list, if
 // the folder holds its file; nullptr when it does not. It takes the entry's name, so that
 // its saves go back to the same file. A file that cannot be read: fails with the reason.

@@ -47,6 +47,12 @@
 
 namespace havrion {
 
+namespace MainCommandTexts {
+
+const QString NewVersionArticle = QStringLiteral("70-programhelp/324-newversion");
+
+}  // namespace MainCommandTexts
+
 namespace T = MainCommandTexts;
 
 namespace {

@@ -21,7 +21,7 @@ class Tmainform;
 
 // The texts of the main window's own commands.
 namespace MainCommandTexts {
-inline const QString NewVersionArticle = QStringLiteral("70-programhelp/324-newversion");
+extern const QString NewVersionArticle;
 }  // namespace MainCommandTexts
 
 class MainCommands : public QObject {

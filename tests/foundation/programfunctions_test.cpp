@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "foundation/foundationtexts.h"
 #include "foundation/programfunctions.h"
 
@@ -25,18 +27,23 @@ TEST_P(ProgramFunctions, ADisabledCommandSaysWhyAndAnEnabledOneSaysNothing)
     EXPECT_EQ(f.reason, c.reason);
 }
 
-const FunctionCase kCases[] = {
-    {"UpdateOnlineNewer", UpdateFunction, true, true, true, ""},
-    {"UpdateOnlineCurrent", UpdateFunction, true, false, false, foundationtexts::GeenNieuweVersie},
-    {"UpdateOffline", UpdateFunction, false, false, false, foundationtexts::AlleenOnline},
-    // Told at the start, off-line since: the download page still opens.
-    {"UpdateNewerThenOffline", UpdateFunction, false, true, true, ""},
-    {"DownloadOnlineAllowed", OpenSourceDownloadFunction, true, true, true, ""},
-    {"DownloadOnlineNotAllowed", OpenSourceDownloadFunction, true, false, false, foundationtexts::NietVoorDitLand},
-    {"DownloadOffline", OpenSourceDownloadFunction, false, true, false, foundationtexts::AlleenOnline},
-};
+// The cases are built when GoogleTest draws them, not when the program starts: the texts
+// they hold are globals of another file.
+std::vector<FunctionCase> functionCases()
+{
+    return {
+        {"UpdateOnlineNewer", UpdateFunction, true, true, true, ""},
+        {"UpdateOnlineCurrent", UpdateFunction, true, false, false, foundationtexts::GeenNieuweVersie},
+        {"UpdateOffline", UpdateFunction, false, false, false, foundationtexts::AlleenOnline},
+        // Told at the start, off-line since: the download page still opens.
+        {"UpdateNewerThenOffline", UpdateFunction, false, true, true, ""},
+        {"DownloadOnlineAllowed", OpenSourceDownloadFunction, true, true, true, ""},
+        {"DownloadOnlineNotAllowed", OpenSourceDownloadFunction, true, false, false, foundationtexts::NietVoorDitLand},
+        {"DownloadOffline", OpenSourceDownloadFunction, false, true, false, foundationtexts::AlleenOnline},
+    };
+}
 
-INSTANTIATE_TEST_SUITE_P(Commands, ProgramFunctions, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Commands, ProgramFunctions, ::testing::ValuesIn(functionCases()),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // My page is the page of the user's number: without one it is disabled and says where the

@@ -4,6 +4,6 @@
 #include <QString>
 
 namespace havrion::prefwords {
-inline const QString LogoAddress = QStringLiteral("logo@havrion.com");
-inline const QString EnergySystemArticle = QStringLiteral("70-programhelp/376-energysystem");
+extern const QString LogoAddress;
+extern const QString EnergySystemArticle;
 }  // namespace havrion::prefwords

@@ -6,12 +6,12 @@
 
 namespace havrion::ShopWindowTexts {
 
-inline const QString ShopKeeperArticle = QStringLiteral("70-programhelp/334-shopkeeper");
+extern const QString ShopKeeperArticle;
 
-inline const QString ShopCustomerArticle = QStringLiteral("70-programhelp/335-shopcustomer");
+extern const QString ShopCustomerArticle;
 
 // The password dialog: a wrong password, and the wait before the next try.
-inline const QString WachtwoordOnjuist = QStringLiteral("Het paswoord is niet juist.");
-inline const QString WachtVoorNieuwePoging = QStringLiteral("Na een fout paswoord: wacht nog %1 seconden.");
+extern const QString WachtwoordOnjuist;
+extern const QString WachtVoorNieuwePoging;
 
 }  // namespace havrion::ShopWindowTexts

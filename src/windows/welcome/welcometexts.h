@@ -4,6 +4,6 @@
 #include <QString>
 
 namespace havrion::welcometexts {
-inline const QString ErrorsArticle = QStringLiteral("69-errors/311-horsedata");
-inline const QString MakersAddress = QStringLiteral("www.havrion.com");
+extern const QString ErrorsArticle;
+extern const QString MakersAddress;
 }  // namespace havrion::welcometexts
