@@ -24,7 +24,7 @@ const TOldAnalyseSupport &sharedOldAnalyseSupport()
 }  // namespace
 
 THest::THest(QObject *owner)
-    : TAnimal(owner), OldAnalysesupport(sharedOldAnalyseSupport()), m_beregning(std::make_unique<THestBeregning>(*this))
+    : TAnimal(owner), OldAnalysesupport(sharedOldAnalyseSupport())
 {
     const QDate today = clock().today();
     m_innPaStall = today;
@@ -39,9 +39,16 @@ THest::~THest()
         stall->horseDestroyed(this);
 }
 
+THestBeregning &THest::Beregning() const
+{
+    if (!m_beregning)
+        m_beregning = std::make_unique<THestBeregning>(const_cast<THest &>(*this));
+    return *m_beregning;
+}
+
 const THest &THest::Beregnet() const
 {
-    m_beregning->Oppdater();
+    Beregning().Oppdater();
     return *this;
 }
 
@@ -59,7 +66,8 @@ Outcome THest::LoadFromFile(const QString &fileName)
     // Feeds made later are brought up to date as they are made.
     if (!ForListe()->FeedsPending())
         ForListe()->SynkAlleTForTilVer3();
-    m_beregning->FolgKildene();
+    if (m_beregning)
+        m_beregning->FolgKildene();
     return {};
 }
 

@@ -161,8 +161,9 @@ public:
 
     // ---- Calculation (hestberegning.h) ---------------------------------------------------
     // The horse's requirement and ration result, kept until the horse, its feeds, its
-    // weighings or the settings in force change; its changed() tells who shows them.
-    THestBeregning &Beregning() const { return *m_beregning; }
+    // weighings or the settings in force change; its changed() tells who shows them. Made
+    // when first asked for: a horse nobody has computed or shown follows nothing.
+    THestBeregning &Beregning() const;
     // Requirement and ration result as they stand now: computed only when the last ones
     // were dropped. Returns the horse for reading them.
     const THest &Beregnet() const;
@@ -352,7 +353,7 @@ private:
     bool m_vektUnderNull = false;
     // Digestible, metabolisable and net energy: maintenance, then the whole requirement.
     std::array<double, 6> m_energi{};
-    std::unique_ptr<THestBeregning> m_beregning;
+    mutable std::unique_ptr<THestBeregning> m_beregning;
     // The requirement steps read and write the energy fields.
     friend class BehovStegTilgang;
 };

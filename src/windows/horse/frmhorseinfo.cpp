@@ -72,6 +72,10 @@ QTabWidget *tabsOf(QWidget *page)
 TfrmHorseInfo::TfrmHorseInfo(THest &horse, HorseWindowServices services, QWidget *parent)
     : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmHorseInfo>()), HO(&horse), m_services(std::move(services))
 {
+    // The horse's calculation is made when first asked for; the window makes it before it
+    // connects anything, so the calculation hears every change (of the horse, the
+    // requirement list) before the window and the window reads figures already dropped.
+    horse.Beregning();
     ui->setupUi(this);
     ShowDatesInUserFormat(this);
     setObjectName(QStringLiteral("frmHorseInfo"));
