@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 #include <QVariant>
+#include <utility>
 
 #include "foundation/clock.h"
 #include "foundation/componenttext.h"
@@ -24,7 +25,7 @@ const TOldAnalyseSupport &sharedOldAnalyseSupport()
 }  // namespace
 
 THest::THest(QObject *owner)
-    : TAnimal(owner), OldAnalysesupport(sharedOldAnalyseSupport())
+    : TAnimal(owner)
 {
     const QDate today = clock().today();
     m_innPaStall = today;
@@ -37,6 +38,22 @@ THest::~THest()
     CloseWindows(*this);
     if (auto *stall = qobject_cast<TStall *>(parent()))
         stall->horseDestroyed(this);
+}
+
+const TOldAnalyseSupport &THest::OldAnalysesupport() const { return sharedOldAnalyseSupport(); }
+
+void THest::SetUnghestDefinert(bool value) { SetStored(*this, m_unghestDefinert, value); }
+
+void THest::SetStartChecksum(int value)
+{
+    if (std::exchange(m_startChecksum, value) != value)
+        emit startChecksumChanged();
+}
+
+void THest::SetAgentMessage(const QString &value)
+{
+    if (std::exchange(m_agentMessage, value) != value)
+        emit agentMessageChanged();
 }
 
 THestBeregning &THest::Beregning() const
@@ -81,7 +98,7 @@ void THest::ResetHorseObjectvalues(bool resetForliste)
     SetOnsketVekstHastighet(TWeightGainRate::Normal);
     SetMatchVekt(500.0);
     SetNesteOrmeKur(today);
-    UnghestDefinert = false;
+    SetUnghestDefinert(false);
     SetUngDyrTrening(TUngDyrTrening::YoungNoTraining);
     Nyopprettet = true;
     SetBeiteinntaksfaktor(1.0);

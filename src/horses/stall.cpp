@@ -232,7 +232,7 @@ QStringList TStall::Hesteliste() const
 HestTreeNode *TStall::StallensHest(int Nr) const
 {
     const THest *horse = StallensHestObjekt(Nr);
-    return horse ? horse->OwnerNode : nullptr;
+    return horse ? horse->OwnerNode() : nullptr;
 }
 
 THest *TStall::StallensHestObjekt(int Nr) const { return Nr >= 0 && Nr < m_hester.size() ? m_hester.at(Nr) : nullptr; }
@@ -250,7 +250,7 @@ THest *TStall::HestObjektFraNavn(const QString &Hestenavn) const
 HestTreeNode *TStall::HestFraNavn(const QString &Hestenavn) const
 {
     const THest *horse = HestObjektFraNavn(Hestenavn);
-    return horse ? horse->OwnerNode : nullptr;
+    return horse ? horse->OwnerNode() : nullptr;
 }
 
 ForListeTreeNode *TStall::Node_StallForliste() const { return StallOwnerNode ? m_forListe->OwnerNode : nullptr; }
@@ -275,8 +275,8 @@ THest *TStall::AddHest(THest *horse)
     m_hester.append(horse);
     connect(horse, &THest::renamed, this, [this, horse] { emit horseRenamed(horse); });
     if (StallOwnerNode) {
-        horse->OwnerStallNode = StallOwnerNode;
-        horse->OwnerNode = StallOwnerNode->addHorseNode(horse->Navn(), horse);
+        horse->SetOwnerStallNode(StallOwnerNode);
+        horse->SetOwnerNode(StallOwnerNode->addHorseNode(horse->Navn(), horse));
     }
     emit horseAdded(horse, index);
     NotifyStoredChange(*this);
@@ -291,10 +291,10 @@ std::unique_ptr<THest> TStall::TakeHest(THest *horse)
     emit horseAboutToBeRemoved(horse, index);
     m_hester.removeAt(index);
     disconnect(horse, &THest::renamed, this, nullptr);
-    if (StallOwnerNode && horse->OwnerNode)
-        StallOwnerNode->deleteNode(horse->OwnerNode);
-    horse->OwnerNode = nullptr;
-    horse->OwnerStallNode = nullptr;
+    if (StallOwnerNode && horse->OwnerNode())
+        StallOwnerNode->deleteNode(horse->OwnerNode());
+    horse->SetOwnerNode(nullptr);
+    horse->SetOwnerStallNode(nullptr);
     horse->setParent(nullptr);
     emit horseRemoved(horse);
     NotifyStoredChange(*this);
@@ -325,10 +325,10 @@ Result<THest *> TStall::ReloadHest(THest *horse)
     emit horseAboutToBeRemoved(horse, index);
     m_hester.removeAt(index);
     disconnect(horse, &THest::renamed, this, nullptr);
-    if (StallOwnerNode && horse->OwnerNode)
-        StallOwnerNode->deleteNode(horse->OwnerNode);
-    horse->OwnerNode = nullptr;
-    horse->OwnerStallNode = nullptr;
+    if (StallOwnerNode && horse->OwnerNode())
+        StallOwnerNode->deleteNode(horse->OwnerNode());
+    horse->SetOwnerNode(nullptr);
+    horse->SetOwnerStallNode(nullptr);
     horse->setParent(nullptr);
     emit horseRemoved(horse);
 
@@ -338,11 +338,11 @@ Result<THest *> TStall::ReloadHest(THest *horse)
     m_hester.insert(index, fresh);
     connect(fresh, &THest::renamed, this, [this, fresh] { emit horseRenamed(fresh); });
     if (StallOwnerNode) {
-        fresh->OwnerStallNode = StallOwnerNode;
-        fresh->OwnerNode = StallOwnerNode->addHorseNode(fresh->Navn(), fresh);
+        fresh->SetOwnerStallNode(StallOwnerNode);
+        fresh->SetOwnerNode(StallOwnerNode->addHorseNode(fresh->Navn(), fresh));
     }
     emit horseAdded(fresh, index);
-    fresh->StartChecksum = fresh->CheckSum();
+    fresh->SetStartChecksum(fresh->CheckSum());
     delete horse;
     return fresh;
 }
@@ -400,14 +400,14 @@ THest *TStall::OpprettKopiHest(const THest &Orghest)
     copy->SetNavn(name);
     THest *horse = AddHest(copy.release());
     if (StallOwnerNode)
-        StallOwnerNode->selectNode(horse->OwnerNode);
+        StallOwnerNode->selectNode(horse->OwnerNode());
     horse->KopierVerdierFra(Orghest);
     horse->SetNavn(name);
     horse->Nyopprettet = false;
     if (StallOwnerNode)
         StallOwnerNode->UpdatetvAllIcons();
     horse->OpprettfrmHorseInfo();
-    horse->StartChecksum = 1;
+    horse->SetStartChecksum(1);
     return horse;
 }
 

@@ -524,12 +524,12 @@ void TfrmHorseInfo::rgHestetypeClick()
         }
         ui->lblAge->setText(horsetexts::Jaar);
         ui->grbUnghest->hide();
-        SetStored(*HO, HO->UnghestDefinert, false);
+        HO->SetUnghestDefinert(false);
     } else {
         ui->lblAge->setText(horsetexts::Maand);
         TVektListe *weights = HO->VektListe();
         if (!HO->UngHestAlderOK()) {
-            if (!HO->UnghestDefinert)
+            if (!HO->UnghestDefinert())
                 userMessages().warning(HO->Navn() + QStringLiteral(": ") + YoungBirthDateMessage(today()));
             HO->SetFodselsvekt(HO->ForventetVoksenvekt() * BirthWeightFactor());
             HO->SetFodselsdato(DefaultYoungBirthDate(today()));
@@ -579,10 +579,10 @@ void TfrmHorseInfo::rgHestetypeClick()
             ui->rgYoungTraining->setItemIndex(int(HO->UngDyrTrening()));
         }
         ui->grbUnghest->show();
-        if (HO->UnghestDefinert) {
+        if (HO->UnghestDefinert()) {
             ui->eVektIdag->setFocus();
         } else {
-            SetStored(*HO, HO->UnghestDefinert, true);
+            HO->SetUnghestDefinert(true);
             ShowTheoreticalGain();
             ui->eDagensTilvekst->setFocus();
         }

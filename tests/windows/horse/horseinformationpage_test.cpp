@@ -155,7 +155,7 @@ TEST_F(InformationPageTest, NotesAndABoldColouredDiaryLineAreKeptByTheHorse)
     at.setPosition(2);
     EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
     EXPECT_EQ(at.charFormat().foreground().color(), QColor(Qt::red));
-    EXPECT_NE(m_horse->CheckSum(), m_horse->StartChecksum);
+    EXPECT_NE(m_horse->CheckSum(), m_horse->StartChecksum());
 }
 
 TEST_F(InformationPageTest, SelectingBoldTextPressesTheButtonAndReleasingItUnboldsTheSelectionOnly)
