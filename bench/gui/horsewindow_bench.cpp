@@ -61,7 +61,7 @@ struct Bench {
     }
     void close(TfrmHorseInfo *w)
     {
-        horse->StartChecksum = horse->CheckSum();
+        horse->SetStartChecksum(horse->CheckSum());
         w->parentWidget()->close();
         bench::runUntilIdle();
     }

@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 #include <QVariant>
+#include <utility>
 
 #include "foundation/clock.h"
 #include "foundation/componenttext.h"
@@ -24,7 +25,7 @@ const TOldAnalyseSupport &sharedOldAnalyseSupport()
 }  // namespace
 
 THest::THest(QObject *owner)
-    : TAnimal(owner), OldAnalysesupport(sharedOldAnalyseSupport()), m_beregning(std::make_unique<THestBeregning>(*this))
+    : TAnimal(owner)
 {
     const QDate today = clock().today();
     m_innPaStall = today;
@@ -41,9 +42,32 @@ THest::~THest()
         stall->horseDestroyed(this);
 }
 
+const TOldAnalyseSupport &THest::OldAnalysesupport() const { return sharedOldAnalyseSupport(); }
+
+void THest::SetUnghestDefinert(bool value) { SetStored(*this, m_unghestDefinert, value); }
+
+void THest::SetStartChecksum(int value)
+{
+    if (std::exchange(m_startChecksum, value) != value)
+        emit startChecksumChanged();
+}
+
+void THest::SetAgentMessage(const QString &value)
+{
+    if (std::exchange(m_agentMessage, value) != value)
+        emit agentMessageChanged();
+}
+
+THestBeregning &THest::Beregning() const
+{
+    if (!m_beregning)
+        m_beregning = std::make_unique<THestBeregning>(const_cast<THest &>(*this));
+    return *m_beregning;
+}
+
 const THest &THest::Beregnet() const
 {
-    m_beregning->Oppdater();
+    Beregning().Oppdater();
     return *this;
 }
 
@@ -61,7 +85,8 @@ Outcome THest::LoadFromFile(const QString &fileName)
     // Feeds made later are brought up to date as they are made.
     if (!ForListe()->FeedsPending())
         ForListe()->SynkAlleTForTilVer3();
-    m_beregning->FolgKildene();
+    if (m_beregning)
+        m_beregning->FolgKildene();
     return {};
 }
 
@@ -75,7 +100,7 @@ void THest::ResetHorseObjectvalues(bool resetForliste)
     SetOnsketVekstHastighet(TWeightGainRate::Normal);
     SetMatchVekt(500.0);
     SetNesteOrmeKur(today);
-    UnghestDefinert = false;
+    SetUnghestDefinert(false);
     SetUngDyrTrening(TUngDyrTrening::YoungNoTraining);
     SetNyopprettet(true);
     SetBeiteinntaksfaktor(1.0);

@@ -90,16 +90,28 @@ public:
 
     // ---- Not stored ----------------------------------------------------------------
     // The program's one old-analysis table, made once and only read (a horse holds no copy).
-    const TOldAnalyseSupport &OldAnalysesupport;
+    const TOldAnalyseSupport &OldAnalysesupport() const;
     // The stable's node and the horse's own node in the main tree; nullptr until the
-    // horse is put into the tree.
-    HestTreeNode *OwnerStallNode = nullptr;
-    HestTreeNode *OwnerNode = nullptr;
-    bool UnghestDefinert = false;
-    // The checksum when the horse was opened or saved.
-    int StartChecksum = 0;
-    QImage bmpNutrientGraphics;
-    QString AgentMessage;
+    // horse is put into the tree. Links the tree keeps up to date: setting them announces
+    // nothing.
+    HestTreeNode *OwnerStallNode() const { return m_ownerStallNode; }
+    void SetOwnerStallNode(HestTreeNode *node) { m_ownerStallNode = node; }
+    HestTreeNode *OwnerNode() const { return m_ownerNode; }
+    void SetOwnerNode(HestTreeNode *node) { m_ownerNode = node; }
+    // The user has defined the young horse (age and adult weight); a real change is
+    // announced (changed()).
+    bool UnghestDefinert() const { return m_unghestDefinert; }
+    void SetUnghestDefinert(bool value);
+    // The checksum when the horse was opened or saved: the horse has unsaved edits while
+    // CheckSum() differs. A real change is announced (startChecksumChanged()).
+    int StartChecksum() const { return m_startChecksum; }
+    void SetStartChecksum(int value);
+    // The ration graphic as DrawGraphicRationImage last drew it.
+    const QImage &bmpNutrientGraphics() const { return m_bmpNutrientGraphics; }
+    // The consultant's advice shown with the extended ration report; a real change is
+    // announced (agentMessageChanged()).
+    const QString &AgentMessage() const { return m_agentMessage; }
+    void SetAgentMessage(const QString &value);
 
     // ---- Files -------------------------------------------------------------------------
     // Reads the horse file (see TAnimal::LoadFromFile), then today's young-horse weight
@@ -161,8 +173,9 @@ public:
 
     // ---- Calculation (hestberegning.h) ---------------------------------------------------
     // The horse's requirement and ration result, kept until the horse, its feeds, its
-    // weighings or the settings in force change; its changed() tells who shows them.
-    THestBeregning &Beregning() const { return *m_beregning; }
+    // weighings or the settings in force change; its changed() tells who shows them. Made
+    // when first asked for: a horse nobody has computed or shown follows nothing.
+    THestBeregning &Beregning() const;
     // Requirement and ration result as they stand now: computed only when the last ones
     // were dropped. Returns the horse for reading them.
     const THest &Beregnet() const;
@@ -295,7 +308,7 @@ public:
     Result<QString> LagForplanAsHTMLFil(bool NutrientErrorTextIncluded);
     Result<QString> LagForplanExtendedAsHTMLFil(bool NutrientErrorTextIncluded);
     Result<QString> LagRationSimpleAsHTMLFil();
-    // Redraws bmpNutrientGraphics from requirement and result as they stand (Beregnet).
+    // Redraws bmpNutrientGraphics() from requirement and result as they stand (Beregnet).
     void DrawGraphicRationImage();
     // Writes the ration graphic page (with the picture as Navn + "_RationGraphics.jpg" in
     // the horse folder when the feed list has feeds) to report file 2; the result holds
@@ -331,6 +344,10 @@ signals:
     void renamed();
     // An open window copies its edit fields into the horse (before a save or a calculation).
     void controlsWanted();
+    // StartChecksum changed (the horse was opened, saved or marked as changed).
+    void startChecksumChanged();
+    // The consultant's advice changed.
+    void agentMessageChanged();
 
 private:
     // The names of the other horses of the horse's stable.
@@ -348,11 +365,18 @@ private:
     TWeightGainRate m_onsketVekstHastighet = TWeightGainRate::Normal;
     QStringList m_hfTider;
     int m_hestNoMeals = 0;
+    // Not stored (see the accessors).
+    HestTreeNode *m_ownerStallNode = nullptr;
+    HestTreeNode *m_ownerNode = nullptr;
+    bool m_unghestDefinert = false;
+    int m_startChecksum = 0;
+    QImage m_bmpNutrientGraphics;
+    QString m_agentMessage;
     // The last requirement calculation met a weight below 0 kg.
     bool m_vektUnderNull = false;
     // Digestible, metabolisable and net energy: maintenance, then the whole requirement.
     std::array<double, 6> m_energi{};
-    std::unique_ptr<THestBeregning> m_beregning;
+    mutable std::unique_ptr<THestBeregning> m_beregning;
     // The requirement steps read and write the energy fields.
     friend class BehovStegTilgang;
 };

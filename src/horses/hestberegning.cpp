@@ -17,7 +17,8 @@ THestBeregning::THestBeregning(THest &horse) : QObject(nullptr), m_horse(horse)
 {
     connect(&horse, &StreamedObject::changed, this, &THestBeregning::forkast);
     connect(&settingInForceSignals(), &SettingInForceSignals::changed, this, &THestBeregning::forkast);
-    // Before any window that listens to the list: a window reads the new figures at once.
+    // A window that shows the horse makes the calculation before it listens to the list
+    // itself, so the figures are dropped before the window reads them.
     connect(&GlobalBehovsListe(), &TBehovsListe::changed, this, &THestBeregning::forkast);
     FolgKildene();
 }

@@ -196,7 +196,7 @@ RationProfile THestFeedingSource::rationProfile() const { return BeregnRationPro
 QImage THestFeedingSource::nutrientImage()
 {
     m_horse.DrawGraphicRationImage();
-    return m_horse.bmpNutrientGraphics;
+    return m_horse.bmpNutrientGraphics();
 }
 
 DMAllocation THestFeedingSource::dryMatterCheck() const { return BeregnDMAllocation(m_horse); }
@@ -291,7 +291,7 @@ QString THestFeedingSource::rationReportHtml(int reportNo, bool nutrientErrors)
 
 int THestFeedingSource::firstRationReport() const { return horsereport::RationExtended; }
 
-void THestFeedingSource::setAgentMessage(const QString &advice) { m_horse.AgentMessage = advice; }
+void THestFeedingSource::setAgentMessage(const QString &advice) { m_horse.SetAgentMessage(advice); }
 
 QString THestFeedingSource::reportBaseName(int reportNo) const { return m_horse.HorseInfoFileName(reportNo); }
 

@@ -96,7 +96,7 @@ Outcome THest::LagrehestiStallen()
         NoteUnstoredChange(*this);
         return written;
     }
-    StartChecksum = CheckSum();
+    SetStartChecksum(CheckSum());
     NoteStoredChange(*this);
     return {};
 }
@@ -108,8 +108,8 @@ Outcome THest::RegistrerNyttNavn(const QString &NyttNavn)
     if (Outcome moved = SaveFolder::active().renameHorse(StallNavn(), Navn(), NyttNavn, siblingNames()); !moved)
         return moved;
     SetNavn(NyttNavn);
-    if (OwnerNode)
-        OwnerNode->setNodeText(NyttNavn);
+    if (OwnerNode())
+        OwnerNode()->setNodeText(NyttNavn);
     emit renamed();
     return {};
 }

@@ -119,7 +119,7 @@ RationReportData THest::RationReportValues()
     d.helpUrlBase =
         prefs.VendrelNationalResourceURL(QString::number(prefs.GSpraakNr()) + QStringLiteral("extranutrients.html"));
     d.headerBlock = ReportHeaderBlock(false);
-    d.consultantMessageHtml = ConsultantRationMessage(AgentMessage);
+    d.consultantMessageHtml = ConsultantRationMessage(m_agentMessage);
     d.statusHtml = FinnStatusAsHTML(*this, true);
     d.simpleStatusText = simpleStatus(*this);
     const QString helpFile = prefs.FeedHelpFileName();
@@ -184,7 +184,7 @@ void THest::DrawGraphicRationImage()
     v.nrcChlor = NRC()->GetAnalyse(30);
     v.amountPotassium = ForListe()->GiMengdeStoff(QStringLiteral("Potassium"));
     v.amountChlor = ForListe()->GiMengdeStoff(QStringLiteral("Chlor"));
-    DrawRationGraphic(bmpNutrientGraphics, RationGraphicRows(v));
+    DrawRationGraphic(m_bmpNutrientGraphics, RationGraphicRows(v));
 }
 
 Result<QString> THest::LagForplanGrafikkAsHTML()
@@ -197,7 +197,7 @@ Result<QString> THest::LagForplanGrafikkAsHTML()
             if (const Outcome created = CreateHorseFolder(); !created)
                 return ReportNotWritten(created.error());
             const QString path = dir + Navn() + rationgraphicwords::ImageFileSuffix;
-            if (const Outcome done = SaveImageAsJpeg(bmpNutrientGraphics, path); !done)
+            if (const Outcome done = SaveImageAsJpeg(m_bmpNutrientGraphics, path); !done)
                 return ReportNotWritten(done.error());
             imagePath = path;
         }

@@ -62,7 +62,7 @@ void THest::Beregnresultat()
 
     // 1-2. Result and balance; the calcium to phosphorus ratio of the ration.
     for (int i = 0; i < count; ++i) {
-        const double amount = ration.GiMengdeStoff(OldAnalysesupport.GetNutrientNameFromIndex(i));
+        const double amount = ration.GiMengdeStoff(OldAnalysesupport().GetNutrientNameFromIndex(i));
         Resultat()->SetAnalyse(i, amount);
         Balanse()->SetAnalyse(i, amount - behov(i));
     }

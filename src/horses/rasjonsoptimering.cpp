@@ -25,7 +25,7 @@ double content(const THest &horse, const TFor &feed, int j)
         return isRoughage(feed) ? feed.TorrStoff() / 100.0 : 0.0;
     if (j == kTotalDMRow)
         return feed.TorrStoff() / 100.0;
-    return feed.GetNutrientValue(horse.OldAnalysesupport.GetNutrientNameFromIndex(j));
+    return feed.GetNutrientValue(horse.OldAnalysesupport().GetNutrientNameFromIndex(j));
 }
 
 }  // namespace

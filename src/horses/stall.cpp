@@ -240,7 +240,7 @@ QStringList TStall::Hesteliste() const
 HestTreeNode *TStall::StallensHest(int Nr) const
 {
     const THest *horse = StallensHestObjekt(Nr);
-    return horse ? horse->OwnerNode : nullptr;
+    return horse ? horse->OwnerNode() : nullptr;
 }
 
 THest *TStall::StallensHestObjekt(int Nr) const { return Nr >= 0 && Nr < m_hester.size() ? m_hester.at(Nr) : nullptr; }
@@ -258,7 +258,7 @@ THest *TStall::HestObjektFraNavn(const QString &Hestenavn) const
 HestTreeNode *TStall::HestFraNavn(const QString &Hestenavn) const
 {
     const THest *horse = HestObjektFraNavn(Hestenavn);
-    return horse ? horse->OwnerNode : nullptr;
+    return horse ? horse->OwnerNode() : nullptr;
 }
 
 ForListeTreeNode *TStall::Node_StallForliste() const { return m_stallOwnerNode ? m_forListe->OwnerNode : nullptr; }
@@ -283,8 +283,8 @@ THest *TStall::AddHest(THest *horse)
     m_hester.append(horse);
     connect(horse, &THest::renamed, this, [this, horse] { emit horseRenamed(horse); });
     if (m_stallOwnerNode) {
-        horse->OwnerStallNode = m_stallOwnerNode;
-        horse->OwnerNode = m_stallOwnerNode->addHorseNode(horse->Navn(), horse);
+        horse->SetOwnerStallNode(m_stallOwnerNode);
+        horse->SetOwnerNode(m_stallOwnerNode->addHorseNode(horse->Navn(), horse));
     }
     emit horseAdded(horse, index);
     NotifyStoredChange(*this);
@@ -299,10 +299,10 @@ std::unique_ptr<THest> TStall::TakeHest(THest *horse)
     emit horseAboutToBeRemoved(horse, index);
     m_hester.removeAt(index);
     disconnect(horse, &THest::renamed, this, nullptr);
-    if (m_stallOwnerNode && horse->OwnerNode)
-        m_stallOwnerNode->deleteNode(horse->OwnerNode);
-    horse->OwnerNode = nullptr;
-    horse->OwnerStallNode = nullptr;
+    if (m_stallOwnerNode && horse->OwnerNode())
+        m_stallOwnerNode->deleteNode(horse->OwnerNode());
+    horse->SetOwnerNode(nullptr);
+    horse->SetOwnerStallNode(nullptr);
     horse->setParent(nullptr);
     emit horseRemoved(horse);
     NotifyStoredChange(*this);
@@ -333,10 +333,10 @@ Result<THest *> TStall::ReloadHest(THest *horse)
     emit horseAboutToBeRemoved(horse, index);
     m_hester.removeAt(index);
     disconnect(horse, &THest::renamed, this, nullptr);
-    if (m_stallOwnerNode && horse->OwnerNode)
-        m_stallOwnerNode->deleteNode(horse->OwnerNode);
-    horse->OwnerNode = nullptr;
-    horse->OwnerStallNode = nullptr;
+    if (m_stallOwnerNode && horse->OwnerNode())
+        m_stallOwnerNode->deleteNode(horse->OwnerNode());
+    horse->SetOwnerNode(nullptr);
+    horse->SetOwnerStallNode(nullptr);
     horse->setParent(nullptr);
     emit horseRemoved(horse);
 
@@ -346,11 +346,11 @@ Result<THest *> TStall::ReloadHest(THest *horse)
     m_hester.insert(index, fresh);
     connect(fresh, &THest::renamed, this, [this, fresh] { emit horseRenamed(fresh); });
     if (m_stallOwnerNode) {
-        fresh->OwnerStallNode = m_stallOwnerNode;
-        fresh->OwnerNode = m_stallOwnerNode->addHorseNode(fresh->Navn(), fresh);
+        fresh->SetOwnerStallNode(m_stallOwnerNode);
+        fresh->SetOwnerNode(m_stallOwnerNode->addHorseNode(fresh->Navn(), fresh));
     }
     emit horseAdded(fresh, index);
-    fresh->StartChecksum = fresh->CheckSum();
+    fresh->SetStartChecksum(fresh->CheckSum());
     delete horse;
     return fresh;
 }
@@ -408,14 +408,14 @@ THest *TStall::OpprettKopiHest(const THest &Orghest)
     copy->SetNavn(name);
     THest *horse = AddHest(copy.release());
     if (m_stallOwnerNode)
-        m_stallOwnerNode->selectNode(horse->OwnerNode);
+        m_stallOwnerNode->selectNode(horse->OwnerNode());
     horse->KopierVerdierFra(Orghest);
     horse->SetNavn(name);
     horse->SetNyopprettet(false);
     if (m_stallOwnerNode)
         m_stallOwnerNode->UpdatetvAllIcons();
     horse->OpprettfrmHorseInfo();
-    horse->StartChecksum = 1;
+    horse->SetStartChecksum(1);
     return horse;
 }
 

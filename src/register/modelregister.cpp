@@ -581,7 +581,7 @@ Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const
                     checks->append(check);
             }
         }
-        added->StartChecksum = changed ? 0 : stall->ErModellHestStall() ? added->CheckSum() : NotComparedAtStart;
+        added->SetStartChecksum(changed ? 0 : stall->ErModellHestStall() ? added->CheckSum() : NotComparedAtStart);
     }
     // Likewise a stable that reading renamed gets 0; its window takes the checksum.
     if (renamed)

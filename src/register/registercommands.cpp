@@ -298,7 +298,7 @@ Outcome SaveHorseAndCloseWindow(THest &horse)
     // A horse that could not be saved keeps its window, so nothing is lost unasked.
     if (const Outcome saved = horse.LagrehestiStallen(); !saved)
         return saved;
-    horse.StartChecksum = horse.CheckSum();
+    horse.SetStartChecksum(horse.CheckSum());
     CloseWindows(horse);
     return {};
 }

@@ -307,8 +307,8 @@ void StartLoading::UpdateAllFeedLists(TForListe *guaranty)
                 userMessages().error(saved.error());
         for (THest *horse : stall->Hester()) {
             const bool horseCorrected = guaranty && correctFrom(*horse->ForListe(), *guaranty);
-            if (horseCorrected || horse->StartChecksum == 0 ||
-                (stall->ErModellHestStall() && horse->CheckSum() != horse->StartChecksum))
+            if (horseCorrected || horse->StartChecksum() == 0 ||
+                (stall->ErModellHestStall() && horse->CheckSum() != horse->StartChecksum()))
                 if (const Outcome saved = horse->LagrehestiStallen(); !saved)
                     userMessages().error(saved.error());
         }

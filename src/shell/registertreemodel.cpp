@@ -113,8 +113,8 @@ void RegisterTreeModel::dropLink(const QObject *object) { m_links.erase(object);
 
 void RegisterTreeModel::linkHorse(TStall *stall, THest *horse)
 {
-    horse->OwnerStallNode = linkOf(stall);
-    horse->OwnerNode = linkOf(horse);
+    horse->SetOwnerStallNode(linkOf(stall));
+    horse->SetOwnerNode(linkOf(horse));
     connect(horse, &StreamedObject::changed, this, &RegisterTreeModel::nodeObjectChanged, Qt::UniqueConnection);
 }
 
@@ -183,8 +183,8 @@ void RegisterTreeModel::unlinkTop(QObject *object)
         disconnect(stall, &StreamedObject::changed, this, &RegisterTreeModel::nodeObjectChanged);
         for (THest *horse : stall->Hester()) {
             disconnect(horse, &StreamedObject::changed, this, &RegisterTreeModel::nodeObjectChanged);
-            horse->OwnerNode = nullptr;
-            horse->OwnerStallNode = nullptr;
+            horse->SetOwnerNode(nullptr);
+            horse->SetOwnerStallNode(nullptr);
             dropLink(horse);
         }
         stall->ForListe()->OwnerNode = nullptr;

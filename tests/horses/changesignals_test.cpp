@@ -196,6 +196,40 @@ TEST_F(ChangeSignalsTest, EachStoredFieldAnnouncesOnlyARealChange)
     }
 }
 
+// The horse's fields that no file holds: each announces a real change once (the young-horse
+// flag as a change of the horse, which its window and calculation follow; the others on
+// their own signal), the same value not at all, and none changes the horse's checksum (so
+// none raises the save question).
+TEST_F(ChangeSignalsTest, TheHorsesUnstoredFieldsAnnounceOnlyARealChange)
+{
+    THest horse;
+    const int checksum = horse.CheckSum();
+    const struct {
+        const char *field;
+        void (THest::*signal)();
+        std::function<void(THest &)> change;
+    } cases[] = {
+        {"UnghestDefinert", &THest::changed, [](THest &h) { h.SetUnghestDefinert(!h.UnghestDefinert()); }},
+        {"StartChecksum", &THest::startChecksumChanged, [](THest &h) { h.SetStartChecksum(h.StartChecksum() + 7); }},
+        {"AgentMessage", &THest::agentMessageChanged,
+         [](THest &h) { h.SetAgentMessage(h.AgentMessage() + QStringLiteral("Minder zout")); }},
+    };
+    for (const auto &c : cases) {
+        QSignalSpy spy(&horse, c.signal);
+        c.change(horse);
+        EXPECT_EQ(spy.count(), 1) << c.field;
+        horse.SetUnghestDefinert(horse.UnghestDefinert());
+        horse.SetStartChecksum(horse.StartChecksum());
+        horse.SetAgentMessage(horse.AgentMessage());
+        EXPECT_EQ(spy.count(), 1) << c.field << " written with its own value";
+        EXPECT_EQ(horse.CheckSum(), checksum) << c.field;
+    }
+    QSignalSpy stored(&horse, &StreamedObject::changed);
+    horse.SetStartChecksum(0);
+    horse.SetAgentMessage(QString());
+    EXPECT_EQ(stored.count(), 0);
+}
+
 // The rules the horse window calls announce what they change: an open window and the
 // tree follow without being told.
 TEST_F(ChangeSignalsTest, CategoryAndMatingRulesAnnounceTheirChanges)

@@ -177,10 +177,10 @@ TEST_F(HestTest, HorsesShareTheOldAnalysisTable)
 {
     THest a;
     THest b;
-    EXPECT_EQ(&a.OldAnalysesupport, &b.OldAnalysesupport);
-    EXPECT_EQ(a.OldAnalysesupport.GetNutrientNameFromIndex(4), QStringLiteral("Phosphorus"));
-    EXPECT_EQ(a.OldAnalysesupport.GetOldAnalysisIndex(QStringLiteral("Phosporus")), 4);
-    EXPECT_EQ(b.OldAnalysesupport.GetNameList().size(), OldAnalysisCount);
+    EXPECT_EQ(&a.OldAnalysesupport(), &b.OldAnalysesupport());
+    EXPECT_EQ(a.OldAnalysesupport().GetNutrientNameFromIndex(4), QStringLiteral("Phosphorus"));
+    EXPECT_EQ(a.OldAnalysesupport().GetOldAnalysisIndex(QStringLiteral("Phosporus")), 4);
+    EXPECT_EQ(b.OldAnalysesupport().GetNameList().size(), OldAnalysisCount);
 }
 
 TEST_F(HestTest, NewHorseFileMatchesTheStoredForm)

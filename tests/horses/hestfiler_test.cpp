@@ -44,7 +44,7 @@ protected:
         m_stall.setProperty("stallNavn", QStringLiteral("Stal A"));
         m_horse = new THest(&m_stall);
         m_horse->SetNavn(QStringLiteral("Blesen"));
-        m_horse->OwnerNode = &m_node;
+        m_horse->SetOwnerNode(&m_node);
     }
     void TearDown() override
     {
@@ -96,11 +96,11 @@ TEST_F(HestFilerTest, ReportFileNamesFollowTheNumbering)
 TEST_F(HestFilerTest, SavingWritesTheHorseFileIntoItsFolderAndTakesTheChecksum)
 {
     m_horse->SetRaseNavn(QStringLiteral("Fjord"));
-    m_horse->StartChecksum = 0;
+    m_horse->SetStartChecksum(0);
     ASSERT_TRUE(m_horse->LagrehestiStallen());
     const QString file = stable() + QStringLiteral("Blesen/Blesen.hvr");
     ASSERT_TRUE(QFileInfo::exists(file));
-    EXPECT_EQ(m_horse->StartChecksum, m_horse->CheckSum());
+    EXPECT_EQ(m_horse->StartChecksum(), m_horse->CheckSum());
     auto back = LoadHorseFile(file).take();
     ASSERT_TRUE(back);
     EXPECT_EQ(back->RaseNavn(), QStringLiteral("Fjord"));
@@ -117,13 +117,13 @@ TEST_F(HestFilerTest, NamesThatWouldLeaveTheSaveFolderAreRefusedBeforeAnythingIs
     for (const auto &[stall, navn] : cases) {
         m_stall.setProperty("stallNavn", QString::fromUtf8(stall));
         m_horse->SetNavn(QString::fromUtf8(navn));
-        m_horse->StartChecksum = 7;
+        m_horse->SetStartChecksum(7);
         m_messages.records.clear();
         EXPECT_TRUE(m_horse->Hestedir().isEmpty()) << stall << "/" << navn;
         const Outcome saved = m_horse->LagrehestiStallen();
         EXPECT_FALSE(saved) << stall << "/" << navn;
         EXPECT_FALSE(saved.error().isEmpty()) << stall << "/" << navn;
-        EXPECT_EQ(m_horse->StartChecksum, 7);
+        EXPECT_EQ(m_horse->StartChecksum(), 7);
         EXPECT_TRUE(m_horse->PathHorseInfoFileName(1).isEmpty());
         EXPECT_FALSE(m_horse->WriteDiaryFile());
     }

@@ -70,7 +70,7 @@ TEST_F(HestRasjonTest, EmptyFeedListGivesAPageWithoutPicture)
 TEST_F(HestRasjonTest, RationPagesAreWrittenToTheirReportFiles)
 {
     addFeed(QStringLiteral("Hooi"), 1, 9.0);
-    m_horse->AgentMessage = QStringLiteral("Let op <zout>");
+    m_horse->SetAgentMessage(QStringLiteral("Let op <zout>"));
     EXPECT_TRUE(m_horse->ForplanExtendedAsHTML(false).contains(QStringLiteral("Let op &lt;zout&gt;")));
     ASSERT_TRUE(m_horse->LagForplanAsHTMLFil(false));
     ASSERT_TRUE(m_horse->LagForplanExtendedAsHTMLFil(false));

@@ -354,15 +354,15 @@ TEST_F(HorseWindowRulesTest, RationPriceLineAddsWeekAndMonthOnlyForARationThatCo
 TEST_F(HorseWindowRulesTest, ASecondOpenOnlyAsksAgainAndKeepsTheStartChecksum)
 {
     test::RecordingWindows windows;
-    blesen->StartChecksum = blesen->CheckSum();
+    blesen->SetStartChecksum(blesen->CheckSum());
     blesen->OpprettfrmHorseInfo();
-    const int start = blesen->StartChecksum;
+    const int start = blesen->StartChecksum();
     blesen->SetRegNr(QStringLiteral("528003"));  // an edit not yet saved
     blesen->OpprettfrmHorseInfo();
     ASSERT_EQ(windows.opened.size(), 2);
     EXPECT_EQ(windows.opened[1].object, blesen);
     EXPECT_TRUE(blesen->frmHestChildAktiv());
-    EXPECT_EQ(blesen->StartChecksum, start);
+    EXPECT_EQ(blesen->StartChecksum(), start);
     EXPECT_EQ(HorseWindowCaption(*blesen), QStringLiteral("Blesen  (Stal A)"));
 
     windows.closeWindows(*blesen);
@@ -387,7 +387,7 @@ TEST_F(HorseWindowRulesTest, ReloadPutsTheStoredHorseInTheSamePlaceAndUndoesAnUn
     EXPECT_EQ(fresh->Navn(), QStringLiteral("Blesen"));
     EXPECT_EQ(fresh->RegNr(), QStringLiteral("stored"));
     EXPECT_EQ(fresh->parent(), m_stall.get());
-    EXPECT_EQ(fresh->StartChecksum, fresh->CheckSum());
+    EXPECT_EQ(fresh->StartChecksum(), fresh->CheckSum());
     EXPECT_TRUE(QFileInfo::exists(m_save + QStringLiteral("Stal A/Blesen/Blesen.hvr")));
     EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("Stal A/Bles")));
 }

@@ -39,7 +39,7 @@ protected:
         for (const QString &name : {QStringLiteral("Blesen"), QStringLiteral("Dolly")}) {
             THest *h = m_stall->OpprettNyHest();
             h->SetNavn(name);
-            h->OwnerNode->setNodeText(name);
+            h->OwnerNode()->setNodeText(name);
             h->SetEierNavn(QStringLiteral("Piet"));
             h->SetDiaryMemo("diary of " + name.toUtf8());
         }

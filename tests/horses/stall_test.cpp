@@ -217,7 +217,7 @@ TEST_F(StallTest, NewHorsesTakeTheFirstFreeNumber)
     EXPECT_EQ(stall.OpprettNyHest()->Navn(), QStringLiteral("Mijn paard1"));
     THest *second = stall.OpprettNyHest();
     EXPECT_EQ(stall.OpprettNyHest()->Navn(), QStringLiteral("Mijn paard3"));
-    tree.deleteNode(second->OwnerNode);
+    tree.deleteNode(second->OwnerNode());
     delete second;
     EXPECT_EQ(stall.OpprettNyHest()->Navn(), QStringLiteral("Mijn paard2"));
     EXPECT_EQ(stall.Hesteliste(), QStringList({QStringLiteral("Mijn paard1"), QStringLiteral("Mijn paard3"),
@@ -229,7 +229,7 @@ TEST_F(StallTest, NewHorsesTakeTheFirstFreeNumber)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Navn(), QStringLiteral("Mijn paard1"));
     EXPECT_EQ(first->parent(), &loose);
-    EXPECT_EQ(first->OwnerNode, nullptr);
+    EXPECT_EQ(first->OwnerNode(), nullptr);
     EXPECT_EQ(loose.OpprettNyHest()->Navn(), QStringLiteral("Mijn paard2"));
     EXPECT_EQ(loose.AntallHester(), 2);
     EXPECT_EQ(loose.StallensHestObjekt(0), first);
@@ -249,9 +249,9 @@ TEST_F(StallTest, CopiesGetNumberedNamesThatNeverClash)
     tree.children.front()->text = QStringLiteral("Blesen");
     THest *copy = stall.OpprettKopiHest(*blesen);
     EXPECT_EQ(copy->Navn(), QStringLiteral("Blesen_Kopieer1"));
-    EXPECT_EQ(copy->StartChecksum, 1);
+    EXPECT_EQ(copy->StartChecksum(), 1);
     EXPECT_FALSE(copy->Nyopprettet());
-    EXPECT_EQ(tree.selected, copy->OwnerNode);
+    EXPECT_EQ(tree.selected, copy->OwnerNode());
     EXPECT_EQ(stall.OpprettKopiHest(*copy)->Navn(), QStringLiteral("Blesen_Kopieer2"));
     // A second copy of Blesen: Blesen_Kopieer1 and 2 are taken.
     EXPECT_EQ(stall.OpprettKopiHest(*blesen)->Navn(), QStringLiteral("Blesen_Kopieer3"));
@@ -279,7 +279,7 @@ TEST_F(StallTest, ImportedHorseWithATakenNameGetsTheNextFreeName)
         for (const QString &name : c.present) {
             THest *horse = stall.OpprettNyHest();
             horse->SetNavn(name);
-            horse->OwnerNode->setNodeText(name);
+            horse->OwnerNode()->setNodeText(name);
             horse->ForListe()->SetForlisteNavn(QStringLiteral("mine"));
             ASSERT_TRUE(stall.LagreStallenshester());
         }
@@ -292,7 +292,7 @@ TEST_F(StallTest, ImportedHorseWithATakenNameGetsTheNextFreeName)
         EXPECT_EQ(imported->Navn(), c.expected);
         EXPECT_EQ(stall.Hesteliste().last(), c.expected);
         EXPECT_EQ(imported->parent(), &stall);
-        EXPECT_EQ(imported->OwnerStallNode, &tree);
+        EXPECT_EQ(imported->OwnerStallNode(), &tree);
         const QString saved =
             m_save + QStringLiteral("Ny Stall/") + c.expected + QLatin1Char('/') + c.expected + ".hvr";
         EXPECT_TRUE(QFileInfo::exists(saved)) << saved.toStdString();

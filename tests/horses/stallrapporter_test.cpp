@@ -58,7 +58,7 @@ protected:
     {
         THest *h = m_stall->OpprettNyHest();
         h->SetNavn(name);
-        h->OwnerNode->setNodeText(name);
+        h->OwnerNode()->setNodeText(name);
         h->SetEierNavn(QStringLiteral("Piet & Co"));
         h->SetFodselsdato(QDate(2015, 5, 1));
         h->ForListe()->SetEndretDato(QDateTime(QDate(2026, 12, 1), QTime(8, 0)));

@@ -77,7 +77,7 @@ TEST_F(MainCommandsTest, SavingTheOpenWindowsSavesAChangedHorseAndItsWindowClose
     EXPECT_FALSE(tinka->frmHestChildAktiv());
     EXPECT_FALSE(stal()->frmStallChildAktiv());
     // Nothing is left for closing to ask about, and the file holds the change.
-    EXPECT_EQ(tinka->StartChecksum, tinka->CheckSum());
+    EXPECT_EQ(tinka->StartChecksum(), tinka->CheckSum());
     EXPECT_EQ(stal()->StartChecksum(), stal()->CheckSum());
     QString why;
     Result<std::unique_ptr<THest>> storedRead =

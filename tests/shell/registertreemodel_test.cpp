@@ -102,7 +102,7 @@ TEST_F(RegisterTreeModelTest, ShowsTheRegisterInTreeOrderWithTheIconsOfEachKind)
     TStall *oost = m_reg.LeverStallNode(QStringLiteral("Oost"));
     ASSERT_NE(oost->StallOwnerNode(), nullptr);
     EXPECT_NE(oost->Node_StallForliste(), nullptr);
-    EXPECT_EQ(oost->HestObjektFraNavn(QStringLiteral("Storm"))->OwnerStallNode, oost->StallOwnerNode());
+    EXPECT_EQ(oost->HestObjektFraNavn(QStringLiteral("Storm"))->OwnerStallNode(), oost->StallOwnerNode());
     EXPECT_NE(oost->HestFraNavn(QStringLiteral("Storm")), nullptr);
     EXPECT_EQ(m_model->objectAt(m_model->indexOf(oost->HestObjektFraNavn(QStringLiteral("Storm")))),
               oost->HestObjektFraNavn(QStringLiteral("Storm")));
@@ -229,7 +229,7 @@ TEST_F(RegisterTreeModelTest, AHorseDropsOnlyOnAnotherStableAndIsMovedThere)
     QSignalSpy selected(m_model.get(), &RegisterTreeModel::selectRequested);
     EXPECT_TRUE(m_model->dropMimeData(data.get(), Qt::MoveAction, -1, -1, m_model->indexOf(west)));
     EXPECT_EQ(storm->parent(), west);
-    EXPECT_EQ(storm->OwnerStallNode, west->StallOwnerNode());
+    EXPECT_EQ(storm->OwnerStallNode(), west->StallOwnerNode());
     EXPECT_EQ(m_model->dragHorse(), nullptr);
     ASSERT_EQ(selected.count(), 1);
     EXPECT_EQ(selected[0][0].value<QModelIndex>(), m_model->index(2, 0, m_model->indexOf(west)));
@@ -253,13 +253,13 @@ TEST_F(RegisterTreeModelTest, AModelMadeOverAFilledRegisterLinksItsObjectsAndUnl
         EXPECT_EQ(model.rowCount(), 2);
         EXPECT_NE(oost->StallOwnerNode(), nullptr);
         EXPECT_NE(winter->OwnerNode, nullptr);
-        EXPECT_NE(oost->Hester().first()->OwnerNode, nullptr);
+        EXPECT_NE(oost->Hester().first()->OwnerNode(), nullptr);
     }
     EXPECT_EQ(oost->StallOwnerNode(), nullptr);
     EXPECT_EQ(oost->ForListe()->OwnerNode, nullptr);
     EXPECT_EQ(winter->OwnerNode, nullptr);
-    EXPECT_EQ(oost->Hester().first()->OwnerNode, nullptr);
-    EXPECT_EQ(oost->Hester().first()->OwnerStallNode, nullptr);
+    EXPECT_EQ(oost->Hester().first()->OwnerNode(), nullptr);
+    EXPECT_EQ(oost->Hester().first()->OwnerStallNode(), nullptr);
     // Without a tree the stable still takes horses.
     oost->OpprettNyHest();
     EXPECT_EQ(oost->AntallHester(), 2);

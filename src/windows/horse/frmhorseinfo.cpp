@@ -72,6 +72,10 @@ QTabWidget *tabsOf(QWidget *page)
 TfrmHorseInfo::TfrmHorseInfo(THest &horse, HorseWindowServices services, QWidget *parent)
     : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmHorseInfo>()), HO(&horse), m_services(std::move(services))
 {
+    // The horse's calculation is made when first asked for; the window makes it before it
+    // connects anything, so the calculation hears every change (of the horse, the
+    // requirement list) before the window and the window reads figures already dropped.
+    horse.Beregning();
     ui->setupUi(this);
     ShowDatesInUserFormat(this);
     setObjectName(QStringLiteral("frmHorseInfo"));
@@ -211,7 +215,7 @@ void TfrmHorseInfo::opened()
         return;
     setCaption(HorseWindowCaption(*HO));
     placeAtTopLeft();
-    HO->StartChecksum = HO->CheckSum();
+    HO->SetStartChecksum(HO->CheckSum());
     // A feed block of the horse's file that did not read: the window shows the feeds before
     // the fault and says why (its save is refused for the same reason).
     if (const Outcome feeds = HO->ForListe()->FeedBlockRead(); !feeds)
@@ -451,7 +455,7 @@ void TfrmHorseInfo::btnUpdateHorseClick()
 
 void TfrmHorseInfo::prepareClose() { ControlsToHorse(); }
 
-bool TfrmHorseInfo::isModified() const { return HO && !ShopMode() && HO->CheckSum() != HO->StartChecksum; }
+bool TfrmHorseInfo::isModified() const { return HO && !ShopMode() && HO->CheckSum() != HO->StartChecksum(); }
 
 QString TfrmHorseInfo::closeQuestionName() const { return HO ? HO->Navn() : QString(); }
 

@@ -157,6 +157,23 @@ void TfrmHorseInfo::connectDefinitionPage()
     connect(ui->btnFjernBilde, &QPushButton::clicked, this, step(&TfrmHorseInfo::btnFjernBildeClick));
     connect(ui->btnRefreshInfo, &QPushButton::clicked, this, step(&TfrmHorseInfo::btnRefreshInfoClick));
     ConnectGrowthHelpButtons(ui->btnOppdrettsHelp, ui->btnYoungHorseHelp);
+
+    // The free text fields reach the horse when they are left: a refresh that comes later
+    // (the calculation's, another window's) shows what was typed instead of the old text.
+    const auto storeOnLeave = [this](QLineEdit *edit, void (*store)(THest &, const QString &)) {
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit, store] {
+            if (HO && !ExitControlstoHorse)
+                store(*HO, edit->text());
+        });
+    };
+    storeOnLeave(ui->edRase, [](THest &h, const QString &text) { h.SetRaseNavn(text); });
+    storeOnLeave(ui->edUELN, [](THest &h, const QString &text) { h.SetRegNr(text); });
+    storeOnLeave(ui->eFar, [](THest &h, const QString &text) { h.SetFather(text); });
+    storeOnLeave(ui->eMor, [](THest &h, const QString &text) { h.SetMother(text); });
+    connect(ui->dtpInnPaStall, &QDateEdit::editingFinished, this, [this] {
+        if (HO && !ExitControlstoHorse)
+            HO->SetInnPaStall(ui->dtpInnPaStall->date());
+    });
 }
 
 void TfrmHorseInfo::fillChoiceLists()
@@ -507,12 +524,12 @@ void TfrmHorseInfo::rgHestetypeClick()
         }
         ui->lblAge->setText(horsetexts::Jaar);
         ui->grbUnghest->hide();
-        SetStored(*HO, HO->UnghestDefinert, false);
+        HO->SetUnghestDefinert(false);
     } else {
         ui->lblAge->setText(horsetexts::Maand);
         TVektListe *weights = HO->VektListe();
         if (!HO->UngHestAlderOK()) {
-            if (!HO->UnghestDefinert)
+            if (!HO->UnghestDefinert())
                 userMessages().warning(HO->Navn() + QStringLiteral(": ") + YoungBirthDateMessage(today()));
             HO->SetFodselsvekt(HO->ForventetVoksenvekt() * BirthWeightFactor());
             HO->SetFodselsdato(DefaultYoungBirthDate(today()));
@@ -562,10 +579,10 @@ void TfrmHorseInfo::rgHestetypeClick()
             ui->rgYoungTraining->setItemIndex(int(HO->UngDyrTrening()));
         }
         ui->grbUnghest->show();
-        if (HO->UnghestDefinert) {
+        if (HO->UnghestDefinert()) {
             ui->eVektIdag->setFocus();
         } else {
-            SetStored(*HO, HO->UnghestDefinert, true);
+            HO->SetUnghestDefinert(true);
             ShowTheoreticalGain();
             ui->eDagensTilvekst->setFocus();
         }

@@ -267,7 +267,7 @@ void TfrmWelcome_Child::btnEditSelectedClick()
             if (m_services.openNode)
                 m_services.openNode(*horse);
             // The horse's window counts as changed and asks to save when it closes.
-            horse->StartChecksum = 0;
+            horse->SetStartChecksum(0);
         }
     }
     if (ui->lbErrors->count() > 0)

@@ -38,7 +38,7 @@ protected:
         for (const QString &name : {QStringLiteral("Blesen"), QStringLiteral("Dolly")}) {
             THest *h = m_stall->OpprettNyHest();
             h->SetNavn(name);
-            h->OwnerNode->setNodeText(name);
+            h->OwnerNode()->setNodeText(name);
             h->SetDiaryMemo("diary");
         }
         SetMailTransport([this](const MailMessage &m) {

@@ -347,7 +347,7 @@ TEST_F(HorseWindowTest, YesSavesTheHorse)
     auto stored = LoadHorseFile(file).take();
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->RegNr(), QStringLiteral("528003"));
-    EXPECT_EQ(h->StartChecksum, h->CheckSum());
+    EXPECT_EQ(h->StartChecksum(), h->CheckSum());
 }
 
 TEST_F(HorseWindowTest, NoReloadsTheStoredHorseAfterTheWindowHasGone)
@@ -515,7 +515,7 @@ TEST_F(HorseWindowTest, AnAdultMadeYoungConfirmsItsBirthDateInTheDialog)
     EXPECT_TRUE(find<QGroupBox>(w, "grbUnghest")->isVisible());
     EXPECT_EQ(find<QLabel>(w, "lblAge")->text(), QStringLiteral("maand"));
     EXPECT_EQ(find<QSpinBox>(w, "pfAlder")->value(), 9);
-    EXPECT_TRUE(h->UnghestDefinert);
+    EXPECT_TRUE(h->UnghestDefinert());
     ASSERT_GE(h->VektListe()->count(), 1);
     EXPECT_EQ(h->VektListe()->GetVekt(0)->date(), h->Fodselsdato());
 }

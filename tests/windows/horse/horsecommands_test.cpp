@@ -43,10 +43,10 @@ TEST_F(HorseMenuTest, DeleteOnlyOnYes)
 TEST_F(HorseMenuTest, SaveHorseTakesTheChecksumAndSaysSo)
 {
     THest *h = blesen();
-    h->AgentMessage = QStringLiteral("x");
-    h->StartChecksum = 0;
+    h->SetAgentMessage(QStringLiteral("x"));
+    h->SetStartChecksum(0);
     ASSERT_TRUE(SaveHorseFromWindow(*h));
-    EXPECT_EQ(h->StartChecksum, h->CheckSum());
+    EXPECT_EQ(h->StartChecksum(), h->CheckSum());
     EXPECT_EQ(messages().texts(QStringLiteral("information")), QStringList{QStringLiteral("Blesen opgeslagen")});
 }
 

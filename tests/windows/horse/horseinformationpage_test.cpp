@@ -102,6 +102,34 @@ TEST_F(InformationPageTest, TheUelnIsCheckedWhenTheFieldIsLeft)
     }
 }
 
+// A field the user typed into and left reaches the horse at once, so a refresh that comes
+// after (announced by the calculation, another window, the settings) shows it and does not
+// put the stored text back over it.
+TEST_F(InformationPageTest, ATypedFieldLeftSurvivesTheNextRefresh)
+{
+    ASSERT_NE(openPage(), nullptr);
+    const struct {
+        const char *edit;
+        const char *next;
+        QString typed;
+        QString (*stored)(const THest &);
+    } fields[] = {
+        {"edUELN", "eFar", QStringLiteral("528003000123456"), [](const THest &h) { return h.RegNr(); }},
+        {"eFar", "eMor", QStringLiteral("Jazz"), [](const THest &h) { return h.Father(); }},
+        {"eMor", "eFar", QStringLiteral("Orchidee"), [](const THest &h) { return h.Mother(); }},
+    };
+    for (const auto &f : fields) {
+        const QString &typed = f.typed;
+        typeAndLeave(control<QLineEdit>(m_window, f.edit), typed, control<QLineEdit>(m_window, f.next));
+        EXPECT_EQ(f.stored(*m_horse), typed) << f.edit;
+        // An outside change: the window refreshes every control from the horse.
+        m_horse->SetForPris(m_horse->ForPris() + 1);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(control<QLineEdit>(m_window, f.edit)->text(), typed) << f.edit;
+    }
+}
+
 TEST_F(InformationPageTest, NotesAndABoldColouredDiaryLineAreKeptByTheHorse)
 {
     ASSERT_NE(openPage(), nullptr);
@@ -127,7 +155,7 @@ TEST_F(InformationPageTest, NotesAndABoldColouredDiaryLineAreKeptByTheHorse)
     at.setPosition(2);
     EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
     EXPECT_EQ(at.charFormat().foreground().color(), QColor(Qt::red));
-    EXPECT_NE(m_horse->CheckSum(), m_horse->StartChecksum);
+    EXPECT_NE(m_horse->CheckSum(), m_horse->StartChecksum());
 }
 
 TEST_F(InformationPageTest, SelectingBoldTextPressesTheButtonAndReleasingItUnboldsTheSelectionOnly)

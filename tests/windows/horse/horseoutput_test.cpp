@@ -297,7 +297,7 @@ TEST_F(HorseOutputTest, SaveFromTheMenuAndTheButtonTakesTheChecksumAndSaysSo)
     control<QLineEdit>(m_window, "edUELN")->setText(QStringLiteral("528003"));  // taken by the refresh
     click(m_window, "btnSave");
     EXPECT_EQ(m_horse->RegNr(), QStringLiteral("528003"));
-    EXPECT_EQ(m_horse->CheckSum(), m_horse->StartChecksum);
+    EXPECT_EQ(m_horse->CheckSum(), m_horse->StartChecksum());
     EXPECT_EQ(messages().texts(QStringLiteral("information")), QStringList{QStringLiteral("Blesen opgeslagen")});
 }
 

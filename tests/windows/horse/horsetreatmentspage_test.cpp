@@ -325,7 +325,7 @@ TEST_F(TreatmentsPageTest, TheWindowsStoreStepSavesAnOpenTreatment)
     EXPECT_TRUE(editor()->isHidden());
     ASSERT_EQ(list()->count(), 1);
     EXPECT_EQ(list()->GetTreatment(0)->Notes(), QStringLiteral("open"));
-    EXPECT_NE(m_horse->CheckSum(), m_horse->StartChecksum);
+    EXPECT_NE(m_horse->CheckSum(), m_horse->StartChecksum());
 }
 
 }  // namespace

@@ -165,14 +165,14 @@ TEST_F(WelcomeWindow, TheStartsErrorListIsShownOnItsOwnPage)
     click(w, "btnEditSelected");
     EXPECT_TRUE(ErrorLineMarked(list->item(0)->text()));
     EXPECT_NE(HorseWindowOf(blesen), nullptr);
-    EXPECT_EQ(blesen->StartChecksum, 0);
+    EXPECT_EQ(blesen->StartChecksum(), 0);
 
     // Accept all: the unmarked line is marked and its horse saved.
     THest *tinka = world().horse(QStringLiteral("Tinka"));
-    tinka->StartChecksum = 0;
+    tinka->SetStartChecksum(0);
     click(w, "btnAcceptAllChanges");
     EXPECT_TRUE(ErrorLineMarked(list->item(1)->text()));
-    EXPECT_NE(tinka->StartChecksum, 0);
+    EXPECT_NE(tinka->StartChecksum(), 0);
     EXPECT_TRUE(messages()
                     .texts(QStringLiteral("information"))
                     .contains(QStringLiteral("Alle paarden met foute gegevens worden gecorrigeerd en opgeslagen ")));
@@ -312,7 +312,7 @@ TEST_F(WelcomeWindow, UnsavedChangesAreAskedAboutFirstAndCancelKeepsTheFolder)
     addFolder(w, other, QStringLiteral("Noord"));
     blesen->OpprettfrmHorseInfo();
     ASSERT_NE(HorseWindowOf(blesen), nullptr);
-    blesen->StartChecksum = 0;  // changed since it was read
+    blesen->SetStartChecksum(0);  // changed since it was read
     messages().answers = {Answer::Cancel};
     const int asked = int(messages().texts(QStringLiteral("question")).size());
     doubleClickRow(folders(w), 1);
