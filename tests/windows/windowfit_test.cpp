@@ -720,7 +720,7 @@ TEST_F(WindowsOpenedInTurnTest, EveryFrameStaysInsideTheWorkArea)
         QApplication::processEvents();
     }
     THest *horse = w.world().horse(QStringLiteral("Blesen"));
-    horse->Nyopprettet = false;
+    horse->SetNyopprettet(false);
     for (QObject *object : std::initializer_list<QObject *>{w.world().stall, horse, w.world().feedList})
         ASSERT_NE(openTreeNode(w, object), nullptr);
     for (int i = 0; i < 3; ++i)
