@@ -48,14 +48,19 @@ void THest::SetUnghestDefinert(bool value) { SetStored(*this, m_unghestDefinert,
 
 void THest::SetStartChecksum(int value)
 {
-    if (std::exchange(m_startChecksum, value) != value)
-        emit startChecksumChanged();
+    if (m_startChecksum == value)
+        return;
+    m_startChecksum = value;
+    emit startChecksumChanged();
 }
 
+// Compared before it is taken: the value may be the horse's own text (written back as it is).
 void THest::SetAgentMessage(const QString &value)
 {
-    if (std::exchange(m_agentMessage, value) != value)
-        emit agentMessageChanged();
+    if (m_agentMessage == value)
+        return;
+    m_agentMessage = value;
+    emit agentMessageChanged();
 }
 
 THestBeregning &THest::Beregning() const

@@ -158,6 +158,7 @@ private:
     // ---- Shop mode (mainwindow_shop.cpp) ----
     // Wires the customer's horse windows and the shop's closing.
     void installShopMode();
+    void hideTreeForCustomers();
     // The shop mode's part of SetProgramFunctions.
     void SetShopFunctions();
     class ShopWindows;

@@ -78,9 +78,9 @@ public:
         // What the staff opened from the set-up (the preferences) goes with them.
         if (m_main.m_preferences)
             m_main.m_preferences->hide();
-        restoreStart();
         m_main.ui->actExtra->setVisible(false);
-        m_main.ui->grbNavigate->hide();
+        m_main.hideTreeForCustomers();
+        restoreStart();
     }
 
 protected:
@@ -260,6 +260,14 @@ TfrmShopMealTimes &Tmainform::frmShopMealTimes()
 
 TfrmShopStart *Tmainform::frmShopStart() const { return m_shop ? m_shop->start() : nullptr; }
 
+// The customers see no tree (its menu exports, imports and deletes); the work area takes its
+// room at once, so that the start window opened next is sized to the area they see.
+void Tmainform::hideTreeForCustomers()
+{
+    ui->grbNavigate->hide();
+    ui->splMain->refresh();
+}
+
 bool Tmainform::StartShopMode()
 {
     if (!HasPreferences())
@@ -305,9 +313,8 @@ bool Tmainform::StartShopMode()
         SetShopStaffPresent(false);
     }
     InitializeShopVersion();
+    hideTreeForCustomers();
     m_shop->restoreStart();
-    // The customers see no tree: its menu exports, imports and deletes.
-    ui->grbNavigate->hide();
     return true;
 }
 

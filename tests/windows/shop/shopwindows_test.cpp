@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -307,6 +308,31 @@ TEST_F(ShopWindowsTest, TheCustomerStartWindowIsTheWindowManagersOwn)
     ASSERT_TRUE(mainWindow().StartShopMode());
     EXPECT_EQ(mainWindow().frmShopStart(), start);
     EXPECT_EQ(mainWindow().mdiArea()->findChildren<TfrmShopStart *>().size(), 1);
+}
+
+// The customer's start window is nine tenths as wide as the work area the customer sees (the
+// tree hidden), standing in the middle.
+TEST_F(ShopWindowsTest, TheCustomerStartWindowFillsTheCustomersWorkArea)
+{
+    struct ShopRun {
+        ShopRun() { SetShopMode(true); }
+        ~ShopRun() { SetShopMode(false); }
+    } shop;
+    TPreferences &prefs = preferences();
+    prefs.SetShopName(QStringLiteral("Ruiterhuis"));
+    prefs.SetShopStableName(world().stall->stallNavn());
+    ASSERT_TRUE(SetShopPassword(prefs, QStringLiteral("hooiberg")));
+    mainWindow().resize(1298, 708);
+    mainWindow().show();
+    ASSERT_TRUE(mainWindow().StartShopMode());
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    TfrmShopStart *start = mainWindow().frmShopStart();
+    ASSERT_NE(start, nullptr);
+    const QWidget *frame = start->parentWidget();
+    const QSize room = mainWindow().mdiArea()->maximumViewportSize();
+    EXPECT_NEAR(frame->width(), room.width() * 0.9, 2) << "area " << room.width() << " wide";
+    EXPECT_NEAR(frame->x(), (room.width() - frame->width()) / 2, 2);
 }
 
 }  // namespace
