@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "foundation/clock.h"
+#include "foundation/shownfigures.h"
 #include "foundation/vekt.h"
 #include "horses/hest.h"
 #include "windows/horse/horseshoppage.h"
@@ -48,6 +49,15 @@ TEST_F(ShopPageTest, MissingOwnerIsReportedAndKeepsTheNameAlreadyTaken)
     EXPECT_EQ(m_horse->Navn(), QStringLiteral("Storm"));
     EXPECT_EQ(m_page->focusWidget(), m_page->edShopHorseOwner);
     EXPECT_EQ(continued.count(), 0);
+}
+
+// The customer's birth-date field shows its date as every date is shown (no month name of
+// the locale, no time of day).
+TEST_F(ShopPageTest, TheBirthDateShowsAsTheProgramShowsDates)
+{
+    EXPECT_EQ(m_page->dtpShopHorseBirthdate->displayFormat(), ShownDateFormat());
+    m_page->dtpShopHorseBirthdate->setDate(QDate(2000, 1, 1));
+    EXPECT_EQ(m_page->dtpShopHorseBirthdate->text(), ShownDate(QDate(2000, 1, 1)));
 }
 
 TEST_F(ShopPageTest, ABirthDateTooRecentIsRefusedAndAYoungHorseIsTaken)
