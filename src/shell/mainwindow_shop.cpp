@@ -136,7 +136,7 @@ void Tmainform::installShopMode()
         auto *start = new TfrmShopStart(m_shop->splash->splashPicture());
         connect(start, &TfrmShopStart::restartRequested, this, [this] {
             ResetShopVersion();
-            ui->grbNavigate->hide();
+            hideTreeForCustomers();
         });
         return start;
     });
