@@ -30,6 +30,19 @@ QString testRoot() { return g_root; }
 
 }  // namespace havrion::test
 
+// The sanitizers' settings of every test program. CTest hands a discovered test only the
+// first entry of a list of environment settings, so they are built in here as well; the
+// environment still overrides them, and programs a test starts get them through it.
+namespace {
+
+constexpr char AsanSettings[] = "detect_leaks=1:abort_on_error=0";
+constexpr char UbsanSettings[] = "halt_on_error=1:print_stacktrace=1";
+
+}  // namespace
+
+extern "C" const char *__asan_default_options() { return AsanSettings; }
+extern "C" const char *__ubsan_default_options() { return UbsanSettings; }
+
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
@@ -58,6 +71,10 @@ int main(int argc, char **argv)
     qputenv("XDG_RUNTIME_DIR", root + "/runtime");
     qputenv("XDG_DOCUMENTS_DIR", root + "/home/Documents");
     qputenv("TMPDIR", root + "/tmp");
+    if (qEnvironmentVariableIsEmpty("ASAN_OPTIONS"))
+        qputenv("ASAN_OPTIONS", AsanSettings);
+    if (qEnvironmentVariableIsEmpty("UBSAN_OPTIONS"))
+        qputenv("UBSAN_OPTIONS", UbsanSettings);
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
