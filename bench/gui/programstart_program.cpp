@@ -31,7 +31,6 @@
 #include "foundation/webaddresses.h"
 #include "foundation/webservice.h"
 #include "guibench.h"
-#include "platform/fontwarmup.h"
 #include "platform/processstart.h"
 #include "register/programstart.h"
 #include "shell/frmsplash.h"
@@ -89,7 +88,6 @@ bench::Measured startProgram(const std::vector<std::string> &args)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("havrion"));
     QApplication::setApplicationVersion(ProgramVersionText());
-    const FontDatabaseWarmUp fonts;  // as the program's main does
     step("application", watch);
     test::ScriptedMessages messages;  // the offline message is recorded, not shown
     WebServiceSettings web = webServiceSettings();
