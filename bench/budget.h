@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "measured.h"
+
 namespace havrion::bench {
 
 struct Budget {
@@ -98,19 +100,6 @@ inline int runBenchmarks(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return reportBudgets();
-}
-
-// How long this thread has waited for a core so far, while it was ready to run (ns; 0 where
-// the system does not tell): the second figure of /proc/thread-self/schedstat.
-inline long long runQueueWaitNs()
-{
-    std::FILE *file = std::fopen("/proc/thread-self/schedstat", "r");
-    unsigned long long running = 0;
-    unsigned long long waiting = 0;
-    const bool read = file && std::fscanf(file, "%llu %llu", &running, &waiting) == 2;
-    if (file)
-        std::fclose(file);
-    return read ? static_cast<long long>(waiting) : 0;
 }
 
 // The milliseconds of each iteration, timed by the benchmark itself, so that a budget is
