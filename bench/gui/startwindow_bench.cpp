@@ -14,7 +14,8 @@
 //
 // And the guaranty list's first open as a user meets it after that start (10 stables): a
 // double-click on its node in the main window's tree, to its window shown and painted, the
-// list's 20,000 feeds read from its file then (target: under 300 ms; median of fresh runs).
+// list's 20,000 feeds read from its file then (target: under 300 ms; median of fresh runs,
+// less the time a busy machine kept the thread from a core).
 
 #include <benchmark/benchmark.h>
 
@@ -209,6 +210,7 @@ const bench::FreshTask guarantyTask("guaranty", [](const std::vector<std::string
     if (!guaranty || !tree)
         throw std::runtime_error("no guaranty list in the tree");
     const QModelIndex node = tree->registerModel()->indexOf(guaranty);
+    const long long waitedBefore = bench::runQueueWaitNs();
     const bench::Stopwatch watch;
     emit tree->doubleClicked(node);
     bench::runUntilIdle();
@@ -217,6 +219,7 @@ const bench::FreshTask guarantyTask("guaranty", [](const std::vector<std::string
         throw std::runtime_error("the guaranty list's window is not shown");
     window->findChild<QTreeView *>(QStringLiteral("tvFeeds"))->viewport()->repaint();
     bench::Measured m = watch.elapsed();
+    m.waitedMs = double(bench::runQueueWaitNs() - waitedBefore) / 1e6;
     m.peakMb = bench::peakResidentMb();
     if (qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS"))
         std::fprintf(stderr, "guaranty list of %d feeds opened, peak resident %.1f MB\n", guaranty->AntallFor(),
@@ -291,22 +294,34 @@ void BM_FirstGuarantyOpenFromTheTree(benchmark::State &state)
                        QStringLiteral("/startwindow_bench-XXXXXX"));
     const std::string folder = home.path().toStdString();
     const std::string what = "first open of the guaranty list from the tree after the start, ms";
-    bench::Measured m;
+    // As the other response budgets: each open's wall-clock time less the time its thread
+    // stood ready to run while other processes had every core; the wall-clock median beside it.
+    std::vector<double> own;
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    double peak = 0;
     try {
         bench::runFresh("prepare", {folder, "10"});
         bench::runFresh("start", {folder});  // settles the folder (the guaranty list is built)
         bench::writePreparedFilesToDisk();
         for (auto _ : state) {
-            m = bench::medianOfFreshRuns("guaranty", {folder}, 5);
-            state.SetIterationTime(m.wallMs / 1000.0);
+            for (int i = 0; i < 5; ++i) {
+                const bench::Measured m = bench::runFresh("guaranty", {folder});
+                own.push_back(std::max(0.0, m.wallMs - m.waitedMs));
+                wall.push_back(m.wallMs);
+                cpu.push_back(m.cpuMs);
+                peak = std::max(peak, m.peakMb);
+            }
+            state.SetIterationTime(bench::median(wall) / 1000.0);
         }
     } catch (const std::exception &e) {
         bench::budgetNotMeasured(state, what, e.what());
         return;
     }
-    state.counters["cpu_ms"] = m.cpuMs;
-    state.counters["peak_MB"] = m.peakMb;
-    bench::budgetAtMost(state, what, "wall_ms", m.wallMs, 300);
+    state.counters["cpu_ms"] = bench::median(cpu);
+    state.counters["peak_MB"] = peak;
+    state.counters["wall_median_ms"] = bench::median(wall);
+    bench::budgetAtMost(state, what, "median_ms", bench::median(own), 300);
 }
 BENCHMARK(BM_FirstGuarantyOpenFromTheTree)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
