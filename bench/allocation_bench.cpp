@@ -60,6 +60,7 @@ void BM_KiloEditOnAllocationPage(benchmark::State &state)
         bench::runUntilIdle();
         times.stop();
     }
+    state.counters["wall_median_ms"] = times.wallMedian();
     bench::budgetAtMost(state, "kilo edit on allocation page, ms", "median_ms", times.median(), 16);
 }
 BENCHMARK(BM_KiloEditOnAllocationPage)->Unit(benchmark::kMillisecond)->UseRealTime();

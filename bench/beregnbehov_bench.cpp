@@ -61,6 +61,7 @@ void BM_Beregnbehov1000(benchmark::State &state)
         times.stop();
     }
     SetGlobalEPObject(nullptr);
+    state.counters["wall_median_ms"] = times.wallMedian();
     bench::budgetAtMost(state, "requirements of 1,000 horses, system " + std::to_string(state.range(0)) + ", ms",
                         "median_ms", times.median(), 50);
 }

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "measured.h"
+
 namespace havrion::bench {
 
 struct Budget {
@@ -100,28 +102,44 @@ inline int runBenchmarks(int argc, char **argv)
     return reportBudgets();
 }
 
-// The wall-clock milliseconds of each iteration, timed by the benchmark itself, so that a
-// budget is judged on their median rather than their mean.
+// The milliseconds of each iteration, timed by the benchmark itself, so that a budget is
+// judged on their median rather than their mean. An iteration's time is its wall-clock time
+// less the time the timing thread stood ready to run while other processes had every core:
+// what the user waits for on a machine with a core to spare. Waiting for the disk, a lock or
+// another thread still counts, so a busy machine neither hides a slow action nor fakes one.
+// The wall-clock median is kept beside it (wallMedian).
 class IterationTimes {
 public:
-    void start() { m_start = std::chrono::steady_clock::now(); }
+    void start()
+    {
+        m_waitedNs = runQueueWaitNs();
+        m_start = std::chrono::steady_clock::now();
+    }
     void stop()
     {
-        m_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start).count());
+        const double wall =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start).count();
+        const double waited = double(runQueueWaitNs() - m_waitedNs) / 1e6;
+        m_wallMs.push_back(wall);
+        m_ms.push_back(std::max(0.0, wall - waited));
     }
-    double median() const
-    {
-        if (m_ms.empty())
-            return 0;
-        std::vector<double> sorted = m_ms;
-        std::sort(sorted.begin(), sorted.end());
-        const size_t n = sorted.size();
-        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    }
+    double median() const { return medianOf(m_ms); }
+    double wallMedian() const { return medianOf(m_wallMs); }
 
 private:
+    static double medianOf(std::vector<double> values)
+    {
+        if (values.empty())
+            return 0;
+        std::sort(values.begin(), values.end());
+        const size_t n = values.size();
+        return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    }
+
+    long long m_waitedNs = 0;
     std::chrono::steady_clock::time_point m_start;
     std::vector<double> m_ms;
+    std::vector<double> m_wallMs;
 };
 
 }  // namespace havrion::bench

@@ -147,6 +147,7 @@ void BM_OpenGuarantyListToPaintedTree(benchmark::State &state)
         closeWindow(*w.list);
         state.ResumeTiming();
     }
+    state.counters["wall_median_ms"] = times.wallMedian();
     bench::budgetAtMost(state, "open 2,000-feed list window to painted tree, ms", "median_ms", times.median(), 200);
 }
 BENCHMARK(BM_OpenGuarantyListToPaintedTree)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
@@ -166,6 +167,7 @@ void BM_OpenCollectionGuarantyListToPaintedTree(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["feeds"] = list.AntallFor();
+    state.counters["wall_median_ms"] = times.wallMedian();
     bench::budgetAtMost(state, "open 20,000-feed guaranty list window to painted tree, ms", "median_ms", times.median(),
                         300);
 }
@@ -202,6 +204,7 @@ void BM_FirstOpenOfGuarantyListReadOnDemand(benchmark::State &state)
         bench::runUntilIdle();
         state.ResumeTiming();
     }
+    state.counters["wall_median_ms"] = times.wallMedian();
     bench::budgetAtMost(state, "first open of 20,000-feed guaranty list read on demand, ms", "median_ms",
                         times.median(), 300);
 }
@@ -227,6 +230,7 @@ void BM_SelectionClick(benchmark::State &state)
         times.stop();
     }
     closeWindow(*w.list);
+    state.counters["wall_median_ms"] = times.wallMedian();
     bench::budgetAtMost(state, "selection click in feed-list window, ms", "median_ms", times.median(), 16);
 }
 BENCHMARK(BM_SelectionClick)->Unit(benchmark::kMillisecond)->UseRealTime();

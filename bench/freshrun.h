@@ -74,7 +74,8 @@ struct FreshLimits {
     long addressSpaceKb = 0;
 };
 
-// What one run of the program measures: it prints "<wall ms> <cpu ms> <peak MB>".
+// What one run of the program measures: it prints "<wall ms> <cpu ms> <peak MB>" and, if it
+// tells, "<ms its main thread waited for a core>".
 inline Measured runProgram(const std::string &program, std::vector<std::string> words, const FreshLimits &limits = {})
 {
     int fds[2];
@@ -129,7 +130,8 @@ inline Measured runProgram(const std::string &program, std::vector<std::string> 
     Measured m;
     m.wallMs = std::strtod(out.c_str(), &rest);
     m.cpuMs = std::strtod(rest, &rest);
-    m.peakMb = std::strtod(rest, nullptr);
+    m.peakMb = std::strtod(rest, &rest);
+    m.waitedMs = std::strtod(rest, nullptr);  // 0 when the program does not tell
     return m;
 }
 
@@ -167,7 +169,7 @@ inline int benchMain(int argc, char **argv)
         }
         try {
             const Measured m = it->second(std::vector<std::string>(argv + 3, argv + argc));
-            std::printf("%.6f %.6f %.3f\n", m.wallMs, m.cpuMs, m.peakMb);
+            std::printf("%.6f %.6f %.3f %.6f\n", m.wallMs, m.cpuMs, m.peakMb, m.waitedMs);
             return 0;
         } catch (const std::exception &e) {
             std::printf("%s\n", e.what());

@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 
 namespace havrion::bench {
@@ -16,7 +17,23 @@ struct Measured {
     double cpuMs = 0;
     // Peak resident memory of the process in MB, when the task reports it.
     double peakMb = 0;
+    // The time the process's main thread stood ready to run while other processes had every
+    // core, in ms, when the task reports it: the part of the wall-clock time a busy machine added.
+    double waitedMs = 0;
 };
+
+// How long this thread has waited for a core so far, while it was ready to run (ns; 0 where
+// the system does not tell): the second figure of /proc/thread-self/schedstat.
+inline long long runQueueWaitNs()
+{
+    std::FILE *file = std::fopen("/proc/thread-self/schedstat", "r");
+    unsigned long long running = 0;
+    unsigned long long waiting = 0;
+    const bool read = file && std::fscanf(file, "%llu %llu", &running, &waiting) == 2;
+    if (file)
+        std::fclose(file);
+    return read ? static_cast<long long>(waiting) : 0;
+}
 
 // The CPU time of the whole process so far, from its first instruction.
 inline double processCpuMs()

@@ -60,6 +60,7 @@ void BM_EditAndAllRationReports(benchmark::State &state)
             return;
         }
     }
+    state.counters["wall_median_ms"] = times.wallMedian();
     bench::budgetAtMost(state, what, "median_ms", times.median(), 10);
 }
 // 0: the three ration pages; 1: and the ration graphic page with its picture.

@@ -86,6 +86,7 @@ double read(benchmark::State &state, const QByteArray &rtf)
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
     state.counters["faults_per_read"] = double(after.ru_minflt - before.ru_minflt) / double(state.iterations());
+    state.counters["wall_median_ms"] = times.wallMedian();
     return times.median();
 }
 

@@ -1,9 +1,16 @@
 // The least-cost ration against GLPK on the same problems: the horse window's shape
-// (26 nutrient limits, 4 feeds) and a larger one (26 nutrient limits, 40 feeds).
+// (26 nutrient limits, 4 feeds) and a larger one (26 nutrient limits, 40 feeds). Besides
+// the two timed apart, BM_OptimiserBesideGlpk times them in turns on each problem (a batch
+// of solves of each, 21 turns) and takes the median of the optimiser's time over GLPK's in
+// the same turn (budget: at most GLPK's time), so that a busy machine falls on both alike.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
+#include <vector>
+
+#include "budget.h"
 
 #include "horses/simplex.h"
 #include "support/glpkration.h"
@@ -104,7 +111,50 @@ void BM_Glpk(benchmark::State &state)
     }
 }
 
+// The milliseconds of a batch of solves.
+template <typename Solve>
+double batchMs(Solve solve)
+{
+    constexpr int kSolves = 40;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kSolves; ++i)
+        solve();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_OptimiserBesideGlpk(benchmark::State &state)
+{
+    const int feeds = int(state.range(0));
+    const RationProblem p = horseShapedProblem(feeds, 2010);
+    checkOptimum(state, p);
+    const auto ours = [&p] {
+        int status = -1;
+        std::vector<double> amounts;
+        double price = 0;
+        MinimerRasjonsPris(p, status, amounts, price);
+        benchmark::DoNotOptimize(price);
+    };
+    const auto glpk = [&p] {
+        const test::Outcome o = test::glpkSolve(p);
+        benchmark::DoNotOptimize(o.price);
+    };
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        for (int turn = 0; turn < 21; ++turn) {
+            const double oursMs = batchMs(ours);
+            const double glpkMs = batchMs(glpk);
+            ratios.push_back(oursMs / glpkMs);
+        }
+    }
+    std::sort(ratios.begin(), ratios.end());
+    bench::budgetAtMost(state, "optimiser over GLPK, " + std::to_string(feeds) + " feeds, ratio", "ratio",
+                        ratios[ratios.size() / 2], 1.0);
+}
+
 BENCHMARK(BM_MinimerRasjonsPris)->Arg(4)->Arg(40);
 BENCHMARK(BM_Glpk)->Arg(4)->Arg(40);
+BENCHMARK(BM_OptimiserBesideGlpk)->Arg(4)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+HAVRION_BUDGET_MAIN()

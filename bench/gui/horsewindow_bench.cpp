@@ -92,6 +92,7 @@ void BM_OpenHorseWindowWith20Feeds(benchmark::State &state)
         b.close(w);
         state.ResumeTiming();
     }
+    state.counters["wall_median_ms"] = times.wallMedian();
     bench::budgetAtMost(state, "open horse window, ms", "median_ms", times.median(), 150);
 }
 BENCHMARK(BM_OpenHorseWindowWith20Feeds)->Unit(benchmark::kMillisecond);
@@ -170,6 +171,7 @@ void BM_FirstVisitToPage(benchmark::State &state)
     }
     if (times.median() == 0)
         return;
+    state.counters["wall_median_ms"] = times.wallMedian();
     bench::budgetAtMost(state, what, "median_ms", times.median(), 50);
 }
 BENCHMARK(BM_FirstVisitToPage)
@@ -206,6 +208,7 @@ void BM_SwitchPage(benchmark::State &state)
         times.stop();
     }
     b.close(w);
+    state.counters["wall_median_ms"] = times.wallMedian();
     bench::budgetAtMost(state, "switch horse window page, ms", "median_ms", times.median(), 50);
 }
 BENCHMARK(BM_SwitchPage)->Unit(benchmark::kMillisecond);

@@ -81,6 +81,7 @@ void BM_StartBesidePeer(benchmark::State &state, const std::string &platform)
     std::vector<double> peerCpu;
     std::vector<double> peerPeak;
     std::vector<double> ratio;
+    std::vector<double> ownRatio;
     try {
         // A first start seeds the data folder and writes the preferences, as on any machine
         // after the program's first run; the timed starts follow it.
@@ -99,6 +100,9 @@ void BM_StartBesidePeer(benchmark::State &state, const std::string &platform)
                 peerCpu.push_back(theirs.cpuMs);
                 peerPeak.push_back(theirs.peakMb);
                 ratio.push_back(ours.wallMs / theirs.wallMs);
+                // The same with the time each main thread waited for a core left out: what the
+                // ratio would be on a machine with a core to spare (reported, not judged).
+                ownRatio.push_back((ours.wallMs - ours.waitedMs) / (theirs.wallMs - theirs.waitedMs));
             }
             state.SetIterationTime(bench::median(havrion) / 1000.0);
         }
@@ -112,6 +116,7 @@ void BM_StartBesidePeer(benchmark::State &state, const std::string &platform)
     state.counters["peer_wall_ms"] = bench::median(peer);
     state.counters["peer_cpu_ms"] = bench::median(peerCpu);
     state.counters["peer_peak_MB"] = bench::median(peerPeak);
+    state.counters["ratio_without_core_wait"] = bench::median(ownRatio);
     bench::budgetAtMost(state, what, "ratio", bench::median(ratio), 1.15);
 }
 BENCHMARK_CAPTURE(BM_StartBesidePeer, offscreen, std::string("offscreen"))

@@ -7,7 +7,8 @@
 // shown, to idle.
 //
 //   programstart_peer <home> <spawn-ns> [platform]
-// prints "<ms from the spawn> <cpu ms> <peak resident MB>" (a spawn-ns of 0: no wall time);
+// prints "<ms from the spawn> <cpu ms> <peak resident MB> <ms the main thread waited for a
+// core>" (a spawn-ns of 0: no wall time);
 // the platform is "offscreen" unless given (an X display: "xcb").
 
 #include <QApplication>
@@ -131,7 +132,8 @@ int main(int argc, char **argv)
     havrion::bench::runUntilIdle();
     if (!window.isVisible())
         return 1;
-    std::printf("%.6f %.6f %.3f\n", havrion::bench::millisecondsSinceSpawn(argv[2]), havrion::bench::processCpuMs(),
-                havrion::bench::peakResidentMb());
+    std::printf("%.6f %.6f %.3f %.6f\n", havrion::bench::millisecondsSinceSpawn(argv[2]),
+                havrion::bench::processCpuMs(), havrion::bench::peakResidentMb(),
+                double(havrion::bench::runQueueWaitNs()) / 1e6);
     return 0;
 }

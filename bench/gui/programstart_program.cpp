@@ -6,7 +6,8 @@
 // nothing left to do.
 //
 //   programstart_program <home> <spawn-ns> <closed-port> [platform]
-// prints "<ms from the spawn> <cpu ms> <peak resident MB>" (a spawn-ns of 0: no wall time).
+// prints "<ms from the spawn> <cpu ms> <peak resident MB> <ms the main thread waited for a
+// core>" (a spawn-ns of 0: no wall time).
 //   HAVRION_BENCH_STEPS=1 programstart_program <home> <spawn-ns> <closed-port>
 // also prints each step's wall and CPU time and the page faults so far to stderr; with a
 // spawn time, also the time from the spawn to the program's own static initialisers (the
@@ -31,7 +32,6 @@
 #include "foundation/webaddresses.h"
 #include "foundation/webservice.h"
 #include "guibench.h"
-#include "platform/fontwarmup.h"
 #include "platform/processstart.h"
 #include "register/programstart.h"
 #include "shell/frmsplash.h"
@@ -89,7 +89,6 @@ bench::Measured startProgram(const std::vector<std::string> &args)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("havrion"));
     QApplication::setApplicationVersion(ProgramVersionText());
-    const FontDatabaseWarmUp fonts;  // as the program's main does
     step("application", watch);
     test::ScriptedMessages messages;  // the offline message is recorded, not shown
     WebServiceSettings web = webServiceSettings();
@@ -118,6 +117,7 @@ bench::Measured startProgram(const std::vector<std::string> &args)
         m.wallMs = bench::millisecondsSinceSpawn(args.at(1));
         m.cpuMs = bench::processCpuMs();
         m.peakMb = bench::peakResidentMb();
+        m.waitedMs = double(bench::runQueueWaitNs()) / 1e6;
     }
     DestroyPreferences();
     return m;
@@ -134,7 +134,7 @@ int main(int argc, char **argv)
     }
     try {
         const havrion::bench::Measured m = havrion::startProgram(std::vector<std::string>(argv + 1, argv + argc));
-        std::printf("%.6f %.6f %.3f\n", m.wallMs, m.cpuMs, m.peakMb);
+        std::printf("%.6f %.6f %.3f %.6f\n", m.wallMs, m.cpuMs, m.peakMb, m.waitedMs);
         return 0;
     } catch (const std::exception &e) {
         std::printf("%s\n", e.what());

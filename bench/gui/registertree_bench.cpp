@@ -65,6 +65,7 @@ void BM_ExpandAll(benchmark::State &state)
         bench::runUntilIdle();
         times.stop();
     }
+    state.counters["wall_median_ms"] = times.wallMedian();
     bench::budgetAtMost(state, "expand whole main tree, ms", "median_ms", times.median(), 50);
 }
 BENCHMARK(BM_ExpandAll)->Unit(benchmark::kMillisecond);
@@ -91,6 +92,7 @@ void BM_FilterByHorseName(benchmark::State &state)
         benchmark::DoNotOptimize(filter.rowCount());
         times.stop();
     }
+    state.counters["wall_median_ms"] = times.wallMedian();
     bench::budgetAtMost(state, "filter main tree by horse name, ms", "median_ms", times.median(), 50);
 }
 BENCHMARK(BM_FilterByHorseName)->Unit(benchmark::kMillisecond);
@@ -122,7 +124,8 @@ void BM_RenameAndMoveOneHorse(benchmark::State &state)
     state.counters["resets"] = resets;
     if (resets > 0)
         bench::budgetNotMeasured(state, "rename and move one horse in main tree, ms", "the tree was rebuilt");
-    else
+    state.counters["wall_median_ms"] = times.wallMedian();
+    if (resets == 0)
         bench::budgetAtMost(state, "rename and move one horse in main tree, ms", "median_ms", times.median(), 50);
 }
 BENCHMARK(BM_RenameAndMoveOneHorse)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,12 @@
 //   ./startwindow_bench --fresh start <home>              one start (prints ms)
 //   HAVRION_BENCH_STEPS=1 ./startwindow_bench --fresh start <home>   with the progress window's state
 //   ./startwindow_bench --fresh windows <home> [<n>]      memory after the start and after n horse windows
+//   ./startwindow_bench --fresh guaranty <home>           the guaranty list's first open from the tree
+//
+// And the guaranty list's first open as a user meets it after that start (10 stables): a
+// double-click on its node in the main window's tree, to its window shown and painted, the
+// list's 20,000 feeds read from its file then (target: under 300 ms; median of fresh runs,
+// less the time a busy machine kept the thread from a core).
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +25,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <cmath>
 #include <malloc.h>
 #include <map>
@@ -36,15 +43,19 @@
 #include "horses/stall.h"
 #include "platform/httpclient.h"
 #include "platform/processstart.h"
+#include "feeds/forliste.h"
 #include "register/modelregister.h"
 #include "register/programstart.h"
 #include "shell/frmsplash.h"
+#include "shell/maintree.h"
 #include "shell/mainwindow.h"
+#include "shell/registertreemodel.h"
 #include "shell/programblock.h"
 #include "support/scriptedmessages.h"
 #include "widgets/clicklabel.h"
 #include "windows/common/frmprogress.h"
 #include "windows/common/sharedwindows.h"
+#include "windows/feedlist/forlistewindows.h"
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/horse/horsewindowmanager.h"
 
@@ -183,6 +194,39 @@ const bench::FreshTask windowsTask("windows", [](const std::vector<std::string> 
     return m;
 });
 
+// After the start, the guaranty list's first open as the user opens it: a double-click on its
+// node in the main window's tree, to an idle program with the list's window shown and its feed
+// tree painted.
+const bench::FreshTask guarantyTask("guaranty", [](const std::vector<std::string> &args) {
+    Program program(args.at(0));
+    program.start();
+    progress().dismiss();
+    bench::runUntilIdle();
+    TForListe *guaranty = nullptr;
+    for (TForListe *list : frmMain().Register().GlobaleForlister())
+        if (list->ErGarantiForliste())
+            guaranty = list;
+    auto *tree = frmMain().findChild<MainTree *>(QStringLiteral("tvAll"));
+    if (!guaranty || !tree)
+        throw std::runtime_error("no guaranty list in the tree");
+    const QModelIndex node = tree->registerModel()->indexOf(guaranty);
+    const long long waitedBefore = bench::runQueueWaitNs();
+    const bench::Stopwatch watch;
+    emit tree->doubleClicked(node);
+    bench::runUntilIdle();
+    TForListeInfo *window = ForListeWindows::windowOf(*guaranty);
+    if (!window || !window->isVisible())
+        throw std::runtime_error("the guaranty list's window is not shown");
+    window->findChild<QTreeView *>(QStringLiteral("tvFeeds"))->viewport()->repaint();
+    bench::Measured m = watch.elapsed();
+    m.waitedMs = double(bench::runQueueWaitNs() - waitedBefore) / 1e6;
+    m.peakMb = bench::peakResidentMb();
+    if (qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS"))
+        std::fprintf(stderr, "guaranty list of %d feeds opened, peak resident %.1f MB\n", guaranty->AntallFor(),
+                     m.peakMb);
+    return m;
+});
+
 // The median start of each folder size measured so far in this run, by number of stables.
 std::map<int, double> &startWallMs()
 {
@@ -241,6 +285,46 @@ void BM_TenHorseWindowsAfterTheStart(benchmark::State &state)
     state.counters["heap_growth_pct"] = m.cpuMs;
     state.counters["resident_MB"] = m.peakMb;
 }
+// The guaranty list's first open from the tree after a start over 10 stables, in fresh
+// processes (each starts the program, then opens the list once).
+void BM_FirstGuarantyOpenFromTheTree(benchmark::State &state)
+{
+    const char *chosen = std::getenv("HAVRION_BENCH_DIR");
+    QTemporaryDir home((chosen ? QString::fromLocal8Bit(chosen) : QDir::currentPath()) +
+                       QStringLiteral("/startwindow_bench-XXXXXX"));
+    const std::string folder = home.path().toStdString();
+    const std::string what = "first open of the guaranty list from the tree after the start, ms";
+    // As the other response budgets: each open's wall-clock time less the time its thread
+    // stood ready to run while other processes had every core; the wall-clock median beside it.
+    std::vector<double> own;
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    double peak = 0;
+    try {
+        bench::runFresh("prepare", {folder, "10"});
+        bench::runFresh("start", {folder});  // settles the folder (the guaranty list is built)
+        bench::writePreparedFilesToDisk();
+        for (auto _ : state) {
+            for (int i = 0; i < 5; ++i) {
+                const bench::Measured m = bench::runFresh("guaranty", {folder});
+                own.push_back(std::max(0.0, m.wallMs - m.waitedMs));
+                wall.push_back(m.wallMs);
+                cpu.push_back(m.cpuMs);
+                peak = std::max(peak, m.peakMb);
+            }
+            state.SetIterationTime(bench::median(wall) / 1000.0);
+        }
+    } catch (const std::exception &e) {
+        bench::budgetNotMeasured(state, what, e.what());
+        return;
+    }
+    state.counters["cpu_ms"] = bench::median(cpu);
+    state.counters["peak_MB"] = peak;
+    state.counters["wall_median_ms"] = bench::median(wall);
+    bench::budgetAtMost(state, what, "median_ms", bench::median(own), 300);
+}
+BENCHMARK(BM_FirstGuarantyOpenFromTheTree)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_TenHorseWindowsAfterTheStart)->Arg(300)->Iterations(1)->UseManualTime();
 
 BENCHMARK(BM_StartThroughTheWindows)

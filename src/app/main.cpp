@@ -7,7 +7,6 @@
 #include "foundation/preferences.h"
 #include "foundation/programversion.h"
 #include "foundation/shopmode.h"
-#include "platform/fontwarmup.h"
 #include "platform/processstart.h"
 #include "platform/terminationrequest.h"
 #include "register/programstart.h"
@@ -25,7 +24,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("havrion"));
     QApplication::setApplicationDisplayName(havrion::foundationtexts::ProductName);
     QApplication::setApplicationVersion(havrion::ProgramVersionText());
-    const havrion::FontDatabaseWarmUp fonts;
     // SIGTERM closes the program as its close box does: the main window asks about unsaved
     // changes and the preferences are written; before the main window shows, the run ends.
     const havrion::TerminationRequest termination;

@@ -8,6 +8,10 @@
 // are made. Qt guards the database with a lock of its own: a window that measures text
 // before the thread is done waits for it, and the database is filled once.
 //
+// The program's start does not use it: on a busy machine the thread waits for a core
+// while the window it should serve waits for the thread's lock, so a start with it took
+// longer than one that fills the database when its first text is measured.
+//
 // Destroy it before the application object (it waits for the thread).
 
 #include <thread>
