@@ -199,8 +199,9 @@ TEST_F(SmallWindowsTest, EditDialogGivesTheTypedText)
 {
     TfrmEdit &w = frmEdit();
     EXPECT_EQ(control<QPushButton>(&w, "btnCancel")->text(), QStringLiteral("Annuleer"));
-    EXPECT_TRUE(w.edText->text().isEmpty());
-    w.lblExplanation->setText(QStringLiteral("Naam van de map"));
+    EXPECT_TRUE(control<QLineEdit>(&w, "edText")->text().isEmpty());
+    w.setExplanation(QStringLiteral("Naam van de map"));
+    EXPECT_EQ(control<QLabel>(&w, "lblExplanation")->text(), QStringLiteral("Naam van de map"));
     bool focused = false;
     test::answerNextModal([&focused](QWidget *d) {
         auto *edit = d->findChild<QLineEdit *>(QStringLiteral("edText"));
@@ -210,7 +211,7 @@ TEST_F(SmallWindowsTest, EditDialogGivesTheTypedText)
     });
     ASSERT_EQ(w.exec(), QDialog::Accepted);
     EXPECT_TRUE(focused);
-    EXPECT_EQ(w.edText->text(), QStringLiteral("Stallen 2027"));
+    EXPECT_EQ(w.text(), QStringLiteral("Stallen 2027"));
 
     test::answerNextModal([](QWidget *d) { click(d, "btnCancel"); });
     EXPECT_EQ(w.exec(), QDialog::Rejected);

@@ -379,8 +379,8 @@ const Shot kShots[] = {
      [](WindowWorld &) -> QWidget * {
          TfrmEdit &e = frmEdit();
          e.setWindowTitle(QStringLiteral("Bestand beschrijving"));
-         e.lblExplanation->setText(QStringLiteral("Havrion zal bestandsnaam en beschrijving opslaan.\n"
-                                                  "Geef een korte beschrijving van het rapport."));
+         e.setExplanation(QStringLiteral("Havrion zal bestandsnaam en beschrijving opslaan.\n"
+                                         "Geef een korte beschrijving van het rapport."));
          e.show();
          return &e;
      }},
