@@ -224,20 +224,22 @@ TEST_F(SmallWindowsTest, MemoDialogCaptionsAndReset)
     EXPECT_EQ(control<QPushButton>(&w, "btnClear")->text(), QStringLiteral("Reset"));
     EXPECT_EQ(control<QPushButton>(&w, "btnCancel")->text(), QStringLiteral("Sluiten"));
     EXPECT_EQ(control<QPushButton>(&w, "btnClose")->text(), QStringLiteral("OK"));
-    EXPECT_TRUE(w.meTekst->toPlainText().isEmpty());
-    EXPECT_EQ(w.meTekst->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    w.meTekst->setPlainText(QStringLiteral("Minder haver geven"));
+    auto *memo = control<QPlainTextEdit>(&w, "meTekst");
+    EXPECT_TRUE(memo->toPlainText().isEmpty());
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    w.setText(QStringLiteral("Minder haver geven"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Minder haver geven"));
     test::answerNextModal([](QWidget *d) {
         click(d, "btnClear");
         click(d, "btnClose");
     });
     EXPECT_EQ(w.exec(), QDialog::Accepted);
-    EXPECT_TRUE(w.meTekst->toPlainText().isEmpty());
+    EXPECT_TRUE(w.text().isEmpty());
     // the memo keeps the text of its last use
-    w.meTekst->setPlainText(QStringLiteral("blijft"));
+    w.setText(QStringLiteral("blijft"));
     test::answerNextModal([](QWidget *d) { click(d, "btnCancel"); });
     EXPECT_EQ(w.exec(), QDialog::Rejected);
-    EXPECT_EQ(w.meTekst->toPlainText(), QStringLiteral("blijft"));
+    EXPECT_EQ(w.text(), QStringLiteral("blijft"));
 }
 
 class PictureDialogTest : public test::WindowTest {
