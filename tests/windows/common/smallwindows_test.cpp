@@ -55,7 +55,7 @@ TEST_F(SmallWindowsTest, ProgressShowsTheNewestLogLineFirst)
     w.ReportLogg(QStringLiteral("a"));
     w.ReportLogg(QStringLiteral("b"));
     EXPECT_EQ(logLines(w), (QStringList{QStringLiteral("2: b"), QStringLiteral("1: a")}));
-    EXPECT_EQ(w.LoggCount, 2);
+    EXPECT_EQ(w.loggCount(), 2);
     w.ReportTask(QStringLiteral("Stal A"));
     EXPECT_EQ(control<QLabel>(&w, "lblTask")->text(), QStringLiteral("Stal A"));
     EXPECT_EQ(logLines(w).first(), QStringLiteral("3: Stal A"));
@@ -80,7 +80,7 @@ TEST_F(SmallWindowsTest, ProgressShowsTheNewestLogLineFirst)
     // a new job starts from a clean window
     w.Init(QStringLiteral("Opnieuw"));
     EXPECT_TRUE(logLines(w).isEmpty());
-    EXPECT_EQ(w.LoggCount, 0);
+    EXPECT_EQ(w.loggCount(), 0);
     EXPECT_TRUE(control<QLabel>(&w, "lblTask")->text().isEmpty());
     w.JobDone();
 }
