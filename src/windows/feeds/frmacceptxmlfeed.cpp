@@ -82,7 +82,7 @@ void TfrmAcceptXMLFeed::SelectTemplateFromUserLists()
 void TfrmAcceptXMLFeed::SelectTemplateBySampleType()
 {
     TfrmFeedSample_XMLFeed sample(this);
-    sample.SampleName = EditFornavn;
+    sample.setSampleName(EditFornavn);
     sample.exec();
     m_choice.TemplateSelectedByScreen = true;
     m_choice.SelectedForlistePTR = nullptr;
