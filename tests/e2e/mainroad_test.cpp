@@ -2367,9 +2367,9 @@ TEST(MainRoadXmlHorseDefinition, AnOwnBreedAndARegisteredOwnerSurviveAQuitAndASt
         answerNextModal(
             [](QWidget *modal) {
                 auto *dialog = static_cast<TfrmDefineBreed *>(modal);
-                dialog->setRowValue(dialog->NameTag, QStringLiteral("Polderpony"));
-                dialog->setRowValue(dialog->MaleweightTag, QStringLiteral("420"));
-                dialog->setRowValue(dialog->FemaleWeightTag, QStringLiteral("400"));
+                dialog->setRowValue(dialog->nameTag(), QStringLiteral("Polderpony"));
+                dialog->setRowValue(dialog->maleWeightTag(), QStringLiteral("420"));
+                dialog->setRowValue(dialog->femaleWeightTag(), QStringLiteral("400"));
                 QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnSave")), Qt::LeftButton);
             },
             QStringLiteral("frmDefineBreed"));

@@ -232,8 +232,7 @@ void TfrmHorse::cbbreedChange(int index)
         // The user's list: the breed is defined (or looked over) in the define-breed window.
         TBreed defined = UserBreedToDefine(BreedRegister().UserBreeds, chosen, country());
         TfrmDefineBreed dialog(this);
-        dialog.Breed = &defined;
-        dialog.ActiveCountry = country();
+        dialog.setBreed(&defined, country());
         if (dialog.exec() != QDialog::Accepted) {
             userMessages().information(windowtexts::GeenRas);
             {

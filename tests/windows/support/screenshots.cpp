@@ -1045,8 +1045,7 @@ const Shot kShots[] = {
                                 static TBreed breed = TBreed::CreateTest();
                                 auto *d = new TfrmDefineBreed(&w.mainWindow());
                                 d->setAttribute(Qt::WA_DeleteOnClose);
-                                d->Breed = &breed;
-                                d->ActiveCountry = 31;
+                                d->setBreed(&breed, 31);
                                 d->show();
                                 return d;
                             }},
