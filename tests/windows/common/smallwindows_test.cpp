@@ -244,6 +244,8 @@ TEST_F(SmallWindowsTest, MemoDialogCaptionsAndReset)
 
 class PictureDialogTest : public test::WindowTest {
 protected:
+    static QListWidget *breedList(const TdlgBilde_Hest &d) { return control<QListWidget>(&d, "lbHorseImage"); }
+
     // A picture file of that size in the save folder.
     QString picture(const QString &name, int w, int h, const char *format = "JPEG")
     {
@@ -259,7 +261,7 @@ TEST_F(PictureDialogTest, CaptionsAndTheCurrentPictureInProportion)
 {
     TdlgBilde_Hest &d = dlgBilde_Hest();
     d.fillBreeds();
-    d.edFileName->setText(picture(QStringLiteral("blesen.jpg"), 400, 300));
+    d.setFileName(picture(QStringLiteral("blesen.jpg"), 400, 300));
     d.show();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Selecteer foto"));
     EXPECT_EQ(control<QToolButton>(&d, "btnBrowseUserPicture")->toolTip(), QStringLiteral("Klik voor selectie"));
@@ -267,9 +269,9 @@ TEST_F(PictureDialogTest, CaptionsAndTheCurrentPictureInProportion)
     EXPECT_EQ(control<QLabel>(&d, "lblBreedPicture")->text(), QStringLiteral("Selecteer een nieuwe foto"));
     EXPECT_EQ(control<QListWidget>(&d, "lbHorseImage")->toolTip(), QStringLiteral("Dubbelklik om te selecteren"));
     EXPECT_EQ(control<QPushButton>(&d, "btnAvbryt")->text(), QStringLiteral("Annuleer"));
-    EXPECT_EQ(d.lbHorseImage->count(), nationalTables().BreedWeights.size());
-    ASSERT_GT(d.lbHorseImage->count(), 0);
-    EXPECT_EQ(d.lbHorseImage->item(0)->text(), nationalTables().BreedWeights[0].BreedName);
+    EXPECT_EQ(breedList(d)->count(), nationalTables().BreedWeights.size());
+    ASSERT_GT(breedList(d)->count(), 0);
+    EXPECT_EQ(breedList(d)->item(0)->text(), nationalTables().BreedWeights[0].BreedName);
     auto *panel = control<QFrame>(&d, "Panel1");
     EXPECT_EQ(panel->height(), 169);
     EXPECT_EQ(panel->width(), 225);
@@ -281,12 +283,12 @@ TEST_F(PictureDialogTest, BrowsedPictureIsChosenAndShown)
 {
     TdlgBilde_Hest &d = dlgBilde_Hest();
     const QString first = picture(QStringLiteral("first.jpg"), 400, 300);
-    d.edFileName->setText(first);
+    d.setFileName(first);
     d.show();
     const QString portrait = picture(QStringLiteral("portrait.JPG"), 300, 400);
     messages().fileNames.push_back(portrait);
     click(&d, "btnBrowseUserPicture");
-    EXPECT_EQ(d.edFileName->text(), portrait);
+    EXPECT_EQ(d.fileName(), portrait);
     EXPECT_EQ(control<QFrame>(&d, "Panel1")->width(), 126);
     ASSERT_EQ(messages().records.size(), 1u);
     EXPECT_EQ(messages().records[0].kind, QStringLiteral("open"));
@@ -300,13 +302,13 @@ TEST_F(PictureDialogTest, FileThatIsNoPictureIsRefusedAndTheOldOneStays)
 {
     TdlgBilde_Hest &d = dlgBilde_Hest();
     const QString first = picture(QStringLiteral("first.jpg"), 400, 300);
-    d.edFileName->setText(first);
+    d.setFileName(first);
     d.show();
     const QString bad = world().saveFolder + QStringLiteral("notes.jpg");
     ASSERT_TRUE(test::writeFileBytes(bad, "this is text, not a picture"));
     messages().fileNames.push_back(bad);
     click(&d, "btnBrowseUserPicture");
-    EXPECT_EQ(d.edFileName->text(), first);
+    EXPECT_EQ(d.fileName(), first);
     EXPECT_EQ(d.picture().size(), QSize(400, 300));
     EXPECT_EQ(control<QFrame>(&d, "Panel1")->width(), 225);
     ASSERT_EQ(messages().texts(QStringLiteral("warning")).size(), 1);
@@ -319,17 +321,17 @@ TEST_F(PictureDialogTest, BreedWithoutPictureTakesTheStandIn)
     TdlgBilde_Hest &d = dlgBilde_Hest();
     d.fillBreeds();
     d.show();
-    ASSERT_GT(d.lbHorseImage->count(), 0);
+    ASSERT_GT(breedList(d)->count(), 0);
     // no breed picture in the images folder, and no stand-in yet: nothing changes
     const QString images = TPreferences::Imagesdirectory();
     QFile::remove(images + QStringLiteral("cavehorse.jpg"));
-    d.lbHorseImageDblClick(d.lbHorseImage->item(0));
-    EXPECT_TRUE(d.edFileName->text().isEmpty());
+    d.lbHorseImageDblClick(breedList(d)->item(0));
+    EXPECT_TRUE(d.fileName().isEmpty());
     QImage standIn(200, 100, QImage::Format_RGB32);
     standIn.fill(Qt::gray);
     ASSERT_TRUE(standIn.save(images + QStringLiteral("cavehorse.jpg"), "JPEG"));
-    d.lbHorseImageDblClick(d.lbHorseImage->item(0));
-    EXPECT_EQ(d.edFileName->text(), images + QStringLiteral("cavehorse.jpg"));
+    d.lbHorseImageDblClick(breedList(d)->item(0));
+    EXPECT_EQ(d.fileName(), images + QStringLiteral("cavehorse.jpg"));
     EXPECT_EQ(control<QFrame>(&d, "Panel1")->width(), 338);
     QFile::remove(images + QStringLiteral("cavehorse.jpg"));
     d.hide();

@@ -395,7 +395,7 @@ const Shot kShots[] = {
      [](WindowWorld &w) -> QWidget * {
          TdlgBilde_Hest &d = dlgBilde_Hest();
          d.fillBreeds();
-         d.edFileName->setText(drawnHorsePicture(w.saveFolder()));
+         d.setFileName(drawnHorsePicture(w.saveFolder()));
          d.show();
          return &d;
      }},
