@@ -540,8 +540,7 @@ const Shot kShots[] = {
                                 if (!LoadFeedAnalysisFromXML(
                                         feed, QStringLiteral(HAVRION_TEST_DATA_DIR "/lab/blgg_export.xml")))
                                     return nullptr;
-                                dialog->EditFornavn = feed.Fornavn();
-                                dialog->EditForType = feed.Fortype();
+                                dialog->setImportedFeed(feed.Fornavn(), feed.Fortype());
                                 dialog->Oversett();
                                 dialog->SetAnalysisResults(
                                     feed.Documentation.replace(QLatin1Char('\r'), QLatin1Char('\n')) +
