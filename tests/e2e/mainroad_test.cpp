@@ -548,7 +548,7 @@ TEST_F(MainRoadOnline, ANewerVersionIsNoticedAtStartAndLaterGoesOn)
     look = [&](QWidget *w) {
         if (auto *notice = qobject_cast<TfrmHavrionDownload *>(w); notice && notice->isVisible()) {
             noticeShown = true;
-            notice->btnDownloadLater->click();
+            notice->findChild<QPushButton *>(QStringLiteral("btnDownloadLater"))->click();
         }
     };
     {
@@ -746,7 +746,7 @@ TEST(MainRoadClosing, ThePreferencesAreWrittenBeforeTheNewVersionNotice)
             if (auto *notice = qobject_cast<TfrmHavrionDownload *>(w); notice && notice->isVisible()) {
                 noticeShown = true;
                 writtenBefore = QFileInfo(TPreferences::PreferenceFileName()).isFile();
-                notice->btnDownloadLater->click();
+                notice->findChild<QPushButton *>(QStringLiteral("btnDownloadLater"))->click();
             }
     });
     watcher.start(10);

@@ -28,10 +28,16 @@
 #include "support/testenv.h"
 #include "widgets/clicklabel.h"
 #include "widgets/radiogroup.h"
+#include "windows/support/windowworld.h"
 #include "support/eventually.h"
 
 namespace havrion {
 namespace {
+
+using test::control;
+
+// The picture the splash shows.
+QPixmap shownPicture(const TfrmSplash &splash) { return control<QLabel>(&splash, "imgSplash")->pixmap(); }
 
 TEST(SplashPictureName, YearAndTwoDigitMonth)
 {
@@ -196,7 +202,7 @@ TEST_F(SplashTest, SmallShellWindowsTexts)
     TfrmHavrionDownload notice;
     notice.Oversett();
     EXPECT_EQ(notice.windowTitle(), QStringLiteral("Een nieuwe versie van Havrion is nu beschikbaar (Versie: 2.40)"));
-    EXPECT_TRUE(notice.Label1->text().contains(QStringLiteral("U versie 2.35")));
+    EXPECT_TRUE(control<QLabel>(&notice, "Label1")->text().contains(QStringLiteral("U versie 2.35")));
     EXPECT_TRUE(TfrmHavrionDownload::DownloadPageURL().endsWith(QStringLiteral("/nl/program/download/latest-version")));
 }
 
