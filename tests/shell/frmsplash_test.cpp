@@ -196,8 +196,9 @@ TEST_F(SplashTest, SmallShellWindowsTexts)
 {
     TfrmBackupChoice backup;
     EXPECT_EQ(backup.windowTitle(), QStringLiteral("Backup data"));
-    EXPECT_EQ(backup.rgBackupOptions->items().value(1), QStringLiteral("Gebruiker selectie directory"));
-    EXPECT_TRUE(backup.rgBackupOptions->items().value(0).startsWith(QStringLiteral("Standaard directory ( ")));
+    const QStringList options = control<TRadioGroup>(&backup, "rgBackupOptions")->items();
+    EXPECT_EQ(options.value(1), QStringLiteral("Gebruiker selectie directory"));
+    EXPECT_TRUE(options.value(0).startsWith(QStringLiteral("Standaard directory ( ")));
     shellState().serverVersionText = QStringLiteral("2.40");
     TfrmHavrionDownload notice;
     notice.Oversett();
