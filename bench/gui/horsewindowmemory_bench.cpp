@@ -71,7 +71,7 @@ struct Program {
     // The user's Start, to an idle main window.
     void start()
     {
-        emit frmSplash().lblStart->clicked();
+        emit frmSplash().findChild<TClickLabel *>(QStringLiteral("lblStart"))->clicked();
         bench::runUntilIdle();
         if (!frmMain().isVisible())
             throw std::runtime_error("the main window is not shown");

@@ -108,7 +108,7 @@ bench::Measured startProgram(const std::vector<std::string> &args)
         TfrmSplash &splash = frmSplash();
         splash.show();
         step("splash shown", watch);
-        emit splash.lblStart->clicked();  // the user's Start
+        emit splash.findChild<TClickLabel *>(QStringLiteral("lblStart"))->clicked();  // the user's Start
         step("main window started", watch);
         bench::runUntilIdle();
         step("idle", watch);

@@ -94,7 +94,7 @@ struct Program {
     bench::Measured start()
     {
         const bench::Stopwatch watch;
-        emit frmSplash().lblStart->clicked();
+        emit frmSplash().findChild<TClickLabel *>(QStringLiteral("lblStart"))->clicked();
         bench::runUntilIdle();
         const bench::Measured m = watch.elapsed();
         if (!frmMain().isVisible())

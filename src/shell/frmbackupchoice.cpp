@@ -1,54 +1,43 @@
 #include "shell/frmbackupchoice.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 #include "feeds/feedtexts.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "register/registertexts.h"
 #include "shell/shelltexts.h"
+#include "ui_frmbackupchoice.h"
 #include "widgets/radiogroup.h"
 #include "widgets/windowplacement.h"
 
 namespace havrion {
 
-TfrmBackupChoice::TfrmBackupChoice(QWidget *parent) : QDialog(parent)
+TfrmBackupChoice::TfrmBackupChoice(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmBackupChoice>())
 {
-    setObjectName(QStringLiteral("frmBackupChoice"));
-    setModal(true);
+    ui->setupUi(this);
     setWindowTitle(registertexts::BackupData);
-    rgBackupOptions = new TRadioGroup(this);
-    rgBackupOptions->setObjectName(QStringLiteral("rgBackupOptions"));
-    rgBackupOptions->setTitle(shelltexts::BackupVanStalEnPaarden);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(feedtexts::Annuleer, this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(rgBackupOptions);
-    layout->addLayout(buttons);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui->rgBackupOptions->setTitle(shelltexts::BackupVanStalEnPaarden);
+    ui->btnCancel->setText(feedtexts::Annuleer);
+    connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     Oversett();
 }
+
+TfrmBackupChoice::~TfrmBackupChoice() = default;
+
+bool TfrmBackupChoice::userFolderChosen() const { return ui->rgBackupOptions->itemIndex() == 1; }
+
+void TfrmBackupChoice::setUserFolderChosen(bool chosen) { ui->rgBackupOptions->setItemIndex(chosen ? 1 : 0); }
 
 void TfrmBackupChoice::Oversett()
 {
     const QString folder = LowerFirst(registertexts::Directory);
-    const int chosen = rgBackupOptions->itemIndex();
-    rgBackupOptions->setItems({foundationtexts::Standaard + QLatin1Char(' ') + folder + QStringLiteral(" ( ") +
-                                   (HasPreferences() ? preferences().DefaultBackupDirectory() : QString()) +
-                                   QStringLiteral(" )"),
-                               foundationtexts::GebruikerSelectie + QLatin1Char(' ') + folder});
-    rgBackupOptions->setItemIndex(chosen < 0 ? 0 : chosen);
+    const int chosen = ui->rgBackupOptions->itemIndex();
+    ui->rgBackupOptions->setItems({foundationtexts::Standaard + QLatin1Char(' ') + folder + QStringLiteral(" ( ") +
+                                       (HasPreferences() ? preferences().DefaultBackupDirectory() : QString()) +
+                                       QStringLiteral(" )"),
+                                   foundationtexts::GebruikerSelectie + QLatin1Char(' ') + folder});
+    ui->rgBackupOptions->setItemIndex(chosen < 0 ? 0 : chosen);
 }
 
 void TfrmBackupChoice::showEvent(QShowEvent *event)

@@ -3,26 +3,32 @@
 // user picks.
 
 #include <QDialog>
+#include <memory>
 
-class QPushButton;
+namespace Ui {
+class TfrmBackupChoice;
+}
 
 namespace havrion {
-
-class TRadioGroup;
 
 class TfrmBackupChoice : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmBackupChoice(QWidget *parent = nullptr);
+    ~TfrmBackupChoice() override;
     void Oversett();
 
-    TRadioGroup *rgBackupOptions;  // 0: default backup folder, 1: a folder the user picks
-    QPushButton *btnOK;
-    QPushButton *btnCancel;
+    // The choice of rgBackupOptions: false for the default backup folder, true for a
+    // folder the user picks.
+    bool userFolderChosen() const;
+    void setUserFolderChosen(bool chosen);
 
 protected:
     // Centred on its owner, the main window.
     void showEvent(QShowEvent *event) override;
+
+private:
+    std::unique_ptr<Ui::TfrmBackupChoice> ui;
 };
 
 }  // namespace havrion

@@ -3,10 +3,11 @@
 // maker's download page; the main window acts on OK.
 
 #include <QDialog>
+#include <memory>
 
-class QLabel;
-class QPushButton;
-class QTextBrowser;
+namespace Ui {
+class TfrmHavrionDownload;
+}
 
 namespace havrion {
 
@@ -14,19 +15,18 @@ class TfrmHavrionDownload : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmHavrionDownload(QWidget *parent = nullptr);
+    ~TfrmHavrionDownload() override;
 
     // The texts for the server's version text; the page address is shown, not fetched.
     void Oversett();
     // The maker's download page of the country's language.
     static QString DownloadPageURL();
 
-    QLabel *Label1;
-    QTextBrowser *wbNew;
-    QPushButton *btnDownloadNow;    // OK
-    QPushButton *btnDownloadLater;  // Cancel
-
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    std::unique_ptr<Ui::TfrmHavrionDownload> ui;
 };
 
 }  // namespace havrion

@@ -10,7 +10,6 @@
 #include <QPixmapCache>
 #include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "foundation/clock.h"
 #include "foundation/foundationtexts.h"
@@ -20,6 +19,7 @@
 #include "register/programstart.h"
 #include "shell/mainwindow.h"
 #include "shell/shelltexts.h"
+#include "ui_frmsplash.h"
 #include "widgets/clicklabel.h"
 #include "widgets/imagelist.h"
 #include "widgets/windowplacement.h"
@@ -43,60 +43,27 @@ void whiteText(QLabel *label)
     label->setPalette(palette);
 }
 
-TClickLabel *clickLabel(QWidget *parent, const char *name, const QString &text)
-{
-    auto *l = new TClickLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    whiteText(l);
-    QFont font = l->font();
-    font.setPointSize(18);
-    font.setBold(true);
-    l->setFont(font);
-    l->setCursor(Qt::PointingHandCursor);
-    return l;
-}
-
 }  // namespace
 
 TfrmSplash::TfrmSplash(Tmainform *mainForm, QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Window), m_main(mainForm)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Window),
+      ui(std::make_unique<Ui::TfrmSplash>()), m_main(mainForm)
 {
-    setObjectName(QStringLiteral("frmSplash"));
+    // The form lays the labels over the picture, the clickable ones at three quarters of
+    // the width.
+    ui->setupUi(this);
     setFixedSize(kWidth, kHeight);
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(rect());
-    imgSplash = new QLabel(Panel1);
-    imgSplash->setObjectName(QStringLiteral("imgSplash"));
-    imgSplash->setGeometry(Panel1->rect());
-    imgSplash->setScaledContents(true);
-    lblUserName = new QLabel(Panel1);
-    lblUserName->setObjectName(QStringLiteral("lblUserName"));
-    whiteText(lblUserName);
-    lblUserName->setGeometry(24, kHeight - 40, 400, 24);
-    lblStart = clickLabel(Panel1, "lblStart", windowtexts::Start);
-    lblHjelp = clickLabel(Panel1, "lblHjelp", windowtexts::Help);
-    lblClose = clickLabel(Panel1, "lblClose", windowtexts::Sluiten);
-    // The clickable labels stand at three quarters of the width.
-    const int left = qRound(kWidth * 0.75);
-    lblStart->setGeometry(left, 300, kWidth - left - 10, 36);
-    lblHjelp->setGeometry(left, 345, kWidth - left - 10, 36);
-    lblClose->setGeometry(left, 390, kWidth - left - 10, 36);
-    lblConsultantName = new QLabel(Panel1);
-    lblConsultantName->setObjectName(QStringLiteral("lblConsultantName"));
-    lblConsultantName->hide();
-    imgSplash46 = new QLabel(Panel1);
-    imgSplash46->setObjectName(QStringLiteral("imgSplash46"));
-    imgSplash45 = new QLabel(Panel1);
-    imgSplash45->setObjectName(QStringLiteral("imgSplash45"));
-    imgSplash46->hide();
-    imgSplash45->hide();
-    connect(lblStart, &TClickLabel::clicked, this, &TfrmSplash::lblStartClick);
-    connect(lblStart, &TClickLabel::doubleClicked, this, &TfrmSplash::lblStartClick);
-    connect(lblHjelp, &TClickLabel::clicked, this, &TfrmSplash::lblHjelpClick);
-    connect(lblHjelp, &TClickLabel::doubleClicked, this, &TfrmSplash::lblHjelpClick);
-    connect(lblClose, &TClickLabel::clicked, this, &TfrmSplash::closeRequested);
-    connect(lblClose, &TClickLabel::doubleClicked, this, &TfrmSplash::closeRequested);
+    for (QLabel *label : std::initializer_list<QLabel *>{ui->lblUserName, ui->lblStart, ui->lblHjelp, ui->lblClose})
+        whiteText(label);
+    ui->lblStart->setText(windowtexts::Start);
+    ui->lblHjelp->setText(windowtexts::Help);
+    ui->lblClose->setText(windowtexts::Sluiten);
+    connect(ui->lblStart, &TClickLabel::clicked, this, &TfrmSplash::lblStartClick);
+    connect(ui->lblStart, &TClickLabel::doubleClicked, this, &TfrmSplash::lblStartClick);
+    connect(ui->lblHjelp, &TClickLabel::clicked, this, &TfrmSplash::lblHjelpClick);
+    connect(ui->lblHjelp, &TClickLabel::doubleClicked, this, &TfrmSplash::lblHjelpClick);
+    connect(ui->lblClose, &TClickLabel::clicked, this, &TfrmSplash::closeRequested);
+    connect(ui->lblClose, &TClickLabel::doubleClicked, this, &TfrmSplash::closeRequested);
     if (m_main)
         connect(m_main, &Tmainform::FormClick, this, &QWidget::hide);
     CentreOnScreen(this);
@@ -105,16 +72,20 @@ TfrmSplash::TfrmSplash(Tmainform *mainForm, QWidget *parent)
     // splash is painted (Start at once, or a Start given straight away) draws nothing.
     if (!findSplashPicture()) {
         m_drawWhenPainted = true;
-        imgSplash->installEventFilter(this);
+        ui->imgSplash->installEventFilter(this);
     }
 }
 
+TfrmSplash::~TfrmSplash() = default;
+
+QPixmap TfrmSplash::picture() const { return ui->imgSplash->pixmap(); }
+
 bool TfrmSplash::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == imgSplash && event->type() == QEvent::Paint && m_drawWhenPainted) {
+    if (watched == ui->imgSplash && event->type() == QEvent::Paint && m_drawWhenPainted) {
         m_drawWhenPainted = false;
-        imgSplash->removeEventFilter(this);
-        imgSplash->setPixmap(drawnSplash(size()));
+        ui->imgSplash->removeEventFilter(this);
+        ui->imgSplash->setPixmap(drawnSplash(size()));
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -185,7 +156,7 @@ bool TfrmSplash::LoadSplashPicture()
 {
     const bool loaded = findSplashPicture();
     if (!loaded)
-        imgSplash->setPixmap(drawnSplash(size()));
+        ui->imgSplash->setPixmap(drawnSplash(size()));
     m_drawWhenPainted = false;
     return loaded;
 }
@@ -205,17 +176,17 @@ bool TfrmSplash::findSplashPicture()
     }
     m_pictureLoaded = loaded;
     if (loaded)
-        imgSplash->setPixmap(picture);
+        ui->imgSplash->setPixmap(picture);
     return loaded;
 }
 
 void TfrmSplash::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    lblUserName->setText(shellState().userName);
+    ui->lblUserName->setText(shellState().userName);
     const int country = HasPreferences() ? preferences().GSpraakNr() : 0;
-    imgSplash45->setVisible(country == 45 && imgSplash45->pixmap().isNull() == false);
-    imgSplash46->setVisible(country == 46 && imgSplash46->pixmap().isNull() == false);
+    ui->imgSplash45->setVisible(country == 45 && ui->imgSplash45->pixmap().isNull() == false);
+    ui->imgSplash46->setVisible(country == 46 && ui->imgSplash46->pixmap().isNull() == false);
     if (m_main) {
         m_main->resize(width() - 10, height() - 50);
         m_main->move(pos());

@@ -8,17 +8,20 @@
 #include <memory>
 
 class QImage;
-class QLabel;
+
+namespace Ui {
+class TfrmSplash;
+}
 
 namespace havrion {
 
-class TClickLabel;
 class Tmainform;
 
 class TfrmSplash : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmSplash(Tmainform *mainForm, QWidget *parent = nullptr);
+    ~TfrmSplash() override;
 
     // The month's picture, or the drawn one; true when the month's picture was loaded.
     bool LoadSplashPicture();
@@ -34,16 +37,8 @@ public:
     // Shows the main window with the stored size and state, translates it and runs the
     // start command.
     void StartMainForm();
-
-    QWidget *Panel1;
-    QLabel *imgSplash;
-    QLabel *lblUserName;
-    TClickLabel *lblStart;
-    TClickLabel *lblHjelp;
-    TClickLabel *lblClose;
-    QLabel *lblConsultantName;
-    QLabel *imgSplash46;
-    QLabel *imgSplash45;
+    // The picture the splash shows (imgSplash); null before it has one.
+    QPixmap picture() const;
 
 signals:
     // lblClose: the program ends.
@@ -60,6 +55,7 @@ private:
     void lblStartClick();
     void lblHjelpClick();
 
+    std::unique_ptr<Ui::TfrmSplash> ui;
     QPointer<Tmainform> m_main;
     bool m_pictureLoaded = false;
     bool m_drawWhenPainted = false;  // the drawn picture is still to be drawn

@@ -3,9 +3,11 @@
 // temporary folder ("AHorse.xml", "AStable.xml").
 
 #include <QWidget>
+#include <memory>
 
-class QPushButton;
-class QTextBrowser;
+namespace Ui {
+class TfrmTestXML;
+}
 
 namespace havrion {
 
@@ -13,13 +15,12 @@ class TfrmTestXML : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmTestXML(QWidget *parent = nullptr);
+    ~TfrmTestXML() override;
     // Shows the file of the temporary folder as text (an absent file shows nothing).
     void showTempFile(const QString &name);
 
-    QTextBrowser *wb;
-    QPushButton *btnLoadHorseXMLFile;
-    QPushButton *btnLoadStableXML;
-    QPushButton *btnClose;
+private:
+    std::unique_ptr<Ui::TfrmTestXML> ui;
 };
 
 }  // namespace havrion

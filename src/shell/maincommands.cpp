@@ -207,10 +207,10 @@ void MainCommands::miBackupDataClick()
     const QDate today = clock().today();
     QString target = DefaultBackupTarget(preferences().DefaultBackupDirectory(), today);
     TfrmBackupChoice choice(m_mdi->window());
-    choice.rgBackupOptions->setItemIndex(0);
+    choice.setUserFolderChosen(false);
     if (choice.exec() != QDialog::Accepted)
         return;
-    if (choice.rgBackupOptions->itemIndex() == 1) {
+    if (choice.userFolderChosen()) {
         const QString folder =
             userMessages().folderName(shelltexts::BackupVanStalEnPaarden, preferences().DefaultBackupDirectory());
         if (folder.isEmpty())

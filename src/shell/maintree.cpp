@@ -354,8 +354,7 @@ void MainTree::popDefineBreedClick()
     if (horse->Breed().GlobalName.startsWith(QLatin1Char('_')))
         breed.SetBreedValues(horse->Breed());
     TfrmDefineBreed dialog(window());
-    dialog.Breed = &breed;
-    dialog.ActiveCountry = HomeCountry();
+    dialog.setBreed(&breed, HomeCountry());
     if (dialog.exec() == QDialog::Accepted)
         if (const Outcome taken = TakeUserBreed(breed, *horse); !taken)
             userMessages().error(taken.error());

@@ -278,7 +278,7 @@ bool Tmainform::StartShopMode()
         m_shop->splash = new TfrmShopSplash(this);
         QPixmap picture;
         if (HasProgramBlock())
-            picture = frmSplash().imgSplash->pixmap();
+            picture = frmSplash().picture();
         if (picture.isNull())
             picture = TfrmSplash::drawnSplash(QSize(800, 500));
         m_shop->splash->setPictures(picture, QPixmap());

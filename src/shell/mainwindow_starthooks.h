@@ -20,8 +20,7 @@ public:
     std::optional<GlobalConfigChoice> ShowGlobalConfig(const TEnProList &list, bool disableFeedUpdates) override
     {
         TfrmGlobalConfig &config = m_w.globalConfigWindow();
-        config.cbFeedServer->setCurrentIndex(0);
-        config.cbFeedServer->hide();
+        config.hideFeedServer();
         if (!config.ShowGlobalConfig(list, disableFeedUpdates))
             return std::nullopt;
         return config.choice();

@@ -548,7 +548,7 @@ TEST_F(MainRoadOnline, ANewerVersionIsNoticedAtStartAndLaterGoesOn)
     look = [&](QWidget *w) {
         if (auto *notice = qobject_cast<TfrmHavrionDownload *>(w); notice && notice->isVisible()) {
             noticeShown = true;
-            notice->btnDownloadLater->click();
+            notice->findChild<QPushButton *>(QStringLiteral("btnDownloadLater"))->click();
         }
     };
     {
@@ -746,7 +746,7 @@ TEST(MainRoadClosing, ThePreferencesAreWrittenBeforeTheNewVersionNotice)
             if (auto *notice = qobject_cast<TfrmHavrionDownload *>(w); notice && notice->isVisible()) {
                 noticeShown = true;
                 writtenBefore = QFileInfo(TPreferences::PreferenceFileName()).isFile();
-                notice->btnDownloadLater->click();
+                notice->findChild<QPushButton *>(QStringLiteral("btnDownloadLater"))->click();
             }
     });
     watcher.start(10);
@@ -2367,9 +2367,9 @@ TEST(MainRoadXmlHorseDefinition, AnOwnBreedAndARegisteredOwnerSurviveAQuitAndASt
         answerNextModal(
             [](QWidget *modal) {
                 auto *dialog = static_cast<TfrmDefineBreed *>(modal);
-                dialog->setRowValue(dialog->NameTag, QStringLiteral("Polderpony"));
-                dialog->setRowValue(dialog->MaleweightTag, QStringLiteral("420"));
-                dialog->setRowValue(dialog->FemaleWeightTag, QStringLiteral("400"));
+                dialog->setRowValue(dialog->nameTag(), QStringLiteral("Polderpony"));
+                dialog->setRowValue(dialog->maleWeightTag(), QStringLiteral("420"));
+                dialog->setRowValue(dialog->femaleWeightTag(), QStringLiteral("400"));
                 QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnSave")), Qt::LeftButton);
             },
             QStringLiteral("frmDefineBreed"));

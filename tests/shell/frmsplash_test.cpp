@@ -28,10 +28,16 @@
 #include "support/testenv.h"
 #include "widgets/clicklabel.h"
 #include "widgets/radiogroup.h"
+#include "windows/support/windowworld.h"
 #include "support/eventually.h"
 
 namespace havrion {
 namespace {
+
+using test::control;
+
+// The picture the splash shows.
+QPixmap shownPicture(const TfrmSplash &splash) { return control<QLabel>(&splash, "imgSplash")->pixmap(); }
 
 TEST(SplashPictureName, YearAndTwoDigitMonth)
 {
@@ -72,12 +78,12 @@ TEST_F(SplashTest, OfflineWithoutThePictureDrawsOneAndMakesNoFile)
 {
     TfrmSplash splash(&main);
     EXPECT_FALSE(splash.LoadSplashPicture());
-    EXPECT_FALSE(splash.imgSplash->pixmap().isNull());
+    EXPECT_FALSE(shownPicture(splash).isNull());
     EXPECT_FALSE(QFileInfo::exists(m_file));
     EXPECT_TRUE(web.requests().isEmpty());
     EXPECT_EQ(splash.size(), QSize(805, 584));
-    EXPECT_EQ(splash.lblStart->text(), QStringLiteral("Start"));
-    EXPECT_EQ(splash.lblStart->x(), 604);  // three quarters of the width
+    EXPECT_EQ(control<TClickLabel>(&splash, "lblStart")->text(), QStringLiteral("Start"));
+    EXPECT_EQ(control<TClickLabel>(&splash, "lblStart")->x(), 604);  // three quarters of the width
 }
 
 // The drawn picture is drawn at each start: nothing is kept in the cache folder (nor
@@ -96,7 +102,7 @@ TEST_F(SplashTest, TheDrawnPictureIsDrawnAtStartAndKeptNowhere)
     const QSize size(805, 584);
     TfrmSplash splash(&main);
     EXPECT_FALSE(splash.LoadSplashPicture());
-    EXPECT_EQ(splash.imgSplash->pixmap().toImage(), TfrmSplash::drawSplashImage(size));
+    EXPECT_EQ(shownPicture(splash).toImage(), TfrmSplash::drawSplashImage(size));
     EXPECT_EQ(TfrmSplash::drawnSplash(size).toImage(), TfrmSplash::drawSplashImage(size));
     EXPECT_EQ(files(), before);
     EXPECT_TRUE(QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
@@ -113,18 +119,18 @@ TEST_F(SplashTest, TheDrawnPictureIsDrawnWhenTheSplashFirstPaints)
     const QSize size(805, 584);
     {
         TfrmSplash quick(&main);
-        EXPECT_TRUE(quick.imgSplash->pixmap().isNull());
+        EXPECT_TRUE(shownPicture(quick).isNull());
         quick.show();
         quick.hide();
         QCoreApplication::processEvents();
-        EXPECT_TRUE(quick.imgSplash->pixmap().isNull());
+        EXPECT_TRUE(shownPicture(quick).isNull());
     }
     TfrmSplash splash(&main);
-    EXPECT_TRUE(splash.imgSplash->pixmap().isNull()) << "nothing drawn before it paints";
+    EXPECT_TRUE(shownPicture(splash).isNull()) << "nothing drawn before it paints";
     splash.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
-    ASSERT_EVENTUALLY(!splash.imgSplash->pixmap().isNull());
-    EXPECT_EQ(splash.imgSplash->pixmap().cacheKey(), TfrmSplash::drawnSplash(size).cacheKey());
+    ASSERT_EVENTUALLY(!shownPicture(splash).isNull());
+    EXPECT_EQ(shownPicture(splash).cacheKey(), TfrmSplash::drawnSplash(size).cacheKey());
     EXPECT_FALSE(QFileInfo::exists(m_file));
 }
 
@@ -173,14 +179,14 @@ TEST_F(SplashTest, OnlineThePicturesDownloadIsShown)
     TfrmSplash splash(&main);
     EXPECT_TRUE(splash.LoadSplashPicture());
     EXPECT_TRUE(QFileInfo(m_file).size() > 0);
-    EXPECT_EQ(splash.imgSplash->pixmap().size(), QSize(40, 30));
+    EXPECT_EQ(shownPicture(splash).size(), QSize(40, 30));
 }
 
 TEST_F(SplashTest, StartHidesTheSplashAndShowsTheMainWindow)
 {
     TfrmSplash splash(&main);
     splash.show();
-    splash.lblStart->clicked();
+    emit control<TClickLabel>(&splash, "lblStart")->clicked();
     EXPECT_FALSE(splash.isVisible());
     EXPECT_TRUE(main.isVisible());
     main.close();
@@ -190,13 +196,14 @@ TEST_F(SplashTest, SmallShellWindowsTexts)
 {
     TfrmBackupChoice backup;
     EXPECT_EQ(backup.windowTitle(), QStringLiteral("Backup data"));
-    EXPECT_EQ(backup.rgBackupOptions->items().value(1), QStringLiteral("Gebruiker selectie directory"));
-    EXPECT_TRUE(backup.rgBackupOptions->items().value(0).startsWith(QStringLiteral("Standaard directory ( ")));
+    const QStringList options = control<TRadioGroup>(&backup, "rgBackupOptions")->items();
+    EXPECT_EQ(options.value(1), QStringLiteral("Gebruiker selectie directory"));
+    EXPECT_TRUE(options.value(0).startsWith(QStringLiteral("Standaard directory ( ")));
     shellState().serverVersionText = QStringLiteral("2.40");
     TfrmHavrionDownload notice;
     notice.Oversett();
     EXPECT_EQ(notice.windowTitle(), QStringLiteral("Een nieuwe versie van Havrion is nu beschikbaar (Versie: 2.40)"));
-    EXPECT_TRUE(notice.Label1->text().contains(QStringLiteral("U versie 2.35")));
+    EXPECT_TRUE(control<QLabel>(&notice, "Label1")->text().contains(QStringLiteral("U versie 2.35")));
     EXPECT_TRUE(TfrmHavrionDownload::DownloadPageURL().endsWith(QStringLiteral("/nl/program/download/latest-version")));
 }
 

@@ -74,9 +74,9 @@ TEST(MainWindowCaptions, EveryCommandHasItsCaption)
 TEST(MainWindowCaptions, TheSplashLinksHaveTheirCaptionsBeforeItShows)
 {
     TfrmSplash splash(nullptr);
-    EXPECT_EQ(splash.lblStart->text(), QStringLiteral("Start"));
-    EXPECT_EQ(splash.lblHjelp->text(), QStringLiteral("Help"));
-    EXPECT_EQ(splash.lblClose->text(), QStringLiteral("Sluiten"));
+    EXPECT_EQ(splash.findChild<TClickLabel *>(QStringLiteral("lblStart"))->text(), QStringLiteral("Start"));
+    EXPECT_EQ(splash.findChild<TClickLabel *>(QStringLiteral("lblHjelp"))->text(), QStringLiteral("Help"));
+    EXPECT_EQ(splash.findChild<TClickLabel *>(QStringLiteral("lblClose"))->text(), QStringLiteral("Sluiten"));
 }
 
 }  // namespace

@@ -30,9 +30,13 @@
 #include "widgets/clicklabel.h"
 #include "widgets/radiogroup.h"
 #include "windows/settings/frmglobalconfig.h"
+#include "windows/support/windowworld.h"
 
 namespace havrion {
 namespace {
+
+using test::click;
+using test::control;
 
 TEnergyProteinObj *setting(const char *name, int country)
 {
@@ -73,21 +77,21 @@ TEST_F(GlobalConfigWindow, ACountryWithOneSettingChoosesItWithoutAClick)
 {
     list.Add(setting("Dutch", 31));
     list.Add(setting("Norsk", 47));
-    const bool ok = show([&] { window.btnOK->click(); });
+    const bool ok = show([&] { click(&window, "btnOK"); });
     EXPECT_TRUE(ok);
-    EXPECT_EQ(window.SelectedCountry, 31);
-    EXPECT_EQ(window.SelectedEPObjectNavn, QStringLiteral("Dutch"));
-    EXPECT_EQ(window.rgEPSystems->itemIndex(), 0);
+    EXPECT_EQ(window.choice().country, 31);
+    EXPECT_EQ(window.choice().epObjectName, QStringLiteral("Dutch"));
+    EXPECT_EQ(control<TRadioGroup>(&window, "rgEPSystems")->itemIndex(), 0);
 }
 
 TEST_F(GlobalConfigWindow, ACountryWithoutSettingsIsToldAndGivesNoName)
 {
     list.Add(setting("Norsk", 47));
-    const bool ok = show([&] { window.btnOK->click(); });
+    const bool ok = show([&] { click(&window, "btnOK"); });
     EXPECT_TRUE(ok);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("No energy/protein system avalable for selected country")});
-    EXPECT_TRUE(window.rgEPSystems->isHidden());
-    EXPECT_TRUE(window.SelectedEPObjectNavn.isEmpty());
+    EXPECT_TRUE(control<TRadioGroup>(&window, "rgEPSystems")->isHidden());
+    EXPECT_TRUE(window.choice().epObjectName.isEmpty());
 }
 
 // The chosen item names every setting whose name it contains; the last in list order wins.
@@ -96,14 +100,14 @@ TEST_F(GlobalConfigWindow, ChoosingBetweenSettingsWhoseNamesContainEachOther)
     list.Add(setting("Dutch", 31));
     list.Add(setting("Dutch 2", 31));
     show([&] {
-        EXPECT_EQ(window.rgEPSystems->itemIndex(), -1);
-        window.btnOK->click();  // none chosen: told, stays open
+        EXPECT_EQ(control<TRadioGroup>(&window, "rgEPSystems")->itemIndex(), -1);
+        click(&window, "btnOK");  // none chosen: told, stays open
         EXPECT_TRUE(window.isVisible());
-        window.rgEPSystems->button(0)->click();
-        EXPECT_EQ(window.SelectedEPObjectNavn, QStringLiteral("Dutch"));
-        window.rgEPSystems->button(1)->click();
-        EXPECT_EQ(window.SelectedEPObjectNavn, QStringLiteral("Dutch 2"));
-        window.btnOK->click();
+        control<TRadioGroup>(&window, "rgEPSystems")->button(0)->click();
+        EXPECT_EQ(window.choice().epObjectName, QStringLiteral("Dutch"));
+        control<TRadioGroup>(&window, "rgEPSystems")->button(1)->click();
+        EXPECT_EQ(window.choice().epObjectName, QStringLiteral("Dutch 2"));
+        click(&window, "btnOK");
     });
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("Select energy/protein system, or quit by pressing Cancel")});
@@ -133,7 +137,7 @@ TEST_F(GlobalConfigWindow, OkAppliesTheChoiceAndAnEmptyNameKeepsTheSettingInForc
 TEST_F(GlobalConfigWindow, CancelGivesFalse)
 {
     list.Add(setting("Dutch", 31));
-    EXPECT_FALSE(show([&] { window.btnCancel->click(); }));
+    EXPECT_FALSE(show([&] { click(&window, "btnCancel"); }));
 }
 
 // The main window's creation, offline, with real widgets.
@@ -222,8 +226,8 @@ TEST_F(MainWindowStart, AListedUserChoosesTheSessionsCountryAndSetting)
     QTimer::singleShot(0, [&] {
         TfrmGlobalConfig &c = w.globalConfigWindow();
         shown = c.isVisible();
-        EXPECT_TRUE(c.cbFeedServer->isHidden());
-        c.btnCancel->click();
+        EXPECT_TRUE(control<QComboBox>(&c, "cbFeedServer")->isHidden());
+        click(&c, "btnCancel");
     });
     ASSERT_TRUE(w.FormCreate());
     QFile::remove(overrides);

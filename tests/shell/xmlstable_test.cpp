@@ -188,9 +188,9 @@ TEST_F(XmlStableInTreeTest, AHorsesPopupDefinesABreedOfTheUsersOwn)
         [](QWidget *modal) {
             auto *dialog = qobject_cast<TfrmDefineBreed *>(modal);
             ASSERT_NE(dialog, nullptr);
-            dialog->setRowValue(dialog->NameTag, QStringLiteral("Veenpony"));
-            dialog->setRowValue(dialog->MaleweightTag, QStringLiteral("400"));
-            dialog->setRowValue(dialog->FemaleWeightTag, QStringLiteral("380"));
+            dialog->setRowValue(dialog->nameTag(), QStringLiteral("Veenpony"));
+            dialog->setRowValue(dialog->maleWeightTag(), QStringLiteral("400"));
+            dialog->setRowValue(dialog->femaleWeightTag(), QStringLiteral("380"));
             QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnSave")), Qt::LeftButton);
         },
         QStringLiteral("frmDefineBreed"));
@@ -207,8 +207,8 @@ TEST_F(XmlStableInTreeTest, AHorsesPopupDefinesABreedOfTheUsersOwn)
         [](QWidget *modal) {
             auto *dialog = qobject_cast<TfrmDefineBreed *>(modal);
             ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->rowValue(dialog->NameTag), QStringLiteral("Veenpony"));
-            dialog->setRowValue(dialog->MaleweightTag, QStringLiteral("420"));
+            EXPECT_EQ(dialog->rowValue(dialog->nameTag()), QStringLiteral("Veenpony"));
+            dialog->setRowValue(dialog->maleWeightTag(), QStringLiteral("420"));
             QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnSave")), Qt::LeftButton);
         },
         QStringLiteral("frmDefineBreed"));

@@ -460,7 +460,7 @@ const FitCase kDefineBreedFitCases[] = {
      [](test::WindowWorld &w) -> QWidget * {
          static TBreed breed = TBreed::CreateTest();
          auto *dialog = new TfrmDefineBreed(&w.mainWindow());
-         dialog->Breed = &breed;
+         dialog->setBreed(&breed, 0);
          dialog->show();
          return dialog;
      }},
@@ -786,7 +786,7 @@ const OpenCase kDialogOpenCases[] = {
      [](test::WindowWorld &w) -> QWidget * {
          static TBreed breed = TBreed::CreateTest();
          auto *dialog = new TfrmDefineBreed(&w.mainWindow());
-         dialog->Breed = &breed;
+         dialog->setBreed(&breed, 0);
          return shown(dialog);
      }},
     // The shared small dialogs and the windows of the run.

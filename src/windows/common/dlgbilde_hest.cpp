@@ -2,13 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFrame>
 #include <QImageReader>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QToolButton>
 
 #include "foundation/infoviewer.h"
 #include "foundation/nationaltables.h"
@@ -27,43 +22,38 @@ QString NotAPictureMessage(const QString &fileName, const QString &reason)
 TdlgBilde_Hest::TdlgBilde_Hest(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TdlgBilde_Hest>())
 {
     ui->setupUi(this);
-    edFileName = ui->edFileName;
-    btnBrowseUserPicture = ui->btnBrowseUserPicture;
-    Panel1 = ui->Panel1;
-    Image1 = ui->Image1;
-    lbHorseImage = ui->lbHorseImage;
-    lblFreePicture = ui->lblFreePicture;
-    lblBreedPicture = ui->lblBreedPicture;
-    btnOK = ui->btnOK;
-    btnAvbryt = ui->btnAvbryt;
 
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnAvbryt, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnBrowseUserPicture, &QToolButton::clicked, this, &TdlgBilde_Hest::btnBrowseUserPictureClick);
-    connect(lbHorseImage, &QListWidget::itemDoubleClicked, this, &TdlgBilde_Hest::lbHorseImageDblClick);
+    connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnAvbryt, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnBrowseUserPicture, &QToolButton::clicked, this, &TdlgBilde_Hest::btnBrowseUserPictureClick);
+    connect(ui->lbHorseImage, &QListWidget::itemDoubleClicked, this, &TdlgBilde_Hest::lbHorseImageDblClick);
 }
 
 TdlgBilde_Hest::~TdlgBilde_Hest() = default;
 
+QString TdlgBilde_Hest::fileName() const { return ui->edFileName->text(); }
+
+void TdlgBilde_Hest::setFileName(const QString &fileName) { ui->edFileName->setText(fileName); }
+
 void TdlgBilde_Hest::fillBreeds()
 {
-    lbHorseImage->clear();
+    ui->lbHorseImage->clear();
     for (const BreedWeightRec &breed : nationalTables().BreedWeights)
-        lbHorseImage->addItem(breed.BreedName);
+        ui->lbHorseImage->addItem(breed.BreedName);
 }
 
 void TdlgBilde_Hest::fillBreeds(const QStringList &names, const QStringList &pictures)
 {
-    lbHorseImage->clear();
+    ui->lbHorseImage->clear();
     for (int i = 0; i < names.size(); ++i) {
-        auto *item = new QListWidgetItem(names.at(i), lbHorseImage);
+        auto *item = new QListWidgetItem(names.at(i), ui->lbHorseImage);
         item->setData(Qt::UserRole, pictures.value(i));
     }
 }
 
 void TdlgBilde_Hest::showEvent(QShowEvent *event)
 {
-    const QString current = edFileName->text();
+    const QString current = ui->edFileName->text();
     if (!current.isEmpty() && QFileInfo(current).isFile())
         showPicture(current);
     QDialog::showEvent(event);
@@ -79,15 +69,15 @@ bool TdlgBilde_Hest::showPicture(const QString &fileName)
         return false;
     }
     m_picture = image;
-    edFileName->setText(fileName);
-    Image1->setPixmap(QPixmap::fromImage(image));
-    Panel1->setFixedWidth(PicturePanelWidth(image.width(), image.height(), Panel1->height(), Panel1->width()));
+    ui->edFileName->setText(fileName);
+    ui->Image1->setPixmap(QPixmap::fromImage(image));
+    ui->Panel1->setFixedWidth(PicturePanelWidth(image.width(), image.height(), ui->Panel1->height(), ui->Panel1->width()));
     return true;
 }
 
 void TdlgBilde_Hest::btnBrowseUserPictureClick()
 {
-    const QString current = edFileName->text();
+    const QString current = ui->edFileName->text();
     const QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
     const QString chosen = userMessages().openFileName(QStringLiteral("Open bestand"), folder,
                                                        QStringLiteral("JPEG files (*.jpg) |*.JPG;*.JPEG"));
@@ -107,7 +97,7 @@ void TdlgBilde_Hest::lbHorseImageDblClick(QListWidgetItem *item)
             showPicture(file);
         return;
     }
-    const QString file = BreedPictureFile(TPreferences::Imagesdirectory(), lbHorseImage->row(item));
+    const QString file = BreedPictureFile(TPreferences::Imagesdirectory(), ui->lbHorseImage->row(item));
     if (!file.isEmpty())
         showPicture(file);
 }

@@ -1,20 +1,14 @@
 #pragma once
 // The horse-picture dialog: the user picks a picture file of his own or a breed's
 // picture; the caller fills the breed list and the current file, shows the dialog
-// modally and reads edFileName after OK.
+// modally and reads the chosen file after OK.
 
 #include <QDialog>
 #include <QImage>
 #include <QStringList>
 #include <memory>
 
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QListWidgetItem;
-class QPushButton;
-class QToolButton;
 
 namespace Ui {
 class TdlgBilde_Hest;
@@ -28,15 +22,9 @@ public:
     explicit TdlgBilde_Hest(QWidget *parent = nullptr);
     ~TdlgBilde_Hest() override;
 
-    QLineEdit *edFileName;
-    QToolButton *btnBrowseUserPicture;
-    QFrame *Panel1;
-    QLabel *Image1;
-    QListWidget *lbHorseImage;
-    QLabel *lblFreePicture;
-    QLabel *lblBreedPicture;
-    QPushButton *btnOK;
-    QPushButton *btnAvbryt;
+    // The chosen picture file (edFileName).
+    QString fileName() const;
+    void setFileName(const QString &fileName);
 
     // Fills the breed list with the breed names in the order of the breed table.
     void fillBreeds();

@@ -2,45 +2,25 @@
 #include "horses/horsetexts.h"
 #include "windows/common/windowtexts.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "ui_frmmemo.h"
 
 namespace havrion {
 
-TfrmMemo::TfrmMemo(QWidget *parent) : QDialog(parent)
+TfrmMemo::TfrmMemo(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmMemo>())
 {
-    setObjectName(QStringLiteral("frmMemo"));
-    setModal(true);
-    lblExplanation = new QLabel(horsetexts::Comment, this);
-    lblExplanation->setObjectName(QStringLiteral("lblExplanation"));
-    meTekst = new QPlainTextEdit(this);
-    meTekst->setObjectName(QStringLiteral("meTekst"));
-    meTekst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    meTekst->clear();
-    btnClose = new QPushButton(QStringLiteral("OK"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnCancel = new QPushButton(windowtexts::Sluiten, this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnClear = new QPushButton(QStringLiteral("Reset"), this);
-    btnClear->setObjectName(QStringLiteral("btnClear"));
+    ui->setupUi(this);
+    ui->lblExplanation->setText(horsetexts::Comment);
+    ui->btnCancel->setText(windowtexts::Sluiten);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(btnClear);
-    buttons->addStretch(1);
-    buttons->addWidget(btnClose);
-    buttons->addWidget(btnCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblExplanation);
-    layout->addWidget(meTekst, 1);
-    layout->addLayout(buttons);
-
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnClear, &QPushButton::clicked, meTekst, &QPlainTextEdit::clear);
-    resize(460, 320);
+    connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnClear, &QPushButton::clicked, ui->meTekst, &QPlainTextEdit::clear);
 }
+
+TfrmMemo::~TfrmMemo() = default;
+
+QString TfrmMemo::text() const { return ui->meTekst->toPlainText(); }
+
+void TfrmMemo::setText(const QString &text) { ui->meTekst->setPlainText(text); }
 
 }  // namespace havrion

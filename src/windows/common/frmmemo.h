@@ -3,10 +3,11 @@
 // text of its last use.
 
 #include <QDialog>
+#include <memory>
 
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
+namespace Ui {
+class TfrmMemo;
+}
 
 namespace havrion {
 
@@ -14,12 +15,14 @@ class TfrmMemo : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmMemo(QWidget *parent = nullptr);
+    ~TfrmMemo() override;
 
-    QLabel *lblExplanation;
-    QPlainTextEdit *meTekst;
-    QPushButton *btnClose;  // OK
-    QPushButton *btnCancel;
-    QPushButton *btnClear;
+    // The memo's text (meTekst).
+    QString text() const;
+    void setText(const QString &text);
+
+private:
+    std::unique_ptr<Ui::TfrmMemo> ui;
 };
 
 }  // namespace havrion

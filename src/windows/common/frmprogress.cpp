@@ -2,15 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "foundation/infoviewer.h"
+#include "ui_frmprogress.h"
 #include "windows/common/windowtexts.h"
 
 namespace havrion {
@@ -20,43 +15,18 @@ constexpr int RepaintIntervalMs = 40;
 }  // namespace
 
 TfrmProgress::TfrmProgress(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ui(std::make_unique<Ui::TfrmProgress>())
 {
-    setObjectName(QStringLiteral("frmProgress"));
-    setModal(false);
+    // The form gives the log uniform item sizes: every line of the log is one line of
+    // text, so the view lays a new line out without measuring every line again (a start
+    // logs one line per stable and feed list).
+    ui->setupUi(this);
+    ui->btnClose->setText(windowtexts::Sluiten);
 
-    lblTask = new QLabel(this);
-    lblTask->setObjectName(QStringLiteral("lblTask"));
-    lblTaskProgress = new QLabel(this);
-    lblTaskProgress->setObjectName(QStringLiteral("lblTaskProgress"));
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setTextVisible(false);
-    lblLogg = new QLabel(QStringLiteral("Actielogboek"), this);
-    lblLogg->setObjectName(QStringLiteral("lblLogg"));
-    lbLogg = new QListWidget(this);
-    lbLogg->setObjectName(QStringLiteral("lbLogg"));
-    // Every line of the log is one line of text: the view lays a new line out without
-    // measuring every line again (a start logs one line per stable and feed list).
-    lbLogg->setUniformItemSizes(true);
-    btnClose = new QPushButton(windowtexts::Sluiten, this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblTask);
-    layout->addWidget(lblTaskProgress);
-    layout->addWidget(ProgressBar1);
-    layout->addWidget(lblLogg);
-    layout->addWidget(lbLogg, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnClose);
-    layout->addLayout(buttons);
-
-    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::close);
     m_repaintDue.setSingleShot(true);
     connect(&m_repaintDue, &QTimer::timeout, this, [this] { allowRepaint(); });
-    resize(480, 360);
 }
 
 TfrmProgress::~TfrmProgress()
@@ -70,15 +40,15 @@ void TfrmProgress::keepPainted() { QCoreApplication::processEvents(QEventLoop::E
 
 void TfrmProgress::Init(const QString &FormCaption)
 {
-    lbLogg->clear();
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    LoggCount = 0;
-    lblTask->clear();
-    lblTaskProgress->clear();
+    ui->lbLogg->clear();
+    ui->ProgressBar1->setRange(0, 100);
+    ui->ProgressBar1->setValue(0);
+    m_loggCount = 0;
+    ui->lblTask->clear();
+    ui->lblTaskProgress->clear();
     setWindowTitle(FormCaption);
-    btnClose->hide();
-    ProgressBar1->show();
+    ui->btnClose->hide();
+    ui->ProgressBar1->show();
     if (!m_waitCursor) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_waitCursor = true;
@@ -93,33 +63,33 @@ void TfrmProgress::Init(const QString &FormCaption)
 
 void TfrmProgress::ReportTask(const QString &TaskName)
 {
-    lblTask->setText(TaskName);
+    ui->lblTask->setText(TaskName);
     ReportLogg(TaskName);
     showChange();
 }
 
 void TfrmProgress::ReportTaskProgress(const QString &TaskProgress)
 {
-    lblTaskProgress->setText(TaskProgress);
+    ui->lblTaskProgress->setText(TaskProgress);
     showChange();
 }
 
 void TfrmProgress::ReportLogg(const QString &LoggLine)
 {
-    ++LoggCount;
-    lbLogg->insertItem(0, ProgressLogLine(LoggCount, LoggLine));
+    ++m_loggCount;
+    ui->lbLogg->insertItem(0, ProgressLogLine(m_loggCount, LoggLine));
 }
 
 void TfrmProgress::SetMax(int Max)
 {
-    if (ProgressBar1->isHidden())
-        ProgressBar1->show();
-    ProgressBar1->setMaximum(Max);
+    if (ui->ProgressBar1->isHidden())
+        ui->ProgressBar1->show();
+    ui->ProgressBar1->setMaximum(Max);
 }
 
 void TfrmProgress::ReportProgress(int Position)
 {
-    ProgressBar1->setValue(Position);
+    ui->ProgressBar1->setValue(Position);
     showChange();
 }
 
@@ -131,8 +101,8 @@ void TfrmProgress::JobDone()
 
 void TfrmProgress::endJob()
 {
-    btnClose->show();
-    ProgressBar1->hide();
+    ui->btnClose->show();
+    ui->ProgressBar1->hide();
     restoreCursor();
     m_running = false;
     allowRepaint();
@@ -168,8 +138,8 @@ void TfrmProgress::start(const QString &caption, int maximum)
 
 void TfrmProgress::step(const QString &line)
 {
-    if (ProgressBar1->value() < ProgressBar1->maximum())
-        ProgressBar1->setValue(ProgressBar1->value() + 1);
+    if (ui->ProgressBar1->value() < ui->ProgressBar1->maximum())
+        ui->ProgressBar1->setValue(ui->ProgressBar1->value() + 1);
     ReportTask(line);
 }
 

@@ -6,13 +6,13 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <memory>
 
 #include "foundation/progress.h"
 
-class QLabel;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
+namespace Ui {
+class TfrmProgress;
+}
 
 namespace havrion {
 
@@ -23,7 +23,7 @@ public:
     ~TfrmProgress() override;
 
     // Lines logged since Init.
-    int LoggCount = 0;
+    int loggCount() const { return m_loggCount; }
 
     // Clears log, bar and task labels, captions the window, hides the close button,
     // shows the hourglass and the window (not modal).
@@ -61,12 +61,8 @@ private:
     void allowRepaint();
     void restoreCursor();
 
-    QLabel *lblTask;
-    QLabel *lblTaskProgress;
-    QLabel *lblLogg;
-    QProgressBar *ProgressBar1;
-    QListWidget *lbLogg;
-    QPushButton *btnClose;
+    std::unique_ptr<Ui::TfrmProgress> ui;
+    int m_loggCount = 0;
     bool m_waitCursor = false;
     bool m_running = false;
     QElapsedTimer m_sinceRepaint;

@@ -32,6 +32,12 @@ TfrmAcceptXMLFeed::TfrmAcceptXMLFeed(const ModelRegister *models, QWidget *paren
 
 TfrmAcceptXMLFeed::~TfrmAcceptXMLFeed() = default;
 
+void TfrmAcceptXMLFeed::setImportedFeed(const QString &name, int type)
+{
+    EditFornavn = name;
+    EditForType = type;
+}
+
 void TfrmAcceptXMLFeed::Oversett() { setWindowTitle(AcceptFeedCaption(EditFornavn)); }
 
 void TfrmAcceptXMLFeed::SetAnalysisResults(const QString &text) { ui->lblAnalysisResults->setText(text); }
@@ -82,7 +88,7 @@ void TfrmAcceptXMLFeed::SelectTemplateFromUserLists()
 void TfrmAcceptXMLFeed::SelectTemplateBySampleType()
 {
     TfrmFeedSample_XMLFeed sample(this);
-    sample.SampleName = EditFornavn;
+    sample.setSampleName(EditFornavn);
     sample.exec();
     m_choice.TemplateSelectedByScreen = true;
     m_choice.SelectedForlistePTR = nullptr;
@@ -128,8 +134,7 @@ std::unique_ptr<TFor> AcceptAnalysedFeedFile(const QString &fileName, const Mode
         return nullptr;
     }
     TfrmAcceptXMLFeed dialog(models, parent);
-    dialog.EditFornavn = feed->Fornavn();
-    dialog.EditForType = feed->Fortype();
+    dialog.setImportedFeed(feed->Fornavn(), feed->Fortype());
     dialog.Oversett();
     // The import log keeps its lines apart with carriage returns; the label breaks at line feeds.
     const QString results =

@@ -28,10 +28,7 @@ public:
     ~TfrmAcceptXMLFeed() override;
 
     // Set by the caller before Oversett: the imported feed's name and category.
-    QString EditFornavn;
-    int EditForType = 1;
-    // The suggestion label's text after a reset while three choices are offered.
-    QString HavrionSelectedTemplateCaption;
+    void setImportedFeed(const QString &name, int type);
 
     // The captions that depend on the imported feed.
     void Oversett();
@@ -54,6 +51,10 @@ private:
     std::unique_ptr<Ui::TfrmAcceptXMLFeed> ui;
     const ModelRegister *m_models = nullptr;  // the program's register outlives the window
     TemplateChoice m_choice;
+    QString EditFornavn;
+    int EditForType = 1;
+    // The suggestion label's text after a reset while three choices are offered.
+    QString HavrionSelectedTemplateCaption;
 };
 
 // The import of an analysed feed's file: the laboratory file is read into a new feed, the

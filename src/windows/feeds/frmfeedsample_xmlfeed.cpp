@@ -1,48 +1,34 @@
 #include "windows/feeds/frmfeedsample_xmlfeed.h"
 
 #include <QButtonGroup>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "foundation/usermessages.h"
+#include "ui_frmfeedsample_xmlfeed.h"
 #include "windows/common/windowtexts.h"
 
 namespace havrion {
 
 TfrmFeedSample_XMLFeed::TfrmFeedSample_XMLFeed(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ui(std::make_unique<Ui::TfrmFeedSample_XMLFeed>())
 {
-    setObjectName(QStringLiteral("frmFeedSample_XMLFeed"));
-    rgFeedType = new QGroupBox(windowtexts::SelectFeedType, this);
-    rgFeedType->setObjectName(QStringLiteral("rgFeedType"));
+    ui->setupUi(this);
+    ui->rgFeedType->setTitle(windowtexts::SelectFeedType);
     m_items = new QButtonGroup(this);
-    auto *itemsLayout = new QVBoxLayout(rgFeedType);
+    m_buttons = {ui->rgFeedType_0, ui->rgFeedType_1, ui->rgFeedType_2, ui->rgFeedType_3};
     const QString items[] = {windowtexts::Grass, windowtexts::Clover, windowtexts::Alfalfa, windowtexts::Straw};
-    for (int i = 0; i < 4; ++i) {
-        auto *button = new QRadioButton(items[i], rgFeedType);
-        button->setObjectName(QStringLiteral("rgFeedType_%1").arg(i));
-        m_items->addButton(button, i);
-        itemsLayout->addWidget(button);
-        m_buttons << button;
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        m_buttons[i]->setText(items[i]);
+        m_items->addButton(m_buttons[i], i);
     }
-    btnContinue = new QPushButton(windowtexts::Continue, this);
-    btnContinue->setObjectName(QStringLiteral("btnContinue"));
-    connect(btnContinue, &QPushButton::clicked, this, &TfrmFeedSample_XMLFeed::btnContinueClick);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnContinue);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(rgFeedType);
-    layout->addLayout(buttons);
+    ui->btnContinue->setText(windowtexts::Continue);
+    connect(ui->btnContinue, &QPushButton::clicked, this, &TfrmFeedSample_XMLFeed::btnContinueClick);
     // The designed size, grown where the texts of the choices need more room.
-    layout->setSizeConstraint(QLayout::SetMinimumSize);
     Oversett();
     resize(QSize(373, 204).expandedTo(sizeHint()));
 }
+
+TfrmFeedSample_XMLFeed::~TfrmFeedSample_XMLFeed() = default;
 
 int TfrmFeedSample_XMLFeed::ItemIndex() const { return m_items->checkedId(); }
 
@@ -75,7 +61,7 @@ void TfrmFeedSample_XMLFeed::showEvent(QShowEvent *event)
 
 void TfrmFeedSample_XMLFeed::Oversett()
 {
-    setWindowTitle(SampleName + QStringLiteral(": ") + windowtexts::SelectFeedType);
+    setWindowTitle(m_sampleName + QStringLiteral(": ") + windowtexts::SelectFeedType);
 }
 
 void TfrmFeedSample_XMLFeed::btnContinueClick()

@@ -4,13 +4,16 @@
 
 #include <QDialog>
 #include <QList>
+#include <memory>
 
 #include "foundation/nationaltables.h"
 
 class QButtonGroup;
-class QGroupBox;
-class QPushButton;
 class QRadioButton;
+
+namespace Ui {
+class TfrmFeedSample_XMLFeed;
+}
 
 namespace havrion {
 
@@ -18,9 +21,10 @@ class TfrmFeedSample_XMLFeed : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmFeedSample_XMLFeed(QWidget *parent = nullptr);
+    ~TfrmFeedSample_XMLFeed() override;
 
     // Set by the caller before the window is shown; heads the caption.
-    QString SampleName;
+    void setSampleName(const QString &name) { m_sampleName = name; }
 
     // The chosen item (its position is the roughage kind), -1 when none.
     int ItemIndex() const;
@@ -37,10 +41,10 @@ private:
     void Oversett();
     void btnContinueClick();
 
-    QGroupBox *rgFeedType;
+    std::unique_ptr<Ui::TfrmFeedSample_XMLFeed> ui;
+    QString m_sampleName;
     QButtonGroup *m_items;
     QList<QRadioButton *> m_buttons;
-    QPushButton *btnContinue;
 };
 
 }  // namespace havrion

@@ -3,9 +3,11 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
-class QListWidget;
-class QPushButton;
+namespace Ui {
+class TfrmTestStringsInListbox;
+}
 
 namespace havrion {
 
@@ -13,6 +15,7 @@ class TfrmTestStringsInListbox : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmTestStringsInListbox(QWidget *parent = nullptr);
+    ~TfrmTestStringsInListbox() override;
 
     // Shows the window with the text as the list's only item.
     void ShowString(const QString &text);
@@ -20,8 +23,7 @@ public:
     void ShowString(const QStringList &lines);
 
 private:
-    QListWidget *lbShowStr;
-    QPushButton *btnClose;
+    std::unique_ptr<Ui::TfrmTestStringsInListbox> ui;
 };
 
 }  // namespace havrion

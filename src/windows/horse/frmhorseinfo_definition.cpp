@@ -954,15 +954,15 @@ void TfrmHorseInfo::imgHestDblClick()
         return;
     TdlgBilde_Hest &dialog = dlgBilde_Hest();
     if (QFileInfo::exists(HO->Bildefilnavn())) {
-        dialog.edFileName->setText(HO->Bildefilnavn());
+        dialog.setFileName(HO->Bildefilnavn());
     } else {
         HO->SetBildefilnavn(QString());
-        dialog.edFileName->setText(TPreferences::Imagesdirectory() + QStringLiteral("cavehorse.jpg"));
+        dialog.setFileName(TPreferences::Imagesdirectory() + QStringLiteral("cavehorse.jpg"));
     }
     dialog.fillBreeds();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    HO->SetBildefilnavn(dialog.edFileName->text());
+    HO->SetBildefilnavn(dialog.fileName());
     HentBilde();
     HO->Bilde()->SetJpeg(jpegOfFile(HO->Bildefilnavn()));
     JusterBilderamme();

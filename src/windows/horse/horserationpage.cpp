@@ -296,7 +296,7 @@ void THorseRationPage::btnAddRationCommentsClick()
     if (memo.exec() != QDialog::Accepted)
         return;
     QString advice;
-    for (const QString &line : memo.meTekst->toPlainText().split(QLatin1Char('\n')))
+    for (const QString &line : memo.text().split(QLatin1Char('\n')))
         advice += line + QStringLiteral("<br>");
     m_source.setAgentMessage(advice);
     showReport(horsereport::RationExtended);

@@ -27,11 +27,11 @@ bool THorseStorePrompts::askDescription(const QString &caption, const QString &e
         return userMessages().inputText(caption, explanation, description);
     TfrmEdit &dialog = frmEdit();
     dialog.setWindowTitle(caption);
-    dialog.lblExplanation->setText(LabelText(explanation));
-    dialog.edText->clear();
+    dialog.setExplanation(LabelText(explanation));
+    dialog.setText(QString());
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    description = dialog.edText->text();
+    description = dialog.text();
     return true;
 }
 

@@ -4,11 +4,13 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <memory>
 
 class QComboBox;
-class QGroupBox;
-class QPushButton;
-class QTableWidget;
+
+namespace Ui {
+class TfrmDefineBreed;
+}
 
 namespace havrion {
 
@@ -18,13 +20,16 @@ class TfrmDefineBreed : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmDefineBreed(QWidget *parent = nullptr);
+    ~TfrmDefineBreed() override;
 
-    // Set by the caller before the dialog is shown; not owned.
-    TBreed *Breed = nullptr;
-    int ActiveCountry = 0;
+    // Set by the caller before the dialog is shown: the breed (not owned) and the country
+    // whose name of it is shown and stored.
+    void setBreed(TBreed *breed, int country);
 
-    QString KiloRange, NameTag, MaleweightTag, FemaleWeightTag;
-    QStringList BloodTypeNames;
+    // The keys of the name row and of the adult weights' rows.
+    const QString &nameTag() const { return NameTag; }
+    const QString &maleWeightTag() const { return MaleweightTag; }
+    const QString &femaleWeightTag() const { return FemaleWeightTag; }
 
     // The value of a row by its key; empty when there is no such row.
     QString rowValue(const QString &key) const;
@@ -39,11 +44,12 @@ private:
     void btnCancelClick();
     void addRow(const QString &key, const QString &value);
 
-    QGroupBox *gbBreed;
-    QTableWidget *vlBreed;
+    std::unique_ptr<Ui::TfrmDefineBreed> ui;
+    TBreed *Breed = nullptr;
+    int ActiveCountry = 0;
+    QString KiloRange, NameTag, MaleweightTag, FemaleWeightTag;
+    QStringList BloodTypeNames;
     QComboBox *bloodTypeBox = nullptr;
-    QPushButton *btnSave;
-    QPushButton *btnCancel;
 };
 
 }  // namespace havrion

@@ -232,8 +232,7 @@ void TfrmHorse::cbbreedChange(int index)
         // The user's list: the breed is defined (or looked over) in the define-breed window.
         TBreed defined = UserBreedToDefine(BreedRegister().UserBreeds, chosen, country());
         TfrmDefineBreed dialog(this);
-        dialog.Breed = &defined;
-        dialog.ActiveCountry = country();
+        dialog.setBreed(&defined, country());
         if (dialog.exec() != QDialog::Accepted) {
             userMessages().information(windowtexts::GeenRas);
             {
@@ -486,7 +485,7 @@ void TfrmHorse::imgHestDblClick()
     if (!HO || !HasSharedWindows())
         return;
     TdlgBilde_Hest &dialog = dlgBilde_Hest();
-    dialog.edFileName->setText(HO->ActiveImageFileName());
+    dialog.setFileName(HO->ActiveImageFileName());
     // The dialog offers the breeds of the breed list, each with its picture.
     QStringList pictures;
     const bool user = rgBreedSource->itemIndex() == 1;
@@ -501,7 +500,7 @@ void TfrmHorse::imgHestDblClick()
     dialog.fillBreeds(names, pictures);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    TakeChosenHorsePicture(*HO, dialog.edFileName->text(), TPreferences::Imagesdirectory());
+    TakeChosenHorsePicture(*HO, dialog.fileName(), TPreferences::Imagesdirectory());
     LoadHorsePicture();
 }
 

@@ -20,26 +20,17 @@ namespace havrion {
 TfrmGlobalConfig::TfrmGlobalConfig(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmGlobalConfig>())
 {
     ui->setupUi(this);
-    Label1 = ui->Label1;
-    lblUserName = ui->lblUserName;
-    imgConsultantLogo = ui->imgConsultantLogo;
-    rgCountry = ui->rgCountry;
-    rgEPSystems = ui->rgEPSystems;
-    cbFeedServer = ui->cbFeedServer;
-    chbDisableFeedUpdatesFromServer = ui->chbDisableFeedUpdatesFromServer;
-    btnOK = ui->btnOK;
-    btnCancel = ui->btnCancel;
     if (HasPreferences()) {
         const QString logo = preferences().KonsulentLogoFilNavn();
         QPixmap picture;
         if (!logo.isEmpty() && QFileInfo(logo).isFile() && picture.load(logo))
-            imgConsultantLogo->setPixmap(picture.scaled(160, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            ui->imgConsultantLogo->setPixmap(picture.scaled(160, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
 
-    connect(rgCountry, &TRadioGroup::itemIndexChanged, this, &TfrmGlobalConfig::rgCountryClick);
-    connect(rgEPSystems, &TRadioGroup::itemIndexChanged, this, &TfrmGlobalConfig::rgEPSystemsClick);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmGlobalConfig::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->rgCountry, &TRadioGroup::itemIndexChanged, this, &TfrmGlobalConfig::rgCountryClick);
+    connect(ui->rgEPSystems, &TRadioGroup::itemIndexChanged, this, &TfrmGlobalConfig::rgEPSystemsClick);
+    connect(ui->btnOK, &QPushButton::clicked, this, &TfrmGlobalConfig::btnOKClick);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TfrmGlobalConfig::~TfrmGlobalConfig() = default;
@@ -48,17 +39,17 @@ bool TfrmGlobalConfig::ShowGlobalConfig(const TEnProList &list, bool disableFeed
 {
     m_list = &list;
     const ShellState &state = shellState();
-    lblUserName->setText(QStringLiteral("User: ") + QString::number(state.userNumber) + QLatin1Char(' ') +
+    ui->lblUserName->setText(QStringLiteral("User: ") + QString::number(state.userNumber) + QLatin1Char(' ') +
                          state.userName);
     SelectedCountry = 0;
     SelectedEPObjectNavn.clear();
     const QStringList countries = CountryItems();
-    rgCountry->setItems(countries);
+    ui->rgCountry->setItems(countries);
     const int current = HasPreferences() ? preferences().GSpraakNr() : 0;
     for (int i = 0; i < countries.size(); ++i)
         if (CountryOfItem(countries[i]) == current)
-            rgCountry->setItemIndex(i);  // runs the country's handler, as a click does
-    chbDisableFeedUpdatesFromServer->setChecked(disableFeedUpdates);
+            ui->rgCountry->setItemIndex(i);  // runs the country's handler, as a click does
+    ui->chbDisableFeedUpdatesFromServer->setChecked(disableFeedUpdates);
     const bool ok = exec() == QDialog::Accepted;
     m_list = nullptr;
     return ok;
@@ -66,15 +57,21 @@ bool TfrmGlobalConfig::ShowGlobalConfig(const TEnProList &list, bool disableFeed
 
 GlobalConfigChoice TfrmGlobalConfig::choice() const
 {
-    return {SelectedCountry, SelectedEPObjectNavn, cbFeedServer->currentIndex(),
-            chbDisableFeedUpdatesFromServer->isChecked()};
+    return {SelectedCountry, SelectedEPObjectNavn, ui->cbFeedServer->currentIndex(),
+            ui->chbDisableFeedUpdatesFromServer->isChecked()};
+}
+
+void TfrmGlobalConfig::hideFeedServer()
+{
+    ui->cbFeedServer->setCurrentIndex(0);
+    ui->cbFeedServer->hide();
 }
 
 void TfrmGlobalConfig::rgCountryClick(int index)
 {
     if (index < 0)
         return;
-    SelectedCountry = CountryOfItem(rgCountry->items().value(index));
+    SelectedCountry = CountryOfItem(ui->rgCountry->items().value(index));
     FillEPSystems();
 }
 
@@ -82,24 +79,24 @@ void TfrmGlobalConfig::FillEPSystems()
 {
     SelectedEPObjectNavn.clear();
     const QStringList items = m_list ? EPSystemItemsOfCountry(*m_list, SelectedCountry) : QStringList();
-    rgEPSystems->setItems(items);
-    rgEPSystems->setVisible(!items.isEmpty());
+    ui->rgEPSystems->setItems(items);
+    ui->rgEPSystems->setVisible(!items.isEmpty());
     if (items.isEmpty())
         userMessages().information(QStringLiteral("No energy/protein system avalable for selected country"));
     else if (items.size() == 1)
-        rgEPSystems->setItemIndex(0);
+        ui->rgEPSystems->setItemIndex(0);
 }
 
 void TfrmGlobalConfig::rgEPSystemsClick(int index)
 {
     SelectedEPObjectNavn.clear();
     if (index >= 0 && m_list)
-        SelectedEPObjectNavn = EPObjectNameOfItem(*m_list, rgEPSystems->items().value(index));
+        SelectedEPObjectNavn = EPObjectNameOfItem(*m_list, ui->rgEPSystems->items().value(index));
 }
 
 void TfrmGlobalConfig::btnOKClick()
 {
-    if (rgEPSystems->count() > 1 && rgEPSystems->itemIndex() < 0) {
+    if (ui->rgEPSystems->count() > 1 && ui->rgEPSystems->itemIndex() < 0) {
         userMessages().information(QStringLiteral("Select energy/protein system, or quit by pressing Cancel"));
         return;
     }

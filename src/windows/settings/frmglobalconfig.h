@@ -9,11 +9,6 @@
 
 #include "foundation/globalconfig.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
-
 namespace Ui {
 class TfrmGlobalConfig;
 }
@@ -21,7 +16,6 @@ class TfrmGlobalConfig;
 namespace havrion {
 
 class TEnProList;
-class TRadioGroup;
 
 class TfrmGlobalConfig : public QDialog {
     Q_OBJECT
@@ -34,20 +28,8 @@ public:
     bool ShowGlobalConfig(const TEnProList &list, bool disableFeedUpdates);
     // The choices as they stand.
     GlobalConfigChoice choice() const;
-
-    int SelectedCountry = 0;
-    QString SelectedEPObjectNavn;
-
-    // The form's controls, for the start's hooks and the tests.
-    QLabel *Label1;
-    QLabel *lblUserName;
-    QLabel *imgConsultantLogo;
-    TRadioGroup *rgCountry;
-    TRadioGroup *rgEPSystems;
-    QComboBox *cbFeedServer;
-    QCheckBox *chbDisableFeedUpdatesFromServer;
-    QPushButton *btnOK;
-    QPushButton *btnCancel;
+    // The feed server is not offered: the default server stays chosen, its box hidden.
+    void hideFeedServer();
 
 private:
     void rgCountryClick(int index);
@@ -57,6 +39,8 @@ private:
 
     std::unique_ptr<Ui::TfrmGlobalConfig> ui;
     const TEnProList *m_list = nullptr;
+    int SelectedCountry = 0;
+    QString SelectedEPObjectNavn;
 };
 
 }  // namespace havrion

@@ -55,7 +55,7 @@ TEST_F(SmallWindowsTest, ProgressShowsTheNewestLogLineFirst)
     w.ReportLogg(QStringLiteral("a"));
     w.ReportLogg(QStringLiteral("b"));
     EXPECT_EQ(logLines(w), (QStringList{QStringLiteral("2: b"), QStringLiteral("1: a")}));
-    EXPECT_EQ(w.LoggCount, 2);
+    EXPECT_EQ(w.loggCount(), 2);
     w.ReportTask(QStringLiteral("Stal A"));
     EXPECT_EQ(control<QLabel>(&w, "lblTask")->text(), QStringLiteral("Stal A"));
     EXPECT_EQ(logLines(w).first(), QStringLiteral("3: Stal A"));
@@ -80,7 +80,7 @@ TEST_F(SmallWindowsTest, ProgressShowsTheNewestLogLineFirst)
     // a new job starts from a clean window
     w.Init(QStringLiteral("Opnieuw"));
     EXPECT_TRUE(logLines(w).isEmpty());
-    EXPECT_EQ(w.LoggCount, 0);
+    EXPECT_EQ(w.loggCount(), 0);
     EXPECT_TRUE(control<QLabel>(&w, "lblTask")->text().isEmpty());
     w.JobDone();
 }
@@ -199,8 +199,9 @@ TEST_F(SmallWindowsTest, EditDialogGivesTheTypedText)
 {
     TfrmEdit &w = frmEdit();
     EXPECT_EQ(control<QPushButton>(&w, "btnCancel")->text(), QStringLiteral("Annuleer"));
-    EXPECT_TRUE(w.edText->text().isEmpty());
-    w.lblExplanation->setText(QStringLiteral("Naam van de map"));
+    EXPECT_TRUE(control<QLineEdit>(&w, "edText")->text().isEmpty());
+    w.setExplanation(QStringLiteral("Naam van de map"));
+    EXPECT_EQ(control<QLabel>(&w, "lblExplanation")->text(), QStringLiteral("Naam van de map"));
     bool focused = false;
     test::answerNextModal([&focused](QWidget *d) {
         auto *edit = d->findChild<QLineEdit *>(QStringLiteral("edText"));
@@ -210,7 +211,7 @@ TEST_F(SmallWindowsTest, EditDialogGivesTheTypedText)
     });
     ASSERT_EQ(w.exec(), QDialog::Accepted);
     EXPECT_TRUE(focused);
-    EXPECT_EQ(w.edText->text(), QStringLiteral("Stallen 2027"));
+    EXPECT_EQ(w.text(), QStringLiteral("Stallen 2027"));
 
     test::answerNextModal([](QWidget *d) { click(d, "btnCancel"); });
     EXPECT_EQ(w.exec(), QDialog::Rejected);
@@ -223,24 +224,28 @@ TEST_F(SmallWindowsTest, MemoDialogCaptionsAndReset)
     EXPECT_EQ(control<QPushButton>(&w, "btnClear")->text(), QStringLiteral("Reset"));
     EXPECT_EQ(control<QPushButton>(&w, "btnCancel")->text(), QStringLiteral("Sluiten"));
     EXPECT_EQ(control<QPushButton>(&w, "btnClose")->text(), QStringLiteral("OK"));
-    EXPECT_TRUE(w.meTekst->toPlainText().isEmpty());
-    EXPECT_EQ(w.meTekst->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    w.meTekst->setPlainText(QStringLiteral("Minder haver geven"));
+    auto *memo = control<QPlainTextEdit>(&w, "meTekst");
+    EXPECT_TRUE(memo->toPlainText().isEmpty());
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    w.setText(QStringLiteral("Minder haver geven"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Minder haver geven"));
     test::answerNextModal([](QWidget *d) {
         click(d, "btnClear");
         click(d, "btnClose");
     });
     EXPECT_EQ(w.exec(), QDialog::Accepted);
-    EXPECT_TRUE(w.meTekst->toPlainText().isEmpty());
+    EXPECT_TRUE(w.text().isEmpty());
     // the memo keeps the text of its last use
-    w.meTekst->setPlainText(QStringLiteral("blijft"));
+    w.setText(QStringLiteral("blijft"));
     test::answerNextModal([](QWidget *d) { click(d, "btnCancel"); });
     EXPECT_EQ(w.exec(), QDialog::Rejected);
-    EXPECT_EQ(w.meTekst->toPlainText(), QStringLiteral("blijft"));
+    EXPECT_EQ(w.text(), QStringLiteral("blijft"));
 }
 
 class PictureDialogTest : public test::WindowTest {
 protected:
+    static QListWidget *breedList(const TdlgBilde_Hest &d) { return control<QListWidget>(&d, "lbHorseImage"); }
+
     // A picture file of that size in the save folder.
     QString picture(const QString &name, int w, int h, const char *format = "JPEG")
     {
@@ -256,7 +261,7 @@ TEST_F(PictureDialogTest, CaptionsAndTheCurrentPictureInProportion)
 {
     TdlgBilde_Hest &d = dlgBilde_Hest();
     d.fillBreeds();
-    d.edFileName->setText(picture(QStringLiteral("blesen.jpg"), 400, 300));
+    d.setFileName(picture(QStringLiteral("blesen.jpg"), 400, 300));
     d.show();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Selecteer foto"));
     EXPECT_EQ(control<QToolButton>(&d, "btnBrowseUserPicture")->toolTip(), QStringLiteral("Klik voor selectie"));
@@ -264,9 +269,9 @@ TEST_F(PictureDialogTest, CaptionsAndTheCurrentPictureInProportion)
     EXPECT_EQ(control<QLabel>(&d, "lblBreedPicture")->text(), QStringLiteral("Selecteer een nieuwe foto"));
     EXPECT_EQ(control<QListWidget>(&d, "lbHorseImage")->toolTip(), QStringLiteral("Dubbelklik om te selecteren"));
     EXPECT_EQ(control<QPushButton>(&d, "btnAvbryt")->text(), QStringLiteral("Annuleer"));
-    EXPECT_EQ(d.lbHorseImage->count(), nationalTables().BreedWeights.size());
-    ASSERT_GT(d.lbHorseImage->count(), 0);
-    EXPECT_EQ(d.lbHorseImage->item(0)->text(), nationalTables().BreedWeights[0].BreedName);
+    EXPECT_EQ(breedList(d)->count(), nationalTables().BreedWeights.size());
+    ASSERT_GT(breedList(d)->count(), 0);
+    EXPECT_EQ(breedList(d)->item(0)->text(), nationalTables().BreedWeights[0].BreedName);
     auto *panel = control<QFrame>(&d, "Panel1");
     EXPECT_EQ(panel->height(), 169);
     EXPECT_EQ(panel->width(), 225);
@@ -278,12 +283,12 @@ TEST_F(PictureDialogTest, BrowsedPictureIsChosenAndShown)
 {
     TdlgBilde_Hest &d = dlgBilde_Hest();
     const QString first = picture(QStringLiteral("first.jpg"), 400, 300);
-    d.edFileName->setText(first);
+    d.setFileName(first);
     d.show();
     const QString portrait = picture(QStringLiteral("portrait.JPG"), 300, 400);
     messages().fileNames.push_back(portrait);
     click(&d, "btnBrowseUserPicture");
-    EXPECT_EQ(d.edFileName->text(), portrait);
+    EXPECT_EQ(d.fileName(), portrait);
     EXPECT_EQ(control<QFrame>(&d, "Panel1")->width(), 126);
     ASSERT_EQ(messages().records.size(), 1u);
     EXPECT_EQ(messages().records[0].kind, QStringLiteral("open"));
@@ -297,13 +302,13 @@ TEST_F(PictureDialogTest, FileThatIsNoPictureIsRefusedAndTheOldOneStays)
 {
     TdlgBilde_Hest &d = dlgBilde_Hest();
     const QString first = picture(QStringLiteral("first.jpg"), 400, 300);
-    d.edFileName->setText(first);
+    d.setFileName(first);
     d.show();
     const QString bad = world().saveFolder + QStringLiteral("notes.jpg");
     ASSERT_TRUE(test::writeFileBytes(bad, "this is text, not a picture"));
     messages().fileNames.push_back(bad);
     click(&d, "btnBrowseUserPicture");
-    EXPECT_EQ(d.edFileName->text(), first);
+    EXPECT_EQ(d.fileName(), first);
     EXPECT_EQ(d.picture().size(), QSize(400, 300));
     EXPECT_EQ(control<QFrame>(&d, "Panel1")->width(), 225);
     ASSERT_EQ(messages().texts(QStringLiteral("warning")).size(), 1);
@@ -316,17 +321,17 @@ TEST_F(PictureDialogTest, BreedWithoutPictureTakesTheStandIn)
     TdlgBilde_Hest &d = dlgBilde_Hest();
     d.fillBreeds();
     d.show();
-    ASSERT_GT(d.lbHorseImage->count(), 0);
+    ASSERT_GT(breedList(d)->count(), 0);
     // no breed picture in the images folder, and no stand-in yet: nothing changes
     const QString images = TPreferences::Imagesdirectory();
     QFile::remove(images + QStringLiteral("cavehorse.jpg"));
-    d.lbHorseImageDblClick(d.lbHorseImage->item(0));
-    EXPECT_TRUE(d.edFileName->text().isEmpty());
+    d.lbHorseImageDblClick(breedList(d)->item(0));
+    EXPECT_TRUE(d.fileName().isEmpty());
     QImage standIn(200, 100, QImage::Format_RGB32);
     standIn.fill(Qt::gray);
     ASSERT_TRUE(standIn.save(images + QStringLiteral("cavehorse.jpg"), "JPEG"));
-    d.lbHorseImageDblClick(d.lbHorseImage->item(0));
-    EXPECT_EQ(d.edFileName->text(), images + QStringLiteral("cavehorse.jpg"));
+    d.lbHorseImageDblClick(breedList(d)->item(0));
+    EXPECT_EQ(d.fileName(), images + QStringLiteral("cavehorse.jpg"));
     EXPECT_EQ(control<QFrame>(&d, "Panel1")->width(), 338);
     QFile::remove(images + QStringLiteral("cavehorse.jpg"));
     d.hide();

@@ -19,7 +19,7 @@ TEST(FeedSampleWindow, AsksForARoughageKind)
     test::ScriptedMessages messages;
     TfrmFeedSample_XMLFeed window;
     window.SetItemIndex(3);  // a choice of an earlier import is cleared on show
-    window.SampleName = QStringLiteral("Hooi 2024");
+    window.setSampleName(QStringLiteral("Hooi 2024"));
     window.show();
     EXPECT_GE(window.width(), 373);
     EXPECT_GE(window.height(), 204);

@@ -56,8 +56,7 @@ protected:
     {
         WindowTest::SetUp();
         m_dialog = std::make_unique<TfrmAcceptXMLFeed>(&mainWindow().Register());
-        m_dialog->EditFornavn = QStringLiteral("Kuil 1");
-        m_dialog->EditForType = 2;
+        m_dialog->setImportedFeed(QStringLiteral("Kuil 1"), 2);
         m_dialog->Oversett();
         m_dialog->SetTemplateHandlingItems(TemplateHandlingItems(2));
         m_dialog->show();

@@ -92,9 +92,9 @@ TEST_F(HorseDefinitionTest, ABreedOfTheUsersOwnIsDefinedChosenAndStored)
     answerNextModal(
         [](QWidget *modal) {
             auto *dialog = static_cast<TfrmDefineBreed *>(modal);
-            dialog->setRowValue(dialog->NameTag, QStringLiteral("Polderpony"));
-            dialog->setRowValue(dialog->MaleweightTag, QStringLiteral("420"));
-            dialog->setRowValue(dialog->FemaleWeightTag, QStringLiteral("400"));
+            dialog->setRowValue(dialog->nameTag(), QStringLiteral("Polderpony"));
+            dialog->setRowValue(dialog->maleWeightTag(), QStringLiteral("420"));
+            dialog->setRowValue(dialog->femaleWeightTag(), QStringLiteral("400"));
             control<QPushButton>(dialog, "btnSave")->click();
         },
         QStringLiteral("frmDefineBreed"));
@@ -259,9 +259,9 @@ TEST_F(HorseDefinitionTest, APictureOfTheUsersOwnIsChosenInThePictureDialog)
     answerNextModal(
         [own](QWidget *modal) {
             auto *dialog = static_cast<TdlgBilde_Hest *>(modal);
-            EXPECT_GT(dialog->lbHorseImage->count(), 0) << "the breeds of the breed list";
+            EXPECT_GT(control<QListWidget>(dialog, "lbHorseImage")->count(), 0) << "the breeds of the breed list";
             dialog->showPicture(own);
-            dialog->btnOK->click();
+            control<QPushButton>(dialog, "btnOK")->click();
         },
         QStringLiteral("dlgBilde_Hest"));
     choose->click();
@@ -275,8 +275,8 @@ TEST_F(HorseDefinitionTest, APictureOfTheUsersOwnIsChosenInThePictureDialog)
     answerNextModal(
         [](QWidget *modal) {
             auto *dialog = static_cast<TdlgBilde_Hest *>(modal);
-            dialog->edFileName->setText(TPreferences::Imagesdirectory() + QStringLiteral("cavehorse.jpg"));
-            dialog->btnOK->click();
+            dialog->setFileName(TPreferences::Imagesdirectory() + QStringLiteral("cavehorse.jpg"));
+            control<QPushButton>(dialog, "btnOK")->click();
         },
         QStringLiteral("dlgBilde_Hest"));
     choose->click();

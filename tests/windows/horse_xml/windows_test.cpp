@@ -21,20 +21,19 @@ TEST(DefineBreedWindowTest, ShowsTheBreedAndSavesItsRows)
     test::ScriptedMessages messages;
     TBreed breed = TBreed::CreateTest();
     TfrmDefineBreed dialog;
-    dialog.Breed = &breed;
-    dialog.ActiveCountry = 47;
+    dialog.setBreed(&breed, 47);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Geef afstamming gegevens");
-    EXPECT_EQ(dialog.rowValue(dialog.NameTag), "Norsk Rasenavn");
-    EXPECT_EQ(dialog.rowValue(dialog.MaleweightTag).trimmed(), "567");
+    EXPECT_EQ(dialog.rowValue(dialog.nameTag()), "Norsk Rasenavn");
+    EXPECT_EQ(dialog.rowValue(dialog.maleWeightTag()).trimmed(), "567");
     EXPECT_EQ(dialog.rowValue("Bloedtype"), "Coldblood");
 
-    dialog.setRowValue(dialog.MaleweightTag, "1200.5");
+    dialog.setRowValue(dialog.maleWeightTag(), "1200.5");
     QTest::mouseClick(dialog.findChild<QPushButton *>("btnSave"), Qt::LeftButton);
     EXPECT_EQ(messages.texts("information"), QStringList({"Fout: Verwacht volwassen gewicht"}));
     EXPECT_TRUE(dialog.isVisible());
 
-    dialog.setRowValue(dialog.MaleweightTag, "1200");
+    dialog.setRowValue(dialog.maleWeightTag(), "1200");
     dialog.setRowValue("Bloedtype", "Warmblood");
     QTest::mouseClick(dialog.findChild<QPushButton *>("btnSave"), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -49,7 +48,7 @@ TEST(DefineBreedWindowTest, CancelLeavesTheBreed)
     test::ScriptedMessages messages;
     TBreed breed = TBreed::CreateTest();
     TfrmDefineBreed dialog;
-    dialog.Breed = &breed;
+    dialog.setBreed(&breed, 0);
     dialog.show();
     QTest::mouseClick(dialog.findChild<QPushButton *>("btnCancel"), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);

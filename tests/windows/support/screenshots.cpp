@@ -379,8 +379,8 @@ const Shot kShots[] = {
      [](WindowWorld &) -> QWidget * {
          TfrmEdit &e = frmEdit();
          e.setWindowTitle(QStringLiteral("Bestand beschrijving"));
-         e.lblExplanation->setText(QStringLiteral("Havrion zal bestandsnaam en beschrijving opslaan.\n"
-                                                  "Geef een korte beschrijving van het rapport."));
+         e.setExplanation(QStringLiteral("Havrion zal bestandsnaam en beschrijving opslaan.\n"
+                                         "Geef een korte beschrijving van het rapport."));
          e.show();
          return &e;
      }},
@@ -395,7 +395,7 @@ const Shot kShots[] = {
      [](WindowWorld &w) -> QWidget * {
          TdlgBilde_Hest &d = dlgBilde_Hest();
          d.fillBreeds();
-         d.edFileName->setText(drawnHorsePicture(w.saveFolder()));
+         d.setFileName(drawnHorsePicture(w.saveFolder()));
          d.show();
          return &d;
      }},
@@ -540,8 +540,7 @@ const Shot kShots[] = {
                                 if (!LoadFeedAnalysisFromXML(
                                         feed, QStringLiteral(HAVRION_TEST_DATA_DIR "/lab/blgg_export.xml")))
                                     return nullptr;
-                                dialog->EditFornavn = feed.Fornavn();
-                                dialog->EditForType = feed.Fortype();
+                                dialog->setImportedFeed(feed.Fornavn(), feed.Fortype());
                                 dialog->Oversett();
                                 dialog->SetAnalysisResults(
                                     feed.Documentation.replace(QLatin1Char('\r'), QLatin1Char('\n')) +
@@ -1045,8 +1044,7 @@ const Shot kShots[] = {
                                 static TBreed breed = TBreed::CreateTest();
                                 auto *d = new TfrmDefineBreed(&w.mainWindow());
                                 d->setAttribute(Qt::WA_DeleteOnClose);
-                                d->Breed = &breed;
-                                d->ActiveCountry = 31;
+                                d->setBreed(&breed, 31);
                                 d->show();
                                 return d;
                             }},
