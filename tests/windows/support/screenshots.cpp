@@ -544,7 +544,7 @@ const Shot kShots[] = {
                                 dialog->EditForType = feed.Fortype();
                                 dialog->Oversett();
                                 dialog->SetAnalysisResults(
-                                    feed.Documentation.replace(QLatin1Char('\r'), QLatin1Char('\n')) +
+                                    feed.Documentation().replace(QLatin1Char('\r'), QLatin1Char('\n')) +
                                     QLatin1Char('\n') + feed.GetNutrientsInfo(false).join(QLatin1Char('\n')));
                                 dialog->SetTemplateHandlingItems(TemplateHandlingItems(feed.Fortype()));
                                 dialog->show();
