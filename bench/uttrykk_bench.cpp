@@ -30,8 +30,8 @@ struct ShippedList {
         error = list.LoadFromFile(QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Resources/behovsliste.txt")).error();
         for (int i = 0; i < list.AntallBehovsobjekter(); ++i) {
             const TBehovsobj *b = list.GetBehov(i);
-            for (int k = 0; k < b->Behovsstrenger.size(); ++k)
-                expressions.push_back({b->NutrientNo, k, b->Uttrykk(k)});
+            for (int k = 0; k < b->Behovsstrenger().size(); ++k)
+                expressions.push_back({b->NutrientNo(), k, b->Uttrykk(k)});
         }
         if (expressions.empty() && error.isEmpty())
             error = QStringLiteral("the shipped requirement list holds no expressions");

@@ -61,7 +61,7 @@ struct Bench {
     }
     void close(TfrmHorseInfo *w)
     {
-        horse->SetStartChecksum(horse->CheckSum());
+        horse->TakeStartChecksum();
         w->parentWidget()->close();
         bench::runUntilIdle();
     }

@@ -133,7 +133,7 @@ const bench::FreshTask windowsTask("windows", [](const std::vector<std::string> 
         if (!window)
             throw std::runtime_error("no horse window");
         window->parentWidget()->repaint();
-        horse->SetStartChecksum(horse->CheckSum());
+        horse->TakeStartChecksum();
         window->parentWidget()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         bench::runUntilIdle();

@@ -177,7 +177,7 @@ const bench::FreshTask windowsTask("windows", [](const std::vector<std::string> 
         TfrmHorseInfo *window = HorseWindowOf(horse);
         if (!window)
             throw std::runtime_error("no horse window");
-        horse->SetStartChecksum(horse->CheckSum());
+        horse->TakeStartChecksum();
         window->parentWidget()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         bench::runUntilIdle();

@@ -260,7 +260,7 @@ std::unique_ptr<TFeedList> MakeKeyedBrandList(const TFeedList &list, const TFeed
 {
     auto made = std::make_unique<TFeedList>();
     made->SetFeedListName(name);
-    made->IsGuarantyFeedList = false;
+    made->SetIsGuarantyFeedList(false);
     for (const QString &feedName : feedNames) {
         const FeedPtr feed = collection.GetFeed(feedName);
         if (!feed)
@@ -350,7 +350,7 @@ QList<KeyedPriceRow> KeyedPriceRows(const TFeedList &list, const TFeedCollection
     return rows;
 }
 
-bool KeyedPriceTarget(const TFeedList &list) { return !list.IsGuarantyFeedList; }
+bool KeyedPriceTarget(const TFeedList &list) { return !list.IsGuarantyFeedList(); }
 
 QList<int> ApplyKeyedPrices(TFeedList &list, const QList<KeyedPriceRow> &rows, const QList<TFeedList *> &targets)
 {
@@ -409,11 +409,10 @@ std::unique_ptr<TFeedList> MakeNewKeyedList(const QString &name)
 {
     auto made = std::make_unique<TFeedList>();
     made->SetFeedListName(name);
-    made->IsGuarantyFeedList = false;
-    made->IsStableFeedList = false;
+    made->SetIsGuarantyFeedList(false);
     return made;
 }
 
-bool KeyedListDeletable(const TFeedList &list) { return !list.IsStableFeedList; }
+bool KeyedListDeletable(const TFeedList &list) { return !list.IsStableFeedList(); }
 
 }  // namespace havrion

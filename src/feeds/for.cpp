@@ -385,6 +385,7 @@ double TFor::GrovforTSKonsentrasjon() const
 void TFor::SetFordeling(const QStringList &value)
 {
     const QStringList before = IntFordeling;
+    const std::array<double, 10> numbersBefore = IntForFordeling;
     IntFordeling = value;
     IntForFordeling.fill(0.0);
     for (qsizetype j = 0; j < IntFordeling.size(); ++j) {
@@ -396,7 +397,7 @@ void TFor::SetFordeling(const QStringList &value)
         if (j < qsizetype(IntForFordeling.size()) && TryTextToFloat(line, amount))
             IntForFordeling[size_t(j)] = amount;
     }
-    if (IntFordeling != before)
+    if (IntFordeling != before || IntForFordeling != numbersBefore)
         NotifyStoredChange(*this);
 }
 
@@ -905,7 +906,7 @@ Outcome TFor::PrintAnalyser() const { return Fail(QStringLiteral("TFor.Printanal
 
 int TFor::CheckSum() const
 {
-    return int(ContinueChecksum(ContinueChecksumWithText(ChecksumStart, *this), FormatComponentReal(Ufordelt)));
+    return int(ContinueChecksum(ContinueChecksumWithText(ChecksumStart, *this), FormatComponentReal(IntUfordelt)));
 }
 
 void registerForClasses()

@@ -169,11 +169,16 @@ public:
     TFeed &Feed() const { return FFeed; }
     const TOldAnalyseSupport &OldAnalyseSupport() const;
 
-    bool Endret = false;
-    std::array<double, 10> IntForFordeling{};  // working copy of the kilos per meal 0..9
-    double Ufordelt = 0.0;                     // kilos not yet split over meals
-    int StartCheckSum = 0;
-    QString Documentation;  // import log of a laboratory analysis
+    // The working kilos per meal 0..9 (the meal sheet's numbers, filled from Fordeling).
+    const std::array<double, 10> &ForFordeling() const { return IntForFordeling; }
+    void SetForFordeling(const std::array<double, 10> &value) { SetStored(*this, IntForFordeling, value); }
+    // Kilos not yet split over meals (counted in the checksum).
+    double Ufordelt() const { return IntUfordelt; }
+    void SetUfordelt(double value) { SetStored(*this, IntUfordelt, value); }
+    // The import log of a laboratory analysis; not stored, so changing it announces nothing.
+    QString Documentation() const { return m_documentation; }
+    void SetDocumentation(const QString &value) { m_documentation = value; }
+    void AppendDocumentation(const QString &text) { m_documentation += text; }
 
     // ---- Analysis access (global nutrient names) ---------------------------------
     // "CalciumPhosporus": calcium / phosphorus of the embedded feed (0 without
@@ -289,6 +294,9 @@ private:
     QStringList IntFordeling;
     QString intNutrientAnalysisString;
     int intVendrelid = 0;
+    std::array<double, 10> IntForFordeling{};
+    double IntUfordelt = 0.0;
+    QString m_documentation;
 
     TAnalyseArray *IntAnalyser = nullptr;  // child of this feed
     mutable TFeed FFeed;                   // read and changed through Feed() of a const feed too

@@ -211,7 +211,7 @@ void TForListe::loaded()
 {
     if (m_epString.isEmpty())
         m_epString = GenerateEPString();
-    ForListeType = m_forBlanding ? ForListeTyp::MixForliste : ForListeTyp::Enkeltforliste;
+    m_forListeType = m_forBlanding ? ForListeTyp::MixForliste : ForListeTyp::Enkeltforliste;
     SynkAlleTForTilVer3();
 }
 
@@ -421,7 +421,7 @@ Outcome TForListe::LoadFromText(const QByteArray &text, const QString &fileName)
             return read;
 
         copyPublishedProperties(scratch, *this);
-        ForListeType = scratch.ForListeType;
+        m_forListeType = scratch.m_forListeType;
         Clear();
         TakeFeedsFrom(scratch);
         if (ForListeOwner *eier = listOwner())
@@ -606,7 +606,7 @@ QString TForListe::GenerateDefaultFileName() const
         return QString();
     const QString folder = feedsFolder();
     const QString path =
-        folder + m_navn + (ForListeType == ForListeTyp::MixForliste ? MixListExtension : FeedListExtension);
+        folder + m_navn + (m_forListeType == ForListeTyp::MixForliste ? MixListExtension : FeedListExtension);
     return IsInsideFolder(path, folder) ? path : QString();
 }
 
@@ -638,8 +638,8 @@ Outcome TForListe::RegistrerNyttNavn(const QString &newName)
     }
     m_navn = newName;
     m_filNavn = newFile;
-    if (OwnerNode)
-        OwnerNode->setNodeText(newName);
+    if (m_ownerNode)
+        m_ownerNode->setNodeText(newName);
     // The moved file still holds the old name, which the next start would read.
     if (ownFile)
         NoteUnstoredChange(*this);
@@ -752,8 +752,8 @@ void TForListe::copySettingsFrom(const TForListe &other, SettingsCopy kind)
     // A copy is a changed list of its own version text and energy and protein text; it
     // takes the list's type and split over meals.
     m_endret = true;
-    ForListeType = other.ForListeType;
-    Fordeling = other.Fordeling;
+    m_forListeType = other.m_forListeType;
+    m_fordeling = other.m_fordeling;
 }
 
 std::unique_ptr<TForListe> TForListe::AutoKopier(bool onlySelected) const
@@ -779,11 +779,11 @@ void TForListe::KopierVerdierFra(const TForListe &other)
 std::unique_ptr<TForListe> TForListe::NewMixListFrom(const TForListe &source)
 {
     auto mix = std::make_unique<TForListe>();
-    mix->ForListeType = ForListeTyp::MixForliste;
+    mix->m_forListeType = ForListeTyp::MixForliste;
     mix->m_forBlanding = true;
     mix->m_forblandingstype = 11;
     mix->m_navn = source.m_navn.contains(feedtexts::MixPrefix) ? source.m_navn : feedtexts::MixPrefix + source.m_navn;
-    if (source.ForListeType == ForListeTyp::MixForliste)
+    if (source.m_forListeType == ForListeTyp::MixForliste)
         for (const TFor *feed : source.feedsRead())
             mix->Add(feed->Autokopier(mix.get()));
     return mix;
@@ -820,11 +820,11 @@ int TForListe::CheckSum() const
     // (setting it when a window closes is not an edit). The text is hashed as it is
     // written, never held whole: a guaranty list holds tens of thousands of feeds.
     quint32 hash = ContinueChecksumWithText(ChecksumStart, *this, "EndretDato");
-    for (const TForForDeling &meal : Fordeling)
+    for (const TForForDeling &meal : m_fordeling)
         hash = ContinueChecksum(hash,
                                 DateTimeToText(meal.tid).toLatin1() + ' ' + FormatComponentReal(meal.mengde) + "\r\n");
     for (const TFor *feed : feedsRead())
-        hash = ContinueChecksum(hash, FormatComponentReal(feed->Ufordelt));
+        hash = ContinueChecksum(hash, FormatComponentReal(feed->Ufordelt()));
     return int(hash);
 }
 

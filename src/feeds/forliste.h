@@ -135,16 +135,25 @@ public:
     QString EPString() const { return m_epString; }
     void SetEPString(const QString &value) { SetStored(*this, m_epString, value); }
 
-    // ---- Public, not streamed ----------------------------------------------------
-    ForListeTyp ForListeType = ForListeTyp::Enkeltforliste;
+    // ---- Not streamed ------------------------------------------------------------
+    ForListeTyp ForListeType() const { return m_forListeType; }
+    void SetForListeType(ForListeTyp value) { SetStored(*this, m_forListeType, value); }
     // A split of the list over meals; copied with the list and counted in the checksum.
-    ForFordelingsArr Fordeling;
-    bool TilskuddsforIgram = false;  // supplement amounts held in grams
-    double Concentrate_EnergySystemConversionFactor = 1.0;
-    double Roughage_EnergySystemConversionFactor = 1.0;
+    const ForFordelingsArr &Fordeling() const { return m_fordeling; }
+    void SetFordeling(const ForFordelingsArr &value) { SetStored(*this, m_fordeling, value); }
+    // Supplement amounts held in grams.
+    bool TilskuddsforIgram() const { return m_tilskuddsforIgram; }
+    void SetTilskuddsforIgram(bool value) { SetStored(*this, m_tilskuddsforIgram, value); }
+    // Set by SetEnergySystemConversionFactors.
+    double Concentrate_EnergySystemConversionFactor() const { return m_concentrateFactor; }
+    double Roughage_EnergySystemConversionFactor() const { return m_roughageFactor; }
     // The list's node in the main tree (not owned), nullptr when none.
-    ForListeTreeNode *OwnerNode = nullptr;
-    int StartCheckSum = 0;
+    ForListeTreeNode *OwnerNode() const { return m_ownerNode; }
+    void AttachTreeNode(ForListeTreeNode *node) { m_ownerNode = node; }
+    // The checksum of the list as last loaded or saved (see forlistestart.h for the mark
+    // a kept start leaves here); TakeStartChecksum counts the list as it stands as saved.
+    int StartCheckSum() const { return m_startCheckSum; }
+    void TakeStartChecksum() { m_startCheckSum = CheckSum(); }
 
     TEnergiRec EnergiRecord() const { return m_ep; }
     void SetEnergiRecordData(const TEnergiRec &rec) { m_ep = rec; }
@@ -416,6 +425,14 @@ private:
     int m_garantiVersjon = 0;
     bool m_erGaranti = false;
     QString m_epString;
+    ForListeTyp m_forListeType = ForListeTyp::Enkeltforliste;
+    ForFordelingsArr m_fordeling;
+    bool m_tilskuddsforIgram = false;
+    double m_concentrateFactor = 1.0;
+    double m_roughageFactor = 1.0;
+    ForListeTreeNode *m_ownerNode = nullptr;
+    int m_startCheckSum = 0;
+    friend void KeepForListeStart(TForListe &list);
 
     // The feeds; every access goes through feedsRead(), which first reads the feeds of a
     // list loaded on demand.

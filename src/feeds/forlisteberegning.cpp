@@ -206,9 +206,9 @@ TFor *TForListe::ResultantForNode()
 
 void TForListe::SettTilskuddsforTilGram()
 {
-    if (TilskuddsforIgram)
+    if (m_tilskuddsforIgram)
         return;
-    TilskuddsforIgram = true;
+    SetTilskuddsforIgram(true);
     for (TFor *feed : feedsRead())
         if (inClass(*feed, TilskuddsforKategorier))
             feed->SetTildeltKg(feed->TildeltKg() * 1000.0);
@@ -216,9 +216,9 @@ void TForListe::SettTilskuddsforTilGram()
 
 void TForListe::SettTilskuddsforTilKilo()
 {
-    if (!TilskuddsforIgram)
+    if (!m_tilskuddsforIgram)
         return;
-    TilskuddsforIgram = false;
+    SetTilskuddsforIgram(false);
     for (TFor *feed : feedsRead())
         if (inClass(*feed, TilskuddsforKategorier))
             feed->SetTildeltKg(feed->TildeltKg() / 1000.0);
@@ -264,7 +264,7 @@ void TForListe::RundAvForVerdier(double horseWeight)
         if (stepGrams == 0 || !(feed->TildeltKg() > 0))
             continue;
         // Supplements held in grams are rounded in grams.
-        const bool grams = TilskuddsforIgram && inClass(*feed, TilskuddsforKategorier);
+        const bool grams = m_tilskuddsforIgram && inClass(*feed, TilskuddsforKategorier);
         if (grams)
             feed->SetTildeltKg(RundOppTilNesteSteg(feed->TildeltKg(), stepGrams));
         else

@@ -95,7 +95,7 @@ ForListePages OfferedPages(const TForListe &list, bool newFeedInEditor)
     pages.feedsTab = pages.selectedFeeds > 0;
     pages.selectionCommands = pages.feedsTab;
     pages.feedEditTab = pages.feedsTab || newFeedInEditor;
-    pages.newFeedButton = list.ForListeType != ForListeTyp::MixForliste && !guaranty;
+    pages.newFeedButton = list.ForListeType() != ForListeTyp::MixForliste && !guaranty;
     return pages;
 }
 

@@ -165,8 +165,8 @@ TProteinCalculationSystem TForListe::GiProteinsystem() const
 void TForListe::SetEnergySystemConversionFactors(const TEnergiRec &foreign)
 {
     const EnergySystemFactors factors = EnergySystemConversionFactors(m_ep.EnergiBeregning, foreign.EnergiBeregning);
-    Roughage_EnergySystemConversionFactor = factors.Roughage;
-    Concentrate_EnergySystemConversionFactor = factors.Concentrate;
+    m_roughageFactor = factors.Roughage;
+    m_concentrateFactor = factors.Concentrate;
 }
 
 bool TForListe::SynkroniserEnergiBeregninger(const TEnergiRec &rec, TProteinCalculationSystem protein)
@@ -178,7 +178,7 @@ bool TForListe::SynkroniserEnergiBeregninger(const TEnergiRec &rec, TProteinCalc
         m_ep.EnergiFaktor == rec.EnergiFaktor && GiProteinsystem() == protein)
         return true;
     SetEnergySystemConversionFactors(rec);
-    const EnergySystemFactors factors{Roughage_EnergySystemConversionFactor, Concentrate_EnergySystemConversionFactor};
+    const EnergySystemFactors factors{m_roughageFactor, m_concentrateFactor};
     const TEnergiRec from = m_ep;
     TEnergiRec to = rec;
     to.ProteinBeregning = protein;
@@ -192,7 +192,7 @@ bool TForListe::SynkroniserEnergiBeregninger(const TEnergiRec &rec, TProteinCalc
 void TForListe::SynkForEP(TFor &feed, const TEnergiRec &donor)
 {
     SetEnergySystemConversionFactors(donor);
-    const EnergySystemFactors factors{Roughage_EnergySystemConversionFactor, Concentrate_EnergySystemConversionFactor};
+    const EnergySystemFactors factors{m_roughageFactor, m_concentrateFactor};
     ConvertFeedEP(feed, donor, m_ep, factors, SystemFactorUse::Divide, GiProteinsystem() != donor.ProteinBeregning);
 }
 

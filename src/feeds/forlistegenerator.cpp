@@ -84,7 +84,7 @@ ForlisteBrandEdit::ForlisteBrandEdit(TForListe &list)
     // What a copy of a feed does not take along is kept beside it.
     for (int i = 0; i < list.Count(); ++i) {
         m_kept->GetFor(i)->SetLastUpDated(list.GetFor(i)->LastUpDated());
-        m_ufordelt.append(list.GetFor(i)->Ufordelt);
+        m_ufordelt.append(list.GetFor(i)->Ufordelt());
     }
 }
 
@@ -102,7 +102,7 @@ bool ForlisteBrandEdit::finish(bool accepted)
         const TFor *kept = m_kept->GetFor(i);
         TFor *feed = kept->Autokopier(m_list);
         feed->SetLastUpDated(kept->LastUpDated());
-        feed->Ufordelt = m_ufordelt.value(i);
+        feed->SetUfordelt(m_ufordelt.value(i));
         m_list->Add(feed);
     }
     return true;

@@ -123,13 +123,13 @@ struct KeptFeed {
 
     explicit KeptFeed(const TFor &feed)
         : properties(readProperties(feedProperties(), feed)), analyser(feed.Analyser()->Liste()),
-          ufordelt(feed.Ufordelt)
+          ufordelt(feed.Ufordelt())
     {}
 
     bool sameAs(const TFor &feed) const
     {
         return sameProperties(properties, feedProperties(), feed) && sameAnalyses(analyser, feed.Analyser()->Liste()) &&
-               sameReal(ufordelt, feed.Ufordelt);
+               sameReal(ufordelt, feed.Ufordelt());
     }
 };
 
@@ -155,7 +155,7 @@ bool changedSince(const KeptStart &kept, const TForListe &list)
 {
     if (!sameProperties(kept.properties, listProperties(), list))
         return true;
-    if (!sameMeals(kept.meals, list.Fordeling))
+    if (!sameMeals(kept.meals, list.Fordeling()))
         return true;
     const QList<TFor *> &feeds = list.Liste();
     if (size_t(feeds.size()) != kept.feeds.size())
@@ -178,23 +178,23 @@ void KeepForListeStart(TForListe &list)
     }
     KeptStart &kept = found->second;
     kept.properties = readProperties(listProperties(), list);
-    kept.meals = list.Fordeling;
+    kept.meals = list.Fordeling();
     const QList<TFor *> &feeds = list.Liste();
     kept.feeds.clear();
     kept.feeds.reserve(size_t(feeds.size()));
     for (const TFor *feed : feeds)
         kept.feeds.emplace_back(*feed);
     kept.mark = kKeptMark;
-    list.StartCheckSum = kept.mark;
+    list.m_startCheckSum = kept.mark;
 }
 
 bool ForListeChangedSinceStart(const TForListe &list)
 {
     const auto &starts = keptStarts();
     const auto found = starts.find(&list);
-    if (found != starts.end() && list.StartCheckSum == found->second.mark)
+    if (found != starts.end() && list.StartCheckSum() == found->second.mark)
         return changedSince(found->second, list);
-    return list.CheckSum() != list.StartCheckSum;
+    return list.CheckSum() != list.StartCheckSum();
 }
 
 }  // namespace havrion

@@ -7,8 +7,8 @@
 // the checksum.
 //
 // While the values are kept, the list's StartCheckSum holds a mark standing for them.
-// Whoever counts the list as unchanged as it stands sets StartCheckSum to its CheckSum()
-// (after a save, for instance), as before; from then on that checksum is the start.
+// Whoever counts the list as unchanged as it stands calls its TakeStartChecksum (after a
+// save, for instance); from then on that checksum is the start.
 
 namespace havrion {
 

@@ -79,7 +79,7 @@ void ApplyLabAnalysis(TFor &feed, const TLabAnalysis &a)
     doc += feedtexts::Voedernaam + QStringLiteral(": ") + a.feedName + CR + feedtexts::VoederType +
            QStringLiteral(": ") + FeedTypeName(a.category) + CR + feedtexts::Merk + QStringLiteral(": ") +
            feed.GetBrandText() + CR + feedtexts::Description + QStringLiteral(": ") + feed.UserText();
-    feed.Documentation = doc;
+    feed.SetDocumentation(doc);
 
     feed.SetCalciumPhosphorNutrientAnalysisDefinition();
     feed.SynkTForInnlesteVerdierTilFFeedVerdier();
@@ -113,10 +113,10 @@ void FillInTemplateNutrients(TFor &feed, const TFor *templateFeed)
     feed.SetNutrAn(CalciumPhosphorusIndex, TNutrientAnalyse::Templated);
     feed.TSTilPrKilo();
 
-    feed.Documentation += CR + feedtexts::Geselecteerd + QLatin1Char(' ') + LowerFirst(feedtexts::Sjabloon) +
+    feed.AppendDocumentation(CR + feedtexts::Geselecteerd + QLatin1Char(' ') + LowerFirst(feedtexts::Sjabloon) +
                           QStringLiteral(" (") + LowerFirst(feedtexts::ForMissingValue) + QStringLiteral("): ") +
                           copy->Fornavn() + CR + CR + feedtexts::NutrientSamenstelling + QLatin1Char(' ') +
-                          feedxmltexts::PerKgVoeder + QStringLiteral(":") + CR + feed.GetNutrientsInfo(true).join(CR);
+                          feedxmltexts::PerKgVoeder + QStringLiteral(":") + CR + feed.GetNutrientsInfo(true).join(CR));
 }
 
 TemplateEnergyProtein TemplateEnergyOf(const TFor &feed)

@@ -82,14 +82,22 @@ void TFeedInfo::SetPrice(double value)
     announce();
 }
 
+void TFeedInfo::SetMeals(const QStringList &value)
+{
+    if (FMeals == value)
+        return;
+    FMeals = value;
+    announce();
+}
+
 void TFeedInfo::ClearValues()
 {
-    const bool stored = FKilo != 0 || FPrice != 0 || !Meals.isEmpty();
+    const bool stored = FKilo != 0 || FPrice != 0 || !FMeals.isEmpty();
     FKilo = 0;
     FPrice = 0;
     FSelected = false;
     NotYetFed = 0;
-    Meals.clear();
+    FMeals.clear();
     if (stored)
         announce();
 }
@@ -97,8 +105,8 @@ void TFeedInfo::ClearValues()
 void TFeedInfo::SetTempMealAllocation()
 {
     TempMealAllocations.fill(0.0);
-    for (qsizetype i = 0; i < std::min<qsizetype>(Meals.size(), qsizetype(TempMealAllocations.size())); ++i)
-        TempMealAllocations[size_t(i)] = TextToFloat(Meals.at(i));
+    for (qsizetype i = 0; i < std::min<qsizetype>(FMeals.size(), qsizetype(TempMealAllocations.size())); ++i)
+        TempMealAllocations[size_t(i)] = TextToFloat(FMeals.at(i));
 }
 
 double TFeedInfo::TotalMealAllocation() const
@@ -117,7 +125,7 @@ void TFeedInfo::FeedInfoAsXML(QStringList &lines, int indent, int feedNumber) co
     lines << inner + XmlElement(QStringLiteral("FeedID"), QString::number(feedNumber));
     lines << inner + XmlElement(QStringLiteral("Kilo"), amountText(FKilo));
     lines << inner + XmlElement(QStringLiteral("Price"), amountText(FPrice));
-    XmlWriteStringList(lines, Meals, QStringLiteral("Meals"), QStringLiteral("Item"), indent + 2);
+    XmlWriteStringList(lines, FMeals, QStringLiteral("Meals"), QStringLiteral("Item"), indent + 2);
     lines << outer + XmlEndTag(QStringLiteral("FeedInfo"));
 }
 
@@ -139,7 +147,7 @@ int TFeedInfo::LoadFromXMLNode(const QDomElement &node)
     const int number = id.trimmed().isEmpty() ? 0 : XmlTextToInt(id, QStringLiteral("FeedID"));
     FKilo = TextToFloat(node.firstChildElement(QStringLiteral("Kilo")).text());
     FPrice = TextToFloat(node.firstChildElement(QStringLiteral("Price")).text());
-    XmlReadStringList(node.firstChildElement(QStringLiteral("Meals")), &Meals);
+    XmlReadStringList(node.firstChildElement(QStringLiteral("Meals")), &FMeals);
     return number;
 }
 
@@ -564,11 +572,14 @@ QString TFeedList::FileText() const
     return text;
 }
 
-Outcome TFeedList::SaveToFile(const QString &fileName) const
+Outcome TFeedList::SaveToFile(const QString &fileName)
 {
     if (const Outcome safe = IsSafeFileName(QFileInfo(fileName).fileName()); !safe)
         return Fail(foundationtexts::KanBestandNietSchrijven.arg(fileName, safe.error()));
-    return WriteWholeFile(fileName, WithUtf8Bom(FileText().toUtf8()));
+    const Outcome written = WriteWholeFile(fileName, WithUtf8Bom(FileText().toUtf8()));
+    if (written)
+        TakeStartChecksum();
+    return written;
 }
 
 // ---- Windows -----------------------------------------------------------------------

@@ -61,7 +61,10 @@ public:
     // another text that is no number throws ConversionError).
     int LoadFromXMLNode(const QDomElement &node);
 
-    QStringList Meals;
+    // The kilos per meal as stored texts; the list that holds the entry announces a real change.
+    QStringList Meals() const { return FMeals; }
+    void SetMeals(const QStringList &value);
+
     std::array<double, 10> TempMealAllocations{};
     double NotYetFed = 0.0;
 
@@ -72,6 +75,7 @@ private:
     double FKilo = 0.0;
     double FPrice = 0.0;
     bool FSelected = false;
+    QStringList FMeals;
     // The list that holds the entry (set when the list takes it), not owned.
     TFeedList *m_holder = nullptr;
 };
@@ -160,9 +164,10 @@ public:
     // The list file's text (see SaveToFile).
     QString FileText() const;
     // Writes the list file (UTF-8 with byte-order mark, lines ended by a blank and CR, no
-    // meals) through a save file. A file name that is not safe, or a failed write, gives the
-    // reason with the path; it shows nothing.
-    Outcome SaveToFile(const QString &fileName) const;
+    // meals) through a save file; the list as written counts as saved (TakeStartChecksum). A
+    // file name that is not safe, or a failed write, gives the reason with the path; it shows
+    // nothing.
+    Outcome SaveToFile(const QString &fileName);
 
     // ---- Windows ----
     // A hash of the list's stored form (FeedListAsXML): changes with every stored edit.
@@ -178,11 +183,23 @@ public:
     QString FeedListName() const { return m_name; }
     void SetFeedListName(const QString &value);
 
-    ForListeTreeNode *FeedListOwnerNode = nullptr;  // the list's node in the main tree, not owned
-    TStable *OwnerStable = nullptr;
-    bool IsStableFeedList = false;
-    bool IsGuarantyFeedList = false;
-    int StartChecksum = 0;
+    // The list's node in the main tree (not owned), nullptr when none.
+    ForListeTreeNode *FeedListOwnerNode() const { return m_ownerNode; }
+    void AttachTreeNode(ForListeTreeNode *node) { m_ownerNode = node; }
+    // The stable whose own list this is (not owned); nullptr for a list of its own or a horse's.
+    TStable *OwnerStable() const { return m_ownerStable; }
+    bool IsStableFeedList() const { return m_ownerStable != nullptr; }
+    void AttachToStable(TStable *stable) { m_ownerStable = stable; }
+    bool IsGuarantyFeedList() const { return m_isGuaranty; }
+    void SetIsGuarantyFeedList(bool value) { m_isGuaranty = value; }
+    // The checksum of the list as last loaded or saved: TakeStartChecksum counts the list as
+    // it stands as saved; IsModified tells whether it differs from that.
+    int StartChecksum() const { return m_startChecksum; }
+    void TakeStartChecksum() { m_startChecksum = CheckSumNow(); }
+    bool IsModified() const { return CheckSumNow() != m_startChecksum; }
+    // A newly made window of the list begins its editing: what the list holds now is the
+    // start of its close question.
+    void BeginWindowEditing() { TakeStartChecksum(); }
 
 signals:
     // A value the list stores changed (see the top of this file).
@@ -201,6 +218,10 @@ private:
 
     QString m_name;
     QDateTime FLastUpdated;
+    ForListeTreeNode *m_ownerNode = nullptr;
+    TStable *m_ownerStable = nullptr;
+    bool m_isGuaranty = false;
+    int m_startChecksum = 0;
     int m_batchDepth = 0;
     bool m_batchChanged = false;
     std::map<int, std::unique_ptr<TFeedInfo>> FeedListFeedDict;

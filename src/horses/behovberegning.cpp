@@ -611,13 +611,13 @@ void BeregnNRCUttrykk(const BehovHest &h, const TBehovsListe &liste, BehovTilsta
     TUttrykk uttrykk;  // one evaluator for all: each evaluation starts afresh
     for (int i = 0; i < liste.AntallBehovsobjekter(); ++i) {
         const TBehovsobj *obj = liste.GetBehov(i);
-        if (!obj || obj->NutrientNo < 0 || obj->NutrientNo >= OldAnalysisCount)
+        if (!obj || obj->NutrientNo() < 0 || obj->NutrientNo() >= OldAnalysisCount)
             continue;
-        uttrykk.Nutrient = obj->NutrientNo;
+        uttrykk.Nutrient = obj->NutrientNo();
         uttrykk.settinn(obj->Uttrykk(kategori));
         bool ok = true;
         const double v = uttrykk.beregn(kilde, ok);
-        t.setNrc(obj->NutrientNo, ok ? v : 0.0);
+        t.setNrc(obj->NutrientNo(), ok ? v : 0.0);
     }
 }
 

@@ -10,7 +10,7 @@ TBehovsobj::TBehovsobj(QObject *parent) : StreamedObject(parent) {}
 
 QString TBehovsobj::Uttrykk(int kategori) const
 {
-    return kategori >= 0 && kategori < Behovsstrenger.size() ? Behovsstrenger.at(kategori) : QString();
+    return kategori >= 0 && kategori < m_behovsstrenger.size() ? m_behovsstrenger.at(kategori) : QString();
 }
 
 Outcome TBehovsobj::LoadFromFile(const QString &fileName) { return LoadComponentFromFile(*this, fileName); }
@@ -18,7 +18,7 @@ Outcome TBehovsobj::LoadFromFile(const QString &fileName) { return LoadComponent
 Outcome TBehovsobj::writeToFile(const QString &fileName) const { return WriteComponentToFile(*this, fileName); }
 
 TBehovsListe::TBehovsListe(QObject *parent)
-    : StreamedObject(parent), BehovslisteNavn(QStringLiteral("Test-liste")), EndretDato(clock().today())
+    : StreamedObject(parent), m_behovslisteNavn(QStringLiteral("Test-liste")), m_endretDato(clock().today())
 {}
 
 TBehovsobj *TBehovsListe::GetBehov(int index) const
@@ -54,7 +54,7 @@ QStringList TBehovsListe::NutrientNames() const
 {
     QStringList names;
     for (const TBehovsobj *b : m_liste)
-        names << b->GlobalNutrientName;
+        names << b->GlobalNutrientName();
     return names;
 }
 
@@ -71,11 +71,13 @@ bool TBehovsListe::SetUttrykk(int index, int kategori, const QString &uttrykk)
     TBehovsobj *behov = GetBehov(index);
     if (!behov || kategori < 0 || kategori >= KategoriLinjer)
         return false;
-    if (behov->Uttrykk(kategori) == uttrykk && kategori < behov->Behovsstrenger.size())
+    QStringList lines = behov->Behovsstrenger();
+    if (behov->Uttrykk(kategori) == uttrykk && kategori < lines.size())
         return false;
-    while (behov->Behovsstrenger.size() <= kategori)
-        behov->Behovsstrenger.append(QString());
-    behov->Behovsstrenger[kategori] = uttrykk;
+    while (lines.size() <= kategori)
+        lines.append(QString());
+    lines[kategori] = uttrykk;
+    behov->SetBehovsstrenger(lines);
     emit changed();
     return true;
 }
@@ -85,11 +87,11 @@ void TBehovsListe::TakeOver(TBehovsListe &other)
     if (&other == this)
         return;
     clear();
-    BehovslisteNavn = other.BehovslisteNavn;
-    SpraakNr = other.SpraakNr;
-    Versjon = other.Versjon;
-    EndretDato = other.EndretDato;
-    DyreartNr = other.DyreartNr;
+    m_behovslisteNavn = other.m_behovslisteNavn;
+    m_spraakNr = other.m_spraakNr;
+    m_versjon = other.m_versjon;
+    m_endretDato = other.m_endretDato;
+    m_dyreartNr = other.m_dyreartNr;
     const QList<TBehovsobj *> taken = std::exchange(other.m_liste, {});
     for (TBehovsobj *behov : taken)
         add(behov);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "foundation/componenttext.h"
+#include "foundation/storedchange.h"
 
 namespace havrion {
 
@@ -20,15 +21,18 @@ inline constexpr int KategoriLinjer = 7;
 class TBehovsobj : public StreamedObject {
     Q_OBJECT
     Q_CLASSINFO("ComponentClass", "TBehovsobj")
-    Q_PROPERTY(int NutrientNo MEMBER NutrientNo)
-    Q_PROPERTY(QString GlobalNutrientName MEMBER GlobalNutrientName)
-    Q_PROPERTY(QStringList Behovsstrenger MEMBER Behovsstrenger)
+    Q_PROPERTY(int NutrientNo READ NutrientNo WRITE SetNutrientNo)
+    Q_PROPERTY(QString GlobalNutrientName READ GlobalNutrientName WRITE SetGlobalNutrientName)
+    Q_PROPERTY(QStringList Behovsstrenger READ Behovsstrenger WRITE SetBehovsstrenger)
 public:
     Q_INVOKABLE explicit TBehovsobj(QObject *parent = nullptr);
 
-    int NutrientNo = 0;
-    QString GlobalNutrientName;
-    QStringList Behovsstrenger;
+    int NutrientNo() const { return m_nutrientNo; }
+    void SetNutrientNo(int value) { SetStored(*this, m_nutrientNo, value); }
+    QString GlobalNutrientName() const { return m_globalNutrientName; }
+    void SetGlobalNutrientName(const QString &value) { SetStored(*this, m_globalNutrientName, value); }
+    QStringList Behovsstrenger() const { return m_behovsstrenger; }
+    void SetBehovsstrenger(const QStringList &value) { SetStored(*this, m_behovsstrenger, value); }
 
     // The expression for a category ordinal; empty when the list has no such line.
     QString Uttrykk(int kategori) const;
@@ -36,25 +40,35 @@ public:
     // One object alone in its own file.
     Outcome LoadFromFile(const QString &fileName);
     Outcome writeToFile(const QString &fileName) const;
+
+private:
+    int m_nutrientNo = 0;
+    QString m_globalNutrientName;
+    QStringList m_behovsstrenger;
 };
 
 class TBehovsListe : public StreamedObject {
     Q_OBJECT
     Q_CLASSINFO("ComponentClass", "TBehovsListe")
-    Q_PROPERTY(QString BehovslisteNavn MEMBER BehovslisteNavn)
-    Q_PROPERTY(int SpraakNr MEMBER SpraakNr)
-    Q_PROPERTY(double Versjon MEMBER Versjon)
-    Q_PROPERTY(QDate EndretDato MEMBER EndretDato)
-    Q_PROPERTY(int DyreartNr MEMBER DyreartNr)
+    Q_PROPERTY(QString BehovslisteNavn READ BehovslisteNavn WRITE SetBehovslisteNavn)
+    Q_PROPERTY(int SpraakNr READ SpraakNr WRITE SetSpraakNr)
+    Q_PROPERTY(double Versjon READ Versjon WRITE SetVersjon)
+    Q_PROPERTY(QDate EndretDato READ EndretDato WRITE SetEndretDato)
+    Q_PROPERTY(int DyreartNr READ DyreartNr WRITE SetDyreartNr)
 public:
     // An empty list named "Test-liste", changed today.
     Q_INVOKABLE explicit TBehovsListe(QObject *parent = nullptr);
 
-    QString BehovslisteNavn;
-    int SpraakNr = 0;
-    double Versjon = 0;
-    QDate EndretDato;
-    int DyreartNr = 0;
+    QString BehovslisteNavn() const { return m_behovslisteNavn; }
+    void SetBehovslisteNavn(const QString &value) { SetStored(*this, m_behovslisteNavn, value); }
+    int SpraakNr() const { return m_spraakNr; }
+    void SetSpraakNr(int value) { SetStored(*this, m_spraakNr, value); }
+    double Versjon() const { return m_versjon; }
+    void SetVersjon(double value) { SetStored(*this, m_versjon, value); }
+    QDate EndretDato() const { return m_endretDato; }
+    void SetEndretDato(const QDate &value) { SetStored(*this, m_endretDato, value); }
+    int DyreartNr() const { return m_dyreartNr; }
+    void SetDyreartNr(int value) { SetStored(*this, m_dyreartNr, value); }
 
     // The object at the index, or nullptr when the index is out of range.
     TBehovsobj *GetBehov(int index) const;
@@ -86,6 +100,11 @@ public:
     void childLoaded(StreamedObject *child) override;
 
 private:
+    QString m_behovslisteNavn;
+    int m_spraakNr = 0;
+    double m_versjon = 0;
+    QDate m_endretDato;
+    int m_dyreartNr = 0;
     QList<TBehovsobj *> m_liste;
 };
 

@@ -249,7 +249,7 @@ Outcome WriteMixList(TForListe &mix)
     if (const Outcome written = mix.writeToFile(file); !written)
         return written;
     mix.SetForListeFilNavn(file);
-    mix.StartCheckSum = mix.CheckSum();
+    mix.TakeStartChecksum();
     return {};
 }
 

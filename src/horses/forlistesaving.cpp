@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "feeds/forliste.h"
+#include "feeds/forlistestart.h"
 #include "foundation/componenttext.h"
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
@@ -22,13 +23,17 @@ ForListeEier ForListeEierAv(const TForListe &list)
 
 Outcome LagreForliste(TForListe &list, const QString &fileName)
 {
+    Outcome saved;
     switch (ForListeEierAv(list)) {
-    case ForListeEier::Stable: return qobject_cast<TStall *>(list.parent())->LagreStallen();
-    case ForListeEier::Horse: return qobject_cast<THest *>(list.parent())->LagrehestiStallen();
-    case ForListeEier::MainWindow: break;
+    case ForListeEier::Stable: saved = qobject_cast<TStall *>(list.parent())->LagreStallen(); break;
+    case ForListeEier::Horse: saved = qobject_cast<THest *>(list.parent())->LagrehestiStallen(); break;
+    case ForListeEier::MainWindow:
+        saved = list.writeToFile(fileName.isEmpty() ? list.GenerateDefaultFileName() : fileName);
+        break;
     }
-    const QString file = fileName.isEmpty() ? list.GenerateDefaultFileName() : fileName;
-    return list.writeToFile(file);
+    if (saved)
+        KeepForListeStart(list);
+    return saved;
 }
 
 QByteArray ForListeSnapshot(const TForListe &list)
@@ -52,8 +57,8 @@ Outcome ForkastEndringer(TForListe &list, const QByteArray &snapshot)
     }
     if (!read)
         return read;
-    if (list.OwnerNode)
-        list.OwnerNode->setNodeText(list.NodeText());
+    if (list.OwnerNode())
+        list.OwnerNode()->setNodeText(list.NodeText());
     return {};
 }
 

@@ -19,6 +19,7 @@ ForListeEier ForListeEierAv(const TForListe &list);
 // Saves the list where it belongs; a loose list goes to fileName, or to its default file
 // (feeds folder + name + ".hvf") when fileName is empty. The reason, with the path, when it
 // could not be written (a name that cannot be a file name included); it shows nothing.
+// The list as saved is the start of its close question (KeepForListeStart).
 Outcome LagreForliste(TForListe &list, const QString &fileName = QString());
 
 // The list as it stands now, to restore later (see ForkastEndringer); empty for a list of

@@ -46,7 +46,7 @@ const TOldAnalyseSupport &THest::OldAnalysesupport() const { return sharedOldAna
 
 void THest::SetUnghestDefinert(bool value) { SetStored(*this, m_unghestDefinert, value); }
 
-void THest::SetStartChecksum(int value)
+void THest::setStartChecksum(int value)
 {
     if (m_startChecksum == value)
         return;

@@ -102,10 +102,21 @@ public:
     // announced (changed()).
     bool UnghestDefinert() const { return m_unghestDefinert; }
     void SetUnghestDefinert(bool value);
-    // The checksum when the horse was opened or saved: the horse has unsaved edits while
-    // CheckSum() differs. A real change is announced (startChecksumChanged()).
+    // The checksum when the horse was read, saved or its window made: the horse has unsaved
+    // edits while CheckSum() differs (IsModified). A real change is announced
+    // (startChecksumChanged()).
     int StartChecksum() const { return m_startChecksum; }
-    void SetStartChecksum(int value);
+    bool IsModified() const { return CheckSum() != m_startChecksum; }
+    // The horse as it is counts as saved: the start checksum becomes CheckSum().
+    void TakeStartChecksum() { setStartChecksum(CheckSum()); }
+    // The horse counts as changed, whatever it holds (StartChecksum 0).
+    void MarkUnsaved() { setStartChecksum(0); }
+    // The horse was read unchanged and nothing is compared until its window is made
+    // (StartChecksum 1): the start does not hash every horse (nor read its feeds) just in case.
+    void MarkNotCompared() { setStartChecksum(1); }
+    // A newly made window of the horse begins its editing: what the horse holds now is the
+    // start of its close question.
+    void BeginWindowEditing() { TakeStartChecksum(); }
     // The ration graphic as DrawGraphicRationImage last drew it.
     const QImage &bmpNutrientGraphics() const { return m_bmpNutrientGraphics; }
     // The consultant's advice shown with the extended ration report; a real change is
@@ -350,6 +361,7 @@ signals:
     void agentMessageChanged();
 
 private:
+    void setStartChecksum(int value);
     // The names of the other horses of the horse's stable.
     QStringList siblingNames() const;
     // The stored fields (read and written through the accessors above).

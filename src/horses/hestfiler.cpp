@@ -96,7 +96,7 @@ Outcome THest::LagrehestiStallen()
         NoteUnstoredChange(*this);
         return written;
     }
-    SetStartChecksum(CheckSum());
+    TakeStartChecksum();
     NoteStoredChange(*this);
     return {};
 }

@@ -134,7 +134,7 @@ void THest::SynkForFordelingsliste(int StallNoMeals, const QStringList &SFTider)
     const QStringList zeros(std::max(0, StallNoMeals), QStringLiteral("0"));
     for (TFor *feed : ForListe()->Liste()) {
         feed->SetFordeling(zeros);
-        feed->Ufordelt = feed->TildeltKg();
+        feed->SetUfordelt(feed->TildeltKg());
     }
 }
 

@@ -196,11 +196,11 @@ QString THest::MealStarchStatus() const
     if (feeds.isEmpty() || !feeds.first()->HasStarch() || HestNoMeals() <= 0 || vekt <= 0)
         return {};
     QStringList meals;
-    const int mealCount = std::min<int>(HestNoMeals(), int(feeds.first()->IntForFordeling.size()));
+    const int mealCount = std::min<int>(HestNoMeals(), int(feeds.first()->ForFordeling().size()));
     for (int j = 0; j < mealCount; ++j) {
         double starch = 0;
         for (const TFor *feed : feeds)
-            starch += feed->GetNutrientValue(QStringLiteral("Starch")) * feed->IntForFordeling[size_t(j)];
+            starch += feed->GetNutrientValue(QStringLiteral("Starch")) * feed->ForFordeling()[size_t(j)];
         if (starch / vekt > 2.0)
             meals << QString::number(j + 1);
     }

@@ -24,8 +24,6 @@ int clampMeals(int meals) { return std::clamp(meals, 0, kMaxMeals); }
 
 bool validMeal(int meals, int meal) { return meal >= 0 && meal < clampMeals(meals); }
 
-double &slot(MealSplitFeed &feed, int meal) { return feed.amounts()[size_t(meal)]; }
-
 double sumOfMeals(const MealSplitFeed &feed, int meals)
 {
     double sum = 0.0;
@@ -123,13 +121,17 @@ QStringList ForMealSplit::mealTexts() const { return m_feed.Fordeling(); }
 void ForMealSplit::setMealTexts(const QStringList &texts)
 {
     // Setting the texts reads them back into the numbers (a comma becoming a point); the
-    // numbers keep their full precision instead.
-    const auto numbers = m_feed.IntForFordeling;
+    // numbers keep their full precision instead. The same texts change nothing.
+    if (texts == m_feed.Fordeling())
+        return;
+    const auto numbers = m_feed.ForFordeling();
     m_feed.SetFordeling(texts);
-    m_feed.IntForFordeling = numbers;
+    m_feed.SetForFordeling(numbers);
 }
-std::array<double, kMaxMeals> &ForMealSplit::amounts() { return m_feed.IntForFordeling; }
-double &ForMealSplit::undistributed() { return m_feed.Ufordelt; }
+std::array<double, kMaxMeals> ForMealSplit::amounts() const { return m_feed.ForFordeling(); }
+void ForMealSplit::setAmounts(const std::array<double, kMaxMeals> &amounts) { m_feed.SetForFordeling(amounts); }
+double ForMealSplit::undistributed() const { return m_feed.Ufordelt(); }
+void ForMealSplit::setUndistributed(double kg) { m_feed.SetUfordelt(kg); }
 void ForMealSplit::setSelected(bool selected) { m_feed.SetValgt(selected); }
 
 std::unique_ptr<MealSheetSource> MealSheetOf(THest &horse) { return std::make_unique<HestMealSheet>(horse); }
@@ -168,13 +170,14 @@ void FillMealSplit(MealSplitFeed &feed, int meals)
     while (lines.size() < n)
         lines.append(QStringLiteral("0"));
     feed.setMealTexts(lines);
-    feed.amounts().fill(0.0);
+    std::array<double, kMaxMeals> amounts{};
     for (int i = 0; i < n; ++i) {
         double kg = 0.0;
         if (TryTextToFloat(lines[i], kg))
-            slot(feed, i) = kg;
+            amounts[size_t(i)] = kg;
     }
-    feed.undistributed() = UndistributedKg(feed, n);
+    feed.setAmounts(amounts);
+    feed.setUndistributed(UndistributedKg(feed, n));
 }
 
 bool FillMealSheet(THest &horse, bool shopMode)
@@ -198,15 +201,18 @@ void SetMealAmount(MealSplitFeed &feed, int meals, int meal, double kg)
 {
     if (!validMeal(meals, meal))
         return;
-    double &amount = slot(feed, meal);
+    std::array<double, kMaxMeals> amounts = feed.amounts();
+    double &amount = amounts[size_t(meal)];
     amount = std::max(0.0, kg);
+    feed.setAmounts(amounts);
     const double sum = sumOfMeals(feed, meals);
     if (sum > feed.dayKg()) {
         // The meal gets what the other meals leave of the day, and no less than nothing.
         amount = std::max(0.0, feed.dayKg() - (sum - amount));
-        feed.undistributed() = 0.0;
+        feed.setAmounts(amounts);
+        feed.setUndistributed(0.0);
     } else {
-        feed.undistributed() = feed.dayKg() - sum;
+        feed.setUndistributed(feed.dayKg() - sum);
     }
     writeTexts(feed, meals, meal, meal);
 }
@@ -217,9 +223,11 @@ void DistributeEvenly(MealSplitFeed &feed, int meals)
     if (n == 0)
         return;
     const double share = feed.undistributed() / n;
+    std::array<double, kMaxMeals> amounts = feed.amounts();
     for (int i = 0; i < n; ++i)
-        slot(feed, i) += share;
-    feed.undistributed() = 0.0;
+        amounts[size_t(i)] += share;
+    feed.setAmounts(amounts);
+    feed.setUndistributed(0.0);
     writeTexts(feed, n, 0, n - 1);
 }
 
@@ -227,8 +235,10 @@ void GiveRest(MealSplitFeed &feed, int meals, int meal)
 {
     if (!validMeal(meals, meal))
         return;
-    slot(feed, meal) += feed.undistributed();
-    feed.undistributed() = 0.0;
+    std::array<double, kMaxMeals> amounts = feed.amounts();
+    amounts[size_t(meal)] += feed.undistributed();
+    feed.setAmounts(amounts);
+    feed.setUndistributed(0.0);
     writeTexts(feed, meals, meal, meal);
 }
 
@@ -241,9 +251,11 @@ void ResetMeals(MealSplitFeed &feed, int meals)
     for (int i = 0; i < n; ++i)
         lines[i] = QStringLiteral("0");
     feed.setMealTexts(lines);
+    std::array<double, kMaxMeals> amounts = feed.amounts();
     for (int i = 0; i < n; ++i)
-        slot(feed, i) = 0.0;
-    feed.undistributed() = feed.dayKg();
+        amounts[size_t(i)] = 0.0;
+    feed.setAmounts(amounts);
+    feed.setUndistributed(feed.dayKg());
 }
 
 void StepMeal(MealSplitFeed &feed, int meals, int meal, bool up)
@@ -252,8 +264,9 @@ void StepMeal(MealSplitFeed &feed, int meals, int meal, bool up)
         return;
     feed.setSelected(true);
     const double step = MealSpinnerStep(feed);
-    double &amount = slot(feed, meal);
-    double &rest = feed.undistributed();
+    std::array<double, kMaxMeals> amounts = feed.amounts();
+    double &amount = amounts[size_t(meal)];
+    double rest = feed.undistributed();
     if (up) {
         if (rest - step > 0.0) {
             amount += step;
@@ -271,6 +284,8 @@ void StepMeal(MealSplitFeed &feed, int meals, int meal, bool up)
             amount = 0.0;
         }
     }
+    feed.setAmounts(amounts);
+    feed.setUndistributed(rest);
     writeTexts(feed, meals, meal, meal);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The meal sheet: how each feed's kilos of the day are split over the horse's meals.
 // A feed keeps its split as texts (TFor::Fordeling, saved with the horse) and, while the
-// sheet is in use, as numbers (TFor::IntForFordeling) with the kilos not yet given in
+// sheet is in use, as numbers (TFor::ForFordeling) with the kilos not yet given in
 // any meal (TFor::Ufordelt). The rules below change the numbers and write the texts;
 // the numbers keep their full precision until the sheet is filled again from the texts.
 
@@ -37,28 +37,27 @@ public:
     virtual QStringList mealTexts() const = 0;
     // Stores the texts; the working numbers stay as they are.
     virtual void setMealTexts(const QStringList &texts) = 0;
-    virtual std::array<double, kMaxMeals> &amounts() = 0;
-    virtual double &undistributed() = 0;
+    virtual std::array<double, kMaxMeals> amounts() const = 0;
+    virtual void setAmounts(const std::array<double, kMaxMeals> &amounts) = 0;
+    virtual double undistributed() const = 0;
+    virtual void setUndistributed(double kg) = 0;
     virtual void setSelected(bool selected) = 0;
-
-    const std::array<double, kMaxMeals> &amounts() const { return const_cast<MealSplitFeed *>(this)->amounts(); }
-    double undistributed() const { return const_cast<MealSplitFeed *>(this)->undistributed(); }
 };
 
 // A feed of the first model's feed list on the sheet.
 class ForMealSplit final : public MealSplitFeed {
 public:
     explicit ForMealSplit(TFor &feed) : m_feed(feed) {}
-    using MealSplitFeed::amounts;
-    using MealSplitFeed::undistributed;
     QString name() const override;
     double dayKg() const override;
     bool supplement() const override;
     bool concentrate() const override;
     QStringList mealTexts() const override;
     void setMealTexts(const QStringList &texts) override;
-    std::array<double, kMaxMeals> &amounts() override;
-    double &undistributed() override;
+    std::array<double, kMaxMeals> amounts() const override;
+    void setAmounts(const std::array<double, kMaxMeals> &amounts) override;
+    double undistributed() const override;
+    void setUndistributed(double kg) override;
     void setSelected(bool selected) override;
 
 private:

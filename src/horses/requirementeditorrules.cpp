@@ -98,7 +98,7 @@ UttrykkSjekk EditRequirement(TBehovsListe &list, int index, int kategori, const 
     if (uttrykk.trimmed().isEmpty())
         result.ok = true;
     else
-        result = TestUttrykk(uttrykk, behov->NutrientNo, hest);
+        result = TestUttrykk(uttrykk, behov->NutrientNo(), hest);
     if (result.ok)
         list.SetUttrykk(index, kategori, uttrykk.trimmed().isEmpty() ? QString() : uttrykk);
     return result;
@@ -115,8 +115,8 @@ QStringList TestAllRules(const TBehovsListe &list, const UttrykkKilde &hest, con
     for (int i = 0; i < list.AntallBehovsobjekter(); ++i) {
         const TBehovsobj *behov = list.GetBehov(i);
         for (int k = 0; k < EditorKategorier; ++k)
-            if (!TestUttrykk(behov->Uttrykk(k), behov->NutrientNo, hest).ok)
-                messages << behov->GlobalNutrientName + QStringLiteral(": ") + categoryNames.value(k) +
+            if (!TestUttrykk(behov->Uttrykk(k), behov->NutrientNo(), hest).ok)
+                messages << behov->GlobalNutrientName() + QStringLiteral(": ") + categoryNames.value(k) +
                                 horsetexts::SyntaxErrorSuffix;
     }
     if (messages.isEmpty())
@@ -135,7 +135,7 @@ QString ObjectLine(const TBehovsListe &list, int index)
     const TBehovsobj *behov = list.GetBehov(index);
     if (!behov)
         return {};
-    return behov->GlobalNutrientName + horsetexts::NutrientNo + QString::number(behov->NutrientNo) +
+    return behov->GlobalNutrientName() + horsetexts::NutrientNo + QString::number(behov->NutrientNo()) +
            QStringLiteral(" ") + QStringLiteral("  (") + QString::number(index) + QLatin1Char('/') +
            QString::number(list.AntallBehovsobjekter()) + QLatin1Char(')');
 }

@@ -195,8 +195,8 @@ Outcome TStall::RegistrerNyttStallNavn(const QString &NyttNavn)
     m_forListe->SetForlisteNavn(StableFeedListName(NyttNavn));
     if (m_stallOwnerNode) {
         m_stallOwnerNode->setNodeText(NyttNavn);
-        if (m_forListe->OwnerNode)
-            m_forListe->OwnerNode->setNodeText(m_forListe->ForlisteNavn());
+        if (m_forListe->OwnerNode())
+            m_forListe->OwnerNode()->setNodeText(m_forListe->ForlisteNavn());
     }
     emit renamed();
     return {};
@@ -261,7 +261,7 @@ HestTreeNode *TStall::HestFraNavn(const QString &Hestenavn) const
     return horse ? horse->OwnerNode() : nullptr;
 }
 
-ForListeTreeNode *TStall::Node_StallForliste() const { return m_stallOwnerNode ? m_forListe->OwnerNode : nullptr; }
+ForListeTreeNode *TStall::Node_StallForliste() const { return m_stallOwnerNode ? m_forListe->OwnerNode() : nullptr; }
 
 double TStall::DagsForKostnad() const
 {
@@ -350,7 +350,7 @@ Result<THest *> TStall::ReloadHest(THest *horse)
         fresh->SetOwnerNode(m_stallOwnerNode->addHorseNode(fresh->Navn(), fresh));
     }
     emit horseAdded(fresh, index);
-    fresh->SetStartChecksum(fresh->CheckSum());
+    fresh->TakeStartChecksum();
     delete horse;
     return fresh;
 }
@@ -392,6 +392,8 @@ THest *TStall::OpprettNyHest()
     auto horse = std::make_unique<THest>();
     horse->SetNavn(firstFreeNumberedName(horsetexts::MijnPaard));
     THest *added = AddHest(horse.release());
+    // Not saved, but nothing to ask about until it is edited.
+    added->TakeStartChecksum();
     added->OpprettfrmHorseInfo();
     if (m_stallOwnerNode)
         m_stallOwnerNode->UpdatetvAllIcons();
@@ -415,7 +417,7 @@ THest *TStall::OpprettKopiHest(const THest &Orghest)
     if (m_stallOwnerNode)
         m_stallOwnerNode->UpdatetvAllIcons();
     horse->OpprettfrmHorseInfo();
-    horse->SetStartChecksum(1);
+    horse->MarkNotCompared();
     return horse;
 }
 

@@ -190,11 +190,11 @@ public:
     // kept as it is; it shows nothing.
     Result<THest *> ReloadHest(THest *horse);
     // A new horse "Mijn paard" + the first free number, the last of the stable; its window
-    // opens. Not saved.
+    // opens. Not saved, but it counts as saved (TakeStartChecksum) until it is edited.
     THest *OpprettNyHest();
     // A copy of the horse as the last of the stable: name Orghest's name + "_Kopieer" +
     // number (the next number that no horse of the stable and no folder uses),
-    // StartChecksum 1 so that its window offers to save it.
+    // StartChecksum 1 (MarkNotCompared) so that its window offers to save it.
     THest *OpprettKopiHest(const THest &Orghest);
     // Reads a horse file into a new horse of this stable and saves it there (see the .cpp).
     // The reason, with the path, when the file's first line lacks "THest", when it cannot be

@@ -474,6 +474,7 @@ Result<bool> RestoreStallFromFile(TStall &stall)
     }
     stall.SetDiverseOpplysninger(stored.DiverseOpplysninger());
     NotifyStoredChange(stall);
+    stall.TakeStartChecksum();
     return true;
 }
 

@@ -169,7 +169,8 @@ QString OverwriteQuestion(const QString &fileName);
 // The close question's No: takes back from the stable file its name (renaming the folder
 // back), owner, number of meals, model flag, meal times and notes. False when there is no
 // file or it cannot be read (the stable is left as it is); a folder that cannot take the
-// stored name back gives the reason, with the stable left as it is. It shows nothing.
+// stored name back gives the reason, with the stable left as it is. A restored stable
+// counts as saved (TakeStartChecksum). It shows nothing.
 Result<bool> RestoreStallFromFile(TStall &stall);
 
 }  // namespace havrion

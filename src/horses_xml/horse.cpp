@@ -230,7 +230,10 @@ Outcome THorse::LagreHest()
 {
     if (!m_ownerStable)
         return Fail(horsexmltexts::NoStable.arg(m_horseName));
-    return m_ownerStable->LagreHestIStallfilen(*this);
+    const Outcome saved = m_ownerStable->LagreHestIStallfilen(*this);
+    if (saved)
+        TakeStartChecksum();
+    return saved;
 }
 
 // ---- Folders and report files ------------------------------------------------------------
@@ -382,10 +385,8 @@ void THorse::SyncToStableMealHours()
     m_mealHours = m_ownerStable->MealHours();
     for (int number : m_feedList->FeedNumbers()) {
         TFeedInfo *info = m_feedList->GetInfo(number);
-        info->Meals.clear();
         info->NotYetFed = info->Kilo();
-        for (int i = 0; i < m_numberOfMeals; ++i)
-            info->Meals << QStringLiteral("0");
+        info->SetMeals(QStringList(qMax(0, m_numberOfMeals), QStringLiteral("0")));
     }
     if (GetCheckSumNow() != before)
         MarkChanged();

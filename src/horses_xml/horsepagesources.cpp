@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QTime>
 #include <algorithm>
+#include <optional>
 
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
@@ -186,9 +187,14 @@ private:
 // An entry of the horse's keyed feed list on the sheet, with the collection's feed it names.
 class FeedInfoSplit final : public MealSplitFeed {
 public:
-    FeedInfoSplit(TFeedInfo &info, FeedPtr feed) : m_info(info), m_feed(std::move(feed)) {}
-    using MealSplitFeed::amounts;
-    using MealSplitFeed::undistributed;
+    // With keepTexts the entry's stored texts stay as they are: the texts the rules write
+    // are only held by this split.
+    FeedInfoSplit(TFeedInfo &info, FeedPtr feed, bool keepTexts = false)
+        : m_info(info), m_feed(std::move(feed))
+    {
+        if (keepTexts)
+            m_heldTexts = info.Meals();
+    }
 
     QString name() const override { return m_feed ? m_feed->FeedName() : QString(); }
     double dayKg() const override { return m_info.Kilo(); }
@@ -197,22 +203,28 @@ public:
     {
         return m_feed && (m_feed->FeedType() == TFeedType::concentrate || m_feed->FeedType() == TFeedType::grain);
     }
-    QStringList mealTexts() const override { return m_info.Meals; }
+    QStringList mealTexts() const override { return m_heldTexts ? *m_heldTexts : m_info.Meals(); }
     // The texts are stored with a point, whatever the language's decimal sign.
     void setMealTexts(const QStringList &texts) override
     {
         QStringList stored = texts;
         for (QString &text : stored)
             text.replace(QLatin1Char(','), QLatin1Char('.'));
-        m_info.Meals = stored;
+        if (m_heldTexts)
+            m_heldTexts = stored;
+        else
+            m_info.SetMeals(stored);
     }
-    std::array<double, kMaxMeals> &amounts() override { return m_info.TempMealAllocations; }
-    double &undistributed() override { return m_info.NotYetFed; }
+    std::array<double, kMaxMeals> amounts() const override { return m_info.TempMealAllocations; }
+    void setAmounts(const std::array<double, kMaxMeals> &amounts) override { m_info.TempMealAllocations = amounts; }
+    double undistributed() const override { return m_info.NotYetFed; }
+    void setUndistributed(double kg) override { m_info.NotYetFed = kg; }
     void setSelected(bool selected) override { m_info.SetSelected(selected); }
 
 private:
     TFeedInfo &m_info;
     FeedPtr m_feed;
+    std::optional<QStringList> m_heldTexts;
 };
 
 // The sheet of a horse of this model: the feeds of its keyed list in feed-type order, its
@@ -246,15 +258,13 @@ public:
         reloadRows();
         const int meals = mealCount();
         for (int row = 0; row < feedCount(); ++row) {
-            MealSplitFeed *split = feed(row);
-            if (!split)
+            TFeedInfo *info = m_horse->FeedList().GetInfo(m_rows.at(row));
+            if (!info)
                 continue;
             // Filling only reads the stored texts: the "0" it adds for a meal without one
             // and the point for a comma mean the same, so the stored texts stay as they are.
-            TFeedInfo *info = m_horse->FeedList().GetInfo(m_rows.at(row));
-            const QStringList stored = info->Meals;
-            FillMealSplit(*split, meals);
-            info->Meals = stored;
+            FeedInfoSplit split(*info, m_horse->FeedList().GetFeed(m_rows.at(row)), true);
+            FillMealSplit(split, meals);
         }
         return true;
     }

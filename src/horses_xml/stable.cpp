@@ -36,8 +36,7 @@ QStringList DefaultStableMealHours()
 TStable::TStable(QObject *parent)
     : StreamedObject(parent), FMealHours(DefaultStableMealHours()), m_feedList(std::make_unique<TFeedList>())
 {
-    m_feedList->OwnerStable = this;
-    m_feedList->IsStableFeedList = true;
+    m_feedList->AttachToStable(this);
     InitStableFeedList();
 }
 
@@ -215,14 +214,20 @@ Outcome TStable::LagreHestIStallfilen(const THorse &horse)
 
 Outcome TStable::LagreForlisteIStallfilen(const QList<const THorse *> &horses)
 {
-    if (!m_stored)
-        return LagreStallen();
-    FileForm form = *m_stored;
-    form.feedList = feedListForm(0);
-    for (const THorse *horse : horses)
-        if (horse)
-            putHorse(form, *horse);
-    return writeForm(std::move(form));
+    Outcome written;
+    if (!m_stored) {
+        written = LagreStallen();
+    } else {
+        FileForm form = *m_stored;
+        form.feedList = feedListForm(0);
+        for (const THorse *horse : horses)
+            if (horse)
+                putHorse(form, *horse);
+        written = writeForm(std::move(form));
+    }
+    if (written)
+        m_feedList->TakeStartChecksum();
+    return written;
 }
 
 bool TStable::HorseStored(const THorse &horse) const
@@ -333,9 +338,8 @@ void TStable::LoadFromXMLNode(const QDomElement &node)
     FNumberOfMeals = int(meals.size());
     FStableDiary = diary;
     if (feedList) {
-        feedList->OwnerStable = this;
-        feedList->IsStableFeedList = true;
-        feedList->FeedListOwnerNode = m_feedList->FeedListOwnerNode;
+        feedList->AttachToStable(this);
+        feedList->AttachTreeNode(m_feedList->FeedListOwnerNode());
         m_feedList = std::move(feedList);
     }
     for (THorse *horse : read.HorsesInOrder()) {
@@ -381,9 +385,9 @@ void TStable::takeOver(TStable &other)
     FNumberOfMeals = other.FNumberOfMeals;
     FStableDiary = other.FStableDiary;
     std::swap(m_feedList, other.m_feedList);
-    m_feedList->OwnerStable = this;
-    m_feedList->FeedListOwnerNode = other.m_feedList->FeedListOwnerNode;
-    other.m_feedList->OwnerStable = &other;
+    m_feedList->AttachToStable(this);
+    m_feedList->AttachTreeNode(other.m_feedList->FeedListOwnerNode());
+    other.m_feedList->AttachToStable(&other);
     for (THorse *horse : other.HorseCollection.HorsesInOrder()) {
         other.HorseCollection.RemoveHorse(other.HorseCollection.KeyOf(horse));
         adopt(horse);
@@ -407,7 +411,7 @@ Outcome TStable::LoadFromFile(const QString &fileName)
 void TStable::AddToTree(XmlModelTree &tree, XmlTreeNode *startNode)
 {
     FStableOwnerNode = tree.addStableNode(startNode, FStableName, this);
-    m_feedList->FeedListOwnerNode = tree.addFeedListNode(FStableOwnerNode, m_feedList->FeedListName(), m_feedList.get());
+    m_feedList->AttachTreeNode(tree.addFeedListNode(FStableOwnerNode, m_feedList->FeedListName(), m_feedList.get()));
     for (const QString &name : GetHorseList()) {
         THorse *horse = GetHorse(name);
         horse->SetHorseOwnerNode(tree.addHorseNode(FStableOwnerNode, name, horse));

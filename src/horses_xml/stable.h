@@ -122,7 +122,8 @@ public:
     // saved, with the feed list's present state in it and that of the given horses of the
     // stable (those to which the list passed a change while they had nothing else unsaved);
     // the stable's other unsaved edits stay unsaved. A stable without a file yet is saved
-    // whole (LagreStallen). The reason as LagreStallen.
+    // whole (LagreStallen). The list as saved counts as saved (its TakeStartChecksum). The
+    // reason as LagreStallen.
     Outcome LagreForlisteIStallfilen(const QList<const THorse *> &horses = {});
     // True when the stable's file holds the horse's present state: the horse has no unsaved
     // edit. False for a stable that has no file yet.

@@ -376,7 +376,7 @@ Result<XmlFeedListNode *> ImportXmlFeedListFile(ModelRegister &reg, const QStrin
     if (!*read)
         return Fail(registertexts::GeenVoederlijst.arg(file));
     std::unique_ptr<TFeedList> list = read.take();
-    list->IsGuarantyFeedList = false;
+    list->SetIsGuarantyFeedList(false);
     QStringList taken = reg.Navneliste_AlleForlister();
     taken.append(reg.GetAllFeedListNames());
     // Under a name of the tree it would replace that list's file: it takes the next free one.
@@ -389,7 +389,6 @@ Result<XmlFeedListNode *> ImportXmlFeedListFile(ModelRegister &reg, const QStrin
         return Fail(registertexts::BestaatAlNietGeimporteerd.arg(target));
     if (const Outcome saved = list->SaveToFile(target); !saved)
         return Fail(saved.error());
-    list->StartChecksum = list->CheckSumNow();
     return reg.AddGlobalFeedlist(std::move(list));
 }
 

@@ -110,10 +110,6 @@ QStringList settingNamesOf(const QString &epString, bool ofCountry)
     return names;
 }
 
-// The StartChecksum of a stable or horse that the start does not compare (any value but 0,
-// which marks one that reading changed).
-constexpr int NotComparedAtStart = 1;
-
 }  // namespace
 
 QString RegisterNodeText(const QObject *object)
@@ -231,7 +227,7 @@ XmlFeedListNode *ModelRegister::AddGlobalFeedlist(std::unique_ptr<TFeedList> lis
     if (!list)
         return nullptr;
     int index = int(m_top.size());
-    if (list->IsGuarantyFeedList) {
+    if (list->IsGuarantyFeedList()) {
         index = 0;
     } else {
         int run = 0;
@@ -461,10 +457,10 @@ QStringList ModelRegister::Navneliste_GlobaleForlister() const
         if (const auto *list = qobject_cast<const TForListe *>(node.object); list && !node.parent)
             names.append(node.text);
         else if (const auto *rows = qobject_cast<const XmlStableRows *>(node.object);
-                 rows && !rows->list().IsGuarantyFeedList)
+                 rows && !rows->list().IsGuarantyFeedList())
             names.append(node.text);
         else if (const auto *top = qobject_cast<const XmlFeedListNode *>(node.object);
-                 top && !top->list().IsGuarantyFeedList)
+                 top && !top->list().IsGuarantyFeedList())
             names.append(node.text);
     }
     return names;
@@ -567,9 +563,10 @@ Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const
         std::unique_ptr<THest> horse = read.take();
         removeLeftovers(horseEntry.file);
         // The start compares no horse of an ordinary stable: one that reading changes (its
-        // folder's name, the horse check) gets 0, so the start saves it, the others wait for
-        // their window, which takes the checksum when it opens. A model horse, whose dates the
-        // start moves, gets the checksum of what was read.
+        // folder's name, the horse check) is marked unsaved, so the start saves it; the others
+        // are not compared until a window begins editing them (their feeds may not even be
+        // read yet). A model horse, whose dates the start moves, gets the checksum of what was
+        // read.
         bool changed = horse->Navn() != name;
         horse->SetNavn(name);
         THest *added = stall->AddHest(horse.release());
@@ -581,7 +578,12 @@ Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const
                     checks->append(check);
             }
         }
-        added->SetStartChecksum(changed ? 0 : stall->ErModellHestStall() ? added->CheckSum() : NotComparedAtStart);
+        if (changed)
+            added->MarkUnsaved();
+        else if (stall->ErModellHestStall())
+            added->TakeStartChecksum();
+        else
+            added->MarkNotCompared();
     }
     // Likewise a stable that reading renamed gets 0; its window takes the checksum.
     if (renamed)
@@ -633,7 +635,7 @@ Result<std::unique_ptr<TFeedList>> ReadXmlFeedListFile(const QString &fileName)
     } catch (const ConversionError &e) {
         return Fail(horsexmltexts::CannotRead.arg(fileName, QString::fromUtf8(e.what())));
     }
-    list->StartChecksum = list->CheckSumNow();
+    list->TakeStartChecksum();
     return list;
 }
 

@@ -162,7 +162,7 @@ TForListe *NewFeedListCommand(ModelRegister &reg)
 TForListe *NewMixListCommand(ModelRegister &reg)
 {
     auto list = std::make_unique<TForListe>();
-    list->ForListeType = ForListeTyp::MixForliste;
+    list->SetForListeType(ForListeTyp::MixForliste);
     list->SetForBlanding(true);
     list->SetForblandingstype(11);
     const QStringList names = reg.Navneliste_AlleForlister();
@@ -298,7 +298,6 @@ Outcome SaveHorseAndCloseWindow(THest &horse)
     // A horse that could not be saved keeps its window, so nothing is lost unasked.
     if (const Outcome saved = horse.LagrehestiStallen(); !saved)
         return saved;
-    horse.SetStartChecksum(horse.CheckSum());
     CloseWindows(horse);
     return {};
 }
@@ -317,7 +316,7 @@ Outcome SaveFeedListFromWindow(TForListe &list)
 {
     if (const Outcome saved = SaveFeedList(list); !saved)
         return saved;
-    list.StartCheckSum = list.CheckSum();
+    list.TakeStartChecksum();
     return {};
 }
 

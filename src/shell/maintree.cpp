@@ -44,7 +44,7 @@ QWidget *frameOf(QObject *windowObject)
     return widget;
 }
 
-bool isMixList(const TForListe *list) { return list && list->ForListeType == ForListeTyp::MixForliste; }
+bool isMixList(const TForListe *list) { return list && list->ForListeType() == ForListeTyp::MixForliste; }
 
 }  // namespace
 

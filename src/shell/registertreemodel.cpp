@@ -158,19 +158,19 @@ void RegisterTreeModel::linkTop(QObject *object)
     if (auto *stall = qobject_cast<TStall *>(object)) {
         stall->AttachTreeNode(linkOf(stall));
         connect(stall, &StreamedObject::changed, this, &RegisterTreeModel::nodeObjectChanged, Qt::UniqueConnection);
-        stall->ForListe()->OwnerNode = linkOf(stall->ForListe());
+        stall->ForListe()->AttachTreeNode(linkOf(stall->ForListe()));
         for (THest *horse : stall->Hester())
             linkHorse(stall, horse);
     } else if (auto *list = qobject_cast<TForListe *>(object)) {
-        list->OwnerNode = linkOf(list);
+        list->AttachTreeNode(linkOf(list));
     } else if (auto *keyed = qobject_cast<XmlFeedListNode *>(object)) {
-        keyed->list().FeedListOwnerNode = linkOf(keyed);
+        keyed->list().AttachTreeNode(linkOf(keyed));
     } else if (auto *stable = qobject_cast<TStable *>(object)) {
         stable->AttachTreeNode(linkOf(stable));
         // A name saved from the stable's window reaches its node.
         connect(stable, &StreamedObject::changed, this, &RegisterTreeModel::nodeObjectChanged, Qt::UniqueConnection);
         if (XmlStableRows *rows = m_reg.xmlRowsOf(stable)) {
-            rows->list().FeedListOwnerNode = linkOf(rows);
+            rows->list().AttachTreeNode(linkOf(rows));
             for (THorse *horse : rows->horses())
                 horse->SetHorseOwnerNode(linkOf(horse));
         }
@@ -187,13 +187,13 @@ void RegisterTreeModel::unlinkTop(QObject *object)
             horse->SetOwnerStallNode(nullptr);
             dropLink(horse);
         }
-        stall->ForListe()->OwnerNode = nullptr;
+        stall->ForListe()->AttachTreeNode(nullptr);
         dropLink(stall->ForListe());
         stall->AttachTreeNode(nullptr);
     } else if (auto *list = qobject_cast<TForListe *>(object)) {
-        list->OwnerNode = nullptr;
+        list->AttachTreeNode(nullptr);
     } else if (auto *keyed = qobject_cast<XmlFeedListNode *>(object)) {
-        keyed->list().FeedListOwnerNode = nullptr;
+        keyed->list().AttachTreeNode(nullptr);
         dropLink(keyed);
     } else if (auto *stable = qobject_cast<TStable *>(object)) {
         disconnect(stable, &StreamedObject::changed, this, &RegisterTreeModel::nodeObjectChanged);
@@ -202,7 +202,7 @@ void RegisterTreeModel::unlinkTop(QObject *object)
                 horse->SetHorseOwnerNode(nullptr);
                 dropLink(horse);
             }
-            rows->list().FeedListOwnerNode = nullptr;
+            rows->list().AttachTreeNode(nullptr);
             dropLink(rows);
         }
         stable->AttachTreeNode(nullptr);
@@ -224,9 +224,9 @@ XmlTreeNode *RegisterTreeModel::addStableNode(XmlTreeNode *, const QString &, TS
 
 ForListeTreeNode *RegisterTreeModel::addFeedListNode(XmlTreeNode *, const QString &, TFeedList *list)
 {
-    if (!list || !list->OwnerStable)
+    if (!list || !list->OwnerStable())
         return nullptr;
-    XmlStableRows *rows = m_reg.xmlRowsOf(list->OwnerStable);
+    XmlStableRows *rows = m_reg.xmlRowsOf(list->OwnerStable());
     return rows ? linkOf(rows) : nullptr;
 }
 
@@ -351,7 +351,7 @@ int RegisterTreeModel::imageIndex(const QObject *object)
         return stall && stall->ErModellHestStall() ? 41 : 19;
     }
     if (const auto *list = qobject_cast<const TForListe *>(object))
-        return list->ForListeType == ForListeTyp::MixForliste ? 43 : 20;
+        return list->ForListeType() == ForListeTyp::MixForliste ? 43 : 20;
     if (const auto *stable = qobject_cast<const TStable *>(object))
         return stable->IsModelHorseStable() ? 40 : 18;
     if (const auto *horse = qobject_cast<const THorse *>(object))

@@ -359,16 +359,16 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
         int defined = 0;
         for (int i = 0; i < GlobalBehovsListe().AntallBehovsobjekter(); ++i) {
             const TBehovsobj *need = GlobalBehovsListe().GetBehov(i);
-            if (need->Uttrykk(kategori).trimmed().isEmpty() || need->NutrientNo < 0)
+            if (need->Uttrykk(kategori).trimmed().isEmpty() || need->NutrientNo() < 0)
                 continue;
             ++defined;
             // The main nutrients' requirement; the others' (potassium, chlorine, sulphur) as
             // the list gives them.
-            const auto *shown = need->NutrientNo < 24 ? horse->Behov() : horse->NRC();
-            const auto *computed = need->NutrientNo < 24 ? core->Behov() : core->NRC();
-            EXPECT_GT(shown->GetAnalyse(need->NutrientNo), 0.0) << "nutrient " << need->NutrientNo;
-            EXPECT_DOUBLE_EQ(shown->GetAnalyse(need->NutrientNo), computed->GetAnalyse(need->NutrientNo))
-                << "nutrient " << need->NutrientNo;
+            const auto *shown = need->NutrientNo() < 24 ? horse->Behov() : horse->NRC();
+            const auto *computed = need->NutrientNo() < 24 ? core->Behov() : core->NRC();
+            EXPECT_GT(shown->GetAnalyse(need->NutrientNo()), 0.0) << "nutrient " << need->NutrientNo();
+            EXPECT_DOUBLE_EQ(shown->GetAnalyse(need->NutrientNo()), computed->GetAnalyse(need->NutrientNo()))
+                << "nutrient " << need->NutrientNo();
         }
         EXPECT_GT(defined, 18);
 
@@ -389,7 +389,7 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
         for (int row = 0; row < 3; ++row) {
             const TFor *feed = horse->ForListe()->GetFor(row);
             EXPECT_GT(feed->TildeltKg(), 0.0);
-            EXPECT_NEAR(feed->Ufordelt, 0.0, 1e-9) << feed->Fornavn().toStdString();
+            EXPECT_NEAR(feed->Ufordelt(), 0.0, 1e-9) << feed->Fornavn().toStdString();
             EXPECT_EQ(feed->Fordeling().size(), horse->HestNoMeals());
             chosen.append({feed->Fornavn(), feed->TildeltKg(), feed->Pris(), feed->Fordeling()});
         }
@@ -1482,7 +1482,7 @@ TEST(MainRoadFeedMix, ANewMixListIsMixedSavedAndThereAfterAStart)
         form.show();
         auto *mix = qobject_cast<TForListe *>(again.reg().LeverForlisteNode(mixName));
         ASSERT_NE(mix, nullptr);
-        EXPECT_EQ(mix->ForListeType, ForListeTyp::MixForliste);
+        EXPECT_EQ(mix->ForListeType(), ForListeTyp::MixForliste);
         ASSERT_EQ(mix->Count(), 2);
         EXPECT_DOUBLE_EQ(mix->KiloFormiddelTotalt(), 10.0);
         const QModelIndex node = mainTree(&form).registerModel()->indexOf(mix);
@@ -1560,7 +1560,7 @@ TEST_P(MainRoadSteps, ANewFeedFromATemplateAndAPricePassedToTheStablesHorse)
     EXPECT_NE(stored.ForListe()->FinnForNodeFraNavn(QStringLiteral("Eigen hooi")), nullptr);
     ASSERT_NE(stored.ForListe()->FinnForNodeFraNavn(QStringLiteral("Weidehooi")), nullptr);
     EXPECT_DOUBLE_EQ(stored.ForListe()->FinnForNodeFraNavn(QStringLiteral("Weidehooi"))->Pris(), 0.31);
-    stableList.StartCheckSum = stableList.CheckSum();
+    stableList.TakeStartChecksum();
 }
 
 // ---- The meal sheet on the main road -----------------------------------------------------------------
@@ -1624,13 +1624,13 @@ TEST(MainRoadMealSheet, AllocatedKilosAreSplitOverTheMealsAndSavedWithTheHorse)
         ASSERT_EQ(meals->model()->columnCount(), stall->StallNoMeals());
         TFor *hayFeed = horse->ForListe()->GetFor(hayRow);
         TFor *oatsFeed = horse->ForListe()->GetFor(oatsRow);
-        EXPECT_EQ(hayFeed->Ufordelt, 8.0);
+        EXPECT_EQ(hayFeed->Ufordelt(), 8.0);
 
         // The hay evenly: 2 kg a meal.
         meals->setCurrentIndex(meals->model()->index(hayRow, 0));
         QTest::mouseClick(control<QPushButton>(window, "btnFordelLikt"), Qt::LeftButton);
         EXPECT_EQ(hayFeed->Fordeling(), QStringList(4, QStringLiteral("  2.00")));
-        EXPECT_EQ(hayFeed->Ufordelt, 0.0);
+        EXPECT_EQ(hayFeed->Ufordelt(), 0.0);
         // The oats: two steps of 0.1 kg into the first meal, the rest to the last.
         meals->setCurrentIndex(meals->model()->index(oatsRow, 0));
         auto *spinner = control<QWidget>(window, "OvcSpinner1");
@@ -1638,11 +1638,11 @@ TEST(MainRoadMealSheet, AllocatedKilosAreSplitOverTheMealsAndSavedWithTheHorse)
         ASSERT_NE(up, nullptr);
         QTest::mouseClick(up, Qt::LeftButton);
         QTest::mouseClick(up, Qt::LeftButton);
-        EXPECT_NEAR(oatsFeed->IntForFordeling[0], 0.2, 1e-9);
+        EXPECT_NEAR(oatsFeed->ForFordeling()[0], 0.2, 1e-9);
         meals->setCurrentIndex(meals->model()->index(oatsRow, 3));
         QTest::mouseClick(control<QPushButton>(window, "btnGiResten"), Qt::LeftButton);
-        EXPECT_NEAR(oatsFeed->IntForFordeling[3], 0.8, 1e-9);
-        EXPECT_EQ(oatsFeed->Ufordelt, 0.0);
+        EXPECT_NEAR(oatsFeed->ForFordeling()[3], 0.8, 1e-9);
+        EXPECT_EQ(oatsFeed->Ufordelt(), 0.0);
         // The meal chart on screen.
         QTest::mouseClick(control<QPushButton>(window, "btnShowWB"), Qt::LeftButton);
         EXPECT_FALSE(control<QLabel>(window, "imgMealSheet")->pixmap().isNull());

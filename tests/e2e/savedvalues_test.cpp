@@ -71,7 +71,7 @@ TEST_P(ZeroDryMatter, AFeedOfNoDryMatterIsAtZeroAfterAQuitAndAStartInEveryCatego
                 list.SetForlisteNavn(zeroFeedName(category));
                 if (kind == ListKind::MixList) {
                     list.SetForBlanding(true);
-                    list.ForListeType = ForListeTyp::MixForliste;
+                    list.SetForListeType(ForListeTyp::MixForliste);
                 }
                 list.Add(zeroFeed(category));
                 ASSERT_TRUE(list.writeToFile(list.GenerateDefaultFileName()));

@@ -10,6 +10,7 @@
 #include "feeds_xml/feedlist.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/oldanalysesupport.h"
+#include "horses_xml/stable.h"
 
 namespace havrion {
 namespace {
@@ -384,7 +385,7 @@ TEST_F(KeyedPagesTest, ABrandListTakesTheNamedFeedsWithOrWithoutTheirPrices)
     std::unique_ptr<TFeedList> priced =
         MakeKeyedBrandList(list, *GlobalFeedCollection(), QStringLiteral("Boer"), names, true);
     EXPECT_EQ(priced->FeedListName(), QStringLiteral("Boer"));
-    EXPECT_FALSE(priced->IsGuarantyFeedList);
+    EXPECT_FALSE(priced->IsGuarantyFeedList());
     EXPECT_EQ(priced->FeedNumbers(), (QList<int>{2, 4})) << "a name without a feed is skipped";
     EXPECT_DOUBLE_EQ(priced->GetPrice(4), 2.0);
     EXPECT_DOUBLE_EQ(priced->GetKilo(4), 0);
@@ -469,7 +470,7 @@ TEST_F(KeyedPagesTest, ThePricesOfABrandGoToTheListAndToTheTargetsHoldingTheFeed
     TFeedList same;  // holds Zout at the price typed
     same.Add(4, std::make_unique<TFeedInfo>(0, 9));
     TFeedList guaranty;
-    guaranty.IsGuarantyFeedList = true;
+    guaranty.SetIsGuarantyFeedList(true);
     EXPECT_FALSE(KeyedPriceTarget(guaranty));
     EXPECT_TRUE(KeyedPriceTarget(holds));
 
@@ -526,16 +527,17 @@ TEST(FeedListInfoRulesTest, TheListFileIsTheNameInTheFeedsFolder)
 
 TEST(FeedListInfoRulesTest, ACopyUnderANewNameKeepsEveryEntryAndIsAnOrdinaryList)
 {
+    TStable stable;
     TFeedList list;
     list.SetFeedListName(QStringLiteral("Stal"));
-    list.IsStableFeedList = true;
-    list.IsGuarantyFeedList = true;
+    list.AttachToStable(&stable);
+    list.SetIsGuarantyFeedList(true);
     list.Add(5, std::make_unique<TFeedInfo>(2.5, 1.25));
     list.Add(-3, std::make_unique<TFeedInfo>(0, 4));
     const std::unique_ptr<TFeedList> copy = MakeKeyedListCopy(list, QStringLiteral("Zomer"));
     EXPECT_EQ(copy->FeedListName(), QStringLiteral("Zomer"));
-    EXPECT_FALSE(copy->IsStableFeedList);
-    EXPECT_FALSE(copy->IsGuarantyFeedList);
+    EXPECT_FALSE(copy->IsStableFeedList());
+    EXPECT_FALSE(copy->IsGuarantyFeedList());
     EXPECT_EQ(copy->FeedNumbers(), list.FeedNumbers());
     EXPECT_DOUBLE_EQ(copy->GetKilo(5), 2.5);
     EXPECT_DOUBLE_EQ(copy->GetPrice(5), 1.25);

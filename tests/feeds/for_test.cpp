@@ -475,7 +475,7 @@ TEST(For, CheckSumNoticesEveryStoredEdit)
     feed->Analyser()->SetAnalyse(25, 0.001);
     EXPECT_NE(feed->CheckSum(), before);
     before = feed->CheckSum();
-    feed->Ufordelt = 0.5;
+    feed->SetUfordelt(0.5);
     EXPECT_NE(feed->CheckSum(), before);
 }
 

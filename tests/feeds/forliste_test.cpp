@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QMetaProperty>
 #include <QSignalSpy>
+#include <array>
+#include <functional>
 
 #include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
@@ -109,7 +111,7 @@ TEST_F(ForListeTest, NewListDefaults)
     EXPECT_EQ(list.EndretDato(), fixed.now());
     EXPECT_TRUE(list.Endret());
     EXPECT_EQ(list.EPString(), QStringLiteral("NRC2007_DE_MCal_1.00_CP"));
-    EXPECT_EQ(list.ForListeType, ForListeTyp::Enkeltforliste);
+    EXPECT_EQ(list.ForListeType(), ForListeTyp::Enkeltforliste);
 
     Owner stable(ForListeOwner::Stable);
     auto *stableList = new TForListe(&stable);
@@ -166,7 +168,7 @@ TEST_F(ForListeTest, FileNamesOfListsAndMixLists)
     TForListe list;
     list.SetForlisteNavn(QStringLiteral("Mix1"));
     EXPECT_EQ(list.GenerateDefaultFileName(), feeds() + QStringLiteral("Mix1.hvf"));
-    list.ForListeType = ForListeTyp::MixForliste;
+    list.SetForListeType(ForListeTyp::MixForliste);
     EXPECT_EQ(list.GenerateDefaultFileName(), feeds() + QStringLiteral("Mix1.mix"));
     EXPECT_TRUE(feeds().endsWith(QStringLiteral("/Feeds/31/")));
 
@@ -205,14 +207,14 @@ TEST_F(ForListeTest, RoundTripOfListsAndMixLists)
         auto list = smallList();
         list->SetForBlanding(mix);
         list->SetForblandingstype(mix ? 11 : 0);
-        list->ForListeType = mix ? ForListeTyp::MixForliste : ForListeTyp::Enkeltforliste;
+        list->SetForListeType(mix ? ForListeTyp::MixForliste : ForListeTyp::Enkeltforliste);
         const QString path = list->GenerateDefaultFileName();
         EXPECT_TRUE(path.endsWith(mix ? QStringLiteral(".mix") : QStringLiteral(".hvf")));
         EXPECT_TRUE(list->writeToFile(path));
 
         TForListe back;
         EXPECT_TRUE(back.LoadFromFile(path));
-        EXPECT_EQ(back.ForListeType, list->ForListeType);
+        EXPECT_EQ(back.ForListeType(), list->ForListeType());
         EXPECT_EQ(back.ForListeFilNavn(), path);
         ASSERT_EQ(back.Count(), 2);
         EXPECT_EQ(back.GetFor(1)->parent(), &back);
@@ -246,7 +248,7 @@ TEST_F(ForListeTest, LoadOrder)
                                            "end\r\n"));
     EXPECT_TRUE(list->LoadFromFile(path));
     EXPECT_EQ(list->EPString(), QStringLiteral("DUTCH_NE_FU_1.00_DCP"));
-    EXPECT_EQ(list->ForListeType, ForListeTyp::MixForliste);
+    EXPECT_EQ(list->ForListeType(), ForListeTyp::MixForliste);
     EXPECT_EQ(list->ForListeFilNavn(), path);
     EXPECT_EQ(horse.loadedList, list);
     EXPECT_TRUE(horse.flagWhenTold);
@@ -389,7 +391,7 @@ TEST_F(ForListeTest, RoughageOrder)
 TEST_F(ForListeTest, Copies)
 {
     auto list = smallList();
-    list->Fordeling = {{QDateTime(QDate(2024, 1, 1), QTime(7, 0)), 2.5}};
+    list->SetFordeling({{QDateTime(QDate(2024, 1, 1), QTime(7, 0)), 2.5}});
     std::unique_ptr<TForListe> all(list->AutoKopier(false));
     // The copy keeps its own version text; feeds are copied without their last-updated date.
     EXPECT_NE(all->Versjonstekst(), list->Versjonstekst());
@@ -397,7 +399,7 @@ TEST_F(ForListeTest, Copies)
     for (TFor *feed : list->Liste())
         feed->SetLastUpDated(QDateTime());
     EXPECT_EQ(WriteComponentToText(*all), WriteComponentToText(*list));
-    EXPECT_EQ(all->Fordeling, list->Fordeling);
+    EXPECT_EQ(all->Fordeling(), list->Fordeling());
 
     for (TFor *feed : list->Liste())
         feed->SetValgt(false);
@@ -407,12 +409,12 @@ TEST_F(ForListeTest, Copies)
     EXPECT_EQ(none->EPString(), list->EPString());
 
     // A copy is a changed list of the original's type.
-    list->ForListeType = ForListeTyp::MixForliste;
+    list->SetForListeType(ForListeTyp::MixForliste);
     list->SetEndret(false);
     std::unique_ptr<TForListe> typed(list->AutoKopier(false));
-    EXPECT_EQ(typed->ForListeType, ForListeTyp::MixForliste);
+    EXPECT_EQ(typed->ForListeType(), ForListeTyp::MixForliste);
     EXPECT_TRUE(typed->Endret());
-    list->ForListeType = ForListeTyp::Enkeltforliste;
+    list->SetForListeType(ForListeTyp::Enkeltforliste);
 
     TForListe other;
     addFeed(other, QStringLiteral("weg"), 1, 1);
@@ -437,7 +439,7 @@ TEST_F(ForListeTest, RenameAndDeleteTouchOnlyTheListsOwnFile)
         QString text;
     } node;
     auto list = smallList();
-    list->OwnerNode = &node;
+    list->AttachTreeNode(&node);
     list->SetForListeFilNavn(list->GenerateDefaultFileName());
     EXPECT_TRUE(list->writeToFile(list->ForListeFilNavn()));
     ASSERT_TRUE(list->RegistrerNyttNavn(QStringLiteral("Zomer")));
@@ -655,7 +657,7 @@ TEST_F(ForListeTest, CheckSumNoticesEveryStoredEdit)
     list->GetFor(0)->SetUserText(QStringLiteral("x"));
     EXPECT_NE(list->CheckSum(), before);
     before = list->CheckSum();
-    list->Fordeling = {{QDateTime(QDate(2024, 1, 1), QTime(7, 0)), 2.5}};
+    list->SetFordeling({{QDateTime(QDate(2024, 1, 1), QTime(7, 0)), 2.5}});
     EXPECT_NE(list->CheckSum(), before);
     before = list->CheckSum();
     list->Remove(list->GetFor(0));
@@ -671,22 +673,57 @@ TEST_F(ForListeTest, CheckSumIsThatOfTheTextWithoutTheDateLine)
         list.SetForlisteNavn(QStringLiteral("Lijst %1").arg(feeds));
         list.SetEndretDato(QDateTime(QDate(2025, 3, 4), QTime(5, 6)));
         for (int i = 0; i < feeds; ++i)
-            addFeed(list, QStringLiteral("Voer %1").arg(i), 1 + i % 4, 0.5 + i)->Ufordelt = i * 0.25;
-        list.Fordeling = {{QDateTime(QDate(2024, 1, 1), QTime(7, 0)), 2.5}};
+            addFeed(list, QStringLiteral("Voer %1").arg(i), 1 + i % 4, 0.5 + i)->SetUfordelt(i * 0.25);
+        list.SetFordeling({{QDateTime(QDate(2024, 1, 1), QTime(7, 0)), 2.5}});
         QByteArray text = WriteComponentToText(list);
         const QByteArray marker = "\r\n  EndretDato = ";
         const qsizetype at = text.indexOf(marker);
         ASSERT_GE(at, 0);
         text.remove(at, text.indexOf("\r\n", at + marker.size()) - at);
-        for (const TForForDeling &meal : list.Fordeling)
+        for (const TForForDeling &meal : list.Fordeling())
             text += DateTimeToText(meal.tid).toLatin1() + ' ' + FormatComponentReal(meal.mengde) + "\r\n";
         for (const TFor *feed : list.Liste())
-            text += FormatComponentReal(feed->Ufordelt);
+            text += FormatComponentReal(feed->Ufordelt());
         EXPECT_EQ(list.CheckSum(), ChecksumOfBytes(text)) << feeds << " feeds";
         if (feeds == 400) {
             EXPECT_GT(text.size(), 100 * 1024);  // many pieces
         }
     }
+}
+
+// The fields of a list and a feed that are not among their published properties (the meal
+// split, the working kilos per meal, the kilos not yet split, the list's type and unit of
+// supplements) are set through setters: a real change is announced once, the same value
+// not at all.
+TEST_F(ForListeTest, TheUnpublishedFieldsAnnounceOnlyARealChange)
+{
+    auto list = smallList();
+    TFor *feed = list->GetFor(0);
+    const ForFordelingsArr meals{{QDateTime(QDate(2024, 1, 1), QTime(7, 0)), 2.5}};
+    const std::array<double, 10> kilos{1.5, 0.5};
+    const struct {
+        const char *field;
+        StreamedObject *object;
+        std::function<void()> change;
+    } cases[] = {
+        {"Fordeling", list.get(), [&] { list->SetFordeling(meals); }},
+        {"ForListeType", list.get(), [&] { list->SetForListeType(ForListeTyp::MixForliste); }},
+        {"TilskuddsforIgram", list.get(), [&] { list->SetTilskuddsforIgram(true); }},
+        {"ForFordeling", feed, [&] { feed->SetForFordeling(kilos); }},
+        {"Ufordelt", feed, [&] { feed->SetUfordelt(0.75); }},
+    };
+    for (const auto &c : cases) {
+        QSignalSpy spy(c.object, &StreamedObject::changed);
+        c.change();
+        EXPECT_EQ(spy.count(), 1) << c.field;
+        c.change();
+        EXPECT_EQ(spy.count(), 1) << c.field << " set to its own value";
+    }
+    EXPECT_EQ(list->Fordeling(), meals);
+    EXPECT_EQ(list->ForListeType(), ForListeTyp::MixForliste);
+    EXPECT_TRUE(list->TilskuddsforIgram());
+    EXPECT_EQ(feed->ForFordeling(), kilos);
+    EXPECT_EQ(feed->Ufordelt(), 0.75);
 }
 
 // Every feed taken in or let go is announced by one pair of signals; a change of many feeds

@@ -156,12 +156,12 @@ TEST_F(ForListeBeregning, SupplementUnitsSwitchOnce)
     auto list = listOf({Hay, Mineral});
     list->SettTilskuddsforTilGram();
     list->SettTilskuddsforTilGram();
-    EXPECT_TRUE(list->TilskuddsforIgram);
+    EXPECT_TRUE(list->TilskuddsforIgram());
     EXPECT_DOUBLE_EQ(list->GetFor(1)->TildeltKg(), 100.0);
     EXPECT_EQ(list->GetFor(0)->TildeltKg(), 10.0);
     list->SettTilskuddsforTilKilo();
     list->SettTilskuddsforTilKilo();
-    EXPECT_FALSE(list->TilskuddsforIgram);
+    EXPECT_FALSE(list->TilskuddsforIgram());
     EXPECT_DOUBLE_EQ(list->GetFor(1)->TildeltKg(), 0.1);
 }
 

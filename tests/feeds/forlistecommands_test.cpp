@@ -138,7 +138,7 @@ TEST_F(ForListeCommands, PagesOffered)
             list->SlettValg();
         list->SetErGarantiForliste(c.guaranty);
         if (c.mix)
-            list->ForListeType = ForListeTyp::MixForliste;
+            list->SetForListeType(ForListeTyp::MixForliste);
         const ForListePages pages = OfferedPages(*list, false);
         EXPECT_EQ(pages.pricesTab, c.prices) << c.what;
         EXPECT_EQ(pages.priceField, c.priceField) << c.what;

@@ -207,7 +207,7 @@ TEST_F(ForListeCopy, MixAndBrandListNamesThatCannotBeFileNamesGetNoFile)
 {
     auto l = list(nrc);
     for (bool mix : {false, true}) {
-        l->ForListeType = mix ? ForListeTyp::MixForliste : ForListeTyp::Enkeltforliste;
+        l->SetForListeType(mix ? ForListeTyp::MixForliste : ForListeTyp::Enkeltforliste);
         l->SetForlisteNavn("Mix_Zomer");
         EXPECT_TRUE(l->GenerateDefaultFileName().endsWith(mix ? "Mix_Zomer.mix" : "Mix_Zomer.hvf"));
         for (const char *bad : {"../Zomer", "a/b", ".z", ""}) {

@@ -210,8 +210,8 @@ TEST_F(ForListeKonvertering, SystemFactorsAgreeInBothDirections)
         frenchList->SynkForEP(*donor->GetFor(i), nrc);
     EXPECT_NEAR(perDM(*donor, 0, "Energy"), 3.0 / 1.2, 1e-12);
     EXPECT_NEAR(perDM(*donor, 1, "Energy"), 2.0 / 1.05, 1e-12);
-    EXPECT_DOUBLE_EQ(frenchList->Concentrate_EnergySystemConversionFactor, 1.2);
-    EXPECT_DOUBLE_EQ(frenchList->Roughage_EnergySystemConversionFactor, 1.05);
+    EXPECT_DOUBLE_EQ(frenchList->Concentrate_EnergySystemConversionFactor(), 1.2);
+    EXPECT_DOUBLE_EQ(frenchList->Roughage_EnergySystemConversionFactor(), 1.05);
 
     // A whole list is converted only when basis, unit, factor or protein differ (here the
     // factor); the factors of the pair then agree with the single-feed direction.

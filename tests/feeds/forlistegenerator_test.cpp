@@ -143,7 +143,7 @@ TEST_F(ForlisteGeneratorTest, AFeedOfTheSameNameStaysTheTargetsOwn)
 TEST_F(ForlisteGeneratorTest, CancelLeavesOrPutsTheListBackExactly)
 {
     target.GetFor(1)->SetTildeltKg(2.5);
-    target.GetFor(2)->Ufordelt = 1.25;
+    target.GetFor(2)->SetUfordelt(1.25);
     target.GetFor(0)->SetLastUpDated(QDateTime(QDate(2020, 1, 2), QTime(3, 4)));
     const QList<TFor *> feeds = target.Liste();
     const int sum = target.CheckSum();

@@ -104,7 +104,7 @@ TEST_F(ForListeOnDemandTest, GivesTheListThatAWholeReadGives)
         EXPECT_EQ(onDemand.ForlisteNavn(), whole.ForlisteNavn()) << file.what;
         EXPECT_EQ(onDemand.EndretDato(), whole.EndretDato()) << file.what;
         EXPECT_EQ(onDemand.EPString(), whole.EPString()) << file.what;
-        EXPECT_EQ(onDemand.ForListeType, whole.ForListeType) << file.what;
+        EXPECT_EQ(onDemand.ForListeType(), whole.ForListeType()) << file.what;
         EXPECT_EQ(onDemand.ForListeFilNavn(), path) << file.what;
 
         EXPECT_EQ(onDemand.AntallFor(), file.feeds) << file.what;

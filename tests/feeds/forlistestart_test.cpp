@@ -37,7 +37,7 @@ protected:
             feed->SetNutrientValue(QStringLiteral("Protein"), 90 + i);
             list.Add(feed);
         }
-        list.Fordeling = {{QDateTime(QDate(2025, 1, 1), QTime(7, 0)), 1.5}};
+        list.SetFordeling({{QDateTime(QDate(2025, 1, 1), QTime(7, 0)), 1.5}});
     }
     void TearDown() override { DestroyPreferences(); }
 
@@ -140,11 +140,19 @@ INSTANTIATE_TEST_SUITE_P(
              false},
         Edit{"nutrient value", [](TForListe &l) { l.Liste().at(1)->SetNutrientValue(QStringLiteral("Protein"), 120); },
              true},
-        Edit{"kilos not yet split", [](TForListe &l) { l.Liste().at(0)->Ufordelt = 0.75; }, true},
-        Edit{"meal split", [](TForListe &l) { l.Fordeling[0].mengde = 2.0; }, true},
+        Edit{"kilos not yet split", [](TForListe &l) { l.Liste().at(0)->SetUfordelt(0.75); }, true},
+        Edit{"meal split",
+             [](TForListe &l) {
+                 ForFordelingsArr meals = l.Fordeling();
+                 meals[0].mengde = 2.0;
+                 l.SetFordeling(meals);
+             },
+             true},
         Edit{"meal added",
              [](TForListe &l) {
-                 l.Fordeling.append({QDateTime(QDate(2025, 1, 1), QTime(12, 0)), 1});
+                 ForFordelingsArr meals = l.Fordeling();
+                 meals.append({QDateTime(QDate(2025, 1, 1), QTime(12, 0)), 1});
+                 l.SetFordeling(meals);
              },
              true},
         Edit{"feed added", [](TForListe &l) { l.Add(new TFor); }, true},
@@ -175,7 +183,7 @@ TEST_F(ForListeStartTest, ACheckSumGivenOrTheListKeptAgainStartsAfresh)
     feed(0).SetPris(7);
     EXPECT_TRUE(ForListeChangedSinceStart(list));
     // Saved: the list as it stands is the start.
-    list.StartCheckSum = list.CheckSum();
+    list.TakeStartChecksum();
     EXPECT_FALSE(ForListeChangedSinceStart(list));
     feed(0).SetPris(1.25);  // the price of the window's start, but not of the save
     EXPECT_TRUE(ForListeChangedSinceStart(list));
@@ -198,7 +206,7 @@ TEST_F(ForListeStartTest, EachListKeepsItsOwnStartAndAListGoneLeavesNoneBehind)
     other.reset();
     // A new list, perhaps where the old one was, starts from its own checksum.
     TForListe fresh;
-    fresh.StartCheckSum = fresh.CheckSum();
+    fresh.TakeStartChecksum();
     EXPECT_FALSE(ForListeChangedSinceStart(fresh));
     fresh.Add(new TFor);
     EXPECT_TRUE(ForListeChangedSinceStart(fresh));

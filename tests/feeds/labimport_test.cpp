@@ -45,11 +45,11 @@ TEST_F(LabImportTest, AnalysisBecomesAFeedPerKiloOfFeed)
     EXPECT_EQ(feed.LastUpDated().date(), QDate(2014, 3, 5));
     EXPECT_EQ(feed.FeedUrl(), QStringLiteral("http://example.org/hay"));
     EXPECT_EQ(feed.UserText(), QStringLiteral("Voerproducenten: Hooi & Zn"));
-    EXPECT_TRUE(feed.Documentation.startsWith(QStringLiteral(
+    EXPECT_TRUE(feed.Documentation().startsWith(QStringLiteral(
         "Voederuitslag waarden van XML-file\rLand: Sverige\rLaboratorium: Eurofins Lidk\u00f6ping,  LabID: S-4711\r"
         "Datum: 05/03/2014\rGoede hygi\u00ebne\r\rVoedernaam: Late Haylage\r")))
-        << feed.Documentation.toStdString();
-    EXPECT_TRUE(feed.Documentation.endsWith(QStringLiteral("Beschrijving: Voerproducenten: Hooi & Zn")));
+        << feed.Documentation().toStdString();
+    EXPECT_TRUE(feed.Documentation().endsWith(QStringLiteral("Beschrijving: Voerproducenten: Hooi & Zn")));
 }
 
 TEST_F(LabImportTest, DigestibleProteinSystemTakesTheConvertedCrudeProtein)
@@ -104,12 +104,12 @@ TEST_F(LabImportTest, TemplateFillsWhatTheAnalysisLacks)
     EXPECT_NEAR(feed.GetNutrientValue(nameOf(2)), 4.0 * 100.0 / 80.0 * 0.85, 1e-9);  // lysine by protein
     EXPECT_EQ(feed.GetNutrAn(2), TNutrientAnalyse::Templated);
     EXPECT_EQ(feed.GetNutrAn(6), TNutrientAnalyse::Templated);
-    EXPECT_TRUE(feed.Documentation.contains(QStringLiteral("\rGeselecteerd sjabloon (voor ontbrekende waarde): Hooi "
+    EXPECT_TRUE(feed.Documentation().contains(QStringLiteral("\rGeselecteerd sjabloon (voor ontbrekende waarde): Hooi "
                                                            "vroeg\r\rN\u00fctrient samenstelling per kg voeder:\r")));
 
-    const QString documentation = feed.Documentation;
+    const QString documentation = feed.Documentation();
     FillInTemplateNutrients(feed, nullptr);
-    EXPECT_EQ(feed.Documentation, documentation);
+    EXPECT_EQ(feed.Documentation(), documentation);
 }
 
 TEST_F(LabImportTest, TemplateNumbersByFrenchEnergy)

@@ -123,12 +123,12 @@ TEST_F(KeyedFeedList, SelectionsByClassBrandAndTransfer)
     TFeedList other;
     other.Add(1, std::make_unique<TFeedInfo>(50, 50));
     other.Add(3, std::make_unique<TFeedInfo>(2.5, 1.5));
-    other.GetInfo(3)->Meals << QStringLiteral("1");
+    other.GetInfo(3)->SetMeals({QStringLiteral("1")});
     other.TransferFeedSelections(list);
     EXPECT_EQ(other.FeedNumbers(), (QList<int>{1, 2, 3, 4, 7, 8}));
     EXPECT_DOUBLE_EQ(other.GetKilo(1), 50);  // a listed number keeps its entry
     EXPECT_EQ(other.SelectedCount(), 6);
-    EXPECT_TRUE(other.GetInfoCopy(3)->Meals.isEmpty());
+    EXPECT_TRUE(other.GetInfoCopy(3)->Meals().isEmpty());
     EXPECT_DOUBLE_EQ(other.GetInfoCopy(3)->Price(), 1.5);
     EXPECT_FALSE(other.GetInfoCopy(3)->Selected());
 }
@@ -156,15 +156,17 @@ TEST_F(KeyedFeedList, NameAndBrandLists)
 TEST_F(KeyedFeedList, MealAllocationsTakeTheFirstTenLines)
 {
     TFeedInfo info(4, 2);
+    QStringList meals;
     for (int i = 1; i <= 12; ++i)
-        info.Meals << QString::number(i) + QStringLiteral(",5");
+        meals << QString::number(i) + QStringLiteral(",5");
+    info.SetMeals(meals);
     info.SetTempMealAllocation();
     EXPECT_DOUBLE_EQ(info.TempMealAllocations[9], 10.5);
     EXPECT_DOUBLE_EQ(info.TotalMealAllocation(), 55 + 5);
     EXPECT_DOUBLE_EQ(info.PriceForAllocation(), 8);
     info.SetSelected(true);
     info.ClearValues();
-    EXPECT_TRUE(info.Meals.isEmpty());
+    EXPECT_TRUE(info.Meals().isEmpty());
     EXPECT_FALSE(info.Selected());
     EXPECT_DOUBLE_EQ(info.TotalMealAllocation(), 60);  // the allocations are kept
     info.SetTempMealAllocation();
@@ -176,7 +178,7 @@ TEST_F(KeyedFeedList, XmlRoundTripAndDuplicates)
     fillList();
     list.SetFeedListName(QStringLiteral("Stable & co"));
     list.SetLastUpdated(QDateTime(QDate(2025, 1, 2), QTime(3, 4)));
-    list.GetInfo(2)->Meals = QStringList{"1.5", "2"};
+    list.GetInfo(2)->SetMeals(QStringList{"1.5", "2"});
     QStringList lines;
     list.AsXML(lines, 0);
     EXPECT_EQ(lines.mid(0, 4), (QStringList{"<FeedList>", "  <Name>Stable &amp; co</Name>",
@@ -194,7 +196,7 @@ TEST_F(KeyedFeedList, XmlRoundTripAndDuplicates)
     EXPECT_EQ(read.FeedNumbers(), list.FeedNumbers());
     EXPECT_DOUBLE_EQ(read.GetKilo(3), 77);  // listed before: kept
     EXPECT_DOUBLE_EQ(read.GetKilo(99), 10);
-    EXPECT_EQ(read.GetInfo(2)->Meals, (QStringList{"1.5", "2"}));
+    EXPECT_EQ(read.GetInfo(2)->Meals(), (QStringList{"1.5", "2"}));
 
     ASSERT_TRUE(doc.setContent(QStringLiteral("<FeedList><Name>x</Name><LastUpdated>01/01/2020</LastUpdated>"
                                               "<FeedInfo><FeedID>4</FeedID><Kilo>1</Kilo></FeedInfo>"
@@ -213,11 +215,13 @@ TEST_F(KeyedFeedList, WriteOnlyFileForm)
     list.SetFeedListName(QStringLiteral("Mine"));
     list.SetLastUpdated(QDateTime(QDate(2025, 1, 2), QTime(3, 4)));
     list.Add(-3, std::make_unique<TFeedInfo>(2.25, 1));
-    list.GetInfo(-3)->Meals << QStringLiteral("1");
+    list.GetInfo(-3)->SetMeals({QStringLiteral("1")});
     const QString folder = test::testRoot() + QStringLiteral("/keyed");
     QDir().mkpath(folder);
     const QString path = folder + QLatin1Char('/') + list.DefaultFileName();
+    EXPECT_TRUE(list.IsModified());
     ASSERT_TRUE(list.SaveToFile(path));
+    EXPECT_FALSE(list.IsModified()) << "the list as written counts as saved";
     EXPECT_EQ(test::readFileBytes(path), QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?> \r"
                                                     "<FeedList> \r"
                                                     "  <Name>Mine</Name> \r"
@@ -245,7 +249,7 @@ TEST_F(KeyedFeedList, CheckSumNoticesEveryStoredEdit)
         list->SetLastUpdated(QDateTime(QDate(2025, 6, 1), QTime(12, 0)));
         list->Add(7, std::make_unique<TFeedInfo>(kilo, 0.5));
         list->Add(9, std::make_unique<TFeedInfo>(1.0, 0.25));
-        list->GetInfo(9)->Meals = {QStringLiteral("0.5"), QStringLiteral("0.5")};
+        list->GetInfo(9)->SetMeals({QStringLiteral("0.5"), QStringLiteral("0.5")});
         return list;
     };
     const int base = listOf(2.0)->CheckSumNow();
@@ -255,7 +259,7 @@ TEST_F(KeyedFeedList, CheckSumNoticesEveryStoredEdit)
         {"last updated", [](TFeedList &l) { l.SetLastUpdated(QDateTime(QDate(2025, 6, 2), QTime(12, 0))); }},
         {"kilo", [](TFeedList &l) { l.GetInfo(7)->SetKilo(2.5); }},
         {"price", [](TFeedList &l) { l.SetPrice(9, 0.3); }},
-        {"meal", [](TFeedList &l) { l.GetInfo(9)->Meals[1] = QStringLiteral("0.75"); }},
+        {"meal", [](TFeedList &l) { l.GetInfo(9)->SetMeals({QStringLiteral("0.5"), QStringLiteral("0.75")}); }},
         {"entry added", [](TFeedList &l) { l.Add(11, std::make_unique<TFeedInfo>()); }},
         {"entry removed", [](TFeedList &l) { l.Remove(7); }},
     };
@@ -288,6 +292,7 @@ TEST_F(KeyedFeedList, EveryStoredEditIsAnnouncedOnce)
         {"last updated", [](TFeedList &l) { l.SetLastUpdated(QDateTime(QDate(2025, 6, 2), QTime(12, 0))); }, 1},
         {"kilo", [](TFeedList &l) { l.GetInfo(7)->SetKilo(2.5); }, 1},
         {"price", [](TFeedList &l) { l.SetPrice(9, 0.3); }, 1},
+        {"meals", [](TFeedList &l) { l.GetInfo(9)->SetMeals({QStringLiteral("0.5"), QStringLiteral("0.5")}); }, 1},
         {"entry added", [](TFeedList &l) { l.Add(11, std::make_unique<TFeedInfo>()); }, 1},
         {"entry removed", [](TFeedList &l) { l.Remove(7); }, 1},
         {"every entry removed", [](TFeedList &l) { l.Clear(); }, 1},
@@ -310,6 +315,7 @@ TEST_F(KeyedFeedList, EveryStoredEditIsAnnouncedOnce)
         {"the same name", [](TFeedList &l) { l.SetFeedListName(QStringLiteral("Stal")); }, 0},
         {"the same kilo", [](TFeedList &l) { l.GetInfo(7)->SetKilo(2.0); }, 0},
         {"the same price", [](TFeedList &l) { l.SetPrice(9, 0.25); }, 0},
+        {"the same meals", [](TFeedList &l) { l.GetInfo(9)->SetMeals({}); }, 0},
         {"a number listed already", [](TFeedList &l) { l.Add(7, std::make_unique<TFeedInfo>(5, 5)); }, 0},
         {"a number not listed removed", [](TFeedList &l) { l.Remove(99); }, 0},
         {"a selection",

@@ -415,9 +415,11 @@ protected:
     {
         for (int n = 0; n < 18; ++n) {
             auto *b = new TBehovsobj;
-            b->NutrientNo = n;
+            b->SetNutrientNo(n);
+            QStringList lines;
             for (int k = 0; k < 7; ++k)
-                b->Behovsstrenger << QString::number(n == 0 ? 10 + k : n * 100 + k);
+                lines << QString::number(n == 0 ? 10 + k : n * 100 + k);
+            b->SetBehovsstrenger(lines);
             liste.add(b);
         }
         optimum.fill(1.0);
@@ -526,16 +528,16 @@ TEST_F(BeregnBehovTest, CountrySwedenSkipsOptimumOfIodineAndRaisesPhosphorus)
 TEST_F(BeregnBehovTest, ExpressionsReadThePreviousRequirementAndFailuresGiveZero)
 {
     auto *b = new TBehovsobj;
-    b->NutrientNo = 5;
-    b->Behovsstrenger = QStringList(7, QStringLiteral("euro + cp + bw/0"));
+    b->SetNutrientNo(5);
+    b->SetBehovsstrenger(QStringList(7, QStringLiteral("euro + cp + bw/0")));
     liste.Setbehov(5, b);
     auto *c = new TBehovsobj;
-    c->NutrientNo = 6;
-    c->Behovsstrenger = QStringList(7, QStringLiteral("euro + cp + 1"));
+    c->SetNutrientNo(6);
+    c->SetBehovsstrenger(QStringList(7, QStringLiteral("euro + cp + 1")));
     liste.Setbehov(6, c);
     auto *bad = new TBehovsobj;
-    bad->NutrientNo = -1;
-    bad->Behovsstrenger = QStringList(7, QStringLiteral("1"));
+    bad->SetNutrientNo(-1);
+    bad->SetBehovsstrenger(QStringList(7, QStringLiteral("1")));
     liste.add(bad);
 
     BehovTilstand t;

@@ -257,13 +257,13 @@ protected:
     // Evaluates the object's line for the horse's category, as the calculation does.
     static Result evaluate(const TBehovsobj &behov, const Horse &h)
     {
-        return evaluateLine(behov, behov.Uttrykk(h.kategori), h.verdier(behov.NutrientNo));
+        return evaluateLine(behov, behov.Uttrykk(h.kategori), h.verdier(behov.NutrientNo()));
     }
 
     static Result evaluateLine(const TBehovsobj &behov, const QString &line, const UttrykkVerdier &v)
     {
         TUttrykk u;
-        u.Nutrient = behov.NutrientNo;
+        u.Nutrient = behov.NutrientNo();
         u.settinn(line);
         Result r;
         r.value = u.beregn(v, r.ok);
@@ -273,7 +273,7 @@ protected:
     static const TBehovsobj *find(int nutrient)
     {
         for (int i = 0; i < s_list->AntallBehovsobjekter(); ++i)
-            if (s_list->GetBehov(i)->NutrientNo == nutrient)
+            if (s_list->GetBehov(i)->NutrientNo() == nutrient)
                 return s_list->GetBehov(i);
         return nullptr;
     }
@@ -291,14 +291,14 @@ TBehovsListe *ShippedNrcList::s_list = nullptr;
 
 TEST_F(ShippedNrcList, HoldsOneObjectPerNutrientWithALinePerCategory)
 {
-    EXPECT_EQ(s_list->BehovslisteNavn, QStringLiteral("NRC 2007"));
+    EXPECT_EQ(s_list->BehovslisteNavn(), QStringLiteral("NRC 2007"));
     std::set<int> numbers;
     const TOldAnalyseSupport names;
     for (int i = 0; i < s_list->AntallBehovsobjekter(); ++i) {
         const TBehovsobj *b = s_list->GetBehov(i);
-        EXPECT_TRUE(numbers.insert(b->NutrientNo).second) << "twice: " << b->NutrientNo;
-        EXPECT_EQ(b->GlobalNutrientName, names.GetNutrientNameFromIndex(b->NutrientNo));
-        EXPECT_EQ(b->Behovsstrenger.size(), Udefinert + 1) << b->NutrientNo;
+        EXPECT_TRUE(numbers.insert(b->NutrientNo()).second) << "twice: " << b->NutrientNo();
+        EXPECT_EQ(b->GlobalNutrientName(), names.GetNutrientNameFromIndex(b->NutrientNo()));
+        EXPECT_EQ(b->Behovsstrenger().size(), Udefinert + 1) << b->NutrientNo();
     }
     // The B vitamins (18 to 23) are set by the calculation itself from the dry-matter intake.
     EXPECT_EQ(numbers, std::set<int>(std::begin(kNutrients), std::end(kNutrients)));
@@ -308,7 +308,7 @@ TEST_F(ShippedNrcList, EveryLineEvaluatesForAnyHorse)
 {
     for (int i = 0; i < s_list->AntallBehovsobjekter(); ++i) {
         const TBehovsobj &b = *s_list->GetBehov(i);
-        for (const QString &line : b.Behovsstrenger)
+        for (const QString &line : b.Behovsstrenger())
             for (double bw : {40.0, 500.0, 1100.0})
                 for (int month : {0, 1, 4, 5, 8, 9, 12, 40})
                     for (int ti = 0; ti <= 4; ++ti)

@@ -134,16 +134,16 @@ std::unique_ptr<TBehovsListe> shippedList()
 {
     auto list = std::make_unique<TBehovsListe>();
     // The date of this version of the content, not the day the file is written.
-    list->EndretDato = QDate(2026, 12, 13);
-    list->BehovslisteNavn = QStringLiteral("NRC 2007");
-    list->SpraakNr = 44;
-    list->Versjon = 1.0;
+    list->SetEndretDato(QDate(2026, 12, 13));
+    list->SetBehovslisteNavn(QStringLiteral("NRC 2007"));
+    list->SetSpraakNr(44);
+    list->SetVersjon(1.0);
     const TOldAnalyseSupport names;
     for (const Requirement &r : nrc2007Table()) {
         auto *behov = new TBehovsobj;
-        behov->NutrientNo = r.nutrientNo;
-        behov->GlobalNutrientName = names.GetNutrientNameFromIndex(r.nutrientNo);
-        behov->Behovsstrenger = r.lines;
+        behov->SetNutrientNo(r.nutrientNo);
+        behov->SetGlobalNutrientName(names.GetNutrientNameFromIndex(r.nutrientNo));
+        behov->SetBehovsstrenger(r.lines);
         list->add(behov);
     }
     return list;

@@ -27,9 +27,9 @@ protected:
     static TBehovsobj *behov(int no, const QString &name, const QStringList &lines)
     {
         auto *b = new TBehovsobj;
-        b->NutrientNo = no;
-        b->GlobalNutrientName = name;
-        b->Behovsstrenger = lines;
+        b->SetNutrientNo(no);
+        b->SetGlobalNutrientName(name);
+        b->SetBehovsstrenger(lines);
         return b;
     }
 
@@ -53,9 +53,9 @@ protected:
 TEST_F(BehovsListeTest, NewListIsEmptyTestListOfToday)
 {
     TBehovsListe list;
-    EXPECT_EQ(list.BehovslisteNavn, QStringLiteral("Test-liste"));
-    EXPECT_EQ(list.EndretDato, QDate(2024, 5, 17));
-    EXPECT_EQ(list.DyreartNr, 0);
+    EXPECT_EQ(list.BehovslisteNavn(), QStringLiteral("Test-liste"));
+    EXPECT_EQ(list.EndretDato(), QDate(2024, 5, 17));
+    EXPECT_EQ(list.DyreartNr(), 0);
     EXPECT_EQ(list.AntallBehovsobjekter(), 0);
     EXPECT_EQ(list.GetBehov(0), nullptr);
 }
@@ -63,8 +63,8 @@ TEST_F(BehovsListeTest, NewListIsEmptyTestListOfToday)
 TEST_F(BehovsListeTest, WritesOneNestedBlockPerObjectInOrder)
 {
     TBehovsListe list;
-    list.SpraakNr = 31;
-    list.Versjon = 1.5;
+    list.SetSpraakNr(31);
+    list.SetVersjon(1.5);
     list.add(behov(0, QStringLiteral("Energy"), {QStringLiteral("bw*0.0333"), QStringLiteral("bw*0.0333")}));
     list.add(behov(3, QStringLiteral("Calcium"), {QStringLiteral("if mop > 6 then bw*0.056 else bw*0.04")}));
     const QString path = m_folder + QStringLiteral("/behovsliste.txt");
@@ -97,7 +97,7 @@ TEST_F(BehovsListeTest, WritesOneNestedBlockPerObjectInOrder)
 TEST_F(BehovsListeTest, LoadAppendsTheObjectsOfTheFileInOrder)
 {
     TBehovsListe written;
-    written.BehovslisteNavn = QStringLiteral("NRC 2007");
+    written.SetBehovslisteNavn(QStringLiteral("NRC 2007"));
     written.add(behov(0, QStringLiteral("Energy"), {QStringLiteral("1"), QStringLiteral("2")}));
     written.add(behov(1, QStringLiteral("Protein"), {QStringLiteral("bw*1.26")}));
     written.add(behov(18, QStringLiteral("VitaminB1"), {}));
@@ -106,13 +106,13 @@ TEST_F(BehovsListeTest, LoadAppendsTheObjectsOfTheFileInOrder)
 
     TBehovsListe read;
     EXPECT_TRUE(read.LoadFromFile(path));
-    EXPECT_EQ(read.BehovslisteNavn, QStringLiteral("NRC 2007"));
+    EXPECT_EQ(read.BehovslisteNavn(), QStringLiteral("NRC 2007"));
     ASSERT_EQ(read.AntallBehovsobjekter(), 3);
     EXPECT_EQ(read.NutrientNames(), (QStringList{"Energy", "Protein", "VitaminB1"}));
-    EXPECT_EQ(read.GetBehov(1)->NutrientNo, 1);
+    EXPECT_EQ(read.GetBehov(1)->NutrientNo(), 1);
     EXPECT_EQ(read.GetBehov(1)->Uttrykk(0), QStringLiteral("bw*1.26"));
     EXPECT_EQ(read.GetBehov(1)->Uttrykk(1), QString());
-    EXPECT_TRUE(read.GetBehov(2)->Behovsstrenger.isEmpty());
+    EXPECT_TRUE(read.GetBehov(2)->Behovsstrenger().isEmpty());
     EXPECT_EQ(read.GetBehov(3), nullptr);
 }
 
@@ -132,8 +132,8 @@ TEST_F(BehovsListeTest, OneObjectAloneRoundTrips)
     EXPECT_TRUE(one->writeToFile(path));
     TBehovsobj back;
     EXPECT_TRUE(back.LoadFromFile(path));
-    EXPECT_EQ(back.NutrientNo, 5);
-    EXPECT_EQ(back.Behovsstrenger, QStringList{"bw*0.015"});
+    EXPECT_EQ(back.NutrientNo(), 5);
+    EXPECT_EQ(back.Behovsstrenger(), QStringList{"bw*0.015"});
 }
 
 TEST_F(BehovsListeTest, BrokenOrMissingFileGivesItsReasonShowsNothingAndKeepsWhatWasRead)
@@ -153,7 +153,7 @@ TEST_F(BehovsListeTest, BrokenOrMissingFileGivesItsReasonShowsNothingAndKeepsWha
     const Outcome broken = LoadGlobalBehovsListe(path);
     EXPECT_FALSE(broken);
     EXPECT_TRUE(broken.error().contains(path)) << broken.error().toStdString();
-    EXPECT_EQ(GlobalBehovsListe().BehovslisteNavn, QStringLiteral("Broken"));
+    EXPECT_EQ(GlobalBehovsListe().BehovslisteNavn(), QStringLiteral("Broken"));
     EXPECT_EQ(GlobalBehovsListe().AntallBehovsobjekter(), 1);
 
     const QString missing = m_folder + QStringLiteral("/missing.txt");

@@ -13,6 +13,7 @@
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "horses/behovsliste.h"
 #include "horses/hest.h"
 #include "horses/horsewindowrules.h"
 #include "horses/stall.h"
@@ -166,18 +167,21 @@ QVariant OtherValue(const QMetaProperty &p, const QVariant &current)
     }
 }
 
-// Every stored field of the horse, the stable and a treatment list with its treatment
-// (the properties the files hold) is written through its setter: a real change is
-// announced once, the same value not at all.
+// Every stored field of the horse, the stable, a treatment list with its treatment and the
+// requirement list with a requirement (the properties the files hold) is written through
+// its setter: a real change is announced once, the same value not at all.
 TEST_F(ChangeSignalsTest, EachStoredFieldAnnouncesOnlyARealChange)
 {
     THest horse;
     TStall stall;
     TTreatmentList treatments;
     TTreatmentObj treatment;
-    for (StreamedObject *object : {static_cast<StreamedObject *>(&horse), static_cast<StreamedObject *>(&stall),
-                                   static_cast<StreamedObject *>(&treatments),
-                                   static_cast<StreamedObject *>(&treatment)}) {
+    TBehovsListe requirements;
+    TBehovsobj requirement;
+    for (StreamedObject *object :
+         {static_cast<StreamedObject *>(&horse), static_cast<StreamedObject *>(&stall),
+          static_cast<StreamedObject *>(&treatments), static_cast<StreamedObject *>(&treatment),
+          static_cast<StreamedObject *>(&requirements), static_cast<StreamedObject *>(&requirement)}) {
         const QMetaObject *mo = object->metaObject();
         for (int i = StreamedObject::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i) {
             const QMetaProperty p = mo->property(i);
@@ -208,24 +212,26 @@ TEST_F(ChangeSignalsTest, TheHorsesUnstoredFieldsAnnounceOnlyARealChange)
         const char *field;
         void (THest::*signal)();
         std::function<void(THest &)> change;
+        std::function<void(THest &)> same;
     } cases[] = {
-        {"UnghestDefinert", &THest::changed, [](THest &h) { h.SetUnghestDefinert(!h.UnghestDefinert()); }},
-        {"StartChecksum", &THest::startChecksumChanged, [](THest &h) { h.SetStartChecksum(h.StartChecksum() + 7); }},
+        {"UnghestDefinert", &THest::changed, [](THest &h) { h.SetUnghestDefinert(!h.UnghestDefinert()); },
+         [](THest &h) { h.SetUnghestDefinert(h.UnghestDefinert()); }},
+        {"StartChecksum", &THest::startChecksumChanged, [](THest &h) { h.TakeStartChecksum(); },
+         [](THest &h) { h.TakeStartChecksum(); }},
         {"AgentMessage", &THest::agentMessageChanged,
-         [](THest &h) { h.SetAgentMessage(h.AgentMessage() + QStringLiteral("Minder zout")); }},
+         [](THest &h) { h.SetAgentMessage(h.AgentMessage() + QStringLiteral("Minder zout")); },
+         [](THest &h) { h.SetAgentMessage(h.AgentMessage()); }},
     };
     for (const auto &c : cases) {
         QSignalSpy spy(&horse, c.signal);
         c.change(horse);
         EXPECT_EQ(spy.count(), 1) << c.field;
-        horse.SetUnghestDefinert(horse.UnghestDefinert());
-        horse.SetStartChecksum(horse.StartChecksum());
-        horse.SetAgentMessage(horse.AgentMessage());
+        c.same(horse);
         EXPECT_EQ(spy.count(), 1) << c.field << " written with its own value";
         EXPECT_EQ(horse.CheckSum(), checksum) << c.field;
     }
     QSignalSpy stored(&horse, &StreamedObject::changed);
-    horse.SetStartChecksum(0);
+    horse.MarkUnsaved();
     horse.SetAgentMessage(QString());
     EXPECT_EQ(stored.count(), 0);
 }

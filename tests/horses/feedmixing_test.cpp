@@ -206,7 +206,7 @@ TEST_F(FeedMixingTest, SavingAsAMixListRoundTrip)
 
     TForListe read;
     EXPECT_TRUE(read.LoadFromFile(mix->ForListeFilNavn()));
-    EXPECT_EQ(read.ForListeType, ForListeTyp::MixForliste);
+    EXPECT_EQ(read.ForListeType(), ForListeTyp::MixForliste);
     EXPECT_EQ(read.ForlisteNavn(), QStringLiteral("Mix_Winter"));
     EXPECT_EQ(read.Forblandingstype(), 3);
     ASSERT_EQ(read.Count(), 2);

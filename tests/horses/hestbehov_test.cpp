@@ -31,14 +31,16 @@ protected:
         GlobalBehovsListe().clear();
         for (int n = 0; n < 18; ++n) {
             auto *b = new TBehovsobj;
-            b->NutrientNo = n;
+            b->SetNutrientNo(n);
+            QStringList lines;
             for (int k = 0; k < 7; ++k)
-                b->Behovsstrenger << QString::number(n == 0 ? 10 + k : n * 100 + k);
+                lines << QString::number(n == 0 ? 10 + k : n * 100 + k);
+            b->SetBehovsstrenger(lines);
             GlobalBehovsListe().add(b);
         }
         auto *les = new TBehovsobj;
-        les->NutrientNo = 17;
-        les->Behovsstrenger = QStringList(7, QStringLiteral("bw + mop * 1000 + euro"));
+        les->SetNutrientNo(17);
+        les->SetBehovsstrenger(QStringList(7, QStringLiteral("bw + mop * 1000 + euro")));
         GlobalBehovsListe().Setbehov(17, les);
         m_optimum = nationalTables().MinIntakeDivisors;
         nationalTables().MinIntakeDivisors.fill(1.0);

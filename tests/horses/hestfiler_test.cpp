@@ -96,7 +96,7 @@ TEST_F(HestFilerTest, ReportFileNamesFollowTheNumbering)
 TEST_F(HestFilerTest, SavingWritesTheHorseFileIntoItsFolderAndTakesTheChecksum)
 {
     m_horse->SetRaseNavn(QStringLiteral("Fjord"));
-    m_horse->SetStartChecksum(0);
+    m_horse->MarkUnsaved();
     ASSERT_TRUE(m_horse->LagrehestiStallen());
     const QString file = stable() + QStringLiteral("Blesen/Blesen.hvr");
     ASSERT_TRUE(QFileInfo::exists(file));
@@ -117,13 +117,13 @@ TEST_F(HestFilerTest, NamesThatWouldLeaveTheSaveFolderAreRefusedBeforeAnythingIs
     for (const auto &[stall, navn] : cases) {
         m_stall.setProperty("stallNavn", QString::fromUtf8(stall));
         m_horse->SetNavn(QString::fromUtf8(navn));
-        m_horse->SetStartChecksum(7);
+        m_horse->MarkNotCompared();
         m_messages.records.clear();
         EXPECT_TRUE(m_horse->Hestedir().isEmpty()) << stall << "/" << navn;
         const Outcome saved = m_horse->LagrehestiStallen();
         EXPECT_FALSE(saved) << stall << "/" << navn;
         EXPECT_FALSE(saved.error().isEmpty()) << stall << "/" << navn;
-        EXPECT_EQ(m_horse->StartChecksum(), 7);
+        EXPECT_EQ(m_horse->StartChecksum(), 1);
         EXPECT_TRUE(m_horse->PathHorseInfoFileName(1).isEmpty());
         EXPECT_FALSE(m_horse->WriteDiaryFile());
     }

@@ -114,7 +114,7 @@ TEST_F(HestMaaltidTest, ResetFromTheStableLeavesEverythingUndistributed)
     EXPECT_EQ(m_horse->HFTider(), QStringList({"25200", "61200"}));
     for (TFor *feed : m_horse->ForListe()->Liste()) {
         EXPECT_EQ(feed->Fordeling(), QStringList({"0", "0"})) << feed->Fornavn().toStdString();
-        EXPECT_EQ(feed->Ufordelt, feed->TildeltKg());
+        EXPECT_EQ(feed->Ufordelt(), feed->TildeltKg());
         EXPECT_DOUBLE_EQ(feed->IkkefordeltMengde(), feed->TildeltKg());
     }
 }
@@ -123,8 +123,8 @@ TEST_F(HestMaaltidTest, TheSplitIsTidiedWhenSetAndMealAmountsOnlyRead)
 {
     TFor *feed = addFeed(QStringLiteral("Hooi"), 1, 5, {"1,5", "x"});
     EXPECT_EQ(feed->Fordeling(), QStringList({"1.5", "x"}));
-    EXPECT_EQ(feed->IntForFordeling[0], 1.5);
-    EXPECT_EQ(feed->IntForFordeling[1], 0.0);
+    EXPECT_EQ(feed->ForFordeling()[0], 1.5);
+    EXPECT_EQ(feed->ForFordeling()[1], 0.0);
     EXPECT_EQ(MealAmounts(*feed, 3), QVector<double>({1.5, 0.0, 0.0}));
     // More meals than the working array holds.
     EXPECT_EQ(MealAmounts(*feed, 12).size(), 12);

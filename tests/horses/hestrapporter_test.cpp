@@ -30,8 +30,8 @@ protected:
         GlobalBehovsListe().clear();
         for (int n = 0; n < 18; ++n) {
             auto *b = new TBehovsobj;
-            b->NutrientNo = n;
-            b->Behovsstrenger = QStringList(7, QString::number(n * 10) + QStringLiteral(".25"));
+            b->SetNutrientNo(n);
+            b->SetBehovsstrenger(QStringList(7, QString::number(n * 10) + QStringLiteral(".25")));
             GlobalBehovsListe().add(b);
         }
         m_horse->SetKategori(TDyreKategori::Vedlikehold);

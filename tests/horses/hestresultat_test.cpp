@@ -334,8 +334,8 @@ TEST_F(HestResultatTest, MealsWithTooMuchStarch)
 {
     TFor *oats = addFeed(3, 0, {{"Starch", 400}});
     TFor *hay = addFeed(1, 0, {{"Starch", 0}});
-    oats->IntForFordeling = {2.75, 1.0, 3.0, 0, 0, 0, 0, 0, 0, 2.6};
-    hay->IntForFordeling = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+    oats->SetForFordeling({2.75, 1.0, 3.0, 0, 0, 0, 0, 0, 0, 2.6});
+    hay->SetForFordeling({5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
     h.SetHestNoMeals(0);
     EXPECT_EQ(h.MealStarchStatus(), QString());
     h.SetHestNoMeals(3);

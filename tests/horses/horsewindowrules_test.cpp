@@ -354,7 +354,7 @@ TEST_F(HorseWindowRulesTest, RationPriceLineAddsWeekAndMonthOnlyForARationThatCo
 TEST_F(HorseWindowRulesTest, ASecondOpenOnlyAsksAgainAndKeepsTheStartChecksum)
 {
     test::RecordingWindows windows;
-    blesen->SetStartChecksum(blesen->CheckSum());
+    blesen->TakeStartChecksum();
     blesen->OpprettfrmHorseInfo();
     const int start = blesen->StartChecksum();
     blesen->SetRegNr(QStringLiteral("528003"));  // an edit not yet saved

@@ -54,8 +54,8 @@ TEST_F(MealSheetTest, FillingReadsTheTextsAndLeavesTheRestUndistributed)
         FillMealSplit(feed, c.meals);
         EXPECT_EQ(feed.Fordeling(), c.texts) << c.what;
         for (int i = 0; i < 3; ++i)
-            EXPECT_DOUBLE_EQ(feed.IntForFordeling[size_t(i)], c.numbers[size_t(i)]) << c.what << " meal " << i;
-        EXPECT_DOUBLE_EQ(feed.Ufordelt, c.undistributed) << c.what;
+            EXPECT_DOUBLE_EQ(feed.ForFordeling()[size_t(i)], c.numbers[size_t(i)]) << c.what << " meal " << i;
+        EXPECT_DOUBLE_EQ(feed.Ufordelt(), c.undistributed) << c.what;
     }
 }
 
@@ -67,13 +67,13 @@ TEST_F(MealSheetTest, FourKilosOverThreeMealsKeepTheExactThirdUntilFilledAgain)
     DistributeEvenly(*hay, 3);
     EXPECT_EQ(hay->Fordeling(), QStringList({"  1.33", "  1.33", "  1.33"}));
     for (int i = 0; i < 3; ++i)
-        EXPECT_DOUBLE_EQ(hay->IntForFordeling[size_t(i)], 4.0 / 3.0);
-    EXPECT_EQ(hay->Ufordelt, 0.0);
+        EXPECT_DOUBLE_EQ(hay->ForFordeling()[size_t(i)], 4.0 / 3.0);
+    EXPECT_EQ(hay->Ufordelt(), 0.0);
     EXPECT_FALSE(CanGiveRest(*hay));
     // Filled again from the texts: what the texts hold, the rest undistributed.
     FillMealSplit(*hay, 3);
-    EXPECT_DOUBLE_EQ(hay->IntForFordeling[0], 1.33);
-    EXPECT_NEAR(hay->Ufordelt, 0.01, 1e-9);
+    EXPECT_DOUBLE_EQ(hay->ForFordeling()[0], 1.33);
+    EXPECT_NEAR(hay->Ufordelt(), 0.01, 1e-9);
 }
 
 TEST_F(MealSheetTest, TypedAmountsAreHeldToTheDayAndNeverBelowZero)
@@ -100,10 +100,10 @@ TEST_F(MealSheetTest, TypedAmountsAreHeldToTheDayAndNeverBelowZero)
         feed.SetFordeling(c.before);
         FillMealSplit(feed, 2);
         SetMealAmount(feed, 2, c.meal, c.typed);
-        EXPECT_DOUBLE_EQ(feed.IntForFordeling[size_t(c.meal)], c.stored) << c.what;
-        EXPECT_DOUBLE_EQ(feed.Ufordelt, c.undistributed) << c.what;
+        EXPECT_DOUBLE_EQ(feed.ForFordeling()[size_t(c.meal)], c.stored) << c.what;
+        EXPECT_DOUBLE_EQ(feed.Ufordelt(), c.undistributed) << c.what;
         EXPECT_EQ(TextToFloat(feed.Fordeling()[c.meal]), c.stored) << c.what;
-        EXPECT_GE(feed.IntForFordeling[size_t(c.meal)], 0.0) << c.what;
+        EXPECT_GE(feed.ForFordeling()[size_t(c.meal)], 0.0) << c.what;
     }
 }
 
@@ -131,15 +131,15 @@ TEST_F(MealSheetTest, TheRestGoesToOneMealAndResetUndistributesTheDay)
     EXPECT_FALSE(CanDistributeEvenly(*hay));
     EXPECT_TRUE(CanGiveRest(*hay));
     GiveRest(*hay, 3, 2);
-    EXPECT_DOUBLE_EQ(hay->IntForFordeling[2], 4.0);
-    EXPECT_EQ(hay->Ufordelt, 0.0);
+    EXPECT_DOUBLE_EQ(hay->ForFordeling()[2], 4.0);
+    EXPECT_EQ(hay->Ufordelt(), 0.0);
     EXPECT_EQ(hay->Fordeling(), QStringList({"1", "0", "  4.00"}));
 
     ResetMeals(*hay, 3);
     EXPECT_EQ(hay->Fordeling(), QStringList({"0", "0", "0"}));
-    EXPECT_EQ(hay->Ufordelt, 5.0);
+    EXPECT_EQ(hay->Ufordelt(), 5.0);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(hay->IntForFordeling[size_t(i)], 0.0);
+        EXPECT_EQ(hay->ForFordeling()[size_t(i)], 0.0);
     EXPECT_TRUE(CanDistributeEvenly(*hay));
 }
 
@@ -170,8 +170,8 @@ TEST_F(MealSheetTest, SpinnerStepsMoveAtMostWhatThereIs)
         feed.SetFordeling(c.before);
         FillMealSplit(feed, 2);
         StepMeal(feed, 2, 0, c.up);
-        EXPECT_NEAR(feed.IntForFordeling[0], c.meal, 1e-12) << c.what;
-        EXPECT_NEAR(feed.Ufordelt, c.undistributed, 1e-12) << c.what;
+        EXPECT_NEAR(feed.ForFordeling()[0], c.meal, 1e-12) << c.what;
+        EXPECT_NEAR(feed.Ufordelt(), c.undistributed, 1e-12) << c.what;
         EXPECT_TRUE(feed.Valgt()) << c.what;
     }
     // The exact case: 0.1 kg undistributed, all of it and no more.
@@ -180,8 +180,8 @@ TEST_F(MealSheetTest, SpinnerStepsMoveAtMostWhatThereIs)
     feed.SetTildeltKg(0.1);
     FillMealSplit(feed, 1);
     StepMeal(feed, 1, 0, true);
-    EXPECT_EQ(feed.IntForFordeling[0], 0.1);
-    EXPECT_EQ(feed.Ufordelt, 0.0);
+    EXPECT_EQ(feed.ForFordeling()[0], 0.1);
+    EXPECT_EQ(feed.Ufordelt(), 0.0);
     EXPECT_EQ(feed.Fordeling(), QStringList({"  0.10"}));
 }
 
@@ -195,10 +195,10 @@ TEST_F(MealSheetTest, MealsOutsideTheSheetAreLeftAlone)
         GiveRest(feed, 2, meal);
         StepMeal(feed, 2, meal, true);
     }
-    EXPECT_EQ(feed.Ufordelt, 2.0);
+    EXPECT_EQ(feed.Ufordelt(), 2.0);
     EXPECT_EQ(feed.Fordeling(), QStringList({"0", "0"}));
     DistributeEvenly(feed, 0);  // no meals: nothing to divide by
-    EXPECT_EQ(feed.Ufordelt, 2.0);
+    EXPECT_EQ(feed.Ufordelt(), 2.0);
 }
 
 TEST_F(MealSheetTest, TheSheetFollowsTheStableOutsideShopMode)
@@ -213,13 +213,13 @@ TEST_F(MealSheetTest, TheSheetFollowsTheStableOutsideShopMode)
     ASSERT_TRUE(FillMealSheet(*horse, false));
     EXPECT_EQ(horse->HestNoMeals(), 2);
     EXPECT_EQ(hay->Fordeling(), QStringList({"0", "0"}));
-    EXPECT_EQ(hay->Ufordelt, 4.0);
+    EXPECT_EQ(hay->Ufordelt(), 4.0);
     // In shop mode the horse keeps its own meals.
     horse->SetHestNoMeals(3);
     hay->SetFordeling({"1", "1", "1"});
     ASSERT_TRUE(FillMealSheet(*horse, true));
     EXPECT_EQ(horse->HestNoMeals(), 3);
-    EXPECT_EQ(hay->Ufordelt, 1.0);
+    EXPECT_EQ(hay->Ufordelt(), 1.0);
     // A stable without meals: nothing is filled.
     stall.SetStallNoMeals(0);
     EXPECT_FALSE(FillMealSheet(*horse, false));

@@ -18,16 +18,16 @@ namespace {
 TBehovsobj *behov(int no, const QString &name, const QStringList &lines)
 {
     auto *b = new TBehovsobj;
-    b->NutrientNo = no;
-    b->GlobalNutrientName = name;
-    b->Behovsstrenger = lines;
+    b->SetNutrientNo(no);
+    b->SetGlobalNutrientName(name);
+    b->SetBehovsstrenger(lines);
     return b;
 }
 
 // A list of two nutrients with lines for the six categories the editor shows.
 void fill(TBehovsListe &list)
 {
-    list.BehovslisteNavn = QStringLiteral("Proef");
+    list.SetBehovslisteNavn(QStringLiteral("Proef"));
     list.add(behov(0, QStringLiteral("Energy"),
                    {QStringLiteral("bw*0.04"), QStringLiteral("bw*0.0333"), QStringLiteral("bw*0.04"),
                     QStringLiteral("bw*0.035"), QStringLiteral("bw*0.05"), QStringLiteral("bw*0.036")}));
@@ -104,7 +104,7 @@ TEST(RequirementEditLimits, ALongTextIsCutAndAnObjectOrCategoryOutOfRangeChanges
     auto *kort = behov(5, QStringLiteral("Calcium"), {QStringLiteral("bw*0.04")});
     list.add(kort);
     EXPECT_TRUE(EditRequirement(list, 2, 3, QStringLiteral("bw*0.05"), horse).ok);
-    EXPECT_EQ(kort->Behovsstrenger,
+    EXPECT_EQ(kort->Behovsstrenger(),
               (QStringList{QStringLiteral("bw*0.04"), QString(), QString(), QStringLiteral("bw*0.05")}));
 }
 
@@ -129,10 +129,12 @@ TEST(RequirementTests, AllRulesNameEachFailingCategoryOrSayNoneFailed)
                                  QStringLiteral("Onbekend")};
     UttrykkVerdier horse;
     EXPECT_EQ(TestAllRules(list, horse, categories), QStringList{QStringLiteral("Syntax errors not detected")});
-    list.GetBehov(1)->Behovsstrenger[1] = QStringLiteral("BW");
-    list.GetBehov(1)->Behovsstrenger[4] = QStringLiteral("bw**");
+    list.SetUttrykk(1, 1, QStringLiteral("BW"));
+    list.SetUttrykk(1, 4, QStringLiteral("bw**"));
     // The seventh line (Udefinert) is not tested.
-    list.GetBehov(0)->Behovsstrenger << QStringLiteral("bw*");
+    QStringList lines = list.GetBehov(0)->Behovsstrenger();
+    lines << QStringLiteral("bw*");
+    list.GetBehov(0)->SetBehovsstrenger(lines);
     const QStringList messages = TestAllRules(list, horse, categories);
     EXPECT_EQ(messages, (QStringList{QStringLiteral("Protein: Onderhoud - Syntax error!"),
                                      QStringLiteral("Protein: Lacterend - Syntax error!")}));
@@ -262,7 +264,7 @@ TEST_F(RequirementFiles, AFileThatDoesNotReadLeavesTheListAndTheOwnCopyAsTheyWer
     EXPECT_TRUE(restored.error().contains(ShippedRequirementListFile())) << restored.error().toStdString();
     EXPECT_TRUE(HasUserRequirementList());
     EXPECT_EQ(list.AntallBehovsobjekter(), 2);
-    EXPECT_EQ(list.BehovslisteNavn, QStringLiteral("Proef"));
+    EXPECT_EQ(list.BehovslisteNavn(), QStringLiteral("Proef"));
     EXPECT_EQ(changed.count(), 0);
     // An empty list is no list either.
     ASSERT_TRUE(test::writeFileBytes(ShippedRequirementListFile(),

@@ -41,7 +41,7 @@ public:
         text = stall.stallNavn();
         listNode.text = stall.ForListe()->ForlisteNavn();
         stall.AttachTreeNode(this);
-        stall.ForListe()->OwnerNode = &listNode;
+        stall.ForListe()->AttachTreeNode(&listNode);
     }
 
     void setNodeText(const QString &t) override { text = t; }

@@ -331,6 +331,8 @@ TEST_F(StallinfoRulesTest, NoOnClosingBringsBackTheStoredNameFolderAndFields)
     EXPECT_EQ(m_stall.StallNoMeals(), 4);
     EXPECT_EQ(m_stall.SFTider(), DefaultStallMealTimes());
     EXPECT_FALSE(m_stall.ErModellHestStall());
+    // The stable as restored counts as saved: its window closes without a question.
+    EXPECT_EQ(m_stall.StartChecksum(), m_stall.CheckSum());
 }
 
 TEST_F(StallinfoRulesTest, NothingToRestoreWithoutAFile)

@@ -291,7 +291,7 @@ TEST_F(XmlHorsePagesTest, TheSheetTakesTheStablesMealsAndListsTheFeedsInTheLists
     EXPECT_TRUE(CanDistributeEvenly(*hay));
     DistributeEvenly(*hay, sheet->mealCount());
     const QString four = MealAmountText(4).replace(QLatin1Char(','), QLatin1Char('.'));
-    EXPECT_EQ(m_horse->FeedList().GetInfo(-7107)->Meals, QStringList({four, four}));
+    EXPECT_EQ(m_horse->FeedList().GetInfo(-7107)->Meals(), QStringList({four, four}));
     EXPECT_EQ(four.trimmed(), QStringLiteral("4.00"));
     EXPECT_DOUBLE_EQ(m_horse->FeedList().GetInfo(-7107)->NotYetFed, 0);
     // The minerals in grams, the concentrate stepped by 0.1 kg.
@@ -328,8 +328,8 @@ TEST_F(XmlHorsePagesTest, AHorseReadBackKeepsItsSplitAndAVisitChangesNothing)
     feed(-7107, 8);
     feed(-7103, 1.5);
     m_horse->SetMealHours(m_stable.MealHours());
-    m_horse->FeedList().GetInfo(-7107)->Meals = {QStringLiteral(" 4.00"), QStringLiteral(" 4.00")};
-    m_horse->FeedList().GetInfo(-7103)->Meals = {QStringLiteral("1,5")};
+    m_horse->FeedList().GetInfo(-7107)->SetMeals({QStringLiteral(" 4.00"), QStringLiteral(" 4.00")});
+    m_horse->FeedList().GetInfo(-7103)->SetMeals({QStringLiteral("1,5")});
     QStringList form;
     m_horse->HorseAsXML(form, 0);
     QDomDocument doc;
@@ -343,8 +343,8 @@ TEST_F(XmlHorsePagesTest, AHorseReadBackKeepsItsSplitAndAVisitChangesNothing)
     QSignalSpy changed(read, &StreamedObject::changed);
     std::unique_ptr<MealSheetSource> sheet = MealSheetOf(*read);
     ASSERT_TRUE(sheet->fill(false));
-    EXPECT_EQ(read->FeedList().GetInfo(-7107)->Meals, QStringList({" 4.00", " 4.00"}));
-    EXPECT_EQ(read->FeedList().GetInfo(-7103)->Meals, QStringList{QStringLiteral("1,5")});
+    EXPECT_EQ(read->FeedList().GetInfo(-7107)->Meals(), QStringList({" 4.00", " 4.00"}));
+    EXPECT_EQ(read->FeedList().GetInfo(-7103)->Meals(), QStringList{QStringLiteral("1,5")});
     EXPECT_DOUBLE_EQ(read->FeedList().GetInfo(-7103)->TempMealAllocations[0], 1.5);
     EXPECT_DOUBLE_EQ(read->FeedList().GetInfo(-7107)->NotYetFed, 0);
     EXPECT_EQ(read->GetCheckSumNow(), stored);
@@ -355,7 +355,7 @@ TEST_F(XmlHorsePagesTest, StoredMealTextsAreReadWithACommaAndTheRestIsNotYetFed)
 {
     feed(-7107, 8);
     m_horse->SetNumberOfMeals(2);
-    m_horse->FeedList().GetInfo(-7107)->Meals = {QStringLiteral("2,5"), QStringLiteral("x")};
+    m_horse->FeedList().GetInfo(-7107)->SetMeals({QStringLiteral("2,5"), QStringLiteral("x")});
     std::unique_ptr<MealSheetSource> sheet = MealSheetOf(*m_horse);
     ASSERT_TRUE(sheet->fill(false));
     const TFeedInfo *info = m_horse->FeedList().GetInfo(-7107);

@@ -106,9 +106,9 @@ TEST_F(HorseReportTest, MealChartOfTwoFeedsAndThreeMeals)
     horse->SetNumberOfMeals(3);
     horse->SetMealHours({"28800", "0", "64800"});
     auto hay = std::make_unique<TFeedInfo>(6, 1);
-    hay->Meals = {"2", "0", "4"};
+    hay->SetMeals({"2", "0", "4"});
     auto minerals = std::make_unique<TFeedInfo>(0.05, 10);
-    minerals->Meals = {"0.05", "0", "0"};
+    minerals->SetMeals({"0.05", "0", "0"});
     horse->FeedList().Add(11, std::move(hay));
     horse->FeedList().Add(12, std::move(minerals));
     horse->FeedList().Add(13, std::make_unique<TFeedInfo>(10, 0));
@@ -208,12 +208,12 @@ TEST_F(HorseReportTest, SyncToStableMealHoursResetsTheFeedsMeals)
     stable->SetNumberOfMeals(3);
     stable->SetMealHours({"25200", "43200", "68400"});
     auto info = std::make_unique<TFeedInfo>(4.5, 1);
-    info->Meals = {"1", "2"};
+    info->SetMeals({"1", "2"});
     horse->FeedList().Add(5, std::move(info));
     horse->SyncToStableMealHours();
     EXPECT_EQ(horse->NumberOfMeals(), 3);
     EXPECT_EQ(horse->MealHours(), stable->MealHours());
-    EXPECT_EQ(horse->FeedList().GetInfo(5)->Meals, QStringList({"0", "0", "0"}));
+    EXPECT_EQ(horse->FeedList().GetInfo(5)->Meals(), QStringList({"0", "0", "0"}));
     EXPECT_DOUBLE_EQ(horse->FeedList().GetInfo(5)->NotYetFed, 4.5);
 }
 

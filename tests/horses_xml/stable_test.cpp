@@ -228,7 +228,7 @@ TEST(StableTest, ReadsAHandWrittenFileWithItsHorsesAndStoredFeedValues)
     EXPECT_EQ(stable->StableDiary(), QStringList({"{\\rtf1\\ansi Notat}"}));
     EXPECT_DOUBLE_EQ(stable->FeedList().GetKilo(5), 2.5);
     EXPECT_DOUBLE_EQ(stable->FeedList().GetPrice(5), 3.75);
-    EXPECT_EQ(stable->FeedList().OwnerStable, stable.get());
+    EXPECT_EQ(stable->FeedList().OwnerStable(), stable.get());
     EXPECT_EQ(stable->GetHorseList(), QStringList({"Blakken", "Svarten"}));
     for (const QString &name : stable->GetHorseList()) {
         EXPECT_EQ(stable->GetHorse(name)->OwnerStablePtr(), stable.get());
@@ -395,7 +395,7 @@ TEST(StableTest, LoadFromFileReplacesTheContentOnlyWhenTheFileReads)
     EXPECT_FALSE(stable.HasHorse("Old"));
     EXPECT_EQ(stable.AntallHester(), 2);
     EXPECT_EQ(stable.GetHorse("Svarten")->OwnerStablePtr(), &stable);
-    EXPECT_EQ(stable.FeedList().OwnerStable, &stable);
+    EXPECT_EQ(stable.FeedList().OwnerStable(), &stable);
     EXPECT_EQ(changed.count(), 1);
 }
 
@@ -480,7 +480,9 @@ TEST_F(StableSaveTest, SavesIntoItsFolderAndTakesTheChecksum)
     EXPECT_TRUE(QDir(saveFolder + "Stall A/horses/Blakken").exists());
     EXPECT_EQ(horse->PathHorseInfoFileName(0), saveFolder + "Stall A/horses/Blakken/00Journaal_Blakken.rtf");
     horse->SetHorseOwner("Changed");
+    EXPECT_TRUE(horse->IsModified());
     EXPECT_TRUE(horse->LagreHest());
+    EXPECT_FALSE(horse->IsModified()) << "the horse as saved counts as saved";
     EXPECT_TRUE((*ReadStableFile(saveFolder + "Stall A/Stall A.xml"))->GetHorse("Blakken")->HorseOwner() == "Changed");
 }
 
@@ -492,6 +494,7 @@ TEST_F(StableSaveTest, TheFeedListsSaveWritesTheListAndTheGivenHorsesOnly)
     TStable fresh("Nieuw");
     fresh.SetStableOwner("Eigenaar");
     ASSERT_TRUE(fresh.LagreForlisteIStallfilen());
+    EXPECT_FALSE(fresh.FeedList().IsModified());
     EXPECT_EQ((*ReadStableFile(saveFolder + "Nieuw/Nieuw.xml"))->StableOwner(), "Eigenaar");
 
     TStable stable("Stall B");
@@ -521,6 +524,7 @@ TEST_F(StableSaveTest, TheFeedListsSaveWritesTheListAndTheGivenHorsesOnly)
     EXPECT_TRUE(stored->GetHorse("Storm")->HorseOwner().isEmpty());
     EXPECT_FALSE(stored->GetHorse("Storm")->FeedList().HasFeed(-907));
     EXPECT_NE(stable.StartChecksum(), stable.GetCheckSumNow()) << "the stable still holds unsaved edits";
+    EXPECT_FALSE(stable.FeedList().IsModified()) << "the list as saved counts as saved";
     EXPECT_TRUE(stable.HorseStored(*blakken));
 }
 
@@ -640,7 +644,7 @@ TEST(StableImportTest, ImportsAStableFileIntoTheTree)
     EXPECT_EQ(tree.nodes[3]->text, "Svarten");
     EXPECT_EQ(stable->StableOwnerNode(), tree.nodes[0].get());
     EXPECT_EQ(stable->GetHorse("Svarten")->HorseOwnerNode(), tree.nodes[3].get());
-    EXPECT_EQ(stable->FeedList().FeedListOwnerNode, static_cast<ForListeTreeNode *>(tree.nodes[1].get()));
+    EXPECT_EQ(stable->FeedList().FeedListOwnerNode(), static_cast<ForListeTreeNode *>(tree.nodes[1].get()));
     // What the user is told is the caller's.
     EXPECT_TRUE(messages.records.empty());
 

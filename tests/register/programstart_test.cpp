@@ -726,13 +726,13 @@ TEST_F(UnconfiguredStart, ReadsTheUsersOwnRequirementListFirst)
     RegisterBehovsListeClasses();
     TBehovsListe own;
     ASSERT_TRUE(ReloadRequirementList(own, ShippedRequirementListFile()));
-    own.BehovslisteNavn = QStringLiteral("Eigen lijst");
+    own.SetBehovslisteNavn(QStringLiteral("Eigen lijst"));
     ASSERT_TRUE(SaveRequirementList(own));
     const bool ran = start.Run();
     QFile::remove(UserRequirementListFile());
     ASSERT_TRUE(ran);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(GlobalBehovsListe().BehovslisteNavn, QStringLiteral("Eigen lijst"));
+    EXPECT_EQ(GlobalBehovsListe().BehovslisteNavn(), QStringLiteral("Eigen lijst"));
     EXPECT_EQ(GlobalBehovsListe().AntallBehovsobjekter(), own.AntallBehovsobjekter());
 }
 

@@ -206,7 +206,7 @@ TEST_F(RegisterCommandsTest, MixListNamesAreProposedInOrderAndATakenAnswerIsAske
     TForListe *mix = NewMixListCommand(m_reg);
     ASSERT_TRUE(mix);
     EXPECT_EQ(mix->ForlisteNavn(), QStringLiteral("Eigen voedermix1"));
-    EXPECT_EQ(mix->ForListeType, ForListeTyp::MixForliste);
+    EXPECT_EQ(mix->ForListeType(), ForListeTyp::MixForliste);
     EXPECT_TRUE(mix->ForBlanding());
     EXPECT_EQ(mix->Forblandingstype(), 11);
     EXPECT_FALSE(QFileInfo::exists(m_feeds + QStringLiteral("Eigen voedermix1.mix")));
@@ -222,7 +222,7 @@ TEST_F(RegisterCommandsTest, MixListNamesAreProposedInOrderAndATakenAnswerIsAske
 
     // A mix file of the feeds folder counts as taken as well.
     TForListe stored;
-    stored.ForListeType = ForListeTyp::MixForliste;
+    stored.SetForListeType(ForListeTyp::MixForliste);
     stored.SetForlisteNavn(QStringLiteral("Eigen voedermix2"));
     EXPECT_TRUE(stored.writeToFile(m_feeds + QStringLiteral("Eigen voedermix2.mix")));
     EXPECT_EQ(ProposedMixListName([&](const QString &name) { return QFileInfo::exists(m_feeds + name + ".mix"); }),
@@ -419,7 +419,7 @@ TEST_F(RegisterCommandsTest, SavingATopFeedListWritesItIntoTheFeedsFolderAndASta
     TForListe *najaar = m_reg.AddGlobalFeedlist(std::move(list));
     EXPECT_TRUE(SaveFeedListFromWindow(*najaar));
     EXPECT_TRUE(QFileInfo(m_feeds + QStringLiteral("Najaar.hvf")).isFile());
-    EXPECT_EQ(najaar->StartCheckSum, najaar->CheckSum());
+    EXPECT_EQ(najaar->StartCheckSum(), najaar->CheckSum());
 
     TStall *oost = addStable(QStringLiteral("Oost"), {});
     QFile::remove(m_save + QStringLiteral("Oost/Oost.hvs"));

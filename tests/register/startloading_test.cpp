@@ -260,7 +260,7 @@ TEST_F(StartLoadingTest, XmlStablesAndFeedListsTheProgramSavedAreReadAndADamaged
     for (const XmlFeedListNode *node : reg->XmlFeedLists())
         lists << node->list().FeedListName();
     EXPECT_EQ(lists, (QStringList{QStringLiteral("Merk"), QStringLiteral("Zomer")}));
-    EXPECT_EQ(reg->XmlFeedLists().last()->list().StartChecksum, reg->XmlFeedLists().last()->list().CheckSumNow());
+    EXPECT_EQ(reg->XmlFeedLists().last()->list().StartChecksum(), reg->XmlFeedLists().last()->list().CheckSumNow());
     EXPECT_EQ(changedFiles(before, snapshot()), QStringList());
     EXPECT_TRUE(m_messages.records.empty());
 }

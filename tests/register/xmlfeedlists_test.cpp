@@ -14,7 +14,7 @@ std::unique_ptr<TFeedList> keyedList(const QString &name, bool guaranty = false)
 {
     auto list = std::make_unique<TFeedList>();
     list->SetFeedListName(name);
-    list->IsGuarantyFeedList = guaranty;
+    list->SetIsGuarantyFeedList(guaranty);
     return list;
 }
 

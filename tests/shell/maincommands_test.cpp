@@ -135,6 +135,7 @@ TEST_F(MainCommandsTest, ANewHorseNeedsAStableAndGoesIntoTheSelectedOne)
     m_commands->miOpprettHestClick();  // one stable: that one
     EXPECT_EQ(stal()->Hesteliste().last(), QStringLiteral("Mijn paard1"));
     EXPECT_EQ(m_tree->selectedObject(), stal()->Hester().last());
+    EXPECT_FALSE(stal()->Hester().last()->IsModified()) << "nothing to ask about before an edit";
 
     m_commands->miMainNewStableClick();
     m_tree->selectObject(stal()->Hester().first());

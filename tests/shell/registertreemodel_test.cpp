@@ -63,7 +63,7 @@ protected:
         auto list = std::make_unique<TForListe>();
         list->SetForlisteNavn(name);
         if (mix)
-            list->ForListeType = ForListeTyp::MixForliste;
+            list->SetForListeType(ForListeTyp::MixForliste);
         return m_reg.AddGlobalFeedlist(std::move(list));
     }
     // The tree as lines: text and picture number, children indented.
@@ -252,12 +252,12 @@ TEST_F(RegisterTreeModelTest, AModelMadeOverAFilledRegisterLinksItsObjectsAndUnl
         RegisterTreeModel model(m_reg);
         EXPECT_EQ(model.rowCount(), 2);
         EXPECT_NE(oost->StallOwnerNode(), nullptr);
-        EXPECT_NE(winter->OwnerNode, nullptr);
+        EXPECT_NE(winter->OwnerNode(), nullptr);
         EXPECT_NE(oost->Hester().first()->OwnerNode(), nullptr);
     }
     EXPECT_EQ(oost->StallOwnerNode(), nullptr);
-    EXPECT_EQ(oost->ForListe()->OwnerNode, nullptr);
-    EXPECT_EQ(winter->OwnerNode, nullptr);
+    EXPECT_EQ(oost->ForListe()->OwnerNode(), nullptr);
+    EXPECT_EQ(winter->OwnerNode(), nullptr);
     EXPECT_EQ(oost->Hester().first()->OwnerNode(), nullptr);
     EXPECT_EQ(oost->Hester().first()->OwnerStallNode(), nullptr);
     // Without a tree the stable still takes horses.

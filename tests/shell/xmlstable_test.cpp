@@ -98,7 +98,7 @@ TEST_F(XmlStableInTreeTest, AnImportedStableIsATopNodeWithItsFeedListAndHorsesIn
 
     // The objects know their nodes; the queries recognise the XML model.
     EXPECT_NE(stable->StableOwnerNode(), nullptr);
-    EXPECT_NE(stable->FeedList().FeedListOwnerNode, nullptr);
+    EXPECT_NE(stable->FeedList().FeedListOwnerNode(), nullptr);
     THorse *appel = stable->GetHorse(QStringLiteral("Appel"));
     ASSERT_NE(appel, nullptr);
     EXPECT_NE(appel->HorseOwnerNode(), nullptr);
@@ -122,7 +122,7 @@ TEST_F(XmlStableInTreeTest, AnImportedStableIsATopNodeWithItsFeedListAndHorsesIn
     ASSERT_EQ(taken.get(), stable);
     EXPECT_EQ(stable->StableOwnerNode(), nullptr);
     EXPECT_EQ(appel->HorseOwnerNode(), nullptr);
-    EXPECT_EQ(stable->FeedList().FeedListOwnerNode, nullptr);
+    EXPECT_EQ(stable->FeedList().FeedListOwnerNode(), nullptr);
     EXPECT_EQ(model().rowCount(), before);
 }
 

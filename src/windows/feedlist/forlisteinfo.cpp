@@ -47,7 +47,7 @@ TForListeInfo::TForListeInfo(TForListe &list, ForListeInfoServices services, QWi
     ui->btnSlettBrand->setVisible(false);
     ui->menuFeedlist->setNativeMenuBar(false);
     ui->layoutWindow->setMenuBar(ui->menuFeedlist);
-    setWindowIcon(TImageList::icon(list.ForListeType == ForListeTyp::MixForliste ? kMixListIcon : kFeedListIcon));
+    setWindowIcon(TImageList::icon(list.ForListeType() == ForListeTyp::MixForliste ? kMixListIcon : kFeedListIcon));
     // Every window starts the program-wide roughage order afresh.
     RoughageOrderList().clear();
     setupGrids();
@@ -267,7 +267,7 @@ void TForListeInfo::FormShow()
     ApplyFeedListCommand(ui->btnVisValgte, FeedListNeed::TickedFeeds, m_list->AntallValgteFor());
     fillBroadcastList();
     UpdatePageVisibility();
-    if (m_list->ForListeType == ForListeTyp::Enkeltforliste) {
+    if (m_list->ForListeType() == ForListeTyp::Enkeltforliste) {
         showPage(ui->tsInfo);
         pcFormChange();
     }
@@ -353,12 +353,10 @@ void TForListeInfo::miSaveListClick()
     if (!m_list)
         return;
     m_list->ControlsToForliste();
-    if (const Outcome saved = LagreForliste(*m_list); !saved) {
+    if (const Outcome saved = LagreForliste(*m_list); !saved)
         userMessages().error(saved.error());
-    } else {
-        KeepForListeStart(*m_list);
+    else
         saveSnapshot();
-    }
 }
 
 void TForListeInfo::miSaveListAsClick()

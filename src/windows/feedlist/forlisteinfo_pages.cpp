@@ -598,7 +598,7 @@ void TForListeInfo::AcceptAnalysedFeedFile(const QString &fileName)
     }
     feed->SetBrand(MyFeedBrand);
     feed->SetOrigin(preferences().GSpraakNr());
-    feed->Documentation.clear();
+    feed->SetDocumentation(QString());
     feed->SynkTForInnlesteVerdierTilFFeedVerdier();
     feed->SetValgt(true);
     const QString name = feed->Fornavn();

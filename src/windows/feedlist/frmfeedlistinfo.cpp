@@ -176,7 +176,7 @@ void TfrmFeedListInfo::opened()
     if (TFeedList *list = OFL()) {
         // The list's name: the model's caption carries a developer's note after it.
         setCaption(list->FeedListName());
-        list->StartChecksum = list->CheckSumNow();
+        list->BeginWindowEditing();
     }
 }
 
@@ -251,7 +251,7 @@ void TfrmFeedListInfo::SetProgramFunctions()
     ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsFeedPrices), list->Count() > 0);
     ui->cbChangeFeedPricesInHorses->setChecked(true);
     ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsDownloadAnalysis),
-                              KeyedDownloadPageOffered(shellState().online, list->IsGuarantyFeedList));
+                              KeyedDownloadPageOffered(shellState().online, list->IsGuarantyFeedList()));
 }
 
 // The commands this model's window does not have: their controls stay disabled and say so,
@@ -293,8 +293,8 @@ void TfrmFeedListInfo::FormShow()
     }
     pcFormChange();
     UpdatePageVisibility();
-    ui->cbTransferFeedUpdateToStableHorses->setVisible(list->IsStableFeedList);
-    ui->cbTransferFeedUpdateToStableHorses->setChecked(list->IsStableFeedList);
+    ui->cbTransferFeedUpdateToStableHorses->setVisible(list->IsStableFeedList());
+    ui->cbTransferFeedUpdateToStableHorses->setChecked(list->IsStableFeedList());
 }
 
 void TfrmFeedListInfo::pcFormChange()
@@ -335,7 +335,7 @@ void TfrmFeedListInfo::UpdatePageVisibility()
         return;
     ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsFeedMix), false);
     ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsDownloadAnalysis),
-                              KeyedDownloadPageOffered(shellState().online, list->IsGuarantyFeedList));
+                              KeyedDownloadPageOffered(shellState().online, list->IsGuarantyFeedList()));
     SetProgramFunctions();
     const int selected = list->SelectedCount();
     ui->pcForm->setTabVisible(ui->pcForm->indexOf(ui->tsFeeds), selected > 0 || m_edFeed);
@@ -353,7 +353,7 @@ void TfrmFeedListInfo::UpdatePageVisibility()
 bool TfrmFeedListInfo::isModified() const
 {
     const TFeedList *list = OFL();
-    return list && list->CheckSumNow() != list->StartChecksum;
+    return list && list->IsModified();
 }
 
 QString TfrmFeedListInfo::closeQuestionName() const
@@ -373,14 +373,14 @@ bool TfrmFeedListInfo::saveList()
         return false;
     list->ControlsToFeedList();
     Outcome saved;
-    if (list->IsStableFeedList && list->OwnerStable) {
+    if (list->IsStableFeedList() && list->OwnerStable()) {
         // The list's save writes the list (and the horses it passed a change to); the
         // stable's other unsaved edits stay with the windows that hold them.
         QList<const THorse *> horses;
         for (const QPointer<const THorse> &horse : std::as_const(m_passedHorses))
             if (horse)
                 horses << horse.data();
-        saved = list->OwnerStable->LagreForlisteIStallfilen(horses);
+        saved = list->OwnerStable()->LagreForlisteIStallfilen(horses);
         if (saved)
             m_passedHorses.clear();
     } else {
@@ -392,7 +392,6 @@ bool TfrmFeedListInfo::saveList()
         userMessages().error(saved.error());
         return false;
     }
-    list->StartChecksum = list->CheckSumNow();
     return true;
 }
 

@@ -384,10 +384,10 @@ void TfrmFeedListInfo::btnOKFeedEditorClick()
     const int number = StoreFeedEdit(*list, *collection, m_selFeed, *m_edFeed, ui->PrisFelt->value());
     // A stable's list passes the edit on to the stable's horses when the box is ticked;
     // they are stored with the stable below.
-    if (list->IsStableFeedList && list->OwnerStable && ui->cbTransferFeedUpdateToStableHorses->isChecked()) {
-        for (const THorse *horse : HorsesWithNothingUnsaved(*list->OwnerStable))
+    if (list->IsStableFeedList() && list->OwnerStable() && ui->cbTransferFeedUpdateToStableHorses->isChecked()) {
+        for (const THorse *horse : HorsesWithNothingUnsaved(*list->OwnerStable()))
             m_passedHorses << horse;
-        PassFeedUpdateToHorses(*list->OwnerStable, m_selFeed, number, list->GetPrice(number));
+        PassFeedUpdateToHorses(*list->OwnerStable(), m_selFeed, number, list->GetPrice(number));
     }
     // An own feed's edit lives in the collection: its file keeps it for the next start.
     if (const FeedPtr stored = collection->GetFeed(number);

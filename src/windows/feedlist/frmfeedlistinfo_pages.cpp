@@ -222,9 +222,9 @@ void TfrmFeedListInfo::btnFinishedFeedPricesClick()
         QHash<const TStable *, QList<const THorse *>> passedTo;
         if (ui->cbChangeFeedPricesInHorses->isChecked()) {
             QList<TStable *> stables;
-            if (list->IsStableFeedList && list->OwnerStable) {
-                stables << list->OwnerStable;
-                for (const THorse *horse : HorsesWithNothingUnsaved(*list->OwnerStable))
+            if (list->IsStableFeedList() && list->OwnerStable()) {
+                stables << list->OwnerStable();
+                for (const THorse *horse : HorsesWithNothingUnsaved(*list->OwnerStable()))
                     m_passedHorses << horse;
             }
             for (int index : changed)
@@ -242,9 +242,7 @@ void TfrmFeedListInfo::btnFinishedFeedPricesClick()
                 saved = rows->stable().LagreForlisteIStallfilen(passedTo.value(&rows->stable()));
             else
                 saved = target->SaveToFile(KeyedFeedListFile(preferences().FeedsDirectory(), target->FeedListName()));
-            if (saved)
-                target->StartChecksum = target->CheckSumNow();
-            else
+            if (!saved)
                 userMessages().error(saved.error());
         }
     }

@@ -138,7 +138,7 @@ std::unique_ptr<TFor> AcceptAnalysedFeedFile(const QString &fileName, const Mode
     dialog.Oversett();
     // The import log keeps its lines apart with carriage returns; the label breaks at line feeds.
     const QString results =
-        feed->Documentation + QLatin1Char('\r') + feed->GetNutrientsInfo(false).join(QLatin1Char('\r'));
+        feed->Documentation() + QLatin1Char('\r') + feed->GetNutrientsInfo(false).join(QLatin1Char('\r'));
     dialog.SetAnalysisResults(LabelText(results));
     dialog.SetTemplateHandlingItems(TemplateHandlingItems(feed->Fortype()));
     if (dialog.exec() != QDialog::Accepted)

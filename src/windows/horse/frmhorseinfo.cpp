@@ -215,7 +215,7 @@ void TfrmHorseInfo::opened()
         return;
     setCaption(HorseWindowCaption(*HO));
     placeAtTopLeft();
-    HO->SetStartChecksum(HO->CheckSum());
+    HO->BeginWindowEditing();
     // A feed block of the horse's file that did not read: the window shows the feeds before
     // the fault and says why (its save is refused for the same reason).
     if (const Outcome feeds = HO->ForListe()->FeedBlockRead(); !feeds)
@@ -455,7 +455,7 @@ void TfrmHorseInfo::btnUpdateHorseClick()
 
 void TfrmHorseInfo::prepareClose() { ControlsToHorse(); }
 
-bool TfrmHorseInfo::isModified() const { return HO && !ShopMode() && HO->CheckSum() != HO->StartChecksum(); }
+bool TfrmHorseInfo::isModified() const { return HO && !ShopMode() && HO->IsModified(); }
 
 QString TfrmHorseInfo::closeQuestionName() const { return HO ? HO->Navn() : QString(); }
 

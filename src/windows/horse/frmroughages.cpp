@@ -199,11 +199,11 @@ void TfrmRoughages::btnOwnAnalysedFeedClick()
     TFor *feed = *added;
     if (!feed)
         return;
-    feed->Documentation += QStringLiteral("\r") + feedtexts::VoederS + QStringLiteral("  \"") + feed->Fornavn() +
+    feed->AppendDocumentation(QStringLiteral("\r") + feedtexts::VoederS + QStringLiteral("  \"") + feed->Fornavn() +
                            QStringLiteral("\" ") + LowerFirst(feedtexts::IsToegevoegdAan) + QLatin1Char(' ') +
-                           (m_list ? m_list->ForlisteNavn() : QString());
-    userMessages().information(feed->Documentation);
-    feed->Documentation.clear();
+                           (m_list ? m_list->ForlisteNavn() : QString()));
+    userMessages().information(feed->Documentation());
+    feed->SetDocumentation(QString());
     ui->gbUseMYOwnRoughgage->hide();
     ownFeedDone();
 }

@@ -20,7 +20,6 @@ bool SaveHorseFromWindow(THest &horse)
         userMessages().error(saved.error());
         return false;
     }
-    horse.SetStartChecksum(horse.CheckSum());
     userMessages().information(horse.Navn() + QLatin1Char(' ') + LowerFirst(horsetexts::Opgeslagen));
     return true;
 }

@@ -101,7 +101,7 @@ void TfrmHorse::opened()
         return;
     setCaption(HO->ScreenCaption());
     placeAtTopLeft();
-    HO->TakeStartChecksum();
+    HO->BeginWindowEditing();
     m_startForm.clear();
     HO->HorseAsXML(m_startForm, 0);
 }
@@ -253,7 +253,6 @@ void TfrmHorse::miSaveHorseClick()
         userMessages().error(saved.error());
         return;
     }
-    HO->TakeStartChecksum();
     m_startForm.clear();
     HO->HorseAsXML(m_startForm, 0);
     userMessages().information(HO->HorseName() + QLatin1Char(' ') + LowerFirst(horsetexts::Opgeslagen));
@@ -265,7 +264,7 @@ void TfrmHorse::prepareClose()
     ControlsToHorse();
 }
 
-bool TfrmHorse::isModified() const { return HO && HO->GetCheckSumNow() != HO->ChecksumStart(); }
+bool TfrmHorse::isModified() const { return HO && HO->IsModified(); }
 
 QString TfrmHorse::closeQuestionName() const { return HO ? HO->HorseName() : QString(); }
 

@@ -107,7 +107,7 @@ void TfrmUttr_Child::opened()
 {
     if (!m_list)
         return;
-    setCaption(m_list->BehovslisteNavn);
+    setCaption(m_list->BehovslisteNavn());
     placeAtTopLeft();
     m_savedChecksum = RequirementListChecksum(*m_list);
 }
@@ -156,7 +156,7 @@ void TfrmUttr_Child::VisBehovsobj(int index)
         return;
     }
     m_aktivtObjNo = index;
-    setCaption(m_list->BehovslisteNavn);
+    setCaption(m_list->BehovslisteNavn());
     ui->lblObjectNo->setText(ObjectLine(*m_list, index));
     m_grid->reset();
     const QSignalBlocker quiet(ui->cbNutrient);
@@ -228,7 +228,7 @@ void TfrmUttr_Child::btnTestClick()
     const QString uttrykk = behov->Uttrykk(row);
     userMessages().information(windowtexts::Beregner + QLatin1Char('\r') + uttrykk);
     const std::unique_ptr<UttrykkKilde> hest = TestHorseValues(testHorse());
-    const UttrykkSjekk result = TestUttrykk(uttrykk, behov->NutrientNo, *hest);
+    const UttrykkSjekk result = TestUttrykk(uttrykk, behov->NutrientNo(), *hest);
     if (!result.ok)
         userMessages().error(result.errorText);
     ui->edResult->setText(TestOneRuleText(result));
@@ -295,7 +295,7 @@ bool TfrmUttr_Child::isModified() const
     return m_list && !m_savedChecksum.isEmpty() && m_savedChecksum != RequirementListChecksum(*m_list);
 }
 
-QString TfrmUttr_Child::closeQuestionName() const { return m_list ? m_list->BehovslisteNavn : QString(); }
+QString TfrmUttr_Child::closeQuestionName() const { return m_list ? m_list->BehovslisteNavn() : QString(); }
 
 bool TfrmUttr_Child::saveOnClose() { return btnSaveListClick(); }
 

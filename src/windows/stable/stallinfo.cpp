@@ -495,11 +495,8 @@ void TStallinfo::restoreStored()
     // The stored name, folder, file name and fields come back; the horses and the feed
     // list stay as they are. A stable without a readable file keeps its changes, and they
     // still count as unsaved.
-    const Result<bool> restored = RestoreStallFromFile(*OS);
-    if (!restored)
+    if (const Result<bool> restored = RestoreStallFromFile(*OS); !restored)
         userMessages().error(restored.error());
-    else if (*restored)
-        OS->TakeStartChecksum();
 }
 
 void TStallinfo::stableReleased() { OS = nullptr; }

@@ -267,7 +267,7 @@ void TfrmWelcome_Child::btnEditSelectedClick()
             if (m_services.openNode)
                 m_services.openNode(*horse);
             // The horse's window counts as changed and asks to save when it closes.
-            horse->SetStartChecksum(0);
+            horse->MarkUnsaved();
         }
     }
     if (ui->lbErrors->count() > 0)

@@ -37,7 +37,7 @@ public:
     void opened() override
     {
         setCaption(HorseWindowCaption(*m_horse));
-        m_horse->SetStartChecksum(m_horse->CheckSum());
+        m_horse->BeginWindowEditing();
     }
 
 protected:

@@ -213,7 +213,7 @@ TEST_F(ForListeInfoTest, CloseYesWritesTheListFile)
 TEST_F(ForListeInfoTest, CloseNoRestoresTheFileIntoTheSameListUnderTheSameNode)
 {
     RecordingNode node;
-    loose().OwnerNode = &node;
+    loose().AttachTreeNode(&node);
     TForListeInfo *w = open(loose());
     TFor *first = loose().GetFor(0);
     first->SetPris(9.5);
@@ -223,7 +223,7 @@ TEST_F(ForListeInfoTest, CloseNoRestoresTheFileIntoTheSameListUnderTheSameNode)
     EXPECT_EQ(loose().ForlisteNavn(), QStringLiteral("Winterrantsoen"));
     EXPECT_DOUBLE_EQ(loose().GetFor(0)->Pris(), 0.18);
     EXPECT_EQ(node.text, QStringLiteral("Winterrantsoen"));
-    loose().OwnerNode = nullptr;
+    loose().AttachTreeNode(nullptr);
 }
 
 TEST_F(ForListeInfoTest, AHorsesListIsSavedWithItsHorseAndRestoredInPlace)
@@ -372,7 +372,7 @@ TEST_F(ForListeInfoTest, TreeFollowsFeedsAddedToAndRemovedFromTheList)
     EXPECT_FALSE(item(w, QStringLiteral("Haver")).isValid());
     EXPECT_TRUE(item(w, QStringLiteral("Weidehooi")).isValid());
     EXPECT_EQ(test::control<QLabel>(w, "lblAntallFor")->text(), QStringLiteral("Aantal voeders in de lijst 2"));
-    loose().StartCheckSum = loose().CheckSum();
+    loose().TakeStartChecksum();
 }
 
 TEST_F(ForListeInfoTest, TreeShowsGroupsAndCountsOfTheSelection)

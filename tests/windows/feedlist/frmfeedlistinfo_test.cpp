@@ -417,7 +417,7 @@ TEST_F(FeedListInfoWindowTest, TheComparisonShowsTheChosenFeedsPerKiloAndPerKilo
     EXPECT_TRUE(control<QTextBrowser>(w, "wbCompare")->toHtml().contains(feedxmltexts::PerKgDrogeStof));
     click(w, "btnCloseCompare");
     EXPECT_TRUE(control<QWidget>(w, "grbPickFeeds")->isVisible());
-    EXPECT_EQ(list().CheckSumNow(), list().StartChecksum) << "comparing changes nothing";
+    EXPECT_EQ(list().CheckSumNow(), list().StartChecksum()) << "comparing changes nothing";
 }
 
 TEST_F(FeedListInfoWindowTest, ATypedPriceReachesTheListAndTheTickedListsOnlyWithOk)
@@ -431,7 +431,7 @@ TEST_F(FeedListInfoWindowTest, ATypedPriceReachesTheListAndTheTickedListsOnlyWit
     TFeedList &zomer = reg().AddGlobalFeedlist(std::move(other))->list();
     auto guaranty = std::make_unique<TFeedList>();
     guaranty->SetFeedListName(QStringLiteral("Garantie"));
-    guaranty->IsGuarantyFeedList = true;
+    guaranty->SetIsGuarantyFeedList(true);
     reg().AddGlobalFeedlist(std::move(guaranty));
     const double before = list().GetPrice(hay);
 
@@ -480,7 +480,7 @@ TEST_F(FeedListInfoWindowTest, ATypedPriceReachesTheListAndTheTickedListsOnlyWit
     EXPECT_DOUBLE_EQ(zomer.GetKilo(hay), 2);
     EXPECT_TRUE(QFileInfo::exists(KeyedFeedListFile(preferences().FeedsDirectory(), QStringLiteral("Zomer"))))
         << "the ticked list is saved";
-    EXPECT_NE(list().CheckSumNow(), list().StartChecksum) << "the window's own list goes with its window";
+    EXPECT_NE(list().CheckSumNow(), list().StartChecksum()) << "the window's own list goes with its window";
 }
 
 TEST_F(FeedListInfoWindowTest, SaveSavesTheStableAndSaveAsAsksACheckedNameForANewListOfTheTree)
@@ -492,7 +492,7 @@ TEST_F(FeedListInfoWindowTest, SaveSavesTheStableAndSaveAsAsksACheckedNameForANe
     ASSERT_NE(stable->GetCheckSumNow(), stable->StartChecksum());
     control<QAction>(w, "miSaveList")->trigger();
     EXPECT_EQ(stable->GetCheckSumNow(), stable->StartChecksum()) << "a stable's list is saved with its stable";
-    EXPECT_EQ(list().CheckSumNow(), list().StartChecksum);
+    EXPECT_EQ(list().CheckSumNow(), list().StartChecksum());
 
     // A name that cannot be a file name is refused and nothing is written.
     const QString folder = preferences().FeedsDirectory();
@@ -512,7 +512,7 @@ TEST_F(FeedListInfoWindowTest, SaveSavesTheStableAndSaveAsAsksACheckedNameForANe
     EXPECT_EQ(copy.FeedListName(), QStringLiteral("Zomer"));
     EXPECT_EQ(copy.FeedNumbers(), list().FeedNumbers());
     EXPECT_DOUBLE_EQ(copy.GetPrice(hay), 7.5);
-    EXPECT_FALSE(copy.IsStableFeedList);
+    EXPECT_FALSE(copy.IsStableFeedList());
     TFeedList reread;
     {
         QFile f(file);

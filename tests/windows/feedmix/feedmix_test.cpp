@@ -211,7 +211,7 @@ TEST_F(FeedMixWindowTest, TheMixIsSavedAsAMixListAndACopyJoinsTheTree)
     test::click(window, "btnSaveList");
     auto *copy = qobject_cast<TForListe *>(reg().LeverForlisteNode(QStringLiteral("Zomermix")));
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->ForListeType, ForListeTyp::MixForliste);
+    EXPECT_EQ(copy->ForListeType(), ForListeTyp::MixForliste);
     EXPECT_EQ(copy->Count(), 2);
     EXPECT_TRUE(QFileInfo::exists(copy->ForListeFilNavn()));
 

@@ -44,7 +44,7 @@ TEST_F(HorseMenuTest, SaveHorseTakesTheChecksumAndSaysSo)
 {
     THest *h = blesen();
     h->SetAgentMessage(QStringLiteral("x"));
-    h->SetStartChecksum(0);
+    h->MarkUnsaved();
     ASSERT_TRUE(SaveHorseFromWindow(*h));
     EXPECT_EQ(h->StartChecksum(), h->CheckSum());
     EXPECT_EQ(messages().texts(QStringLiteral("information")), QStringList{QStringLiteral("Blesen opgeslagen")});

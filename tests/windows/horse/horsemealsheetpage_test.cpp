@@ -93,15 +93,15 @@ TEST_F(MealSheetPageTest, ButtonsSplitGiveAndResetTheActiveFeed)
     activate(0, 0);
     click(window, "btnFordelLikt");
     for (int i = 0; i < 4; ++i)
-        EXPECT_DOUBLE_EQ(feed(0)->IntForFordeling[size_t(i)], hay / 4);
-    EXPECT_EQ(feed(0)->Ufordelt, 0.0);
+        EXPECT_DOUBLE_EQ(feed(0)->ForFordeling()[size_t(i)], hay / 4);
+    EXPECT_EQ(feed(0)->Ufordelt(), 0.0);
     EXPECT_EQ(m_meals->currentIndex().row(), 1);  // on to the next feed
     EXPECT_EQ(cell(m_meals, 0, 3), QLocale().toString(hay / 4, 'f', 2));
 
     // The rest of the oats to the third meal.
     activate(1, 2);
     click(window, "btnGiResten");
-    EXPECT_DOUBLE_EQ(feed(1)->IntForFordeling[2], feed(1)->TildeltKg());
+    EXPECT_DOUBLE_EQ(feed(1)->ForFordeling()[2], feed(1)->TildeltKg());
     EXPECT_EQ(m_meals->currentIndex().row(), 2);
     activate(1, 2);
     EXPECT_FALSE(control<QPushButton>(window, "btnGiResten")->isEnabled());
@@ -111,7 +111,7 @@ TEST_F(MealSheetPageTest, ButtonsSplitGiveAndResetTheActiveFeed)
     activate(0, 0);
     click(window, "btnNullstill");
     EXPECT_EQ(feed(0)->Fordeling(), QStringList({"0", "0", "0", "0"}));
-    EXPECT_EQ(feed(0)->Ufordelt, hay);
+    EXPECT_EQ(feed(0)->Ufordelt(), hay);
     EXPECT_TRUE(control<QPushButton>(window, "btnFordelLikt")->isEnabled());
 }
 
@@ -123,12 +123,12 @@ TEST_F(MealSheetPageTest, TheSpinnerAndTypedAmountsStayWithinTheDay)
     // The oats (a concentrate): one step of 0.1 kg into the second meal.
     activate(1, 1);
     emit spinner->upClicked();
-    EXPECT_NEAR(feed(1)->IntForFordeling[1], 0.1, 1e-12);
+    EXPECT_NEAR(feed(1)->ForFordeling()[1], 0.1, 1e-12);
     EXPECT_TRUE(feed(1)->Fordeling()[1].contains(QStringLiteral("0.10")));
     emit spinner->downClicked();
     emit spinner->downClicked();
-    EXPECT_EQ(feed(1)->IntForFordeling[1], 0.0);  // never below 0
-    EXPECT_NEAR(feed(1)->Ufordelt, feed(1)->TildeltKg(), 1e-12);
+    EXPECT_EQ(feed(1)->ForFordeling()[1], 0.0);  // never below 0
+    EXPECT_NEAR(feed(1)->Ufordelt(), feed(1)->TildeltKg(), 1e-12);
 
     // Typed into the cell: more than the day is held to the day.
     const QModelIndex typedCell = m_meals->model()->index(0, 0);
@@ -143,8 +143,8 @@ TEST_F(MealSheetPageTest, TheSpinnerAndTypedAmountsStayWithinTheDay)
     QTest::keyClicks(editor, QStringLiteral("99"));
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
-    EXPECT_DOUBLE_EQ(feed(0)->IntForFordeling[0], feed(0)->TildeltKg());
-    EXPECT_EQ(feed(0)->Ufordelt, 0.0);
+    EXPECT_DOUBLE_EQ(feed(0)->ForFordeling()[0], feed(0)->TildeltKg());
+    EXPECT_EQ(feed(0)->Ufordelt(), 0.0);
     EXPECT_EQ(TextToFloat(cell(m_feeds, 0, 1)), 0.0);
 }
 

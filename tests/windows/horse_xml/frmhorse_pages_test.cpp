@@ -305,9 +305,9 @@ TEST_F(HorseScreenPagesTest, TheMealSheetShowsTheRationsFeedsPerMealAndKeepsTheS
     sheet->setCurrentIndex(sheet->model()->index(0, 0));
     click(window, "btnFordelLikt");
     const TFeedInfo *hay = zwerver->FeedList().GetInfo(-907);
-    ASSERT_EQ(hay->Meals.size(), meals);
+    ASSERT_EQ(hay->Meals().size(), meals);
     // Stored with a point, whatever the language's decimal sign.
-    for (const QString &meal : hay->Meals)
+    for (const QString &meal : hay->Meals())
         EXPECT_EQ(meal.trimmed(), QString::number(8.0 / meals, 'f', 2));
     EXPECT_DOUBLE_EQ(hay->NotYetFed, 0);
     EXPECT_EQ(sheet->model()->index(0, 1).data(Qt::EditRole).toDouble(), 8.0 / meals);
@@ -324,8 +324,8 @@ TEST_F(HorseScreenPagesTest, TheMealSheetShowsTheRationsFeedsPerMealAndKeepsTheS
     const THorse *stored = read->GetHorse(QStringLiteral("Zwerver"));
     ASSERT_NE(stored, nullptr);
     ASSERT_NE(stored->FeedList().GetInfo(-907), nullptr);
-    EXPECT_EQ(stored->FeedList().GetInfo(-907)->Meals, hay->Meals);
-    EXPECT_EQ(stored->FeedList().GetInfo(-903)->Meals.value(2).trimmed(), QStringLiteral("1.50"));
+    EXPECT_EQ(stored->FeedList().GetInfo(-907)->Meals(), hay->Meals());
+    EXPECT_EQ(stored->FeedList().GetInfo(-903)->Meals().value(2).trimmed(), QStringLiteral("1.50"));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ protected:
         horse->SetNumberOfMeals(3);
         horse->SetMealHours({"28800", "0", "64800"});
         auto hay = std::make_unique<TFeedInfo>(6, 1);
-        hay->Meals = {"2", "0", "4"};
+        hay->SetMeals({"2", "0", "4"});
         horse->FeedList().Add(11, std::move(hay));
         horse->FeedList().Add(12, std::make_unique<TFeedInfo>(0.05, 10));
     }

@@ -99,7 +99,7 @@ TEST_F(XmlSavedDataTest, AMealSplitSurvivesTheNextStartAndAVisitChangesNothing)
     THorse *horse = weide->GetHorse(QStringLiteral("Zwerver"));
     ASSERT_EQ(horse->NumberOfMeals(), 4);
     const QStringList split(4, QStringLiteral("2.00"));
-    horse->FeedList().GetInfo(-907)->Meals = split;
+    horse->FeedList().GetInfo(-907)->SetMeals(split);
     horse->MarkChanged();
     click(window, "btnSave");
     closeWindow(window);
@@ -114,11 +114,11 @@ TEST_F(XmlSavedDataTest, AMealSplitSurvivesTheNextStartAndAVisitChangesNothing)
     window = windowOf<TfrmHorse>(*horse);
     ASSERT_NE(window, nullptr);
     showPageChain(window->findChild<QWidget *>(QStringLiteral("tsMealSheet")), window);
-    EXPECT_EQ(horse->FeedList().GetInfo(-907)->Meals, split);
+    EXPECT_EQ(horse->FeedList().GetInfo(-907)->Meals(), split);
     messages().records.clear();
     closeWindow(window);
     EXPECT_TRUE(messages().texts(QStringLiteral("question")).isEmpty());
-    EXPECT_EQ(horse->FeedList().GetInfo(-907)->Meals, split);
+    EXPECT_EQ(horse->FeedList().GetInfo(-907)->Meals(), split);
 }
 
 // Saving a horse writes the horse; the stable's own unsaved edits stay unsaved and its
@@ -389,7 +389,7 @@ const QList<Property<THorse>> &horseProperties()
              h.FeedList().SetFeedListName(QStringLiteral("Voederlijst ") + kEdge);
              h.FeedList().Add(-907, std::make_unique<TFeedInfo>(12.345, 0));
              h.FeedList().Add(-903, std::make_unique<TFeedInfo>(0, 0.35));
-             h.FeedList().GetInfo(-907)->Meals = {QStringLiteral(" 4.00"), QStringLiteral("0"), QStringLiteral("8.345")};
+             h.FeedList().GetInfo(-907)->SetMeals({QStringLiteral(" 4.00"), QStringLiteral("0"), QStringLiteral("8.345")});
          },
          [](const THorse &a, const THorse &b) {
              const TFeedList &x = a.FeedList();
@@ -399,7 +399,7 @@ const QList<Property<THorse>> &horseProperties()
              for (int number : x.FeedNumbers())
                  if (x.GetInfo(number)->Kilo() != y.GetInfo(number)->Kilo() ||
                      x.GetInfo(number)->Price() != y.GetInfo(number)->Price() ||
-                     x.GetInfo(number)->Meals != y.GetInfo(number)->Meals)
+                     x.GetInfo(number)->Meals() != y.GetInfo(number)->Meals())
                      return false;
              return true;
          }},

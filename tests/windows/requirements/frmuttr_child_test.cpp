@@ -77,7 +77,7 @@ protected:
     static int objectOf(int nutrientNo)
     {
         for (int i = 0; i < GlobalBehovsListe().AntallBehovsobjekter(); ++i)
-            if (GlobalBehovsListe().GetBehov(i)->NutrientNo == nutrientNo)
+            if (GlobalBehovsListe().GetBehov(i)->NutrientNo() == nutrientNo)
                 return i;
         return -1;
     }
@@ -93,7 +93,7 @@ TEST_F(RequirementEditorTest, OpensOverTheListTheStartLoadedAndWalksItsObjects)
     TfrmUttr_Child *w = openEditor();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->modelObject(), &list);
-    EXPECT_EQ(w->windowTitle(), list.BehovslisteNavn);
+    EXPECT_EQ(w->windowTitle(), list.BehovslisteNavn());
     // The Configurations item opens the same window.
     QAction *item = control<QAction>(&mainWindow(), "miRequirementEditor");
     ASSERT_TRUE(item->isEnabled());
@@ -167,11 +167,14 @@ TEST_F(RequirementEditorTest, TestsOneRuleForTheChosenHorseAndAllRules)
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Syntax errors not detected"));
     // A broken line of the list (as a file may bring it) is named, and a double-click shows it.
-    GlobalBehovsListe().GetBehov(protein)->Behovsstrenger[3] = QStringLiteral("BW");
+    TBehovsobj *broken = GlobalBehovsListe().GetBehov(protein);
+    QStringList lines = broken->Behovsstrenger();
+    lines[3] = QStringLiteral("BW");
+    broken->SetBehovsstrenger(lines);
     w->VisBehovsobj(0);
     test::click(w, "btnTestAll");
     ASSERT_EQ(list->count(), 1);
-    EXPECT_EQ(list->item(0)->text(), GlobalBehovsListe().GetBehov(protein)->GlobalNutrientName + QStringLiteral(": ") +
+    EXPECT_EQ(list->item(0)->text(), GlobalBehovsListe().GetBehov(protein)->GlobalNutrientName() + QStringLiteral(": ") +
                                          nationalTables().CategoryNames.value(3) + QStringLiteral(" - Syntax error!"));
     list->setCurrentRow(0);
     emit list->itemDoubleClicked(list->item(0));
@@ -221,7 +224,7 @@ TEST_F(RequirementEditorTest, ClosingOverUnsavedEditsAsksAndNoDropsThem)
     w->closeFrame();
     QCoreApplication::processEvents();
     EXPECT_EQ(messages().texts(QStringLiteral("question")),
-              QStringList{CloseQuestionText(GlobalBehovsListe().BehovslisteNavn)});
+              QStringList{CloseQuestionText(GlobalBehovsListe().BehovslisteNavn())});
     EXPECT_EQ(GlobalBehovsListe().GetBehov(0)->Uttrykk(1), shippedLine);
     EXPECT_FALSE(HasUserRequirementList());
 

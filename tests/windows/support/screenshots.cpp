@@ -543,7 +543,7 @@ const Shot kShots[] = {
                                 dialog->setImportedFeed(feed.Fornavn(), feed.Fortype());
                                 dialog->Oversett();
                                 dialog->SetAnalysisResults(
-                                    feed.Documentation.replace(QLatin1Char('\r'), QLatin1Char('\n')) +
+                                    feed.Documentation().replace(QLatin1Char('\r'), QLatin1Char('\n')) +
                                     QLatin1Char('\n') + feed.GetNutrientsInfo(false).join(QLatin1Char('\n')));
                                 dialog->SetTemplateHandlingItems(TemplateHandlingItems(feed.Fortype()));
                                 dialog->show();

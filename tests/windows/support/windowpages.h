@@ -96,7 +96,7 @@ inline void closeFeedListWindowsUnchanged(Tmainform &main)
     for (QMdiSubWindow *sub : main.mdiArea()->subWindowList()) {
         if (auto *w = qobject_cast<TForListeInfo *>(sub->widget()))
             if (auto *list = qobject_cast<TForListe *>(w->modelObject()))
-                list->StartCheckSum = list->CheckSum();
+                list->TakeStartChecksum();
         sub->close();
     }
     runDeferredDeletes();

@@ -141,9 +141,11 @@ TEST_F(WelcomeWindow, ThePickersOpenTheChosenObjectsWindow)
     EXPECT_EQ(horses->itemText(0), QStringLiteral("Blesen  [Stal A]"));
     EXPECT_EQ(control<QComboBox>(w, "cbStables")->itemText(0), QStringLiteral("Stal A"));
     EXPECT_GE(control<QComboBox>(w, "cbFeedlists")->findText(QStringLiteral("Winterrantsoen")), 0);
+    THest *tinka = world().horse(QStringLiteral("Tinka"));
     horses->setCurrentIndex(1);
     emit horses->activated(1);
-    EXPECT_NE(HorseWindowOf(world().horse(QStringLiteral("Tinka"))), nullptr);
+    EXPECT_NE(HorseWindowOf(tinka), nullptr);
+    EXPECT_FALSE(tinka->IsModified()) << "the horse as its window opened it";
 }
 
 TEST_F(WelcomeWindow, TheStartsErrorListIsShownOnItsOwnPage)
@@ -169,7 +171,7 @@ TEST_F(WelcomeWindow, TheStartsErrorListIsShownOnItsOwnPage)
 
     // Accept all: the unmarked line is marked and its horse saved.
     THest *tinka = world().horse(QStringLiteral("Tinka"));
-    tinka->SetStartChecksum(0);
+    tinka->MarkUnsaved();
     click(w, "btnAcceptAllChanges");
     EXPECT_TRUE(ErrorLineMarked(list->item(1)->text()));
     EXPECT_NE(tinka->StartChecksum(), 0);
@@ -312,7 +314,7 @@ TEST_F(WelcomeWindow, UnsavedChangesAreAskedAboutFirstAndCancelKeepsTheFolder)
     addFolder(w, other, QStringLiteral("Noord"));
     blesen->OpprettfrmHorseInfo();
     ASSERT_NE(HorseWindowOf(blesen), nullptr);
-    blesen->SetStartChecksum(0);  // changed since it was read
+    blesen->MarkUnsaved();  // changed since it was read
     messages().answers = {Answer::Cancel};
     const int asked = int(messages().texts(QStringLiteral("question")).size());
     doubleClickRow(folders(w), 1);
