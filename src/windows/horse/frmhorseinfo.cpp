@@ -151,7 +151,7 @@ void TfrmHorseInfo::refresh()
         miHorse->setText(HO->Navn());
     // The settings come through the calculation: the ration page's toggle starts from the
     // setting as it stands now (the preferences window may have changed it).
-    m_ration->LocalPercentageDeviationInRation = preferencesOrDefaults().ShowPercentageDeviationInRation();
+    m_ration->setPercentageDeviationShown(preferencesOrDefaults().ShowPercentageDeviationInRation());
     refreshShownPage();
     if (typing && typing->text() != typed) {
         ExitControlstoHorse = true;
@@ -239,7 +239,7 @@ void TfrmHorseInfo::FormShow()
 {
     oversett();
     fillChoiceLists();
-    m_ration->MeldingOmPrisEndret = false;
+    m_ration->forgetPriceNotice();
     HorseToControls();
     SetTabVisibility();
     if (HO->Bilde()->isEmpty())
@@ -261,7 +261,7 @@ void TfrmHorseInfo::FormShow()
     ShowTreatmentDateMode = false;
     UpdateStartBanMark();
     ui->lblNewHorseStartInfo->setVisible(HO->Nyopprettet());
-    m_ration->LocalPercentageDeviationInRation = preferences().ShowPercentageDeviationInRation();
+    m_ration->setPercentageDeviationShown(preferences().ShowPercentageDeviationInRation());
     if (ShopMode())
         ApplyShopLayout(this);
 }
