@@ -1,5 +1,6 @@
 #include "horses/horsedefinition.h"
 
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "horses/horsetexts.h"
 #include "horses/horsewindowrules.h"
@@ -66,6 +67,26 @@ QString BreedWeightHint(const QString &horseName, const QString &breedName, cons
            QStringLiteral(" - ") + FloatToFixedPadded(5, 0, 1.1 * female).trimmed() + QStringLiteral(" kg. ") +
            QStringLiteral("Volwassen mannelijk gewicht ") + FloatToFixedPadded(5, 0, 0.8 * male).trimmed() +
            QStringLiteral(" - ") + FloatToFixedPadded(5, 0, 1.1 * male).trimmed() + QStringLiteral(" kg.");
+}
+
+QString BreedCaption(const QString &breedName)
+{
+    return breedName.isEmpty() ? horsetexts::SelecteerRasEnFoto : horsetexts::Ras;
+}
+
+QString NewMatingHint(const QDate &foaling)
+{
+    QString hint = horsetexts::NieuweDatumVoorDekken;
+    if (foaling.isValid())
+        hint += QLatin1Char('\r') + horsetexts::Dekdatum + QLatin1Char(' ') + ShownDate(foaling.addDays(10));
+    return hint;
+}
+
+QString YoungTrainingHint(const QStringList &youngTrainingNames)
+{
+    return horsetexts::Energiebehoefte + QStringLiteral(": ") + youngTrainingNames.value(1) +
+           QStringLiteral(" +20%, ") + youngTrainingNames.value(2) + QStringLiteral(" +40%, ") +
+           youngTrainingNames.value(3) + QStringLiteral(" +60%");
 }
 
 }  // namespace havrion

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include "foundation/nationaltables.h"
 
@@ -54,5 +55,14 @@ QString BreedWeightHint(const QString &horseName, const QString &breedName, int 
 // The same with the sex's name given (the XML model names the sexes itself).
 QString BreedWeightHint(const QString &horseName, const QString &breedName, const QString &sexName,
                         double expectedAdultWeight, const BreedWeightRec *breed);
+
+// The caption over the breed field: "Ras" once the horse has a breed, otherwise the
+// request to choose a breed and picture.
+QString BreedCaption(const QString &breedName);
+// The hint of the new-mating button; with a foaling date also the mating date it gives
+// (ten days after the foaling).
+QString NewMatingHint(const QDate &foaling);
+// The hint of the young horse's training group: the energy each training adds.
+QString YoungTrainingHint(const QStringList &youngTrainingNames);
 
 }  // namespace havrion

@@ -333,4 +333,8 @@ const QString GeenEindigGetal = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "
 const QString UitdrukkingTeDiep = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "De uitdrukking is te diep genest"));
 const QString GeenAfbeelding = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "er is geen afbeelding"));
 
+const QString SelecteerRasEnFoto = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Selecteer ras en foto"));
+const QString NieuweDatumVoorDekken = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Nieuwe datum voor dekken"));
+const QString Energiebehoefte = QStringLiteral(QT_TRANSLATE_NOOP("horsetexts", "Energiebehoefte"));
+
 }  // namespace havrion::horsetexts

@@ -310,4 +310,9 @@ extern const QString GeenEindigGetal;
 extern const QString UitdrukkingTeDiep;
 extern const QString GeenAfbeelding;
 
+// Captions of the horse window's definition page that follow the horse.
+extern const QString SelecteerRasEnFoto;
+extern const QString NieuweDatumVoorDekken;
+extern const QString Energiebehoefte;
+
 }  // namespace havrion::horsetexts

@@ -25,16 +25,13 @@
 #include "horses/hestfeedingsource.h"
 #include "horses/hestrapporter.h"
 #include "horses/horsetexts.h"
-#include "horses/horsewindowcaptions.h"
 #include "horses/horsewindowrules.h"
 #include "horses/stall.h"
 #include "horses/treatment.h"
 #include "ui_frmhorseinfo.h"
-#include "widgets/controlcaption.h"
 #include "widgets/datefields.h"
 #include "widgets/doubleclickfilter.h"
 #include "widgets/imagelist.h"
-#include "widgets/radiogroup.h"
 #include "windows/common/reportnotwritten.h"
 #include "windows/common/reportview.h"
 #include "windows/horse/horseallocationpage.h"
@@ -154,7 +151,7 @@ void TfrmHorseInfo::refresh()
         miHorse->setText(HO->Navn());
     // The settings come through the calculation: the ration page's toggle starts from the
     // setting as it stands now (the preferences window may have changed it).
-    m_ration->LocalPercentageDeviationInRation = preferencesOrDefaults().ShowPercentageDeviationInRation();
+    m_ration->setPercentageDeviationShown(preferencesOrDefaults().ShowPercentageDeviationInRation());
     refreshShownPage();
     if (typing && typing->text() != typed) {
         ExitControlstoHorse = true;
@@ -226,17 +223,9 @@ void TfrmHorseInfo::oversett()
 {
     if (m_shop)
         m_shop->oversett();
-    // Every control's caption and hint; a control the window does not have is passed over.
+    // The captions and hints are the forms'; these follow the horse.
     if (HO)
-        for (const HorseControlText &text : HorseWindowControlTexts(*HO))
-            for (QWidget *control : findChildren<QWidget *>(text.control)) {
-                if (text.caption)
-                    SetControlCaption(control, *text.caption);
-                if (text.hint)
-                    control->setToolTip(*text.hint);
-                if (auto *group = qobject_cast<TRadioGroup *>(control); group && text.items)
-                    group->replaceItemTexts(*text.items);
-            }
+        showHorseCaptions();
     if (miHorse && HO)
         miHorse->setText(HO->Navn());
     EnableResetItems();
@@ -250,7 +239,7 @@ void TfrmHorseInfo::FormShow()
 {
     oversett();
     fillChoiceLists();
-    m_ration->MeldingOmPrisEndret = false;
+    m_ration->forgetPriceNotice();
     HorseToControls();
     SetTabVisibility();
     if (HO->Bilde()->isEmpty())
@@ -272,7 +261,7 @@ void TfrmHorseInfo::FormShow()
     ShowTreatmentDateMode = false;
     UpdateStartBanMark();
     ui->lblNewHorseStartInfo->setVisible(HO->Nyopprettet());
-    m_ration->LocalPercentageDeviationInRation = preferences().ShowPercentageDeviationInRation();
+    m_ration->setPercentageDeviationShown(preferences().ShowPercentageDeviationInRation());
     if (ShopMode())
         ApplyShopLayout(this);
 }

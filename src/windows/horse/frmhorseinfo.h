@@ -194,6 +194,9 @@ private:
 
     void connectDefinitionPage();
     void fillChoiceLists();
+    // The captions and hints that follow the horse and the national tables (the others
+    // are the forms').
+    void showHorseCaptions();
     // A number typed into the edit: false (the edit marked, a message shown) when it is none.
     bool readNumber(QLineEdit *edit, double &value);
     void markInvalid(QWidget *control, bool invalid);

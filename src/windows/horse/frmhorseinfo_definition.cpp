@@ -26,7 +26,6 @@
 #include "horses/horsedefinition.h"
 #include "horses/horsepicture.h"
 #include "horses/horsetexts.h"
-#include "horses/horsewindowcaptions.h"
 #include "horses/horsewindowrules.h"
 #include "horses/stall.h"
 #include "horses/trainingrules.h"
@@ -39,6 +38,7 @@
 #include "windows/common/windowtexts.h"
 #include "windows/horse/frmdefyounghorse.h"
 #include "windows/horse/frmhorseinfo.h"
+#include "windows/horse/horsemealsheetpage.h"
 #include "windows/horse/horsetrainingpage.h"
 #include "windows/horse/horseweighingspage.h"
 #include "windows/horse/requirementweight.h"
@@ -183,7 +183,15 @@ void TfrmHorseInfo::fillChoiceLists()
     ui->rgblodstype->setItems(firstOf(nationalTables().BloodTypeNames, 3));
     ui->rgKjonn->setItems(firstOf(nationalTables().SexTypeNames, 2));
     ui->rgYoungTraining->setItems(firstOf(nationalTables().YoungTrainingNames, 4));
-    ui->rgOnsketVekstHastighet->setItems(HorseGrowthRateItems());
+}
+
+void TfrmHorseInfo::showHorseCaptions()
+{
+    ui->lblRase->setText(BreedCaption(HO->RaseNavn()));
+    ui->btnNewMating->setToolTip(NewMatingHint(HO->PartusDato()));
+    ui->rgYoungTraining->setToolTip(YoungTrainingHint(nationalTables().YoungTrainingNames));
+    if (HO->HestNoMeals() > 0)
+        m_mealSheet->showHorsesMealHours(HO->MealHours());
 }
 
 void TfrmHorseInfo::markInvalid(QWidget *control, bool invalid)

@@ -49,10 +49,6 @@ TfrmRoughages::TfrmRoughages(QWidget *horseWindow, TForListe *list, THest *horse
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
-    clDryRoughages = ui->clDryRoughages;
-    clSilages = ui->clSilages;
-    clPastures = ui->clPastures;
-    clOwnRoughages = ui->clOwnRoughages;
     QStringList qualities;
     for (int i = 0; i < kRoughageQualityCount; ++i)
         qualities << RoughageQualityItem(i).text;
@@ -104,11 +100,11 @@ void TfrmRoughages::fillCheckLists()
     RoughageLists lists;
     if (m_list)
         lists = FillRoughageLists(*m_list);
-    fill(clDryRoughages, lists.dry);
-    fill(clSilages, lists.silages);
-    fill(clPastures, lists.pastures);
-    fill(clOwnRoughages, lists.local);
-    ui->gbLocalFeeds->setVisible(clOwnRoughages->count() > 0);
+    fill(ui->clDryRoughages, lists.dry);
+    fill(ui->clSilages, lists.silages);
+    fill(ui->clPastures, lists.pastures);
+    fill(ui->clOwnRoughages, lists.local);
+    ui->gbLocalFeeds->setVisible(ui->clOwnRoughages->count() > 0);
 }
 
 void TfrmRoughages::showEvent(QShowEvent *event)
@@ -119,7 +115,7 @@ void TfrmRoughages::showEvent(QShowEvent *event)
         for (const TFor *feed : m_list->Liste()) {
             if (!feed->Valgt())
                 continue;
-            for (QListWidget *l : {clDryRoughages, clSilages, clPastures, clOwnRoughages}) {
+            for (QListWidget *l : {ui->clDryRoughages, ui->clSilages, ui->clPastures, ui->clOwnRoughages}) {
                 const QList<QListWidgetItem *> found = l->findItems(feed->Fornavn(), Qt::MatchExactly);
                 if (!found.isEmpty()) {
                     found.first()->setCheckState(Qt::Checked);
@@ -135,7 +131,7 @@ void TfrmRoughages::showEvent(QShowEvent *event)
 QStringList TfrmRoughages::ticked() const
 {
     QStringList names;
-    for (QListWidget *l : {clDryRoughages, clSilages, clPastures, clOwnRoughages})
+    for (QListWidget *l : {ui->clDryRoughages, ui->clSilages, ui->clPastures, ui->clOwnRoughages})
         for (int i = 0; i < l->count(); ++i)
             if (l->item(i)->checkState() == Qt::Checked)
                 names << l->item(i)->text();
@@ -249,8 +245,8 @@ void TfrmRoughages::closeEvent(QCloseEvent *event)
         return;
     }
     int pastures = 0;
-    for (int i = 0; i < clPastures->count(); ++i)
-        pastures += clPastures->item(i)->checkState() == Qt::Checked ? 1 : 0;
+    for (int i = 0; i < ui->clPastures->count(); ++i)
+        pastures += ui->clPastures->item(i)->checkState() == Qt::Checked ? 1 : 0;
     if (pastures == 1)
         m_horseOnPasture = userMessages().question(windowtexts::IsHetPaardInDeWei, false) == UserMessages::Answer::Yes;
     m_done = true;

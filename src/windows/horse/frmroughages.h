@@ -8,8 +8,6 @@
 #include <QPointer>
 #include <memory>
 
-class QListWidget;
-
 namespace Ui {
 class TfrmRoughages;
 }
@@ -34,12 +32,6 @@ public:
     // Asks for a laboratory analysis file and applies it (btnOwnAnalysedFeed).
     void btnOwnAnalysedFeedClick();
     bool horseOnPasture() const { return m_horseOnPasture; }
-
-    // The four check lists of standard roughages (the form owns them).
-    QListWidget *clDryRoughages;
-    QListWidget *clSilages;
-    QListWidget *clPastures;
-    QListWidget *clOwnRoughages;
 
 signals:
     // frmRoughagesDone is set.

@@ -144,6 +144,7 @@ THorseMealSheetPage::THorseMealSheetPage(std::unique_ptr<MealSheetSource> horse,
     ui->paMealSheetBrowser->hide();
     ui->lblTooMuchStarch->hide();
     ui->btnHelp_Starch->hide();
+    ui->btnHelp_Starch->setToolTip(horsetexts::Help + QStringLiteral(": ") + ExtraNutrientName(ShownCountry(), 2));
 
     m_meals->onStored([this] {
         m_horse->amountsChanged();
@@ -376,6 +377,8 @@ void THorseMealSheetPage::shopMealTimesChanged()
     fill(m_shopMode);
     showMealHours();
 }
+
+void THorseMealSheetPage::showHorsesMealHours(const QString &hours) { ui->lblMealTimes->setText(hours); }
 
 void THorseMealSheetPage::showMealHours()
 {

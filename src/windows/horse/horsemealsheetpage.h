@@ -31,6 +31,8 @@ public:
     // The page's fill step (the page entered); shopMode: the horse keeps its own meals and
     // the shop's meal-times button stands in for btnStableFeedingHours.
     void fill(bool shopMode);
+    // The stable's meal hours as the horse window shows them when it opens.
+    void showHorsesMealHours(const QString &hours);
     // The feed choice closed: both tables keep one data row until filled again.
     void cutTables();
 

@@ -37,17 +37,11 @@ HorseOptimiserPage::HorseOptimiserPage(THest &horse, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::HorseOptimiserPage>()), m_horse(horse)
 {
     ui->setupUi(this);
-    otOpt = ui->otOpt;
-    otOptRation = ui->otOptRation;
-    lblOptimertRasjon = ui->lblOptimertRasjon;
-    Simplex = ui->Simplex;
-    Button2 = ui->Button2;
-    Button3 = ui->Button3;
     // Two buttons without an action and without a caption a user could read: kept, out of sight.
-    for (QPushButton *idle : {Button2, Button3})
+    for (QPushButton *idle : {ui->Button2, ui->Button3})
         idle->setVisible(false);
-    otOpt->setRowCount(kOptimiserConstraints);
-    connect(Simplex, &QPushButton::clicked, this, &HorseOptimiserPage::SimplexClick);
+    ui->otOpt->setRowCount(kOptimiserConstraints);
+    connect(ui->Simplex, &QPushButton::clicked, this, &HorseOptimiserPage::SimplexClick);
 }
 
 HorseOptimiserPage::~HorseOptimiserPage() = default;
@@ -62,38 +56,38 @@ void HorseOptimiserPage::fillOpt()
 {
     const TForListe &list = *m_horse.ForListe();
     for (int i = 0; i < kOptimiserNutrients; ++i) {
-        setCell(otOpt, i, 0, NationalNutrientName(i));
-        setCell(otOpt, i, 1, number(m_horse.Behov()->GetAnalyse(i)));
-        setCell(otOpt, i, 2, number(m_horse.Mininntak()->GetAnalyse(i)));
-        setCell(otOpt, i, 3, number(m_horse.Maxinntak()->GetAnalyse(i)));
-        setCell(otOpt, i, 4, number(m_horse.Resultat()->GetAnalyse(i)));
-        setCell(otOpt, i, 5, number(m_horse.Optimalisert()->GetAnalyse(i)));
+        setCell(ui->otOpt, i, 0, NationalNutrientName(i));
+        setCell(ui->otOpt, i, 1, number(m_horse.Behov()->GetAnalyse(i)));
+        setCell(ui->otOpt, i, 2, number(m_horse.Mininntak()->GetAnalyse(i)));
+        setCell(ui->otOpt, i, 3, number(m_horse.Maxinntak()->GetAnalyse(i)));
+        setCell(ui->otOpt, i, 4, number(m_horse.Resultat()->GetAnalyse(i)));
+        setCell(ui->otOpt, i, 5, number(m_horse.Optimalisert()->GetAnalyse(i)));
     }
     const double maxIntake = m_horse.MaxForTs();
     const int r = kOptimiserNutrients;
-    setCell(otOpt, r, 0, QStringLiteral("GrovforTsTxt"));
-    setCell(otOpt, r, 2, number(m_horse.MinGrovforTs()));
-    setCell(otOpt, r, 3, number(maxIntake));
-    setCell(otOpt, r, 4, number(list.GiMengdeStoff(QStringLiteral("Roughage_DM"))));
-    setCell(otOpt, r, 5, number(GrovforTsIRasjonen));
-    setCell(otOpt, r + 1, 0, QStringLiteral("TotalTsTxt"));
-    setCell(otOpt, r + 1, 3, number(maxIntake));
-    setCell(otOpt, r + 1, 4, number(list.GiMengdeStoff(QStringLiteral("Total_DM"))));
-    setCell(otOpt, r + 1, 5, number(TotalTsIRasjonen));
-    otOpt->resizeColumnsToContents();
+    setCell(ui->otOpt, r, 0, QStringLiteral("GrovforTsTxt"));
+    setCell(ui->otOpt, r, 2, number(m_horse.MinGrovforTs()));
+    setCell(ui->otOpt, r, 3, number(maxIntake));
+    setCell(ui->otOpt, r, 4, number(list.GiMengdeStoff(QStringLiteral("Roughage_DM"))));
+    setCell(ui->otOpt, r, 5, number(GrovforTsIRasjonen));
+    setCell(ui->otOpt, r + 1, 0, QStringLiteral("TotalTsTxt"));
+    setCell(ui->otOpt, r + 1, 3, number(maxIntake));
+    setCell(ui->otOpt, r + 1, 4, number(list.GiMengdeStoff(QStringLiteral("Total_DM"))));
+    setCell(ui->otOpt, r + 1, 5, number(TotalTsIRasjonen));
+    ui->otOpt->resizeColumnsToContents();
 }
 
 void HorseOptimiserPage::fillRation()
 {
     const TForListe &list = *m_horse.ForListe();
-    otOptRation->setRowCount(list.AntallFor());
+    ui->otOptRation->setRowCount(list.AntallFor());
     for (int i = 0; i < list.AntallFor(); ++i) {
         const TFor &feed = *list.GetFor(i);
-        setCell(otOptRation, i, 0, feed.Fornavn());
-        setCell(otOptRation, i, 1, number(MengdeICelle(feed)));
-        setCell(otOptRation, i, 2, MengdeEnhet(feed).trimmed());
+        setCell(ui->otOptRation, i, 0, feed.Fornavn());
+        setCell(ui->otOptRation, i, 1, number(MengdeICelle(feed)));
+        setCell(ui->otOptRation, i, 2, MengdeEnhet(feed).trimmed());
     }
-    otOptRation->resizeColumnsToContents();
+    ui->otOptRation->resizeColumnsToContents();
 }
 
 void HorseOptimiserPage::SimplexClick()
@@ -105,7 +99,7 @@ void HorseOptimiserPage::SimplexClick()
         userMessages().information(optimum.text);
         return;
     }
-    lblOptimertRasjon->setText(LabelText(optimum.text).trimmed());
+    ui->lblOptimertRasjon->setText(LabelText(optimum.text).trimmed());
     GrovforTsIRasjonen = optimum.roughageDM;
     TotalTsIRasjonen = optimum.totalDM;
     fill();

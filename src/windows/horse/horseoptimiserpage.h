@@ -6,10 +6,6 @@
 #include <QWidget>
 #include <memory>
 
-class QLabel;
-class QPushButton;
-class QTableWidget;
-
 namespace Ui {
 class HorseOptimiserPage;
 }
@@ -28,13 +24,6 @@ public:
     void fill();
     // Computes the least-cost ration and shows it; the horse's amounts stay.
     void SimplexClick();
-
-    QTableWidget *otOpt;
-    QTableWidget *otOptRation;
-    QLabel *lblOptimertRasjon;
-    QPushButton *Simplex;
-    QPushButton *Button2;
-    QPushButton *Button3;
 
 private:
     void fillOpt();

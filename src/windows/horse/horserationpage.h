@@ -88,10 +88,13 @@ public:
     // The consultant's advice goes into no report of this horse: its two buttons are
     // disabled, with the reason as their hint.
     void setAdviceUnavailable(const QString &reason);
-
-    bool NutrientErrorTextIncluded = false;
-    bool MeldingOmPrisEndret = false;
-    bool LocalPercentageDeviationInRation = false;
+    // Whether the ration sheet now shown carries the nutrient errors.
+    bool nutrientErrorTextIncluded() const { return NutrientErrorTextIncluded; }
+    // A price was edited since the last notice: leaving the table tells it.
+    bool priceNoticePending() const { return MeldingOmPrisEndret; }
+    void forgetPriceNotice() { MeldingOmPrisEndret = false; }
+    // The percentage deviation the page shows, from the setting in force.
+    void setPercentageDeviationShown(bool shown) { LocalPercentageDeviationInRation = shown; }
 
 signals:
     // btnGrafikk: the nutrient graphics are wanted.
@@ -103,6 +106,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool NutrientErrorTextIncluded = false;
+    bool MeldingOmPrisEndret = false;
+    bool LocalPercentageDeviationInRation = false;
     // The form's controls the page works with.
     QTableWidget *otRation;
     QListWidget *vlbGetNutrientInfo;

@@ -34,22 +34,7 @@ THorseShopPage::THorseShopPage(Apply apply, QWidget *parent)
 {
     ui->setupUi(this);
     ShowDatesInUserFormat(this);
-    lblWelcome = ui->lblWelcome;
-    grbInitShop = ui->grbInitShop;
-    edShopHorseName = ui->edShopHorseName;
-    edShopHorseOwner = ui->edShopHorseOwner;
-    dtpShopHorseBirthdate = ui->dtpShopHorseBirthdate;
-    rgShopHorseSelectSex = ui->rgShopHorseSelectSex;
-    rbStallion = ui->rbStallion;
-    rbMare = ui->rbMare;
-    cbShopHorseSelectBreed = ui->cbShopHorseSelectBreed;
-    gbCustomerdata = ui->gbCustomerdata;
-    edOwnEmail = ui->edOwnEmail;
-    cbIncludeHorseData = ui->cbIncludeHorseData;
-    cbReceiveFutureMailOffers = ui->cbReceiveFutureMailOffers;
-    btnShopContinue = ui->btnShopContinue;
-
-    connect(btnShopContinue, &QPushButton::clicked, this, [this] { btnShopContinueClick(); });
+    connect(ui->btnShopContinue, &QPushButton::clicked, this, [this] { btnShopContinueClick(); });
     oversett();
 }
 
@@ -57,27 +42,27 @@ THorseShopPage::~THorseShopPage() = default;
 
 void THorseShopPage::oversett()
 {
-    rbStallion->setText(nationalTables().SexTypeNames.value(0));
-    rbMare->setText(nationalTables().SexTypeNames.value(1));
-    rbMare->setChecked(true);
-    cbShopHorseSelectBreed->clear();
+    ui->rbStallion->setText(nationalTables().SexTypeNames.value(0));
+    ui->rbMare->setText(nationalTables().SexTypeNames.value(1));
+    ui->rbMare->setChecked(true);
+    ui->cbShopHorseSelectBreed->clear();
     for (const BreedWeightRec &breed : nationalTables().BreedWeights)
-        cbShopHorseSelectBreed->addItem(breed.BreedName);
-    cbShopHorseSelectBreed->setCurrentIndex(cbShopHorseSelectBreed->count() > 0 ? 0 : -1);
-    edOwnEmail->clear();
-    edShopHorseName->clear();
-    edShopHorseOwner->clear();
+        ui->cbShopHorseSelectBreed->addItem(breed.BreedName);
+    ui->cbShopHorseSelectBreed->setCurrentIndex(ui->cbShopHorseSelectBreed->count() > 0 ? 0 : -1);
+    ui->edOwnEmail->clear();
+    ui->edShopHorseName->clear();
+    ui->edShopHorseOwner->clear();
 }
 
 bool THorseShopPage::btnShopContinueClick()
 {
     ShopHorseEntry entry;
-    entry.name = edShopHorseName->text();
-    entry.owner = edShopHorseOwner->text();
-    entry.birth = dtpShopHorseBirthdate->dateTime();
-    entry.sexIndex = rbStallion->isChecked() ? 0 : 1;
-    entry.breedIndex = cbShopHorseSelectBreed->currentIndex();
-    entry.breedName = cbShopHorseSelectBreed->currentText();
+    entry.name = ui->edShopHorseName->text();
+    entry.owner = ui->edShopHorseOwner->text();
+    entry.birth = ui->dtpShopHorseBirthdate->dateTime();
+    entry.sexIndex = ui->rbStallion->isChecked() ? 0 : 1;
+    entry.breedIndex = ui->cbShopHorseSelectBreed->currentIndex();
+    entry.breedName = ui->cbShopHorseSelectBreed->currentText();
     const ShopEntryFault fault = m_apply(entry, clock().today());
     if (fault == ShopEntryFault::None) {
         emit continued();
@@ -85,9 +70,9 @@ bool THorseShopPage::btnShopContinueClick()
     }
     userMessages().information(ShopEntryFaultText(fault));
     switch (fault) {
-    case ShopEntryFault::MissingName: edShopHorseName->setFocus(); break;
-    case ShopEntryFault::MissingOwner: edShopHorseOwner->setFocus(); break;
-    default: dtpShopHorseBirthdate->setFocus(); break;
+    case ShopEntryFault::MissingName: ui->edShopHorseName->setFocus(); break;
+    case ShopEntryFault::MissingOwner: ui->edShopHorseOwner->setFocus(); break;
+    default: ui->dtpShopHorseBirthdate->setFocus(); break;
     }
     return false;
 }

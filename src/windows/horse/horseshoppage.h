@@ -8,15 +8,6 @@
 
 #include "horses/shophorse.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateTimeEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
 namespace Ui {
 class HorseShopPage;
 }
@@ -40,21 +31,6 @@ public:
     // Checks the page and takes it into the horse; false (with a message and the focus on
     // the offending control) when a name, the owner or the birth date is not right.
     bool btnShopContinueClick();
-
-    QLabel *lblWelcome;
-    QGroupBox *grbInitShop;
-    QLineEdit *edShopHorseName;
-    QLineEdit *edShopHorseOwner;
-    QDateTimeEdit *dtpShopHorseBirthdate;
-    QGroupBox *rgShopHorseSelectSex;
-    QRadioButton *rbStallion;
-    QRadioButton *rbMare;
-    QComboBox *cbShopHorseSelectBreed;
-    QGroupBox *gbCustomerdata;
-    QLineEdit *edOwnEmail;
-    QCheckBox *cbIncludeHorseData;
-    QCheckBox *cbReceiveFutureMailOffers;
-    QPushButton *btnShopContinue;
 
 signals:
     // The horse was taken from the page: the window hides this page and shows the horse.

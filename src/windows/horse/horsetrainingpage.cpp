@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
+#include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "horses/stallinforules.h"
 #include "horses/trainingrules.h"
@@ -33,7 +34,14 @@ HorseTrainingPage::HorseTrainingPage(std::unique_ptr<TrainingSource> horse, QWid
     ui->lbTreningsProgram->setMinimumWidth(160);
     ui->cbSpeed->setCurrentIndex(2);
     ui->nfMinutes->setValue(30);
+    ui->lblAdvarselTreningDrektig->setText(LatePregnancyWarningOf(true, 9).text);
     ui->lblAdvarselTreningDrektig->hide();
+    // The work intensities are named by the national tables.
+    const QStringList work = nationalTables().WorkNames;
+    ui->lblLett->setText(work.value(0));
+    ui->lblModerat->setText(work.value(1));
+    ui->lblHard->setText(work.value(2));
+    ui->lblIntens->setText(work.value(3));
 
     connect(ui->tbTreningsMengde, &QSlider::valueChanged, this, &HorseTrainingPage::tbTreningsMengdeChange);
     ui->tbTreningsMengde->setSelectionRule(TrainingSelection);

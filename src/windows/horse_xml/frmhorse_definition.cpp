@@ -28,7 +28,6 @@
 #include "foundation/usermessages.h"
 #include "horses/horsepagehints.h"
 #include "horses/horsetexts.h"
-#include "horses/horsewindowcaptions.h"
 #include "horses/horsewindowrules.h"
 #include "horses_xml/breed.h"
 #include "horses_xml/breeds.h"
@@ -167,7 +166,6 @@ void TfrmHorse::fillChoiceLists()
     ui->rgKjonn->setItems(sexes);
     ui->rgblodstype->setItems(bloodTypes);
     ui->rgYoungTraining->setItems(nationalTables().YoungTrainingNames.mid(0, 4));
-    ui->rgOnsketVekstHastighet->setItems(HorseGrowthRateItems());
     ui->rgblodstype->setEnabled(false);  // the breed's blood type, shown only
     {
         const QSignalBlocker quiet(ui->cbHesteeier);

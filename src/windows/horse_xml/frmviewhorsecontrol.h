@@ -25,10 +25,6 @@ public:
     TfrmViewHorseControl(QWidget *AOwner, THorse *SP);
     ~TfrmViewHorseControl() override;
 
-    QPointer<THorse> HorsePtr;
-    // The working copy; none once it was discarded.
-    std::optional<THorseControlData> HorseControlData;
-
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -40,7 +36,10 @@ private:
     void btnCancelClick();
     void formCloseStep();
 
+    QPointer<THorse> HorsePtr;
     std::unique_ptr<Ui::TfrmViewHorseControl> ui;
+    // The working copy; none once it was discarded.
+    std::optional<THorseControlData> HorseControlData;
 };
 
 // Registers the windows of the XML horse with the window manager: its control-data window

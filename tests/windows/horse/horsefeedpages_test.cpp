@@ -26,8 +26,8 @@
 #include <QMdiArea>
 
 #include "horses/hestfeedingsource.h"
-#include "windows/horse/frmhorseinfo.h"
 #include "windows/feedlist/feedtreeitems.h"
+#include "windows/horse/frmhorseinfo.h"
 #include "windows/horse/frmroughages.h"
 #include "windows/horse/horseallocationpage.h"
 #include "windows/horse/horsefeedchoicepage.h"
@@ -276,11 +276,11 @@ TEST_F(HorseFeedPagesTest, RoughageDialogIsModalAndFreesItselfWithHayAmount)
     bool toAllocation = false;
     QObject::connect(dialog, &TfrmRoughages::moveToAllocation, [&] { toAllocation = true; });
     dialog->show();
-    ASSERT_EQ(dialog->clDryRoughages->count(), 1);
+    ASSERT_EQ(control<QListWidget>(dialog, "clDryRoughages")->count(), 1);
     // The stable's own hay is ticked as the horse's choice so far; only the standard hay stays.
-    ASSERT_EQ(dialog->clOwnRoughages->item(0)->checkState(), Qt::Checked);
-    dialog->clOwnRoughages->item(0)->setCheckState(Qt::Unchecked);
-    dialog->clDryRoughages->item(0)->setCheckState(Qt::Checked);
+    ASSERT_EQ(control<QListWidget>(dialog, "clOwnRoughages")->item(0)->checkState(), Qt::Checked);
+    control<QListWidget>(dialog, "clOwnRoughages")->item(0)->setCheckState(Qt::Unchecked);
+    control<QListWidget>(dialog, "clDryRoughages")->item(0)->setCheckState(Qt::Checked);
     click(dialog, "btnClose");
     runDeferredDeletes();
     EXPECT_TRUE(dialog.isNull());
@@ -329,21 +329,21 @@ TEST_F(HorseFeedPagesTest, OptimiserPageShowsTheTablesOfTheHorse)
     THest *horse = world().horse(QStringLiteral("Blesen"));
     HorseOptimiserPage page(*horse);
     page.fill();
-    EXPECT_EQ(page.otOpt->rowCount(), 26);
-    EXPECT_EQ(page.otOpt->item(24, 0)->text(), QStringLiteral("GrovforTsTxt"));
-    EXPECT_EQ(page.otOptRation->rowCount(), horse->ForListe()->AntallFor());
+    EXPECT_EQ(control<QTableWidget>(&page, "otOpt")->rowCount(), 26);
+    EXPECT_EQ(control<QTableWidget>(&page, "otOpt")->item(24, 0)->text(), QStringLiteral("GrovforTsTxt"));
+    EXPECT_EQ(control<QTableWidget>(&page, "otOptRation")->rowCount(), horse->ForListe()->AntallFor());
     // The two buttons without an action stay disabled and out of sight (they have no caption
     // a user could read).
     page.show();
-    for (QPushButton *button : {page.Button2, page.Button3}) {
+    for (QPushButton *button : {control<QPushButton>(&page, "Button2"), control<QPushButton>(&page, "Button3")}) {
         EXPECT_FALSE(button->isEnabled());
         EXPECT_FALSE(button->isVisible());
     }
-    EXPECT_TRUE(page.Simplex->isVisible());
+    EXPECT_TRUE(control<QPushButton>(&page, "Simplex")->isVisible());
     const double before = horse->ForListe()->GetFor(0)->TildeltKg();
     click(&page, "Simplex");
     EXPECT_DOUBLE_EQ(horse->ForListe()->GetFor(0)->TildeltKg(), before);
-    EXPECT_TRUE(!page.lblOptimertRasjon->text().isEmpty() ||
+    EXPECT_TRUE(!control<QLabel>(&page, "lblOptimertRasjon")->text().isEmpty() ||
                 !messages().texts(QStringLiteral("information")).isEmpty());
 }
 

@@ -65,7 +65,7 @@ TEST_F(InformationPageTest, TheLabelsHaveTheirTexts)
 {
     ASSERT_NE(openPage(), nullptr);
     EXPECT_EQ(control<QLabel>(m_window, "lblRegNrUELN")->text(),
-              QStringLiteral("Reg. no.\r(Universeele paarden identificatienummer )"));
+              QStringLiteral("Reg. no.\n(Universeele paarden identificatienummer )"));
     EXPECT_EQ(control<QLabel>(m_window, "lblInn")->text(), QStringLiteral("Toegevoegd aan stal"));
     EXPECT_EQ(control<QSpinBox>(m_window, "FontSize")->value(), 10);
 }

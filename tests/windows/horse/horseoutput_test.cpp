@@ -161,7 +161,7 @@ TEST_F(HorseOutputTest, PriceEditRunsTheWindowsEntryAgainSoThePriceLineFollows)
     const QString after = control<QLabel>(m_window, "navnlabel")->text();
     EXPECT_NE(after, before);
     EXPECT_EQ(after, RationPriceText(*m_horse, preferencesOrDefaults().GSpraakNr()).text);
-    EXPECT_TRUE(m_window->findChild<THorseRationPage *>()->MeldingOmPrisEndret);
+    EXPECT_TRUE(m_window->findChild<THorseRationPage *>()->priceNoticePending());
 }
 
 TEST_F(HorseOutputTest, StoreAsksForADescriptionAndWritesTheShownReport)
@@ -192,7 +192,7 @@ TEST_F(HorseOutputTest, RationCopyAndMailTakeTheReportOfTheView)
     openRationPage();
     click(m_window, "btnClipCopy_Ration");
     EXPECT_EQ(clipboardHtml(), EncodeHtmlLetters(m_horse->ForplanExtendedAsHTML(
-                                   m_window->findChild<THorseRationPage *>()->NutrientErrorTextIncluded)));
+                                   m_window->findChild<THorseRationPage *>()->nutrientErrorTextIncluded())));
     click(m_window, "btnEmail_Ration");
     EXPECT_TRUE(frmMail().isVisible());
     EXPECT_TRUE(frmMail().composer().LAttachMentListe.contains(m_horse->PathHorseInfoFileName(1)));
@@ -347,9 +347,9 @@ TEST_F(HorseOutputTest, ShopPageTakesTheHorseAndGoesOnToTheHorsePages)
     THorseShopPage *shop = m_window->findChild<THorseShopPage *>();
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(control<QLabel>(shop, "lblShopHorseName")->text(), QStringLiteral("Naam van het paard "));
-    shop->edShopHorseName->setText(QStringLiteral("Storm"));
-    shop->edShopHorseOwner->setText(QStringLiteral("Jansen"));
-    shop->dtpShopHorseBirthdate->setDateTime(test::windowWorldNow().addDays(-2000));
+    control<QLineEdit>(shop, "edShopHorseName")->setText(QStringLiteral("Storm"));
+    control<QLineEdit>(shop, "edShopHorseOwner")->setText(QStringLiteral("Jansen"));
+    control<QDateTimeEdit>(shop, "dtpShopHorseBirthdate")->setDateTime(test::windowWorldNow().addDays(-2000));
     click(shop, "btnShopContinue");
     EXPECT_EQ(m_horse->Navn(), QStringLiteral("Storm"));
     EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(shopTab)));

@@ -153,7 +153,7 @@ TEST_F(RationPageTest, TheExtraNutrientsLinkOpensInTheRationBrowserAndTerugLeads
 TEST_F(RationPageTest, ClipboardTakesTheReportOfTheViewAsHtml)
 {
     click(m_page.get(), "btnClipCopy_Ration");
-    EXPECT_EQ(clipboardHtml(), EncodeHtmlLetters(m_horse->ForplanExtendedAsHTML(m_page->NutrientErrorTextIncluded)));
+    EXPECT_EQ(clipboardHtml(), EncodeHtmlLetters(m_horse->ForplanExtendedAsHTML(m_page->nutrientErrorTextIncluded())));
     m_page->browserReached(QUrl(QStringLiteral("https://resources.example/nl/extranutrients.html")));
     click(m_page.get(), "btnClipCopy_Ration");
     EXPECT_EQ(clipboardHtml(), EncodeHtmlLetters(m_horse->RationSimpleAsHTML()));
@@ -212,7 +212,7 @@ TEST_F(RationPageTest, PriceEditNoticeComesOnceAfterLeavingTheTable)
 {
     const int last = control<QTableWidget>(m_page.get(), "otRation")->rowCount() - 1;
     m_page->priceEdited(last, 0.55);
-    EXPECT_TRUE(m_page->MeldingOmPrisEndret);
+    EXPECT_TRUE(m_page->priceNoticePending());
     m_page->leaveRationTable();
     m_page->leaveRationTable();
     const QStringList notices = messages().texts(QStringLiteral("information"));
@@ -249,14 +249,15 @@ TEST_F(RationPageTest, PriceCellsShowTwoDecimals)
     const QModelIndex cell = table->model()->index(last, 2);
     auto *delegate = qobject_cast<QStyledItemDelegate *>(table->itemDelegateForIndex(cell));
     ASSERT_NE(delegate, nullptr);
-    EXPECT_EQ(delegate->displayText(cell.data(), table->locale()), QStringLiteral("2") + QLocale().decimalPoint() + "40");
+    EXPECT_EQ(delegate->displayText(cell.data(), table->locale()),
+              QStringLiteral("2") + QLocale().decimalPoint() + "40");
 }
 
 TEST_F(RationPageTest, PercentToggleShowsTheCompleteReportWithoutNutrientErrors)
 {
     control<QCheckBox>(m_page.get(), "cbNutrientErrorsInPrint")->setChecked(true);
     m_page->cbNutrientErrorsInPrintClick();
-    EXPECT_TRUE(m_page->NutrientErrorTextIncluded);
+    EXPECT_TRUE(m_page->nutrientErrorTextIncluded());
     click(m_page.get(), "btnToggleText_Percentage");
     EXPECT_EQ(shown(), 9);
     TReportView expected;

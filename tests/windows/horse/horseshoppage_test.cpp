@@ -41,13 +41,13 @@ protected:
 
 TEST_F(ShopPageTest, MissingOwnerIsReportedAndKeepsTheNameAlreadyTaken)
 {
-    m_page->edShopHorseName->setText(QStringLiteral("Storm"));
+    control<QLineEdit>(m_page.get(), "edShopHorseName")->setText(QStringLiteral("Storm"));
     QSignalSpy continued(m_page.get(), &THorseShopPage::continued);
     EXPECT_FALSE(m_page->btnShopContinueClick());
     EXPECT_EQ(messages().texts(QStringLiteral("information")),
               QStringList{QStringLiteral("Eigenaar paard Ontbrekende ")});
     EXPECT_EQ(m_horse->Navn(), QStringLiteral("Storm"));
-    EXPECT_EQ(m_page->focusWidget(), m_page->edShopHorseOwner);
+    EXPECT_EQ(m_page->focusWidget(), control<QLineEdit>(m_page.get(), "edShopHorseOwner"));
     EXPECT_EQ(continued.count(), 0);
 }
 
@@ -55,22 +55,24 @@ TEST_F(ShopPageTest, MissingOwnerIsReportedAndKeepsTheNameAlreadyTaken)
 // the locale, no time of day).
 TEST_F(ShopPageTest, TheBirthDateShowsAsTheProgramShowsDates)
 {
-    EXPECT_EQ(m_page->dtpShopHorseBirthdate->displayFormat(), ShownDateFormat());
-    m_page->dtpShopHorseBirthdate->setDate(QDate(2000, 1, 1));
-    EXPECT_EQ(m_page->dtpShopHorseBirthdate->text(), ShownDate(QDate(2000, 1, 1)));
+    EXPECT_EQ(control<QDateTimeEdit>(m_page.get(), "dtpShopHorseBirthdate")->displayFormat(), ShownDateFormat());
+    control<QDateTimeEdit>(m_page.get(), "dtpShopHorseBirthdate")->setDate(QDate(2000, 1, 1));
+    EXPECT_EQ(control<QDateTimeEdit>(m_page.get(), "dtpShopHorseBirthdate")->text(), ShownDate(QDate(2000, 1, 1)));
 }
 
 TEST_F(ShopPageTest, ABirthDateTooRecentIsRefusedAndAYoungHorseIsTaken)
 {
-    ASSERT_GT(m_page->cbShopHorseSelectBreed->count(), 0);
-    m_page->edShopHorseName->setText(QStringLiteral("Storm"));
-    m_page->edShopHorseOwner->setText(QStringLiteral("Jansen"));
+    ASSERT_GT(control<QComboBox>(m_page.get(), "cbShopHorseSelectBreed")->count(), 0);
+    control<QLineEdit>(m_page.get(), "edShopHorseName")->setText(QStringLiteral("Storm"));
+    control<QLineEdit>(m_page.get(), "edShopHorseOwner")->setText(QStringLiteral("Jansen"));
     const QDate today = clock().today();
-    m_page->dtpShopHorseBirthdate->setDateTime(QDateTime(today.addDays(-59), QTime(0, 0)));
+    control<QDateTimeEdit>(m_page.get(), "dtpShopHorseBirthdate")
+        ->setDateTime(QDateTime(today.addDays(-59), QTime(0, 0)));
     EXPECT_FALSE(m_page->btnShopContinueClick());
     EXPECT_EQ(messages().texts(QStringLiteral("information")).value(0), QStringLiteral("Geboortedatum fout"));
 
-    m_page->dtpShopHorseBirthdate->setDateTime(QDateTime(today.addDays(-400), QTime(0, 0)));
+    control<QDateTimeEdit>(m_page.get(), "dtpShopHorseBirthdate")
+        ->setDateTime(QDateTime(today.addDays(-400), QTime(0, 0)));
     QSignalSpy continued(m_page.get(), &THorseShopPage::continued);
     EXPECT_TRUE(m_page->btnShopContinueClick());
     EXPECT_EQ(continued.count(), 1);

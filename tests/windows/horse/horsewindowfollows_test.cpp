@@ -21,7 +21,6 @@
 #include "foundation/enproobj.h"
 #include "foundation/preferences.h"
 #include "horses/hest.h"
-#include "horses/horsewindowcaptions.h"
 #include "horses/stall.h"
 #include "horses/weighingrules.h"
 #include "register/preferencescommands.h"
