@@ -174,6 +174,11 @@ void TfrmHorseInfo::connectDefinitionPage()
         if (HO && !ExitControlstoHorse)
             HO->SetInnPaStall(ui->dtpInnPaStall->date());
     });
+    // An owner typed rather than chosen reaches the horse as the box is left.
+    connect(ui->cbHesteeier->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (HO && !ExitControlstoHorse)
+            HO->SetEierNavn(ui->cbHesteeier->currentText());
+    });
 }
 
 void TfrmHorseInfo::fillChoiceLists()
