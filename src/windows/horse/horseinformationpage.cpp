@@ -10,7 +10,7 @@
 
 #include "foundation/usermessages.h"
 #include "ui_horseinformationpage.h"
-#include "widgets/focusleftfilter.h"
+#include "widgets/focusfilter.h"
 #include "windows/horse/horsestoreprompts.h"
 
 namespace havrion {
@@ -67,7 +67,7 @@ HorseInformationPage::HorseInformationPage(std::unique_ptr<HorseInformationSourc
     ui->reDagBok->installEventFilter(this);
     // A memo reaches the horse as it is left.
     for (QPlainTextEdit *memo : {ui->meAvtegn, ui->meKondisjon, ui->meEierOpplysninger})
-        new FocusLeftFilter(memo, [this] { storeIntoHorse(); });
+        new FocusFilter(memo, QEvent::FocusOut, [this] { storeIntoHorse(); });
     ui->FontSize->setValue(int(qMax<qreal>(10, ui->reDagBok->font().pointSizeF())));
 
     connect(ui->reDagBok, &QTextEdit::currentCharFormatChanged, this, &HorseInformationPage::reDagBokSelectionChange);

@@ -20,7 +20,7 @@
 #include "horses/stablewindowsource.h"
 #include "horses/stallinforules.h"
 #include "ui_stallinfo.h"
-#include "widgets/focusleftfilter.h"
+#include "widgets/focusfilter.h"
 #include "windows/common/info_child.h"
 #include "windows/common/reportview.h"
 #include "windows/common/windowtexts.h"
@@ -75,7 +75,7 @@ StableWindow::StableWindow(std::unique_ptr<StableWindowSource> source, std::uniq
             nameToStable();
     });
     connect(ui->cbStallEier->lineEdit(), &QLineEdit::editingFinished, this, &StableWindow::ownerToStable);
-    new FocusLeftFilter(ui->reDivOpplysninger, [this] { notesToStableIfEdited(); });
+    new FocusFilter(ui->reDivOpplysninger, QEvent::FocusOut, [this] { notesToStableIfEdited(); });
     connect(ui->cbStallForModellhester, &QCheckBox::toggled, this, [this](bool checked) {
         if (stable())
             stable()->setModelStable(checked);
