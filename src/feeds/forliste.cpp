@@ -853,11 +853,7 @@ void TForListe::OpprettfrmFeedCalc_Child()
     m_filNavn = GenerateDefaultFileName();
 }
 
-void TForListe::ControlsToForliste()
-{
-    m_endretDato = QDateTime(clock().today(), QTime(0, 0));
-    emit controlsWanted();
-}
+void TForListe::DaterEndringen() { m_endretDato = QDateTime(clock().today(), QTime(0, 0)); }
 
 // ---- Operations that are not there: their placeholder is the reason ------------------------------------------------
 

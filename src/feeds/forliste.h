@@ -293,9 +293,8 @@ public:
     QString WindowCaption() const;
     void BeginWindowEditing();
     void OpprettfrmFeedCalc_Child();
-    // Dates the change and asks an open window to copy its feed editor into its feed
-    // (controlsWanted).
-    void ControlsToForliste();
+    // Dates the change: EndretDato := today (a save of the list does this first).
+    void DaterEndringen();
 
     // ---- Operations that are not there: each gives its placeholder text as the reason --------
     Outcome SpraakNavn() const;
@@ -381,8 +380,6 @@ public:
     void loaded() override;
 
 signals:
-    // An open window copies its feed editor into its feed (ControlsToForliste).
-    void controlsWanted();
     // The feeds change, announced before and after (index in Liste()); a change of many
     // feeds at once (Clear, the sort by feed class) is announced as a reset. Reading a file
     // announces nothing.

@@ -121,7 +121,6 @@ public:
     bool HasPastureFeed() const;
     int GetFeedCount(TFeedClass types) const;
     int GetFeedCount(TFeedType type) const;
-    void ControlsToFeedList() {}
 
     // ---- Selections ----
     void ClearFeedSelections();

@@ -211,8 +211,6 @@ void THest::OpprettfrmHorseInfo() { OpenWindow(*this); }
 
 bool THest::frmHestChildAktiv() const { return OpenedWindow(*this) != nullptr; }
 
-void THest::ControlsToHorse() { emit controlsWanted(); }
-
 QString HorseWindowCaption(const THest &horse)
 {
     const QString stall = horse.StallNavn();

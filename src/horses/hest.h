@@ -151,8 +151,6 @@ public:
     void OpprettfrmHorseInfo();
     // True while the horse's window is open.
     bool frmHestChildAktiv() const;
-    // Asks an open window to copy its edit fields into the horse now (controlsWanted).
-    void ControlsToHorse();
 
     // ---- Growth and body measures (hestvekst.cpp) -----------------------------------
     // Expected weight (kg) at the date on the growth curve of the setting in force for a
@@ -353,8 +351,6 @@ public:
 signals:
     // The horse took a new name (RegistrerNyttNavn).
     void renamed();
-    // An open window copies its edit fields into the horse (before a save or a calculation).
-    void controlsWanted();
     // StartChecksum changed (the horse was opened, saved or marked as changed).
     void startChecksumChanged();
     // The consultant's advice changed.

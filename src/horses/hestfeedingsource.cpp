@@ -181,11 +181,7 @@ bool THestFeedingSource::feedReport(int row, QString *html, QString *caption) co
 
 bool THestFeedingSource::hasKilos() const { return m_horse.ForListe()->KiloFormiddelTotalt() > 0; }
 
-void THestFeedingSource::computeForAllocation()
-{
-    m_horse.ControlsToHorse();
-    m_horse.Beregnet();
-}
+void THestFeedingSource::computeForAllocation() { m_horse.Beregnet(); }
 
 void THestFeedingSource::computeResult() { m_horse.Beregnet(); }
 

@@ -223,8 +223,6 @@ void TStall::OpprettfrmStallChild() { OpenWindow(*this); }
 
 bool TStall::frmStallChildAktiv() const { return OpenedWindow(*this) != nullptr; }
 
-void TStall::ControlsToStall() { emit controlsWanted(); }
-
 void TStall::StableMail() { OpenMail(*this); }
 
 // ---- Horses --------------------------------------------------------------------------------------

@@ -169,8 +169,6 @@ public:
     void OpprettfrmStallChild();
     // True while the stable's window is open.
     bool frmStallChildAktiv() const;
-    // Asks an open window to copy its fields into the stable now (controlsWanted).
-    void ControlsToStall();
 
     // ---- Horses ----------------------------------------------------------------------------
     // The stable owns its horses in an ordered list (the order of the tree). With a stable
@@ -298,8 +296,6 @@ signals:
     void horseRenamed(havrion::THest *horse);
     // The stable took a new name (RegistrerNyttStallNavn).
     void renamed();
-    // An open window copies its fields into the stable (before a save).
-    void controlsWanted();
 
 private:
     friend class THest;

@@ -166,9 +166,8 @@ FeedTreeNode BuildFeedListTree(const TFeedList &list, const std::set<int> &chose
 
 // ---- THorseFeedingSource -----------------------------------------------------------------
 
-THorseFeedingSource::THorseFeedingSource(THorse &horse, std::function<std::vector<TFeedList *>()> otherLists,
-                                         std::function<void()> controlsToHorse)
-    : m_horse(horse), m_otherLists(std::move(otherLists)), m_controlsToHorse(std::move(controlsToHorse))
+THorseFeedingSource::THorseFeedingSource(THorse &horse, std::function<std::vector<TFeedList *>()> otherLists)
+    : m_horse(horse), m_otherLists(std::move(otherLists))
 {}
 
 THorseFeedingSource::~THorseFeedingSource() = default;
@@ -268,8 +267,6 @@ void THorseFeedingSource::closeChoice(bool cancel)
     if (cancel)
         m_chosen.clear();
     m_shown = nullptr;
-    if (m_controlsToHorse)
-        m_controlsToHorse();
     m_horse.BeregnBehov();
 }
 
@@ -467,12 +464,7 @@ bool THorseFeedingSource::feedReport(int row, QString *html, QString *caption) c
 
 bool THorseFeedingSource::hasKilos() const { return m_horse.FeedList().TotalKiloFeed() > 0; }
 
-void THorseFeedingSource::computeForAllocation()
-{
-    if (m_controlsToHorse)
-        m_controlsToHorse();
-    m_horse.BeregnBehov();
-}
+void THorseFeedingSource::computeForAllocation() { m_horse.BeregnBehov(); }
 
 void THorseFeedingSource::computeResult() {}
 
@@ -486,12 +478,7 @@ void THorseFeedingSource::adjustPasture()
 
 QString THorseFeedingSource::horseName() const { return m_horse.HorseName(); }
 
-void THorseFeedingSource::computeRation()
-{
-    if (m_controlsToHorse)
-        m_controlsToHorse();
-    m_horse.BeregnBehov();
-}
+void THorseFeedingSource::computeRation() { m_horse.BeregnBehov(); }
 
 double THorseFeedingSource::rationPrice() const { return m_horse.FeedList().RationPrice(); }
 

@@ -32,10 +32,8 @@ class THorseFeedingSource final : public HorseFeedChoiceSource,
                                   public HorseAllocationSource,
                                   public HorseRationSource {
 public:
-    // otherLists gives the program's feed lists that belong to no stable; controlsToHorse
-    // copies the window's controls into the horse before a computation.
-    THorseFeedingSource(THorse &horse, std::function<std::vector<TFeedList *>()> otherLists = {},
-                        std::function<void()> controlsToHorse = {});
+    // otherLists gives the program's feed lists that belong to no stable.
+    explicit THorseFeedingSource(THorse &horse, std::function<std::vector<TFeedList *>()> otherLists = {});
     ~THorseFeedingSource() override;
 
     // The list shown for choosing (nullptr when the choice is closed).
@@ -122,7 +120,6 @@ private:
 
     THorse &m_horse;
     std::function<std::vector<TFeedList *>()> m_otherLists;
-    std::function<void()> m_controlsToHorse;
     TFeedList *m_shown = nullptr;
     std::set<int> m_chosen;  // the numbers selected in the shown list
 };

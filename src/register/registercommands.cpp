@@ -276,7 +276,7 @@ Outcome SaveStableWithHorses(TStall &stall)
 
 Outcome SaveFeedList(TForListe &list)
 {
-    list.ControlsToForliste();
+    list.DaterEndringen();
     if (auto *stall = qobject_cast<TStall *>(list.parent()))
         return stall->LagreStallen();
     if (auto *horse = qobject_cast<THest *>(list.parent()))
@@ -294,7 +294,6 @@ Outcome SaveFeedList(TForListe &list)
 
 Outcome SaveHorseAndCloseWindow(THest &horse)
 {
-    horse.ControlsToHorse();
     // A horse that could not be saved keeps its window, so nothing is lost unasked.
     if (const Outcome saved = horse.LagrehestiStallen(); !saved)
         return saved;
@@ -304,7 +303,6 @@ Outcome SaveHorseAndCloseWindow(THest &horse)
 
 Outcome SaveStableAndCloseWindow(TStall &stall)
 {
-    stall.ControlsToStall();
     if (const Outcome saved = stall.LagreStallen(); !saved)
         return saved;
     stall.TakeStartChecksum();

@@ -177,6 +177,10 @@ void MainCommands::btnSaveOpenWindowsDataClick()
 {
     if (!m_mdi)
         return;
+    // A field still being typed into is left first, as the user would leave it, so that
+    // what it holds reaches its object before anything is saved.
+    if (QWidget *typing = QApplication::focusWidget())
+        typing->clearFocus();
     const QList<QMdiSubWindow *> windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
     QList<QPointer<QMdiSubWindow>> guarded(windows.cbegin(), windows.cend());
     for (auto it = guarded.crbegin(); it != guarded.crend(); ++it) {

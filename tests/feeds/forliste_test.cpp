@@ -798,10 +798,8 @@ TEST_F(ForListeTest, WindowsOpenThroughTheWindowOpening)
     EXPECT_EQ(list->ForListeFilNavn(), feeds() + QStringLiteral("Winter.hvf"));
     EXPECT_FALSE(ForListeChangedSinceStart(*list));
 
-    // The list asks its window for the editor's values by a signal, and dates the change.
-    QSignalSpy wanted(list.get(), &TForListe::controlsWanted);
-    list->ControlsToForliste();
-    EXPECT_EQ(wanted.count(), 1);
+    // A save dates the change.
+    list->DaterEndringen();
     EXPECT_EQ(list->EndretDato(), QDateTime(fixed.today(), QTime(0, 0)));
     EXPECT_FALSE(ForListeChangedSinceStart(*list));  // no edit: no save question
     list->GetFor(0)->SetPris(list->GetFor(0)->Pris() + 1);

@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                  l.SetForlisteNavn(name);
              },
              false},
-        Edit{"date of the last change", [](TForListe &l) { l.ControlsToForliste(); }, false}),
+        Edit{"date of the last change", [](TForListe &l) { l.DaterEndringen(); }, false}),
     [](const ::testing::TestParamInfo<Edit> &info) {
         QString name = QString::fromLatin1(info.param.what);
         name.replace(QLatin1Char(' '), QLatin1Char('_'));

@@ -558,10 +558,6 @@ TEST_F(HestTest, WindowOpensThroughTheWindowOpeningAndHearsTheHorse)
     h->OpprettfrmHorseInfo();
     ASSERT_TRUE(h->frmHestChildAktiv());
     EXPECT_EQ(HorseWindowCaption(*h), QStringLiteral("Bles  (Stal)"));
-    // The horse asks its window for the edits by a signal.
-    QSignalSpy wanted(h, &THest::controlsWanted);
-    h->ControlsToHorse();
-    EXPECT_EQ(wanted.count(), 1);
     // A horse being freed closes its window without the question.
     delete h;
     EXPECT_EQ(windows.closed.size(), 1);

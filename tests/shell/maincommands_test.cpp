@@ -68,7 +68,8 @@ TEST_F(MainCommandsTest, SavingTheOpenWindowsSavesAChangedHorseAndItsWindowClose
     m_tree->OpenNode(m_tree->registerModel()->indexOf(stal()));
     auto *window = dynamic_cast<StandInHorseWindow *>(m_windows->manager().windowOf(*tinka));
     ASSERT_TRUE(window);
-    window->edit()->setText(QStringLiteral("Vos met bles"));
+    window->edit()->selectAll();
+    QTest::keyClicks(window->edit(), QStringLiteral("Vos met bles"));
     ASSERT_EQ(m_mdi->subWindowList().size(), 2);
 
     m_commands->btnSaveOpenWindowsDataClick();

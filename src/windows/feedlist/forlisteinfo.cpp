@@ -65,11 +65,6 @@ TForListeInfo::TForListeInfo(TForListe &list, ForListeInfoServices services, QWi
     }
     Oversett();
     saveSnapshot();
-    // The list asks for the editor's values before it is saved.
-    connect(&list, &TForListe::controlsWanted, this, [this] {
-        if (showsFeedEditor())
-            ControlsToFeed();
-    });
     // The feed tree and the list's information follow the feeds the list takes in and lets
     // go, whoever changed it.
     connect(&list, &TForListe::feedAdded, this, &TForListeInfo::requestRefresh);
@@ -178,6 +173,13 @@ void TForListeInfo::showPage(QWidget *page)
 bool TForListeInfo::showsFeedEditor() const
 {
     return ui->pcForm->currentWidget() == ui->tsFeeds && ui->pcFeed->currentWidget() == ui->tsFeedEdit;
+}
+
+void TForListeInfo::dateTheChange()
+{
+    if (showsFeedEditor())
+        ControlsToFeed();
+    m_list->DaterEndringen();
 }
 
 void TForListeInfo::saveSnapshot()
@@ -332,7 +334,7 @@ QString TForListeInfo::closeQuestionName() const { return m_list ? m_list->Forli
 
 bool TForListeInfo::saveOnClose()
 {
-    m_list->ControlsToForliste();
+    dateTheChange();
     // A list that could not be written keeps its window, so nothing is lost.
     const Outcome saved = LagreForliste(*m_list, m_list->ForListeFilNavn());
     if (!saved)
@@ -352,7 +354,7 @@ void TForListeInfo::miSaveListClick()
 {
     if (!m_list)
         return;
-    m_list->ControlsToForliste();
+    dateTheChange();
     if (const Outcome saved = LagreForliste(*m_list); !saved)
         userMessages().error(saved.error());
     else

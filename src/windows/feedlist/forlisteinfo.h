@@ -79,6 +79,9 @@ private:
     friend class AnalysisGridModel;
     // pcForm shows tsFeeds and pcFeed shows tsFeedEdit.
     bool showsFeedEditor() const;
+    // Before the window saves its list: the editor on view takes its fields into its feed
+    // under edit and the list is dated.
+    void dateTheChange();
     TForListe *OFL() const { return m_list; }
     TFor *EditFor() const { return m_editFor.get(); }
     TFor *VistFor() const { return m_vistFor; }

@@ -371,7 +371,6 @@ bool TfrmFeedListInfo::saveList()
     TFeedList *list = OFL();
     if (!list)
         return false;
-    list->ControlsToFeedList();
     Outcome saved;
     if (list->IsStableFeedList() && list->OwnerStable()) {
         // The list's save writes the list (and the horses it passed a change to); the

@@ -103,7 +103,6 @@ void TfrmFeedListInfo::miSaveListAsClick()
         miSaveListClick();
         return;
     }
-    list->ControlsToFeedList();
     writeAsNewList(MakeKeyedListCopy(*list, name));
 }
 

@@ -118,8 +118,6 @@ TfrmHorseInfo::TfrmHorseInfo(THest &horse, HorseWindowServices services, QWidget
     plugShopPage();
     connectRequirementList();
 
-    // The horse asks for the window's edits.
-    connect(&horse, &THest::controlsWanted, this, &TfrmHorseInfo::ControlsToHorse);
     // Whoever changes the horse, its feeds, its weighings or the settings (this window, a
     // core rule, another window), the controls and the page on view follow once the change
     // is made; a new name shows in the caption and the menu.

@@ -1,7 +1,7 @@
 #pragma once
 // TfrmHorseInfo: the horse window, an MDI child (MdiChildWindow) in which the user edits one
 // horse and plans its feeding. The window manager makes it for a horse and forgets it when
-// it closes; the window listens to its horse (changed, renamed, controlsWanted) and to the
+// it closes; the window listens to its horse (changed, renamed) and to the
 // horse's calculation (THestBeregning::changed), and the horse never calls into it. Pages
 // live in their own files: frmhorseinfo.cpp (frame, page dispatch, closing),
 // frmhorseinfo_definition.cpp (the definition page and the two transfer steps),

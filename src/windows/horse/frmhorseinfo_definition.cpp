@@ -31,6 +31,7 @@
 #include "horses/trainingrules.h"
 #include "horses/weighingrules.h"
 #include "ui_frmhorseinfo.h"
+#include "widgets/focusfilter.h"
 #include "widgets/radiogroup.h"
 #include "windows/common/dlgbilde_hest.h"
 #include "windows/common/info_child.h"
@@ -48,23 +49,6 @@
 namespace havrion {
 
 namespace {
-
-// Calls the function whenever the watched widget gets the focus.
-class FocusInFilter : public QObject {
-public:
-    FocusInFilter(QObject *parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusIn)
-            m_action();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_action;
-};
 
 QDate today() { return clock().today(); }
 
@@ -140,7 +124,7 @@ void TfrmHorseInfo::connectDefinitionPage()
     connect(ui->eVektIdag, &QLineEdit::editingFinished, this, step(&TfrmHorseInfo::eVektIdagExit));
     // Today's weight is compared with the text it had when the edit got the focus; Enter
     // goes on to the daily gain.
-    ui->eVektIdag->installEventFilter(new FocusInFilter(this, [this] { LokHuskeVektIdag = ui->eVektIdag->text(); }));
+    new FocusFilter(ui->eVektIdag, QEvent::FocusIn, [this] { LokHuskeVektIdag = ui->eVektIdag->text(); });
     connect(ui->eVektIdag, &QLineEdit::returnPressed, this, [this] { ui->eDagensTilvekst->setFocus(); });
     connect(ui->eDagensTilvekst, &QLineEdit::editingFinished, this, step(&TfrmHorseInfo::eDagensTilvekstExit));
     connect(ui->rgOnsketVekstHastighet, &TRadioGroup::itemIndexChanged, this,
@@ -173,6 +157,11 @@ void TfrmHorseInfo::connectDefinitionPage()
     connect(ui->dtpInnPaStall, &QDateEdit::editingFinished, this, [this] {
         if (HO && !ExitControlstoHorse)
             HO->SetInnPaStall(ui->dtpInnPaStall->date());
+    });
+    // An owner typed rather than chosen reaches the horse as the box is left.
+    connect(ui->cbHesteeier->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (HO && !ExitControlstoHorse)
+            HO->SetEierNavn(ui->cbHesteeier->currentText());
     });
 }
 

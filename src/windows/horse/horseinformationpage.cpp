@@ -10,6 +10,7 @@
 
 #include "foundation/usermessages.h"
 #include "ui_horseinformationpage.h"
+#include "widgets/focusfilter.h"
 #include "windows/horse/horsestoreprompts.h"
 
 namespace havrion {
@@ -64,6 +65,9 @@ HorseInformationPage::HorseInformationPage(std::unique_ptr<HorseInformationSourc
     ui->setupUi(this);
     m_chooseColor = [this](const QColor &initial) { return QColorDialog::getColor(initial, this); };
     ui->reDagBok->installEventFilter(this);
+    // A memo reaches the horse as it is left.
+    for (QPlainTextEdit *memo : {ui->meAvtegn, ui->meKondisjon, ui->meEierOpplysninger})
+        new FocusFilter(memo, QEvent::FocusOut, [this] { storeIntoHorse(); });
     ui->FontSize->setValue(int(qMax<qreal>(10, ui->reDagBok->font().pointSizeF())));
 
     connect(ui->reDagBok, &QTextEdit::currentCharFormatChanged, this, &HorseInformationPage::reDagBokSelectionChange);

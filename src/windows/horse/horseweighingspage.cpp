@@ -70,6 +70,14 @@ public:
     }
 };
 
+// The chest girth typed, in whole centimetres; false when the field holds no number.
+bool typedChestGirth(const QLineEdit *field, int &cm)
+{
+    bool ok = false;
+    cm = field->text().trimmed().toInt(&ok);
+    return ok;
+}
+
 }  // namespace
 
 // ---- Weighings model ----------------------------------------------------------------------------
@@ -224,6 +232,11 @@ HorseWeighingsPage::HorseWeighingsPage(std::unique_ptr<WeighingsSource> horse, Q
     });
     connect(ui->btnEstimate, &QPushButton::clicked, this, &HorseWeighingsPage::btnEstimateClick);
     connect(ui->btnCalculate, &QPushButton::clicked, this, &HorseWeighingsPage::btnCalculateClick);
+    // A chest girth typed reaches the horse as the field is left.
+    connect(ui->nfChestGirth, &QLineEdit::editingFinished, this, [this] {
+        if (int cm = 0; typedChestGirth(ui->nfChestGirth, cm) && m_horse->alive())
+            m_horse->setChestGirth(cm);
+    });
     connect(ui->btnWeightHelpClose, &QPushButton::clicked, this, &HorseWeighingsPage::btnWeightHelpCloseClick);
     connect(ui->cbBreedWeights, &QComboBox::currentIndexChanged, this, &HorseWeighingsPage::cbBreedWeightsChange);
 }
@@ -474,9 +487,8 @@ void HorseWeighingsPage::btnEstimateClick()
 
 void HorseWeighingsPage::btnCalculateClick()
 {
-    bool ok = false;
-    const int cm = ui->nfChestGirth->text().trimmed().toInt(&ok);
-    if (!ok || !m_horse->alive())
+    int cm = 0;
+    if (!typedChestGirth(ui->nfChestGirth, cm) || !m_horse->alive())
         return;
     m_horse->setChestGirth(cm);
     const QString problem = ChestGirthProblem(cm);

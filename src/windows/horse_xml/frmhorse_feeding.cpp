@@ -22,16 +22,13 @@ namespace havrion {
 
 void TfrmHorse::buildFeedingPages()
 {
-    m_feeding = std::make_unique<THorseFeedingSource>(
-        *HO,
-        [this] {
-            std::vector<TFeedList *> lists;
-            if (ModelRegister *reg = HO ? RegisterOf(HO) : nullptr)
-                for (XmlFeedListNode *node : reg->XmlFeedLists())
-                    lists.push_back(&node->list());
-            return lists;
-        },
-        [this] { ControlsToHorse(); });
+    m_feeding = std::make_unique<THorseFeedingSource>(*HO, [this] {
+        std::vector<TFeedList *> lists;
+        if (ModelRegister *reg = HO ? RegisterOf(HO) : nullptr)
+            for (XmlFeedListNode *node : reg->XmlFeedLists())
+                lists.push_back(&node->list());
+        return lists;
+    });
     m_feedChoice = new HorseFeedChoicePage(*m_feeding, *m_feeding);
     ui->lay_tsSelectFeeds->addWidget(m_feedChoice);
     m_allocation = new HorseAllocationPage(*m_feeding);

@@ -20,6 +20,7 @@
 #include "horses/stablewindowsource.h"
 #include "horses/stallinforules.h"
 #include "ui_stallinfo.h"
+#include "widgets/focusfilter.h"
 #include "windows/common/info_child.h"
 #include "windows/common/reportview.h"
 #include "windows/common/windowtexts.h"
@@ -55,6 +56,7 @@ StableWindow::StableWindow(std::unique_ptr<StableWindowSource> source, std::uniq
     connect(ui->cbStallEier, &QComboBox::activated, this, [this](int index) {
         if (index >= 0 && index < ui->cbStallEier->count())
             ui->cbStallEier->setEditText(ui->cbStallEier->itemText(index));
+        ownerToStable();
     });
     ConnectOwnerBox(ui->cbStallEier, ui->btnRegistrer, TAdrKategori::StableOwner, true,
                     [this] { return stable() != nullptr; });
@@ -65,6 +67,19 @@ StableWindow::StableWindow(std::unique_ptr<StableWindowSource> source, std::uniq
                                {ui->reDivOpplysninger, ui->FontName, ui->FontSize, ui->BoldButton, ui->ItalicButton,
                                 ui->UnderlineButton, ui->btnColor, ui->btnPrintDiary},
                                [this] { return stableName(); });
+
+    // Each field reaches the stable as the user leaves or changes it: the name (checked),
+    // the owner, the notes and the model-stable mark.
+    connect(ui->eStallNavn, &QLineEdit::editingFinished, this, [this] {
+        if (stable() && !m_filling && ui->eStallNavn->text().trimmed() != stableName())
+            nameToStable();
+    });
+    connect(ui->cbStallEier->lineEdit(), &QLineEdit::editingFinished, this, &StableWindow::ownerToStable);
+    new FocusFilter(ui->reDivOpplysninger, QEvent::FocusOut, [this] { notesToStableIfEdited(); });
+    connect(ui->cbStallForModellhester, &QCheckBox::toggled, this, [this](bool checked) {
+        if (stable())
+            stable()->setModelStable(checked);
+    });
 
     // The stable's changes come back as one refresh.
     if (auto *object = qobject_cast<StreamedObject *>(m_object.data()))
@@ -143,12 +158,23 @@ void StableWindow::ControlsToStable()
         return;
     if (ui->eStallNavn->text().trimmed() != stableName())
         nameToStable();
-    stable()->setOwner(ui->cbStallEier->currentText().trimmed());
-    if (ui->reDivOpplysninger->document()->isModified()) {
-        notesToStable(*ui->reDivOpplysninger->document());
-        ui->reDivOpplysninger->document()->setModified(false);
-    }
+    ownerToStable();
+    notesToStableIfEdited();
     stable()->setModelStable(ui->cbStallForModellhester->isChecked());
+}
+
+void StableWindow::ownerToStable()
+{
+    if (stable() && !m_filling)
+        stable()->setOwner(ui->cbStallEier->currentText().trimmed());
+}
+
+void StableWindow::notesToStableIfEdited()
+{
+    if (!stable() || !ui->reDivOpplysninger->document()->isModified())
+        return;
+    notesToStable(*ui->reDivOpplysninger->document());
+    ui->reDivOpplysninger->document()->setModified(false);
 }
 
 void StableWindow::oversett()

@@ -93,6 +93,9 @@ protected:
     // The name, owner and notes from the stable; and back with the model-stable mark.
     void StableToControls();
     void ControlsToStable();
+    // The owner typed or chosen, and the notes when they were edited, into the stable.
+    void ownerToStable();
+    void notesToStableIfEdited();
 
     // ---- What each model does its own way ----------------------------------------------------
     // The notes as the model keeps them, into the diary's document and back.

@@ -65,7 +65,6 @@ TStallinfo::TStallinfo(TStall &stall, StallinfoServices services, QWidget *paren
     ui->shStartforbud->setStyleSheet(QStringLiteral("background-color: red; border-radius: 9px;"));
 
     buildOwnMenu();
-    connect(ui->eStallNavn, &QLineEdit::editingFinished, this, [this] { eStallNavnExit(); });
     ui->cbStallEier->installEventFilter(this);
     connect(ui->cbStallForModellhester, &QCheckBox::toggled, this, &TStallinfo::cbStallForModellhesterClick);
     connect(ui->btnVisForliste, &QPushButton::clicked, this, &TStallinfo::btnVisForlisteClick);
@@ -97,7 +96,6 @@ TStallinfo::TStallinfo(TStall &stall, StallinfoServices services, QWidget *paren
             oversett();
         }
     });
-    connect(&stall, &TStall::controlsWanted, this, &TStallinfo::ControlsToStable);
     connect(stall.ForListe(), &StreamedObject::changed, this, &TStallinfo::requestRefresh);
     for (const THest *horse : stall.Hester())
         watchTreatments(*horse);

@@ -1,9 +1,9 @@
 #pragma once
 // Small stand-ins for the horse and stable windows, for the shell's tests while those
 // windows are built elsewhere: window-template MDI children that keep one edit field each,
-// made by a window manager over the test's MDI area. The horse's stand-in copies its field
-// into the horse when the horse asks (controlsWanted); the stable's shows the stable's name
-// and follows its renamed().
+// made by a window manager over the test's MDI area. The horse's stand-in stores its field
+// into the horse as it is typed; the stable's shows the stable's name and follows its
+// renamed().
 
 #include <QLineEdit>
 #include <QMdiArea>
@@ -27,9 +27,9 @@ public:
         m_edit->setObjectName(QStringLiteral("eDescription"));
         m_edit->setText(horse.Description());
         (new QVBoxLayout(this))->addWidget(m_edit);
-        connect(&horse, &THest::controlsWanted, this, [this] {
+        connect(m_edit, &QLineEdit::textEdited, this, [this](const QString &text) {
             if (m_horse)
-                m_horse->SetDescription(m_edit->text());
+                m_horse->SetDescription(text);
         });
     }
     QLineEdit *edit() const { return m_edit; }

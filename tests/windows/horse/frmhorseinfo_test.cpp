@@ -321,12 +321,9 @@ TEST_F(HorseWindowTest, AnEditAnnouncesTheHorseChangeOnceAndOpeningAnnouncesNoth
     find<QTabWidget>(w, "pcHest")->setCurrentWidget(find(w, "tsHesteInformasjon"));
     QCoreApplication::processEvents();
     EXPECT_EQ(spy.count(), 0);
-    // Text fields reach the horse in the window's one flush step, each change once.
+    // Text fields reach the horse as they are ended, each change once.
     enterText(find<QLineEdit>(w, "edUELN"), QStringLiteral("528003"));
     enterText(find<QLineEdit>(w, "eFar"), QStringLiteral("Vigo"));
-    h->ControlsToHorse();
-    EXPECT_EQ(spy.count(), 2);
-    h->ControlsToHorse();
     EXPECT_EQ(spy.count(), 2);
     // A choice the window applies at once announces itself at once.
     find<TRadioGroup>(w, "rgblodstype")->setItemIndex(h->BlodsType() == TBlodsType::ColdBlood ? 2 : 0);

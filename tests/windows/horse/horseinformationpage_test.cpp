@@ -96,7 +96,6 @@ TEST_F(InformationPageTest, TheUelnIsCheckedWhenTheFieldIsLeft)
             << c.length;
         // The value is kept whatever the check says.
         EXPECT_EQ(ueln->text(), text) << c.length;
-        m_horse->ControlsToHorse();
         QCoreApplication::processEvents();  // the window's refresh after the change
         EXPECT_EQ(m_horse->RegNr(), text) << c.length;
     }
@@ -133,8 +132,14 @@ TEST_F(InformationPageTest, ATypedFieldLeftSurvivesTheNextRefresh)
 TEST_F(InformationPageTest, NotesAndABoldColouredDiaryLineAreKeptByTheHorse)
 {
     ASSERT_NE(openPage(), nullptr);
-    control<QPlainTextEdit>(m_window, "meAvtegn")->setPlainText(QStringLiteral("Bles\nwitte sok"));
-    control<QPlainTextEdit>(m_window, "meKondisjon")->setPlainText(QStringLiteral("Goed"));
+    // Each memo is filled and left as the user leaves it.
+    for (const auto &[name, text] :
+         {std::pair{"meAvtegn", QStringLiteral("Bles\nwitte sok")}, std::pair{"meKondisjon", QStringLiteral("Goed")}}) {
+        auto *memo = control<QPlainTextEdit>(m_window, name);
+        memo->setFocus(Qt::OtherFocusReason);
+        memo->setPlainText(text);
+        control<QLineEdit>(m_window, "eFar")->setFocus(Qt::TabFocusReason);
+    }
     // A diary line typed bold and red.
     diary()->setFocus();
     click(m_window, "BoldButton");
@@ -143,7 +148,7 @@ TEST_F(InformationPageTest, NotesAndABoldColouredDiaryLineAreKeptByTheHorse)
     page->setColorChooser([](const QColor &) { return QColor(Qt::red); });
     click(m_window, "btnColor");
     QTest::keyClicks(diary(), QStringLiteral("Koorts"));
-    m_horse->ControlsToHorse();
+    control<QLineEdit>(m_window, "eFar")->setFocus(Qt::TabFocusReason);
 
     EXPECT_EQ(m_horse->AvtegnMemo(), QByteArray("Bles\r\nwitte sok\r\n"));
     EXPECT_EQ(m_horse->KondisjonMemo(), QByteArray("Goed\r\n"));

@@ -316,12 +316,12 @@ TEST_F(TreatmentsPageTest, TheNameLinksToAWebSearchWithTheNameEncoded)
     EXPECT_TRUE(registered.contains(QStringLiteral("Tand & kies")));
 }
 
-TEST_F(TreatmentsPageTest, TheWindowsStoreStepSavesAnOpenTreatment)
+TEST_F(TreatmentsPageTest, TheWindowsUpdateStepSavesAnOpenTreatment)
 {
     ASSERT_NE(openPage(), nullptr);
     click(m_window, "btnNewTreatment");
     control<QPlainTextEdit>(m_window, "meNotes")->setPlainText(QStringLiteral("open"));
-    m_horse->ControlsToHorse();
+    click(m_window, "btnUpdateHorse");
     EXPECT_TRUE(editor()->isHidden());
     ASSERT_EQ(list()->count(), 1);
     EXPECT_EQ(list()->GetTreatment(0)->Notes(), QStringLiteral("open"));
