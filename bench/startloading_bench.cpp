@@ -30,6 +30,7 @@
 #include "feeds/forliste.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "foundation/usermessages.h"
 #include "freshrun.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
@@ -75,7 +76,7 @@ void prepare(const QString &save, int stables, const QString &json = {})
     startProgram(save);
     bench::writeSaveFolder(stables);
     ModelRegister reg;
-    StartLoading loader(reg);
+    StartLoading loader(reg, userMessages());
     loader.feedSystem.guarantyName = GuarantyFeedListName(kCountry);
     loader.InitialiserMain2();
     if (!json.isEmpty())
@@ -101,7 +102,7 @@ bench::Measured startOnce(const std::vector<std::string> &args, bool addressSpac
     startProgram(save);
     const bench::Stopwatch watch;
     ModelRegister reg;
-    StartLoading loader(reg);
+    StartLoading loader(reg, userMessages());
     loader.feedSystem.guarantyName = GuarantyFeedListName(kCountry);
     if (qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS")) {
         // Each step's own time, and the resident memory after it and at its peak, to stderr.

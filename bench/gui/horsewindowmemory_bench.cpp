@@ -19,6 +19,7 @@
 #include "../savefolder_benchdata.h"
 #include "foundation/preferences.h"
 #include "foundation/programversion.h"
+#include "foundation/usermessages.h"
 #include "foundation/webaddresses.h"
 #include "foundation/webservice.h"
 #include "guibench.h"
@@ -54,7 +55,7 @@ struct Program {
         web.productionRoot = QStringLiteral("http://127.0.0.1:9/");
         setWebServiceSettings(web);
         SetServerChoice(ProductionServer);
-        if (!BeginProgramStart(QLocale(QStringLiteral("nl_NL"))).ok())
+        if (!BeginProgramStart(QLocale(QStringLiteral("nl_NL")), userMessages()).ok())
             throw std::runtime_error("no national tables");
         block = std::make_unique<ProgramBlock>();
         if (!block->started())

@@ -29,6 +29,7 @@
 #include "foundation/preferences.h"
 #include "foundation/programversion.h"
 #include "foundation/shellstate.h"
+#include "foundation/usermessages.h"
 #include "foundation/webaddresses.h"
 #include "foundation/webservice.h"
 #include "guibench.h"
@@ -96,7 +97,7 @@ bench::Measured startProgram(const std::vector<std::string> &args)
     setWebServiceSettings(web);
     SetServerChoice(ProductionServer);
     // The start before any window, as the program's main runs it.
-    if (!BeginProgramStart(QLocale(QStringLiteral("nl_NL"))).ok())
+    if (!BeginProgramStart(QLocale(QStringLiteral("nl_NL")), userMessages()).ok())
         throw std::runtime_error("no national tables");
     step("national tables", watch);
     bench::Measured m;

@@ -116,7 +116,7 @@ void BM_RenameAndMoveOneHorse(benchmark::State &state)
     for (auto _ : state) {
         times.start();
         horse->SetNavn(QStringLiteral("Zwerver %1").arg(i));
-        MoveHorseToStable(*horse, *stables.at(1 + i % 99));
+        (void)MoveHorseToStable(*horse, *stables.at(1 + i % 99));
         ++i;
         bench::runUntilIdle();
         times.stop();

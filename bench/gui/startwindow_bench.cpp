@@ -36,6 +36,7 @@
 #include "foundation/preferences.h"
 #include "foundation/programversion.h"
 #include "foundation/shellstate.h"
+#include "foundation/usermessages.h"
 #include "foundation/webaddresses.h"
 #include "foundation/webservice.h"
 #include "guibench.h"
@@ -76,7 +77,7 @@ struct Program {
         web.productionRoot = QStringLiteral("http://127.0.0.1:9/");
         setWebServiceSettings(web);
         SetServerChoice(ProductionServer);
-        if (!BeginProgramStart(QLocale(QStringLiteral("nl_NL"))).ok())
+        if (!BeginProgramStart(QLocale(QStringLiteral("nl_NL")), userMessages()).ok())
             throw std::runtime_error("no national tables");
         block = std::make_unique<ProgramBlock>();
         if (!block->started())

@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
 
     // The national language tables come first: without the national file the
     // program ends before any window exists or any file is written.
-    const havrion::Outcome national = havrion::BeginProgramStart(QLocale::system());
+    const havrion::Outcome national = havrion::BeginProgramStart(QLocale::system(), messages);
     if (!national) {
         messages.warning(national.error());
         havrion::setUserMessages(nullptr);

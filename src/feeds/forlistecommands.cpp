@@ -188,20 +188,20 @@ double EditedFigure(double stored, double shown, int decimals)
 }
 
 namespace {
-void tellAdded(const TForListe &list, const QString &name)
+void tellAdded(Notices &told, const TForListe &list, const QString &name)
 {
-    userMessages().information(feedtexts::NieuwVoeder + QLatin1Char(' ') + quoted(name) + QLatin1Char(' ') +
-                               feedtexts::IsToegevoegdAan + QLatin1Char(' ') + LowerFirst(feedtexts::Voederlijst) +
-                               QLatin1Char(' ') + list.ForlisteNavn() + QLatin1Char('!'));
+    told.information(feedtexts::NieuwVoeder + QLatin1Char(' ') + quoted(name) + QLatin1Char(' ') +
+                     feedtexts::IsToegevoegdAan + QLatin1Char(' ') + LowerFirst(feedtexts::Voederlijst) +
+                     QLatin1Char(' ') + list.ForlisteNavn() + QLatin1Char('!'));
 }
 
-bool refuseDuplicate(const TForListe &list, const QString &name)
+bool refuseDuplicate(Notices &told, const TForListe &list, const QString &name)
 {
     if (!list.FinnForNodeFraNavn(name))
         return false;
-    userMessages().warning(feedtexts::Voedernaam + QLatin1Char(' ') + quoted(name) + QLatin1Char(' ') +
-                           feedtexts::StaatAlInDeVoederlijst + QStringLiteral(". ") + feedtexts::GeefNieuweNaamAan +
-                           QLatin1Char('!'));
+    told.warning(feedtexts::Voedernaam + QLatin1Char(' ') + quoted(name) + QLatin1Char(' ') +
+                 feedtexts::StaatAlInDeVoederlijst + QStringLiteral(". ") + feedtexts::GeefNieuweNaamAan +
+                 QLatin1Char('!'));
     return true;
 }
 
@@ -213,14 +213,18 @@ TFor *appendCopy(TForListe &list, const TFor &edited)
 }
 }  // namespace
 
-FeedStoreResult StoreEditedFeed(TForListe &list, TFor *shown, TFor &edited, TFor **stored)
+FeedStore StoreEditedFeed(TForListe &list, TFor *shown, TFor &edited,
+                          std::optional<UserMessages::Answer> renameAnswer)
 {
-    if (stored)
-        *stored = nullptr;
+    FeedStore store;
+    const auto finish = [&store](FeedStoreResult result) {
+        store.result = result;
+        return store;
+    };
     const QString name = edited.Fornavn();
     if (name.trimmed().isEmpty()) {
-        userMessages().information(feedtexts::Voedernaam + QLatin1Char(' ') + LowerFirst(feedtexts::Ontbrekende));
-        return FeedStoreResult::KeepOpen;
+        store.notices.information(feedtexts::Voedernaam + QLatin1Char(' ') + LowerFirst(feedtexts::Ontbrekende));
+        return finish(FeedStoreResult::KeepOpen);
     }
     edited.SynkTForAnalyserFraFFeedVerdier();
     edited.SetVersjon(list.Versjon());
@@ -228,13 +232,13 @@ FeedStoreResult StoreEditedFeed(TForListe &list, TFor *shown, TFor &edited, TFor
 
     TFor *result = nullptr;
     if (!shown) {
-        if (refuseDuplicate(list, name))
-            return FeedStoreResult::KeepOpen;
+        if (refuseDuplicate(store.notices, list, name))
+            return finish(FeedStoreResult::KeepOpen);
         result = appendCopy(list, edited);
-        tellAdded(list, name);
+        tellAdded(store.notices, list, name);
     } else {
         if (!list.Liste().contains(shown) || !FeedEditorChanged(*shown, edited))
-            return FeedStoreResult::Unchanged;
+            return finish(FeedStoreResult::Unchanged);
         const QString oldName = shown->Fornavn();
         if (name == oldName) {
             list.Remove(shown);
@@ -247,28 +251,31 @@ FeedStoreResult StoreEditedFeed(TForListe &list, TFor *shown, TFor &edited, TFor
                                      QLatin1Char(' ') + yes + QLatin1Char(' ') + feedtexts::HuidigeNaam +
                                      QLatin1Char('\n') + feedtexts::KlikOp + QLatin1Char(' ') + no + QLatin1Char(' ') +
                                      feedtexts::OorspronkelijkeNaam + QStringLiteral(" (") + oldName + QLatin1Char(')');
-            switch (userMessages().question(question, true)) {
+            if (!renameAnswer) {
+                store.question = question;
+                return finish(FeedStoreResult::AskRename);
+            }
+            switch (*renameAnswer) {
             case UserMessages::Answer::Yes:
                 // The new name joins the list beside the old feed: it must not be taken.
-                if (refuseDuplicate(list, name))
-                    return FeedStoreResult::KeepOpen;
+                if (refuseDuplicate(store.notices, list, name))
+                    return finish(FeedStoreResult::KeepOpen);
                 result = appendCopy(list, edited);
-                tellAdded(list, name);
+                tellAdded(store.notices, list, name);
                 break;
             case UserMessages::Answer::No:
-                userMessages().information(quoted(name) + QLatin1Char(' ') + LowerFirst(feedtexts::OpgeslagenAls) +
-                                           QLatin1Char(' ') + quoted(oldName));
+                store.notices.information(quoted(name) + QLatin1Char(' ') + LowerFirst(feedtexts::OpgeslagenAls) +
+                                          QLatin1Char(' ') + quoted(oldName));
                 edited.SetFornavn(oldName);
                 list.Remove(shown);
                 result = appendCopy(list, edited);
                 break;
-            default: return FeedStoreResult::KeepOpen;
+            default: return finish(FeedStoreResult::KeepOpen);
             }
         }
     }
-    if (stored)
-        *stored = result;
-    return FeedStoreResult::Stored;
+    store.stored = result;
+    return finish(FeedStoreResult::Stored);
 }
 
 // ---- The feed's web page ------------------------------------------------------------------------

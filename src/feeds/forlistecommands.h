@@ -8,9 +8,12 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
+#include "foundation/notices.h"
+#include "foundation/usermessages.h"
 #include "platform/result.h"
 
 namespace havrion {
@@ -88,13 +91,26 @@ bool FeedEditorChanged(const TFor &original, const TFor &edited);
 // A dry matter of 85.37 % shown as 85.4 stays 85.37 when the user does not change it.
 double EditedFigure(double stored, double shown, int decimals);
 
-enum class FeedStoreResult { Stored, Unchanged, KeepOpen };
+enum class FeedStoreResult { Stored, Unchanged, KeepOpen, AskRename };
+struct [[nodiscard]] FeedStore {
+    FeedStoreResult result = FeedStoreResult::Unchanged;
+    // The list's feed that now holds the edit (nullptr when nothing was stored).
+    TFor *stored = nullptr;
+    // With AskRename: the Yes/No/Cancel question about the changed name.
+    QString question;
+    // What the user is told (a missing or taken name, the feed added or stored under its
+    // old name).
+    Notices notices;
+};
 // The editor's OK after the controls were copied into `edited`: checks the name, then adds
-// a new feed (shown == nullptr) or replaces / adds beside the shown list feed, asking the
-// user through UserMessages as the window's texts say. KeepOpen: the editor stays open
-// (empty name, a name the list already has, Cancel). `stored` receives the list's feed that
-// now holds the edit (nullptr when nothing was stored).
-FeedStoreResult StoreEditedFeed(TForListe &list, TFor *shown, TFor &edited, TFor **stored = nullptr);
+// a new feed (shown == nullptr) or replaces / adds beside the shown list feed. When the
+// shown feed's name was changed, the user's answer to the rename question decides (Yes: the
+// new feed beside the old one; No: stored under the old name; Cancel): without the answer
+// the store gives AskRename with the question, and the caller asks it and stores again with
+// the answer. KeepOpen: the editor stays open (empty name, a name the list already has,
+// Cancel).
+FeedStore StoreEditedFeed(TForListe &list, TFor *shown, TFor &edited,
+                          std::optional<UserMessages::Answer> renameAnswer = std::nullopt);
 
 // ---- The feed's web page ------------------------------------------------------------------------
 // The editor's web-page label of a feed: its brand, "ALGEMEEN VOEDER" for the generic brand,

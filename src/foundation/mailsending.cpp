@@ -11,7 +11,6 @@
 #include "foundation/clock.h"
 #include "foundation/directories.h"
 #include "foundation/foundationtexts.h"
-#include "foundation/usermessages.h"
 
 namespace havrion {
 
@@ -128,9 +127,10 @@ QStringList MailAttachmentCopies(const QStringList &files, const QDate &date)
     return copies;
 }
 
-bool SendMapi_RapWareMail(const QString &Subject, const QString &Body, const QStringList &AttachmentFiles,
-                          const QStringList &RecepientEMail)
+Reported<bool> SendMapi_RapWareMail(const QString &Subject, const QString &Body, const QStringList &AttachmentFiles,
+                                    const QStringList &RecepientEMail)
 {
+    Reported<bool> sent;
     MailMessage message;
     message.Subject = Subject;
     message.Body = Body;
@@ -142,7 +142,7 @@ bool SendMapi_RapWareMail(const QString &Subject, const QString &Body, const QSt
             leftOut << address;
     }
     if (!leftOut.isEmpty())
-        userMessages().warning(foundationtexts::AddressLeftOut + leftOut.join(QStringLiteral(", ")));
+        sent.notices.warning(foundationtexts::AddressLeftOut + leftOut.join(QStringLiteral(", ")));
     QStringList existing;
     for (const QString &path : AttachmentFiles)
         if (QFileInfo(path).isFile())
@@ -153,12 +153,13 @@ bool SendMapi_RapWareMail(const QString &Subject, const QString &Body, const QSt
     const MailTransport &transport = transportSlot();
     const Outcome result = transport ? transport(message) : handOverToMailProgram(message);
     if (!result) {
-        userMessages().error(foundationtexts::Fout + QStringLiteral("! ") + foundationtexts::Email + QLatin1Char(' ') +
-                             foundationtexts::DriverNotAvailable + QLatin1Char('\r') + foundationtexts::ContactForHelp);
-        return false;
+        sent.notices.error(foundationtexts::Fout + QStringLiteral("! ") + foundationtexts::Email + QLatin1Char(' ') +
+                           foundationtexts::DriverNotAvailable + QLatin1Char('\r') + foundationtexts::ContactForHelp);
+        return sent;
     }
-    userMessages().information(foundationtexts::HandedOver);
-    return true;
+    sent.notices.information(foundationtexts::HandedOver);
+    sent.value = true;
+    return sent;
 }
 
 void RegisterTemporaryMailFile(const QString &path)

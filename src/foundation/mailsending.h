@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "foundation/notices.h"
 #include "platform/mailhandover.h"
 #include "platform/result.h"
 
@@ -41,9 +42,10 @@ QStringList MailAttachmentCopies(const QStringList &files, const QDate &date);
 // out (a warning names them); attachments that name no existing file are left out, the
 // others go as MailAttachmentCopies dated today.
 // Without a mail program: "Fout! Email Mapi-Mail driver not available" + CR + "Contact
-// Havrion for help". After the hand-over: foundationtexts::HandedOver. True when handed over.
-bool SendMapi_RapWareMail(const QString &Subject, const QString &Body, const QStringList &AttachmentFiles,
-                          const QStringList &RecepientEMail);
+// Havrion for help". After the hand-over: foundationtexts::HandedOver. True when handed over;
+// the warning and the message are the notices, for the caller to show.
+Reported<bool> SendMapi_RapWareMail(const QString &Subject, const QString &Body, const QStringList &AttachmentFiles,
+                                    const QStringList &RecepientEMail);
 
 // Temporary files made for a mail; removed at program end (RemoveTemporaryMailFiles
 // runs when the application object goes).

@@ -386,10 +386,10 @@ ComposedMail TMailComposer::Compose()
     return mail;
 }
 
-bool TMailComposer::HandOver(const ComposedMail &mail)
+Reported<bool> TMailComposer::HandOver(const ComposedMail &mail)
 {
     // 8.
-    const bool handedOver = SendMapi_RapWareMail(mail.subject, mail.body, mail.attachments, mail.recipients);
+    Reported<bool> handedOver = SendMapi_RapWareMail(mail.subject, mail.body, mail.attachments, mail.recipients);
     LAttachMentListe.clear();
     return handedOver;
 }

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include "foundation/foundationtexts.h"
+#include "foundation/notices.h"
+#include "platform/result.h"
 
 namespace havrion {
 
@@ -102,8 +104,9 @@ public:
     // the mail's problems.
     ComposedMail Compose();
     // Hands the composed mail to the mail program (SendMapi_RapWareMail); the attachments
-    // are emptied afterwards. True when the mail program has it.
-    bool HandOver(const ComposedMail &mail);
+    // are emptied afterwards. True when the mail program has it; what the user is told is
+    // in the notices.
+    Reported<bool> HandOver(const ComposedMail &mail);
 
 private:
     void attachReport(const QString &path, const QStringList &allowed);

@@ -81,21 +81,21 @@ public:
     // The feeds' setters tell the horse themselves.
     void amountsChanged() override {}
     bool canOpenStableMealTimes() const override { return qobject_cast<TStall *>(m_horse->parent()) != nullptr; }
-    void openStableMealTimes() override
+    void openStableMealTimes(UserMessages &messages) override
     {
         auto *stall = qobject_cast<TStall *>(m_horse->parent());
         if (!stall)
             return;
         // After the click is done: the windows closed here include the sheet's own.
         QPointer<TStall> owner(stall);
-        QTimer::singleShot(0, stall, [owner] {
+        QTimer::singleShot(0, stall, [owner, told = &messages] {
             if (!owner)
                 return;
             for (int i = 0; i < owner->AntallHester(); ++i) {
                 THest *horse = owner->StallensHestObjekt(i);
                 if (horse && horse->frmHestChildAktiv()) {
                     if (const Outcome saved = horse->LagrehestiStallen(); !saved)
-                        userMessages().error(saved.error());
+                        told->error(saved.error());
                     CloseWindows(*horse);
                 }
             }

@@ -20,6 +20,7 @@ namespace havrion {
 
 class TFor;
 class THest;
+class UserMessages;
 
 // The most meals a horse can have: a feed holds the kilos of ten meals.
 constexpr int kMaxMeals = 10;
@@ -89,9 +90,10 @@ public:
     // An amount of the sheet changed: the horse is told.
     virtual void amountsChanged() = 0;
     // Whether the sheet can lead to the stable's meal times; the way there (the horse
-    // windows of the stable saved and closed, the stable window opened on its meal count).
+    // windows of the stable saved and closed, the stable window opened on its meal count;
+    // a horse that could not be saved is told through `messages`, which outlives the step).
     virtual bool canOpenStableMealTimes() const = 0;
-    virtual void openStableMealTimes() = 0;
+    virtual void openStableMealTimes(UserMessages &messages) = 0;
 };
 
 // The meal sheet of a horse of the first model: its feed list in list order.

@@ -283,7 +283,7 @@ public:
     void amountsChanged() override { m_horse->MarkChanged(); }
     // The meal times of this model are kept in its stable's window.
     bool canOpenStableMealTimes() const override { return false; }
-    void openStableMealTimes() override {}
+    void openStableMealTimes(UserMessages &) override {}
 
 private:
     void reloadRows()

@@ -8,7 +8,7 @@
 //   Result<QByteArray> ReadIt();      // the value, or why there is none
 //
 //   if (const Outcome saved = SaveIt(); !saved)
-//       userMessages().error(saved.error());
+//       messages.error(saved.error());   // the caller shows it
 //
 // Both are [[nodiscard]]: a failure cannot be dropped without the compiler saying so.
 

@@ -5,7 +5,6 @@
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "foundation/vekt.h"
 #include "horses/hest.h"
 #include "horses/horsetexts.h"
@@ -79,18 +78,24 @@ Result<TStall *> OpprettModellstall(ModelRegister &reg)
     return added;
 }
 
-TStall *OpprettModellhester(ModelRegister &reg, TStall *selected)
+namespace {
+
+QString selectModelStable() { return horsetexts::Selecteer + QLatin1Char(' ') + LowerFirst(registertexts::ModelPaardenstal); }
+
+}  // namespace
+
+Reported<TStall *> OpprettModellhester(ModelRegister &reg, TStall *selected)
 {
+    Reported<TStall *> filled;
     if (!reg.ModellStallFinnes()) {
         Result<TStall *> made = OpprettModellstall(reg);
         if (!made)
-            userMessages().error(made.error());
+            filled.notices.error(made.error());
         selected = made.take(nullptr);
     }
     if (!selected) {
-        userMessages().information(horsetexts::Selecteer + QLatin1Char(' ') +
-                                   LowerFirst(registertexts::ModelPaardenstal));
-        return nullptr;
+        filled.notices.information(selectModelStable());
+        return filled;
     }
     const TDyreKategori categories[] = {TDyreKategori::Ungdyr,  TDyreKategori::Vedlikehold, TDyreKategori::Trening,
                                         TDyreKategori::Drektig, TDyreKategori::Lakterende,  TDyreKategori::Avlsdyr};
@@ -101,30 +106,30 @@ TStall *OpprettModellhester(ModelRegister &reg, TStall *selected)
         horse->SetNyopprettet(false);
         selected->AddHest(horse.release());
     }
-    if (const Outcome saved = selected->LagreStallenshester(); !saved)
-        userMessages().error(saved.error());
+    filled.notices.error(selected->LagreStallenshester());
     if (selected->StallOwnerNode())
         selected->StallOwnerNode()->UpdatetvAllIcons();
-    return selected;
+    filled.value = selected;
+    return filled;
 }
 
-bool SlettModellhester(TStall *selected)
+Result<QString> ModelHorsesDeleteQuestion(const TStall *selected)
 {
-    if (!selected) {
-        userMessages().information(horsetexts::Selecteer + QLatin1Char(' ') +
-                                   LowerFirst(registertexts::ModelPaardenstal));
-        return false;
-    }
-    if (!selected->ErModellHestStall()) {
-        userMessages().information(registertexts::GeenModelStal.arg(selected->stallNavn()));
-        return false;
-    }
-    if (userMessages().question(registertexts::VerwijderModelPaarden.arg(selected->stallNavn()), false) !=
-        UserMessages::Answer::Yes)
-        return false;
-    for (const QString &reason : selected->SlettStallensHester())
-        userMessages().error(reason);
-    return true;
+    if (!selected)
+        return Fail(selectModelStable());
+    if (!selected->ErModellHestStall())
+        return Fail(registertexts::GeenModelStal.arg(selected->stallNavn()));
+    return registertexts::VerwijderModelPaarden.arg(selected->stallNavn());
+}
+
+Notices SlettModellhester(TStall &selected)
+{
+    Notices told;
+    if (!selected.ErModellHestStall())
+        return told;
+    for (const QString &reason : selected.SlettStallensHester())
+        told.error(reason);
+    return told;
 }
 
 void KorrigerModellHester(ModelRegister &reg)

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "foundation/notices.h"
 #include "platform/result.h"
 
 namespace havrion {
@@ -21,15 +22,19 @@ Result<TStall *> OpprettModellstall(ModelRegister &reg);
 
 // Creates the six model horses (young horse, maintenance, work, pregnant, lactating,
 // breeding) in the selected stable and saves them. When the register holds no model
-// stable, one is created first and the horses go there. Without a stable to put them in,
-// "Selecteer model paardenstal" is shown and nullptr returned; otherwise the stable that
-// received the horses.
-TStall *OpprettModellhester(ModelRegister &reg, TStall *selected);
+// stable, one is created first and the horses go there (a model stable that could not be
+// made is told). Without a stable to put them in, the user is told "Selecteer model
+// paardenstal" (an information) and nullptr returned; otherwise the stable that received
+// the horses.
+Reported<TStall *> OpprettModellhester(ModelRegister &reg, TStall *selected);
 
-// Deletes every horse of the selected model stable after the user confirmed it. An
-// ordinary stable keeps its horses (the user is told); without a selected stable the user
-// is asked to select the model stable. True when horses were deleted.
-bool SlettModellhester(TStall *selected);
+// The question the user confirms before the horses of the selected model stable go. An
+// ordinary stable keeps its horses, and without a selected stable the user is asked to
+// select the model stable: the failure is then what the user is told (an information).
+Result<QString> ModelHorsesDeleteQuestion(const TStall *selected);
+// Deletes every horse of the model stable (an ordinary stable keeps its horses); the
+// horses' files that stayed are told in the notices.
+Notices SlettModellhester(TStall &selected);
 
 // Moves the dates of every horse of every model stable by the days from its arrival in
 // the stable (InnPaStall) to today: birth, mating (pregnant) and foaling (lactating)

@@ -30,7 +30,7 @@ QString withSlash(QString path)
 
 }  // namespace
 
-Result<SaveFolderSwitch> SwitchSaveFolder(ModelRegister &reg, const QString &folder)
+Result<SaveFolderSwitch> SwitchSaveFolder(ModelRegister &reg, const QString &folder, UserMessages &messages)
 {
     SaveFolderSwitch result;
     const QString path = withSlash(folder);
@@ -46,11 +46,11 @@ Result<SaveFolderSwitch> SwitchSaveFolder(ModelRegister &reg, const QString &fol
     const QString newGuarantyFile = prefs.GuarantyFeedFile();
     if (QFileInfo::exists(guarantyFile) && !QFileInfo::exists(newGuarantyFile))
         if (const Outcome copied = CopyTextFile(guarantyFile, newGuarantyFile); !copied)
-            userMessages().error(copied.error());
+            messages.error(copied.error());
 
     ModelRegister staged;
     // What does not read is told in the errors of the start; the rest of the folder loads.
-    const UserDataStart loaded = LoadUserData(staged);
+    const UserDataStart loaded = LoadUserData(staged, messages);
     // Loaded: the register lets go of the old folder's objects and takes the new ones.
     reg.Clear();
     reg.TakeOverFrom(staged);

@@ -13,6 +13,7 @@ namespace havrion {
 class ModelRegister;
 class TEnergyProteinObj;
 class TForListe;
+class UserMessages;
 
 // What the register holds after a switch of the save folder.
 struct SaveFolderSwitch {
@@ -27,10 +28,11 @@ struct SaveFolderSwitch {
 // and horses are loaded aside; only when that succeeded does the register let go of what
 // it held and take the new folder's objects. A folder that cannot be created or read (or
 // whose loading fails) leaves the register and ActiveSaveDirectory as they were, and the
-// reason names the folder.
+// reason names the folder. The loading's messages (and a guaranty file that could not be
+// copied) go to `messages`, as the start's do.
 // The caller has closed the windows over the register's objects and let go of its own
 // references to them.
-Result<SaveFolderSwitch> SwitchSaveFolder(ModelRegister &reg, const QString &folder);
+Result<SaveFolderSwitch> SwitchSaveFolder(ModelRegister &reg, const QString &folder, UserMessages &messages);
 
 // Makes a copy of the setting the one in force, then converts every feed list of the
 // register (but the guaranty list), every stable's list and every horse's list to it and

@@ -212,8 +212,9 @@ Outcome PictureReply(const QByteArray &body)
 
 // ---- The start --------------------------------------------------------------------
 
-ProgramStart::ProgramStart(StartWindow &window, HttpClient &http, TOpenSourceController &controller)
-    : m_window(window), m_http(http), m_controller(controller)
+ProgramStart::ProgramStart(StartWindow &window, UserMessages &messages, HttpClient &http,
+                           TOpenSourceController &controller)
+    : m_window(window), m_messages(messages), m_http(http), m_controller(controller)
 {}
 
 ProgramStart::~ProgramStart()
@@ -236,7 +237,7 @@ void ProgramStart::guarded(F &&step)
     try {
         step();
     } catch (const std::exception &e) {
-        userMessages().error(QString::fromUtf8(e.what()));
+        m_messages.error(QString::fromUtf8(e.what()));
     }
 }
 
@@ -255,7 +256,7 @@ bool ProgramStart::Run()
     }
     if (!HasPreferences())
         for (const QString &warning : CreatePreferences()->startWarnings())
-            userMessages().warning(warning);
+            m_messages.warning(warning);
     TPreferences &prefs = preferences();
     SetServerChoiceFromSavedRoot(prefs.ServerRootURL());
     if (state.rootFolderOverridden)
@@ -274,7 +275,7 @@ bool ProgramStart::Run()
     m_window.FillLanguageBox(LanguageBoxEntries(), LanguageBoxIndex(QLocale()));
     guarded([this] { loadBrands(); });
     guarded([this] {
-        LoadUserProxySettings();
+        LoadUserProxySettings(m_messages);
         ApplyProxySettings(m_http);
     });
     // The probe and every request after it share one time budget: a slow server delays the
@@ -324,13 +325,13 @@ bool ProgramStart::askVessholmEPSystem()
                           EPSystemDisplayName(prefs.LastGlobalEPObjectName()) + QLatin1Char('"') +
                           registertexts::FortsaetSamme;
     QString chosen = prefs.LastGlobalEPObjectName();
-    const bool switched = userMessages().question(first, false) == UserMessages::Answer::No;
+    const bool switched = m_messages.question(first, false) == UserMessages::Answer::No;
     if (switched)
         chosen = OtherVessholmSetting(chosen);
     // The choice takes effect only once it is confirmed, so ending here changes nothing.
-    if (userMessages().question(registertexts::DuVilNuKore + EPSystemDisplayName(chosen), false) !=
+    if (m_messages.question(registertexts::DuVilNuKore + EPSystemDisplayName(chosen), false) !=
         UserMessages::Answer::Yes) {
-        userMessages().information(registertexts::AvsluttesStartOpNieuw);
+        m_messages.information(registertexts::AvsluttesStartOpNieuw);
         return false;
     }
     if (switched) {
@@ -348,12 +349,12 @@ bool ProgramStart::loadSettings()
     SetGlobalEPList(m_list.get());
     const QString path = TPreferences::EnergyProteinListPath();
     if (!QFileInfo(path).isFile()) {
-        userMessages().error(foundationtexts::Fout + QStringLiteral(": ") + feedtexts::BestandNietGevonden +
+        m_messages.error(foundationtexts::Fout + QStringLiteral(": ") + feedtexts::BestandNietGevonden +
                              QLatin1Char(' ') + path);
         return false;
     }
     if (const Outcome read = m_list->LoadFromFile(path); !read) {
-        userMessages().error(foundationtexts::Fout + QStringLiteral(": ") + read.error());
+        m_messages.error(foundationtexts::Fout + QStringLiteral(": ") + read.error());
         return false;
     }
     return true;
@@ -390,7 +391,7 @@ void ProgramStart::loadAddressBook()
     if (QFileInfo(file).isFile()) {
         book.setFileName(file);
         if (const Outcome read = book.LoadAdressesfromFile(file); !read)
-            userMessages().error(read.error());
+            m_messages.error(read.error());
     } else {
         book.StartEmpty(file);
     }
@@ -403,7 +404,7 @@ void ProgramStart::loadBrands()
     if (!QFileInfo(brands.CollFilePath()).isFile())
         return;
     if (const Outcome read = brands.LoadFromXMLFile(); !read)
-        userMessages().error(read.error());
+        m_messages.error(read.error());
 }
 
 void ProgramStart::probe()
@@ -421,7 +422,7 @@ void ProgramStart::probe()
     state.online = ProbeWebService(m_http);
     m_probed = true;
     if (!state.online)
-        userMessages().warning(feedxmltexts::Offline);
+        m_messages.warning(feedxmltexts::Offline);
 }
 
 void ProgramStart::refreshNutrientOrganizer()
@@ -431,7 +432,7 @@ void ProgramStart::refreshNutrientOrganizer()
         const HttpReply reply =
             m_http.get(preferences().Vendrel_havrion_data_resourceURL(t(NutrientOrganizerFileName)));
         if (!reply.ok)
-            userMessages().warning(reply.error);
+            m_messages.warning(reply.error);
         else if (!reply.body.trimmed().isEmpty()) {
             // A refused download keeps the local copy, which the load below reads as before.
             static_cast<void>(AcceptNutrientOrganizerDownload(reply.body, resources + t(NutrientOrganizerFileName)));
@@ -442,11 +443,11 @@ void ProgramStart::refreshNutrientOrganizer()
         LoadNutrientOrganizerAtStart(GlobalNutrientOrganizer(), resources, preferences().GSpraakNr());
     if (!loaded) {
         if (!loaded.error().isEmpty())
-            userMessages().error(loaded.error());
+            m_messages.error(loaded.error());
     } else {
         // The sections the file lacks, each told as the reader found it.
         for (const QString &missing : *loaded)
-            userMessages().warning(missing);
+            m_messages.warning(missing);
     }
 }
 
@@ -455,7 +456,7 @@ bool ProgramStart::withinBudget()
     ShellState &state = shellState();
     if (!m_budget)
         return state.online;
-    if (GoOfflineWhenSpent(*m_budget))
+    if (GoOfflineWhenSpent(*m_budget, m_messages))
         return false;
     // The probe runs before the online flag is set.
     return state.online || !m_probed;
@@ -467,10 +468,10 @@ void ProgramStart::loadRequirementsAndBreeds()
     // an own list that does not read is told, and the shipped list is read instead.
     const QString file = RequirementListFileToRead();
     if (const Outcome own = LoadRequirementList(file); !own) {
-        userMessages().error(own.error());
+        m_messages.error(own.error());
         if (file != ShippedRequirementListFile()) {
             if (const Outcome shipped = LoadRequirementList(ShippedRequirementListFile()); !shipped)
-                userMessages().error(shipped.error());
+                m_messages.error(shipped.error());
         }
     }
     BreedRegister().LoadProgramBreeds(preferences().GSpraakNr());
@@ -487,14 +488,14 @@ void ProgramStart::InitializeOpenSourceHandling()
     if (withinBudget()) {
         const HttpReply reply = m_http.get(prefs.Vendrel_havrion_data_resourceURL(TOpenSourceController::FileName()));
         if (!reply.ok)
-            userMessages().warning(reply.error);
+            m_messages.warning(reply.error);
         else if (!reply.body.trimmed().isEmpty() && TOpenSourceController::CheckIndexText(reply.body))
             if (const Outcome saved = SaveTextAsUTF8(index, QString::fromUtf8(reply.body)); !saved)
-                userMessages().warning(saved.error());
+                m_messages.warning(saved.error());
     }
     if (QFileInfo(index).isFile()) {
         if (const Outcome read = m_controller.LoadFromLocalFile(index); !read)
-            userMessages().warning(read.error());
+            m_messages.warning(read.error());
     }
     state.openSourceAvailable = m_controller.IsOpenSourceAvailable(country);
     if (state.openSourceAvailable &&
@@ -510,7 +511,7 @@ void ProgramStart::fetchCatalogue()
 {
     if (const Outcome saved = SaveFeedCompanyAnalyses(m_http, preferences().TempDirectory());
         !saved && !saved.error().isEmpty())
-        userMessages().warning(saved.error());
+        m_messages.warning(saved.error());
 }
 
 void ProgramStart::checkVersion()
@@ -518,7 +519,7 @@ void ProgramStart::checkVersion()
     ShellState &state = shellState();
     const HttpReply reply = FetchVersionFile(m_http);
     if (!reply.ok) {
-        userMessages().warning(reply.error);
+        m_messages.warning(reply.error);
     } else {
         const VersionVerdict verdict = CheckVersionFile(reply.text(), preferences().GSpraakNr(), state.newVersion);
         state.newVersion = verdict.newVersion;
@@ -530,7 +531,7 @@ void ProgramStart::checkVersion()
 void ProgramStart::refreshBrands()
 {
     if (const Outcome refreshed = GlobalBrands().RefreshFromVendrel(m_http); !refreshed && !refreshed.error().isEmpty())
-        userMessages().error(refreshed.error());
+        m_messages.error(refreshed.error());
 }
 
 void ProgramStart::SetGuarantyFeedListName()
@@ -566,7 +567,7 @@ LanguageWords ProgramLanguageWords()
 
 }  // namespace
 
-Outcome BeginProgramStart(const QLocale &locale)
+Outcome BeginProgramStart(const QLocale &locale, UserMessages &messages)
 {
     // One language in a window: the toolkit's buttons and dialogs and the program's own
     // button words are those of the program's texts, whatever the locale.
@@ -575,14 +576,14 @@ Outcome BeginProgramStart(const QLocale &locale)
     Outcome national = StartNationalTables(locale);
     // The seeding's warning comes first; a failure of the tables is shown by the caller.
     if (const QString seeding = TakeDataFolderSeedingWarning(); !seeding.isEmpty())
-        userMessages().warning(seeding);
+        messages.warning(seeding);
     if (!national)
         return national;
     const UserIdentity user = ReadUserIdentity(UserIdentityFileName());
     shellState().userNumber = user.number;
     shellState().userName = user.name;
     if (const Outcome web = LoadWebServiceSettingsOnce(); !web)
-        userMessages().warning(web.error());
+        messages.warning(web.error());
     ApplyWebServiceSettings(vendrelHttp());
     // With a server configured the main window's creation probes it: the client's network
     // library loads meanwhile, on a thread of its own.
@@ -611,19 +612,19 @@ Outcome LoadRequirementList(const QString &fileName)
     return {};
 }
 
-bool GoOfflineWhenSpent(const HttpBudget &budget)
+bool GoOfflineWhenSpent(const HttpBudget &budget, UserMessages &messages)
 {
     if (!budget.spent())
         return false;
     ShellState &state = shellState();
     if (state.online) {
         state.online = false;
-        userMessages().warning(feedxmltexts::Offline);
+        messages.warning(feedxmltexts::Offline);
     }
     return true;
 }
 
-UserDataStart LoadUserData(ModelRegister &reg)
+UserDataStart LoadUserData(ModelRegister &reg, UserMessages &messages)
 {
     UserDataStart result;
     // The user's breeds belong to the save folder; a file that does not read was told and
@@ -631,9 +632,9 @@ UserDataStart LoadUserData(ModelRegister &reg)
     const QString breeds = TBreedRegister::UserBreedsFileName();
     if (!breeds.isEmpty())
         if (const Outcome read = BreedRegister().LoadUserBreeds(breeds); !read)
-            userMessages().error(read.error());
+            messages.error(read.error());
 
-    StartLoading loader(reg);
+    StartLoading loader(reg, messages);
     const ShellState &state = shellState();
     const int country = HasPreferences() ? preferences().GSpraakNr() : 0;
     loader.feedSystem.online = state.online;

@@ -34,6 +34,7 @@ class ModelRegister;
 class TEnProList;
 class TForListe;
 class TOpenSourceController;
+class UserMessages;
 
 // ---- Rules ------------------------------------------------------------------------
 
@@ -100,8 +101,9 @@ Outcome PictureReply(const QByteArray &body);
 
 // The start before any window: the national language tables of the locale (without them
 // the program ends: the result says why), the user of this installation towards the web
-// service, and the transfer settings of the program's HTTP client.
-Outcome BeginProgramStart(const QLocale &locale);
+// service, and the transfer settings of the program's HTTP client. Its warnings go to
+// `messages`.
+Outcome BeginProgramStart(const QLocale &locale, UserMessages &messages);
 
 // Loads the requirement list from `fileName` into the program's list. The reason, with
 // the file, when the file is missing, does not read, or holds no requirement at all; the
@@ -111,19 +113,20 @@ Outcome LoadRequirementList(const QString &fileName);
 // The start command's loading of the user's data (the splash's Start): the user's breeds
 // of the active save folder, then the feed system, the feed-list files and the save
 // folder into the register, with the start state of the run (online flag, user number,
-// guaranty and open-source list names, the feed-update switch) and the preferences.
+// guaranty and open-source list names, the feed-update switch) and the preferences. The
+// messages of the loading go to `messages`.
 struct UserDataStart {
     // Files that could not be read, horses the check corrected, breeds that did not read.
     QStringList errors;
     // The guaranty feed list in the register; nullptr when there is none.
     TForListe *guaranty = nullptr;
 };
-UserDataStart LoadUserData(ModelRegister &reg);
+UserDataStart LoadUserData(ModelRegister &reg, UserMessages &messages);
 
 // The start's requests share one time budget (ProgramStart::DefaultRequestBudgetMs for the
 // main window's start, the same again for the Start command's). True when the budget is
-// spent: the run is then off-line, and the user was told once.
-bool GoOfflineWhenSpent(const HttpBudget &budget);
+// spent: the run is then off-line, and the user was told once through `messages`.
+bool GoOfflineWhenSpent(const HttpBudget &budget, UserMessages &messages);
 
 // The process-wide state the start set (setting in force, evaluation systems, nutrient
 // vocabulary, requirement list, breeds, start state) is let go: at the end of the run,
@@ -145,7 +148,8 @@ public:
 
 class ProgramStart {
 public:
-    ProgramStart(StartWindow &window, HttpClient &http, TOpenSourceController &controller);
+    // The start's messages and questions go to `messages`; the window shows the rest.
+    ProgramStart(StartWindow &window, UserMessages &messages, HttpClient &http, TOpenSourceController &controller);
     ~ProgramStart();
 
     // The steps in order; false when the program must end (no energy and protein list,
@@ -192,6 +196,7 @@ private:
     void guarded(F &&step);
 
     StartWindow &m_window;
+    UserMessages &m_messages;
     HttpClient &m_http;
     TOpenSourceController &m_controller;
     std::unique_ptr<TEnProList> m_list;

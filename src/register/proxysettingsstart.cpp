@@ -5,18 +5,18 @@
 
 namespace havrion {
 
-void LoadUserProxySettings()
+void LoadUserProxySettings(UserMessages &messages)
 {
     Result<std::unique_ptr<TProxyParams>> read = ReadUserProxySettings();
     if (!read) {
-        userMessages().error(read.error());
+        messages.error(read.error());
         SetUserProxyParams(nullptr);
         return;
     }
     std::unique_ptr<TProxyParams> params = read.take();
     if (!params)
         return;
-    if (userMessages().question(UserProxySettingsQuestion(*params), false) == UserMessages::Answer::Yes)
+    if (messages.question(UserProxySettingsQuestion(*params), false) == UserMessages::Answer::Yes)
         SetUserProxyParams(std::move(params));
     else
         SetUserProxyParams(nullptr);

@@ -3,9 +3,12 @@
 
 namespace havrion {
 
+class UserMessages;
+
 // When the user's file exists, asks whether to use it and keeps it in UserProxyParams on
 // Yes. A file that does not read (a foreign file, a port that cannot be read) gives an
-// error message with its path and no question; the default settings then stay.
-void LoadUserProxySettings();
+// error message with its path and no question; the default settings then stay. The
+// question and the message go to `messages`.
+void LoadUserProxySettings(UserMessages &messages);
 
 }  // namespace havrion

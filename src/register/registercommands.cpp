@@ -13,7 +13,6 @@
 #include "foundation/safenames.h"
 #include "foundation/shellstate.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/horsetexts.h"
@@ -110,8 +109,9 @@ Result<TStall *> StableForCommand(const ModelRegister &reg, QObject *selected, b
 
 // ---- New objects ----------------------------------------------------------------------------------
 
-TStall *CreateNewStable(ModelRegister &reg, const TForListe *openSource)
+Reported<TStall *> CreateNewStable(ModelRegister &reg, const TForListe *openSource)
 {
+    Reported<TStall *> made;
     auto stall = std::make_unique<TStall>();
     stall->SetstallNavn(NewStableName(reg, SaveFolder::active()));
     const QString listName = StableFeedListName(stall->stallNavn());
@@ -121,12 +121,10 @@ TStall *CreateNewStable(ModelRegister &reg, const TForListe *openSource)
     const TForListe *guaranty = guarantyList(reg);
     const QString guarantyFile = guaranty ? guaranty->ForListeFilNavn() : QString();
     if (guarantyFile.isEmpty() || !QFileInfo(guarantyFile).isFile()) {
-        userMessages().information(feedtexts::Garantievoederlijst + blank + LowerFirst(feedtexts::Ontbrekende) +
-                                   QStringLiteral("! ") + registertexts::KopieerVoer);
+        made.notices.information(feedtexts::Garantievoederlijst + blank + LowerFirst(feedtexts::Ontbrekende) +
+                                 QStringLiteral("! ") + registertexts::KopieerVoer);
     } else {
-        if (const Outcome read = list->LoadFromFile(guarantyFile); !read) {
-            userMessages().error(read.error());
-        }
+        made.notices.error(list->LoadFromFile(guarantyFile));
         list->SetErGarantiForliste(false);
         list->SetForListeFilNavn(QString());
         list->SetForlisteNavn(listName);
@@ -134,76 +132,104 @@ TStall *CreateNewStable(ModelRegister &reg, const TForListe *openSource)
             for (const TFor *feed : openSource->Liste())
                 list->Add(feed->Autokopier(list));
     }
-    return reg.AddStall(std::move(stall));
+    made.value = reg.AddStall(std::move(stall));
+    return made;
 }
 
-TForListe *NewFeedListCommand(ModelRegister &reg)
+TextQuestion NewFeedListQuestion()
 {
-    QString name;
-    if (!userMessages().inputText(foundationtexts::Nieuwe + blank + feedtexts::Voederlijst,
-                                  registertexts::NaamVoederlijst, name) ||
-        name.isEmpty())
-        return nullptr;
+    return {foundationtexts::Nieuwe + blank + feedtexts::Voederlijst, registertexts::NaamVoederlijst, QString()};
+}
+
+Reported<TForListe *> NewFeedListCommand(ModelRegister &reg, const QString &name)
+{
+    Reported<TForListe *> made;
+    if (name.isEmpty())
+        return made;
     auto list = std::make_unique<TForListe>();
     list->SetForlisteNavn(name);
     if (const QString why = CheckNewFeedListName(reg, *list); !why.isEmpty()) {
-        userMessages().error(why);
-        return nullptr;
+        made.notices.error(why);
+        return made;
     }
     const QString file = list->GenerateDefaultFileName();
     list->SetForListeFilNavn(file);
     if (const Outcome written = list->writeToFile(file); !written) {
-        userMessages().error(written.error());
-        return nullptr;
+        made.notices.error(written.error());
+        return made;
     }
-    return reg.AddGlobalFeedlist(std::move(list));
+    made.value = reg.AddGlobalFeedlist(std::move(list));
+    return made;
 }
 
-TForListe *NewMixListCommand(ModelRegister &reg)
+namespace {
+
+std::unique_ptr<TForListe> newMixList()
 {
     auto list = std::make_unique<TForListe>();
     list->SetForListeType(ForListeTyp::MixForliste);
     list->SetForBlanding(true);
     list->SetForblandingstype(11);
-    const QStringList names = reg.Navneliste_AlleForlister();
-    // A name of the tree, or of a list file in the feeds folder, is taken.
-    auto taken = [&](const QString &name) {
-        if (names.contains(name))
-            return true;
-        list->SetForlisteNavn(name);
-        const QString file = list->GenerateDefaultFileName();
-        return !file.isEmpty() && entryExists(file);
-    };
-    QString name = ProposedMixListName(taken);
-    if (!userMessages().inputText(foundationtexts::Nieuwe + blank + LowerFirst(feedtexts::Voedermix),
-                                  horsetexts::Eigenaar, name))
-        return nullptr;
-    while (!name.isEmpty() && taken(name)) {
-        const QString caption = name + blank + LowerFirst(horsetexts::BestaatAl) + QLatin1Char('!');
-        if (!userMessages().inputText(caption, horsetexts::Eigenaar, name))
-            return nullptr;
-    }
-    if (name.isEmpty())
-        return nullptr;
-    if (const Outcome safe = IsSafeNewName(name); !safe) {
-        userMessages().error(feedtexts::BadFeedListName.arg(name, safe.error()));
-        return nullptr;
-    }
+    return list;
+}
+
+// A name of the tree, or of a list file in the feeds folder, is taken.
+bool mixListNameTaken(const ModelRegister &reg, const QString &name)
+{
+    if (reg.Navneliste_AlleForlister().contains(name))
+        return true;
+    const std::unique_ptr<TForListe> list = newMixList();
     list->SetForlisteNavn(name);
-    return reg.AddGlobalFeedlist(std::move(list));
+    const QString file = list->GenerateDefaultFileName();
+    return !file.isEmpty() && entryExists(file);
+}
+
+}  // namespace
+
+TextQuestion NewMixListQuestion(const ModelRegister &reg)
+{
+    return {foundationtexts::Nieuwe + blank + LowerFirst(feedtexts::Voedermix), horsetexts::Eigenaar,
+            ProposedMixListName([&](const QString &name) { return mixListNameTaken(reg, name); })};
+}
+
+std::optional<TextQuestion> MixListNameTakenQuestion(const ModelRegister &reg, const QString &name)
+{
+    if (name.isEmpty() || !mixListNameTaken(reg, name))
+        return std::nullopt;
+    return TextQuestion{name + blank + LowerFirst(horsetexts::BestaatAl) + QLatin1Char('!'), horsetexts::Eigenaar, name};
+}
+
+Reported<TForListe *> NewMixListCommand(ModelRegister &reg, const QString &name)
+{
+    Reported<TForListe *> made;
+    if (name.isEmpty() || mixListNameTaken(reg, name))
+        return made;
+    if (const Outcome safe = IsSafeNewName(name); !safe) {
+        made.notices.error(feedtexts::BadFeedListName.arg(name, safe.error()));
+        return made;
+    }
+    std::unique_ptr<TForListe> list = newMixList();
+    list->SetForlisteNavn(name);
+    made.value = reg.AddGlobalFeedlist(std::move(list));
+    return made;
 }
 
 // ---- Moving a horse ---------------------------------------------------------------------------------
 
 bool CanDropHorseOn(const THest *horse, const QObject *target) { return horse && qobject_cast<const TStall *>(target); }
 
-HorseMove MoveHorseToStable(THest &horse, TStall &target)
+HorseMoveResult MoveHorseToStable(THest &horse, TStall &target, const std::optional<QString> &newName)
 {
+    HorseMoveResult result;
     auto *from = qobject_cast<TStall *>(horse.parent());
-    if (!from)
-        return HorseMove::Failed;
-    if (from == &target)
-        return HorseMove::SameStable;
+    if (!from) {
+        result.move = HorseMove::Failed;
+        return result;
+    }
+    if (from == &target) {
+        result.move = HorseMove::SameStable;
+        return result;
+    }
     const SaveFolder folder = SaveFolder::active();
     const QStringList siblings = target.Hesteliste();
     auto taken = [&](const QString &name) {
@@ -215,20 +241,20 @@ HorseMove MoveHorseToStable(THest &horse, TStall &target)
     const QString oldName = horse.Navn();
     QString name = oldName;
     if (taken(name)) {
-        const QString prompt = oldName + QStringLiteral(": ") + horsetexts::PaardBestaatAl;
-        for (;;) {
-            QString answer;
-            if (!userMessages().inputText(feedtexts::GeefNieuweNaamAan, prompt, answer))
-                return HorseMove::Cancelled;
-            if (answer.isEmpty() || answer == oldName || taken(answer))
-                continue;
-            if (const Outcome safe = IsSafeNewName(answer); !safe) {
-                userMessages().error(horsetexts::BadHorseName.arg(answer, safe.error()));
-                continue;
-            }
-            name = answer;
-            break;
+        // Asked again until a usable free name is given.
+        const auto askAgain = [&] {
+            result.move = HorseMove::NeedsName;
+            result.question =
+                TextQuestion{feedtexts::GeefNieuweNaamAan, oldName + QStringLiteral(": ") + horsetexts::PaardBestaatAl, {}};
+            return result;
+        };
+        if (!newName || newName->isEmpty() || *newName == oldName || taken(*newName))
+            return askAgain();
+        if (const Outcome safe = IsSafeNewName(*newName); !safe) {
+            result.notices.error(horsetexts::BadHorseName.arg(*newName, safe.error()));
+            return askAgain();
         }
+        name = *newName;
     }
 
     const QString oldFile = folder.horseFile(from->stallNavn(), oldName);
@@ -236,8 +262,9 @@ HorseMove MoveHorseToStable(THest &horse, TStall &target)
     const Outcome files = keepModel ? folder.copyHorse(from->stallNavn(), oldName, target.stallNavn(), name, siblings)
                                     : folder.moveHorse(from->stallNavn(), oldName, target.stallNavn(), name, siblings);
     if (!files) {
-        userMessages().error(files.error());
-        return HorseMove::Failed;
+        result.notices.error(files.error());
+        result.move = HorseMove::Failed;
+        return result;
     }
 
     std::unique_ptr<THest> moving = from->TakeHest(&horse);
@@ -249,14 +276,14 @@ HorseMove MoveHorseToStable(THest &horse, TStall &target)
             (*model)->SetNavn(oldName);
             from->AddHest(model.take().release());
         } else {
-            userMessages().error(model.error());
+            result.notices.error(model.error());
         }
     }
-    if (const Outcome saved = moved->LagrehestiStallen(); !saved)
-        userMessages().error(saved.error());
+    result.notices.error(moved->LagrehestiStallen());
     if (target.StallOwnerNode())
         target.StallOwnerNode()->UpdatetvAllIcons();
-    return HorseMove::Moved;
+    result.move = HorseMove::Moved;
+    return result;
 }
 
 // ---- Saving ---------------------------------------------------------------------------------------
@@ -320,8 +347,9 @@ Outcome SaveFeedListFromWindow(TForListe &list)
 
 // ---- Mail ------------------------------------------------------------------------------------------
 
-bool MailObjectFile(QObject *object)
+Reported<bool> MailObjectFile(QObject *object)
 {
+    Reported<bool> mailed;
     QString file;
     QString separator = QStringLiteral(": ");
     if (const auto *horse = qobject_cast<const THest *>(object)) {
@@ -341,57 +369,63 @@ bool MailObjectFile(QObject *object)
             file = list->GenerateDefaultFileName();
         }
         if (!file.isEmpty()) {
-            if (const Outcome written = list->writeToFile(file); !written) {
-                userMessages().error(written.error());
-            }
+            mailed.notices.error(list->writeToFile(file));
         }
         if (!file.isEmpty() && !qobject_cast<const TStall *>(list->parent()))
             list->SetForListeFilNavn(file);
     } else {
-        return false;
+        return mailed;
     }
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
-        userMessages().error(feedtexts::BestandNietGevonden + separator + QDir::toNativeSeparators(file));
-        return false;
+        mailed.notices.error(feedtexts::BestandNietGevonden + separator + QDir::toNativeSeparators(file));
+        return mailed;
     }
-    return SendMapi_RapWareMail(QString(), QString(), QStringList{file}, QStringList());
+    Reported<bool> sent = SendMapi_RapWareMail(QString(), QString(), QStringList{file}, QStringList());
+    mailed.value = sent.value;
+    mailed.notices.append(sent.notices);
+    return mailed;
 }
 
 // ---- Deleting -------------------------------------------------------------------------------------
 
-void DeleteStable(ModelRegister &reg, TStall &stall)
+Notices DeleteStable(ModelRegister &reg, TStall &stall)
 {
+    Notices told;
     CloseWindows(stall);
     for (const QString &reason : stall.SlettStallensHester())
-        userMessages().error(reason);
-    if (const Outcome removed = stall.SlettStallFiler(); !removed)
-        userMessages().error(removed.error());
+        told.error(reason);
+    told.error(stall.SlettStallFiler());
     reg.TakeStall(&stall).reset();
+    return told;
 }
 
-void DeleteHorse(THest &horse)
+Notices DeleteHorse(THest &horse)
 {
+    Notices told;
     auto *stall = qobject_cast<TStall *>(horse.parent());
     if (!stall)
-        return;
+        return told;
     CloseWindows(horse);
     const QString name = horse.Navn();
     if (const Outcome removed = horse.SlettHesteFiler(); !removed) {
-        userMessages().error(removed.error());
+        told.error(removed.error());
         const QString folder = SaveFolder::active().root() + stall->stallNavn() + QLatin1Char('/') + name;
-        userMessages().error(foundationtexts::Fout + blank + foundationtexts::VerwijderenVan + blank + name +
-                             QLatin1Char('\n') + foundationtexts::Verwijder + blank + registertexts::Directory + blank +
-                             QDir::toNativeSeparators(folder) + blank + LowerFirst(registertexts::Handmatig));
+        told.error(foundationtexts::Fout + blank + foundationtexts::VerwijderenVan + blank + name + QLatin1Char('\n') +
+                   foundationtexts::Verwijder + blank + registertexts::Directory + blank +
+                   QDir::toNativeSeparators(folder) + blank + LowerFirst(registertexts::Handmatig));
     }
     stall->TakeHest(&horse).reset();
+    return told;
 }
 
-void DeleteFeedList(ModelRegister &reg, TForListe &list)
+Notices DeleteFeedList(ModelRegister &reg, TForListe &list)
 {
+    Notices told;
     const QString name = list.ForlisteNavn();
     if (!list.SlettForlisteFiler())
-        userMessages().error(foundationtexts::Fout + blank + foundationtexts::VerwijderenVan + blank + name);
+        told.error(foundationtexts::Fout + blank + foundationtexts::VerwijderenVan + blank + name);
     reg.TakeForliste(&list).reset();
+    return told;
 }
 
 TForListe *OpenSourceFeedList(const ModelRegister &reg)
@@ -413,16 +447,18 @@ QString OpenSourceDeleteQuestion(const TForListe &list)
            feedtexts::BevestigVerwijdering + QStringLiteral(": ") + list.NodeText();
 }
 
-void DeleteOpenSourceFeedList(ModelRegister &reg, TForListe &list)
+Notices DeleteOpenSourceFeedList(ModelRegister &reg, TForListe &list)
 {
+    Notices told;
     const QString name = list.ForlisteNavn();
     const QString fileName = shellState().openSourceFileName;
     if (HasPreferences() && !fileName.isEmpty()) {
         const QString file = preferences().FeedsDirectory() + fileName;
         if (QFileInfo(file).isFile() && !QFile::remove(file))
-            userMessages().error(foundationtexts::Fout + blank + foundationtexts::VerwijderenVan + blank + name);
+            told.error(foundationtexts::Fout + blank + foundationtexts::VerwijderenVan + blank + name);
     }
     reg.TakeForliste(&list).reset();
+    return told;
 }
 
 // ---- Feed updates at start -------------------------------------------------------------------------

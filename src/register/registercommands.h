@@ -2,13 +2,16 @@
 // The commands of the main window's tree and menus that change the register: new stable,
 // new feed list, new mix list, moving a horse to another stable, saving and deleting
 // stables, horses and feed lists, and the feed-update switch. The windows only wire these
-// to their menus and buttons; questions go through UserMessages.
+// to their menus and buttons and show what they hand back; a command that needs an answer
+// from the user gives the question as data, and the window asks it.
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
+#include "foundation/notices.h"
 #include "platform/result.h"
 
 namespace havrion {
@@ -45,25 +48,39 @@ Result<TStall *> StableForCommand(const ModelRegister &reg, QObject *selected, b
 // A new stable of NewStableName as the last top object, with the list "Voederlijst_" + its
 // name. Its feeds come from the guaranty list's file (the guaranty mark cleared) and then,
 // when openSource is given, copies of its feeds; without a guaranty list or its file the
-// list stays empty and the user is told. Nothing is written.
-TStall *CreateNewStable(ModelRegister &reg, const TForListe *openSource = nullptr);
-// Asks the name ("Nieuwe Voederlijst", "Naam voederlijst"); an empty answer or Cancel ends
-// the command. A usable name gives a new list with the file "<feeds folder>/<name>.hvf",
-// written and added to the tree; a name that is refused is told and nothing is made.
-TForListe *NewFeedListCommand(ModelRegister &reg);
-// Proposes ProposedMixListName and asks the owner's name for it until it is not among the
-// tree's feed lists; Cancel or an empty answer ends the command. A name that cannot be a
-// file name is told. The new mix list joins the tree unsaved.
-TForListe *NewMixListCommand(ModelRegister &reg);
+// list stays empty and the user is told (an information). Nothing is written.
+Reported<TStall *> CreateNewStable(ModelRegister &reg, const TForListe *openSource = nullptr);
+// The name of a new feed list is asked first ("Nieuwe Voederlijst", "Naam voederlijst");
+// Cancel ends the command. A usable name gives a new list with the file
+// "<feeds folder>/<name>.hvf", written and added to the tree; an empty name makes nothing;
+// a name that is refused is told and nothing is made.
+TextQuestion NewFeedListQuestion();
+Reported<TForListe *> NewFeedListCommand(ModelRegister &reg, const QString &name);
+// The owner's name of a new mix list is asked first with the proposal ProposedMixListName
+// ("Nieuwe voedermix", "Eigenaar"), then again ("<name> bestaat al!") while the answer is
+// among the tree's feed lists or the feed files (MixListNameTakenQuestion: nothing once it
+// is free or empty); Cancel ends the command. An empty name makes nothing; a name that
+// cannot be a file name is told. The new mix list joins the tree unsaved.
+TextQuestion NewMixListQuestion(const ModelRegister &reg);
+std::optional<TextQuestion> MixListNameTakenQuestion(const ModelRegister &reg, const QString &name);
+Reported<TForListe *> NewMixListCommand(ModelRegister &reg, const QString &name);
 
 // ---- Moving a horse ---------------------------------------------------------------------------------
-enum class HorseMove { Moved, SameStable, Cancelled, Failed };
-// Moves the horse, with its folder, to the target stable as its last horse. A name taken
-// in the target (by a horse or a folder) is asked again ("Geef nieuwe naam aan") until a
-// usable free one is given; Cancel ends the move with nothing changed. A horse of a model
-// stable whose file is in the old folder is copied instead: the model horse stays. The
-// horse is saved in its new stable. A failure is told and leaves everything as it was.
-HorseMove MoveHorseToStable(THest &horse, TStall &target);
+enum class HorseMove { Moved, SameStable, NeedsName, Cancelled, Failed };
+struct [[nodiscard]] HorseMoveResult {
+    HorseMove move = HorseMove::Failed;
+    // With NeedsName: the name to ask.
+    std::optional<TextQuestion> question;
+    Notices notices;
+};
+// Moves the horse, with its folder, to the target stable as its last horse. When its name
+// is taken in the target (by a horse or a folder), the move needs a new name
+// ("Geef nieuwe naam aan"): the caller asks it and moves again with the answer, until a
+// usable free one is given (an unusable one is told); Cancel ends the move with nothing
+// changed. A horse of a model stable whose file is in the old folder is copied instead: the
+// model horse stays. The horse is saved in its new stable. A failure is told and leaves
+// everything as it was.
+HorseMoveResult MoveHorseToStable(THest &horse, TStall &target, const std::optional<QString> &newName = std::nullopt);
 // True when a horse can be dropped on the object: a stable.
 bool CanDropHorseOn(const THest *horse, const QObject *target);
 
@@ -84,16 +101,17 @@ Outcome SaveFeedListFromWindow(TForListe &list);
 // ---- Mail ------------------------------------------------------------------------------------------
 // The object's file as the one attachment of a mail without subject, text or recipient: a
 // horse's or stable's file in its folder; a feed list written first (a stable's to the
-// temporary folder, another to its default file). A missing file is told instead.
-bool MailObjectFile(QObject *object);
+// temporary folder, another to its default file). A missing file is told instead. True
+// when the mail was handed over.
+Reported<bool> MailObjectFile(QObject *object);
 
 // ---- Deleting -------------------------------------------------------------------------------------
 // Each closes the object's window without asking, deletes the object's files (only inside
-// its own folder) and frees the object; a failed file deletion is told.
-void DeleteStable(ModelRegister &reg, TStall &stall);
-void DeleteHorse(THest &horse);
+// its own folder) and frees the object; a failed file deletion is told (the notices).
+Notices DeleteStable(ModelRegister &reg, TStall &stall);
+Notices DeleteHorse(THest &horse);
 // The list's window must be closed by the caller first.
-void DeleteFeedList(ModelRegister &reg, TForListe &list);
+Notices DeleteFeedList(ModelRegister &reg, TForListe &list);
 // The open-source feed list of the tree: the one the start read as such, else the top list
 // named as the country's open-source list; nullptr when there is none.
 TForListe *OpenSourceFeedList(const ModelRegister &reg);
@@ -103,7 +121,7 @@ QString OpenSourceDeleteQuestion(const TForListe &list);
 // Deletes the open-source feed list: its file in the feeds folder (the country's
 // open-source file) when present, then the list, out of the tree. A file that stays is
 // told. The caller closes the list's window first and runs the open-source handling after.
-void DeleteOpenSourceFeedList(ModelRegister &reg, TForListe &list);
+Notices DeleteOpenSourceFeedList(ModelRegister &reg, TForListe &list);
 
 // ---- Feed updates at start -------------------------------------------------------------------------
 // The caption of the feed-update switch for the preferences in force.

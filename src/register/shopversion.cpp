@@ -15,7 +15,6 @@
 #include "foundation/shoppassword.h"
 #include "foundation/storedchange.h"
 #include "foundation/textroutines.h"
-#include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
 #include "register/modelregister.h"
@@ -53,10 +52,12 @@ ShopStartPlan PlanShopStart(const TPreferences &prefs, const QStringList &stable
 
 QString ProposedShopStableName(const QString &shopName) { return registertexts::Stal + blank + shopName; }
 
-void RemoveAllStables(ModelRegister &reg)
+Notices RemoveAllStables(ModelRegister &reg)
 {
+    Notices told;
     for (TStall *stall : reg.Staller())
-        DeleteStable(reg, *stall);
+        told.append(DeleteStable(reg, *stall));
+    return told;
 }
 
 QString MissingGuarantyListNotice(const ModelRegister &reg)
@@ -88,20 +89,22 @@ TStall *ShopStable(const ModelRegister &reg, const TPreferences &prefs)
     return prefs.ShopStableName().isEmpty() ? nullptr : reg.LeverStallNode(prefs.ShopStableName());
 }
 
-THest *StartShopCustomer(TStall &stall)
+Reported<THest *> StartShopCustomer(TStall &stall)
 {
+    Reported<THest *> started;
     if (stall.AntallHester() > 0)
         for (const QString &reason : stall.SlettStallensHester())
-            userMessages().error(reason);
+            started.notices.error(reason);
     THest *horse = stall.OpprettNyHest();
     if (!horse)
-        return nullptr;
+        return started;
     QStringList times;
     for (int i = 0; i < stall.StallNoMeals(); ++i)
         times.append(i < stall.SFTider().size() ? stall.SFTider().at(i) : QStringLiteral("0"));
     horse->SetHestNoMeals(stall.StallNoMeals());
     horse->SetHFTider(times);
-    return horse;
+    started.value = horse;
+    return started;
 }
 
 // ---- The set-up -------------------------------------------------------------------------------------
@@ -160,10 +163,8 @@ Result<bool> RenameSoleStableToShopStable(ModelRegister &reg, const QString &sta
     TStall *stall = reg.LeverStallNode(reg.LeverStallNavneListe().value(0));
     if (!stall)
         return false;
-    if (const Outcome renamed = stall->RegistrerNyttStallNavn(stableName); !renamed) {
-        userMessages().error(renamed.error());
-        return false;
-    }
+    if (const Outcome renamed = stall->RegistrerNyttStallNavn(stableName); !renamed)
+        return Fail(renamed.error());
     stall->ForListe()->SetForlisteNavn(registertexts::Stal + blank + stableName);
     if (const Outcome saved = stall->LagreStallen(); !saved)
         return Fail(saved.error());
@@ -272,19 +273,13 @@ Result<QString> WriteShopRationReport(THest &horse)
 
 bool ShopMailAddressGiven(const QString &address) { return !address.trimmed().isEmpty(); }
 
-bool SendShopTerminationMail(THest &horse, const QString &address)
+Outcome SendShopTerminationMail(THest &horse, const QString &address)
 {
     if (!ShopMailAddressGiven(address))
-        return false;
-    if (const Result<QString> written = WriteShopRationReport(horse); !written) {
-        userMessages().error(written.error());
-        return false;
-    }
-    if (const Outcome sent = horse.SendShopEmail({address.trimmed()}); !sent) {
-        userMessages().error(sent.error());
-        return false;
-    }
-    return true;
+        return Fail(QString());
+    if (const Result<QString> written = WriteShopRationReport(horse); !written)
+        return written.outcome();
+    return horse.SendShopEmail({address.trimmed()});
 }
 
 // ---- The backup on closing -------------------------------------------------------------------------------

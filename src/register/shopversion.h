@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "foundation/notices.h"
 #include "foundation/reportblocks.h"
 #include "platform/result.h"
 
@@ -39,8 +40,9 @@ ShopStartPlan PlanShopStart(const TPreferences &prefs, const QStringList &stable
 // "Stal" + " " + the shop's name: the stable name the set-up proposes.
 QString ProposedShopStableName(const QString &shopName);
 
-// Removes every stable of the register, with its horses and files.
-void RemoveAllStables(ModelRegister &reg);
+// Removes every stable of the register, with its horses and files; the files that stayed
+// are told in the notices.
+Notices RemoveAllStables(ModelRegister &reg);
 
 // What the user is told before the shop stable is made when the register holds no guaranty
 // list (the stable's list then stays empty); empty when it holds one.
@@ -54,8 +56,9 @@ Result<TStall *> CreateShopStable(ModelRegister &reg, const QString &stableName)
 TStall *ShopStable(const ModelRegister &reg, const TPreferences &prefs);
 
 // A new customer: every horse of the stable goes (files included), a new horse is made
-// (its window opens) with the stable's meal count and meal times. Returns the new horse.
-THest *StartShopCustomer(TStall &stall);
+// (its window opens) with the stable's meal count and meal times. Returns the new horse;
+// horses' files that stayed are told in the notices.
+Reported<THest *> StartShopCustomer(TStall &stall);
 
 // ---- The set-up ----------------------------------------------------------------------------
 
@@ -84,8 +87,8 @@ void StoreShopSettings(TPreferences &prefs, const ShopSettings &settings, const 
 
 // With exactly one stable in the register and none of the new shop stable name, that stable
 // takes the name (its folder moves with it), its feed list reads "Stal " + the name, and
-// it is saved. True when it was renamed, false when it was not to be; the saving's reason
-// when the renamed stable could not be saved. Nothing is shown.
+// it is saved. True when it was renamed, false when it was not to be; the reason when the
+// stable could not be renamed or the renamed stable could not be saved. Nothing is shown.
 Result<bool> RenameSoleStableToShopStable(ModelRegister &reg, const QString &stableName);
 
 // The product logo of the country in the logos folder ("HVRlogo" + country + ".jpg").
@@ -130,9 +133,9 @@ Result<QString> WriteShopRationReport(THest &horse);
 // The mail can be sent to this address.
 bool ShopMailAddressGiven(const QString &address);
 // The ration report written, then the shop mail to the address (the advisor's copy as the
-// preferences say) through the program's mail transport. False when the address is empty
-// or the mail was not handed over (told).
-bool SendShopTerminationMail(THest &horse, const QString &address);
+// preferences say) through the program's mail transport. A failure when the address is
+// empty (with no reason: nothing to tell) or the mail was not handed over (the reason).
+Outcome SendShopTerminationMail(THest &horse, const QString &address);
 
 // ---- The backup on closing -------------------------------------------------------------------
 

@@ -30,13 +30,13 @@ namespace {
 QString feedsFolder() { return HasPreferences() ? preferences().FeedsDirectory() : QString(); }
 
 // Writes a feed list that stands alone into its own file (a list read from a ".mix" file
-// goes back there), or its default file when it has none. False after a message.
-bool saveStandaloneList(TForListe &list)
+// goes back there), or its default file when it has none. False after a message to `messages`.
+bool saveStandaloneList(TForListe &list, UserMessages &messages)
 {
     const QString own = list.ForListeFilNavn();
     const QString target = !own.isEmpty() && QFileInfo(own).isFile() ? own : list.GenerateDefaultFileName();
     if (const Outcome written = list.writeToFile(target); !written) {
-        userMessages().error(written.error());
+        messages.error(written.error());
         return false;
     }
     return true;
@@ -77,7 +77,7 @@ struct StartLoading::PendingGuaranty {
     QString error;  // why the file could not be read
 };
 
-StartLoading::StartLoading(ModelRegister &reg) : m_reg(reg) {}
+StartLoading::StartLoading(ModelRegister &reg, UserMessages &messages) : m_reg(reg), m_messages(messages) {}
 
 StartLoading::~StartLoading() = default;
 
@@ -105,7 +105,7 @@ void StartLoading::InitialiserMain2()
 void StartLoading::showFeedSystemErrors()
 {
     for (const QString &error : std::as_const(feedSystem.Errors))
-        userMessages().error(error);
+        m_messages.error(error);
     feedSystem.Errors.clear();
 }
 
@@ -132,7 +132,7 @@ void StartLoading::readFeedListFiles()
         feedSystem, FeedCollectionUpdateRuns(feedSystem) ? CollectionRead::Now : CollectionRead::InBackground);
     showFeedSystemErrors();
     if (!opened)
-        userMessages().warning(opened.error());
+        m_messages.warning(opened.error());
     UpdateGlobalFeedCollection(feedSystem);
     showFeedSystemErrors();
     // The guaranty list's own properties, before the lists, stables and horses: of its file,
@@ -215,9 +215,9 @@ void StartLoading::AdjustNutrientDefinitions()
             continue;
         if (auto *stall = qobject_cast<TStall *>(list->parent())) {
             if (const Outcome saved = stall->LagreStallen(); !saved)
-                userMessages().error(saved.error());
+                m_messages.error(saved.error());
         } else
-            saveStandaloneList(*list);
+            saveStandaloneList(*list, m_messages);
     }
     progress().finish();
 }
@@ -243,15 +243,16 @@ void StartLoading::readGuarantyFeedlist()
         // collection, as a damaged file is at the start.
         const QString name = feedSystem.guarantyName;
         const Outcome read =
-            pending.list->LoadFromFileOnDemand(file, [name, file](TForListe &list, const QString &why) {
+            pending.list->LoadFromFileOnDemand(file, [name, file, messages = &m_messages](TForListe &list,
+                                                                                        const QString &why) {
                 const TFeedCollection *feeds = GlobalFeedCollection();
                 if (feeds && feeds->Count() > 0) {
                     const std::unique_ptr<TForListe> built = MakeGarantiforliste(name);
                     list.TakeFeedsFrom(*built);
                     if (const Outcome written = list.writeToFile(file); !written)
-                        userMessages().error(written.error());
+                        messages->error(written.error());
                 }
-                userMessages().error(why);
+                messages->error(why);
             });
         if (!read) {
             // A damaged guaranty file is built again from the collection below.
@@ -282,7 +283,7 @@ void StartLoading::BootGuarantyFeedlist()
         if (const Outcome written = list->writeToFile(file); written)
             list->SetForListeFilNavn(file);
         else
-            userMessages().error(written.error());
+            m_messages.error(written.error());
     }
     list->PrepareFeedList();
     Garantiforliste = m_reg.AddGlobalFeedlist(std::move(list));
@@ -295,7 +296,7 @@ void StartLoading::UpdateAllFeedLists(TForListe *guaranty)
             continue;
         // Nothing else changes a list of the feeds folder after AdjustNutrientDefinitions.
         if (guaranty && correctFrom(*list, *guaranty))
-            saveStandaloneList(*list);
+            saveStandaloneList(*list, m_messages);
     }
     // Saved is what a start step changed: a stable or horse that reading changed (its
     // StartChecksum is 0), one whose list the guaranty list corrected, and a horse of a model
@@ -304,13 +305,13 @@ void StartLoading::UpdateAllFeedLists(TForListe *guaranty)
         const bool stableCorrected = guaranty && correctFrom(*stall->ForListe(), *guaranty);
         if (stableCorrected || stall->StartChecksum() == 0)
             if (const Outcome saved = stall->LagreStallen(); !saved)
-                userMessages().error(saved.error());
+                m_messages.error(saved.error());
         for (THest *horse : stall->Hester()) {
             const bool horseCorrected = guaranty && correctFrom(*horse->ForListe(), *guaranty);
             if (horseCorrected || horse->StartChecksum() == 0 ||
                 (stall->ErModellHestStall() && horse->CheckSum() != horse->StartChecksum()))
                 if (const Outcome saved = horse->LagrehestiStallen(); !saved)
-                    userMessages().error(saved.error());
+                    m_messages.error(saved.error());
         }
     }
 }

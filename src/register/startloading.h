@@ -22,13 +22,16 @@ namespace havrion {
 
 class ModelRegister;
 class TForListe;
+class UserMessages;
 
 // The nutrient-definition version of current feeds.
 inline constexpr double CurrentFeedDefinitionVersion = 2.188;
 
 class StartLoading {
 public:
-    explicit StartLoading(ModelRegister &reg);
+    // The loading's messages go to `messages`; it outlives the lists loaded, since the
+    // guaranty list reads its feeds on first use and tells then what did not read.
+    StartLoading(ModelRegister &reg, UserMessages &messages);
     ~StartLoading();
 
     // The feed-system start's settings (online flag, client, user number, guaranty list
@@ -88,6 +91,7 @@ private:
     void showFeedSystemErrors();
 
     ModelRegister &m_reg;
+    UserMessages &m_messages;
     // What readGuarantyFeedlist found, until BootGuarantyFeedlist takes it.
     struct PendingGuaranty;
     std::unique_ptr<PendingGuaranty> m_pendingGuaranty;

@@ -15,6 +15,7 @@
 #include "foundation/clock.h"
 #include "foundation/enproobj.h"
 #include "foundation/mailsending.h"
+#include "foundation/notices.h"
 #include "foundation/preferences.h"
 #include "foundation/programfunctions.h"
 #include "foundation/shellstate.h"
@@ -105,7 +106,10 @@ MainCommands::MainCommands(ModelRegister &reg, MainTree &tree, QMdiArea &mdi, QO
 void MainCommands::miMainNewStableClick()
 {
     // A new stable also gets the open-source feeds when the country has them.
-    TStall *stall = CreateNewStable(m_reg, shellState().openSourceAvailable ? m_reg.OpenSourceForliste() : nullptr);
+    const Reported<TStall *> made =
+        CreateNewStable(m_reg, shellState().openSourceAvailable ? m_reg.OpenSourceForliste() : nullptr);
+    Tell(userMessages(), made.notices);
+    TStall *stall = made.value;
     if (!stall)
         return;
     m_tree.selectObject(stall);
@@ -132,7 +136,12 @@ void MainCommands::miOpprettHestClick()
 
 void MainCommands::miMainNewFeedlistClick()
 {
-    if (TForListe *list = NewFeedListCommand(m_reg)) {
+    QString name;
+    if (!Ask(userMessages(), NewFeedListQuestion(), name))
+        return;
+    const Reported<TForListe *> made = NewFeedListCommand(m_reg, name);
+    Tell(userMessages(), made.notices);
+    if (TForListe *list = made.value) {
         m_tree.selectObject(list);
         m_tree.registerModel()->UpdatetvAllIcons();
     }
@@ -140,7 +149,16 @@ void MainCommands::miMainNewFeedlistClick()
 
 void MainCommands::miNewFeedMixClick()
 {
-    if (TForListe *list = NewMixListCommand(m_reg)) {
+    // The owner's name is asked again while it is taken.
+    QString name;
+    if (!Ask(userMessages(), NewMixListQuestion(m_reg), name))
+        return;
+    while (const std::optional<TextQuestion> again = MixListNameTakenQuestion(m_reg, name))
+        if (!Ask(userMessages(), *again, name))
+            return;
+    const Reported<TForListe *> made = NewMixListCommand(m_reg, name);
+    Tell(userMessages(), made.notices);
+    if (TForListe *list = made.value) {
         m_tree.selectObject(list);
         m_tree.OpenNode(m_tree.registerModel()->indexOf(list));
     }
@@ -344,7 +362,9 @@ void MainCommands::miOpprettModellhesterClick()
     auto *stall = qobject_cast<TStall *>(selected);
     if (!stall && qobject_cast<THest *>(selected))
         stall = qobject_cast<TStall *>(selected->parent());
-    if (TStall *filled = OpprettModellhester(m_reg, stall)) {
+    const Reported<TStall *> made = OpprettModellhester(m_reg, stall);
+    Tell(userMessages(), made.notices);
+    if (TStall *filled = made.value) {
         m_tree.expand(m_tree.registerModel()->indexOf(filled));
         m_tree.selectObject(filled);
     }
@@ -353,7 +373,11 @@ void MainCommands::miOpprettModellhesterClick()
 
 void MainCommands::miSlettModellhesterClick()
 {
-    SlettModellhester(qobject_cast<TStall *>(m_tree.selectedObject()));
+    auto *stall = qobject_cast<TStall *>(m_tree.selectedObject());
+    if (const Result<QString> asked = ModelHorsesDeleteQuestion(stall); !asked)
+        userMessages().information(asked.error());
+    else if (userMessages().question(*asked, false) == UserMessages::Answer::Yes)
+        Tell(userMessages(), SlettModellhester(*stall));
     emit programFunctionsChanged();
 }
 
@@ -381,7 +405,10 @@ void MainCommands::miHavrionServerClick(QWidget *owner)
 
 // ---- Mail and windows --------------------------------------------------------------------------------
 
-void MainCommands::miEnkElepostClick() { SendMapi_RapWareMail(QString(), QString(), QStringList(), QStringList()); }
+void MainCommands::miEnkElepostClick()
+{
+    Tell(userMessages(), SendMapi_RapWareMail(QString(), QString(), QStringList(), QStringList()).notices);
+}
 
 void MainCommands::miOpenSourceListDownloadClick(Tmainform &form)
 {

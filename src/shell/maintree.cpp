@@ -10,6 +10,7 @@
 #include "feeds/forliste.h"
 #include "foundation/countries.h"
 #include "foundation/foundationtexts.h"
+#include "foundation/notices.h"
 #include "foundation/preferences.h"
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
@@ -174,7 +175,7 @@ void MainTree::DeleteStableByNode(const QModelIndex &index)
     if (!stall)
         return;
     CloseFeedListWindow(*stall->ForListe());
-    DeleteStable(m_model->reg(), *stall);
+    Tell(userMessages(), DeleteStable(m_model->reg(), *stall));
 }
 
 void MainTree::DeleteFeedlistByNode(const QModelIndex &index)
@@ -183,13 +184,13 @@ void MainTree::DeleteFeedlistByNode(const QModelIndex &index)
     if (!list || list->parent() != &m_model->reg())
         return;
     CloseFeedListWindow(*list);
-    DeleteFeedList(m_model->reg(), *list);
+    Tell(userMessages(), DeleteFeedList(m_model->reg(), *list));
 }
 
 void MainTree::DeleteHorseByNode(const QModelIndex &index)
 {
     if (auto *horse = qobject_cast<THest *>(m_model->objectAt(index)))
-        DeleteHorse(*horse);
+        Tell(userMessages(), DeleteHorse(*horse));
 }
 
 // ---- Popup menu ---------------------------------------------------------------------------------
@@ -299,7 +300,7 @@ void MainTree::popDeleteItemClick()
             if (userMessages().question(OpenSourceDeleteQuestion(*list), false) != yes)
                 return;
             CloseFeedListWindow(*list);
-            DeleteOpenSourceFeedList(m_model->reg(), *list);
+            Tell(userMessages(), DeleteOpenSourceFeedList(m_model->reg(), *list));
             if (m_openSourceRemoved)
                 m_openSourceRemoved();
             return;
@@ -316,7 +317,7 @@ void MainTree::popEmailItemClick()
         return;
     if (m_saveOpenWindows)
         m_saveOpenWindows();
-    MailObjectFile(object);
+    Tell(userMessages(), MailObjectFile(object).notices);
 }
 
 void MainTree::popCopyHorseClick()

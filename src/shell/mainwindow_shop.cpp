@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "foundation/componenttext.h"
+#include "foundation/notices.h"
 #include "foundation/preferences.h"
 #include "foundation/shopmode.h"
 #include "foundation/shoppassword.h"
@@ -298,7 +299,7 @@ bool Tmainform::StartShopMode()
                 QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
                 return false;
             }
-            RemoveAllStables(Register());
+            Tell(userMessages(), RemoveAllStables(Register()));
         }
         prefs.SetShopName(QString());
         prefs.SetShopStableName(QString());
@@ -346,7 +347,9 @@ void Tmainform::ResetShopVersion()
             return;
     }
     ui->tvAll->expandAll();
-    THest *horse = StartShopCustomer(*stall);
+    const Reported<THest *> started = StartShopCustomer(*stall);
+    Tell(userMessages(), started.notices);
+    THest *horse = started.value;
     if (!horse)
         return;
     ui->tvAll->selectObject(horse);
@@ -365,7 +368,7 @@ void Tmainform::btnShopKeeperClick()
     }
     // The current customer's horse leaves the tree.
     if (auto *horse = qobject_cast<THest *>(ui->tvAll->selectedObject()))
-        DeleteHorse(*horse);
+        Tell(userMessages(), DeleteHorse(*horse));
     SetShopStaffPresent(true);
     ui->actExtra->setEnabled(true);
     ui->actExtra->setVisible(true);

@@ -8,6 +8,7 @@
 
 #include "feeds/opensourcecontroller.h"
 #include "foundation/enproobj.h"
+#include "foundation/usermessages.h"
 #include "platform/httpclient.h"
 #include "register/modelregister.h"
 #include "register/programstart.h"
@@ -25,7 +26,7 @@ bool Tmainform::FormCreate()
 {
     m_openSourceController = std::make_unique<TOpenSourceController>();
     m_hooks = std::make_unique<StartHooks>(*this);
-    m_start = std::make_unique<ProgramStart>(*m_hooks, Vendrelhttp(), *m_openSourceController);
+    m_start = std::make_unique<ProgramStart>(*m_hooks, userMessages(), Vendrelhttp(), *m_openSourceController);
     if (!m_start->Run())
         return false;
     Oversett();

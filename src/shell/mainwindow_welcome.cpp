@@ -109,7 +109,7 @@ bool Tmainform::SwitchSaveFolder(const QString &folder)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Nothing of the old folder is kept past the switch: not a horse dragged in the tree.
     ui->tvAll->registerModel()->endDrag();
-    const Result<SaveFolderSwitch> switched = havrion::SwitchSaveFolder(*m_register, folder);
+    const Result<SaveFolderSwitch> switched = havrion::SwitchSaveFolder(*m_register, folder, userMessages());
     if (!switched) {
         userMessages().error(switched.error());
         return false;

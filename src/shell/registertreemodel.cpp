@@ -6,6 +6,7 @@
 #include <QUuid>
 
 #include "feeds/forliste.h"
+#include "foundation/notices.h"
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
@@ -467,7 +468,19 @@ bool RegisterTreeModel::dropMimeData(const QMimeData *data, Qt::DropAction actio
         return false;
     THest *horse = m_dragHorse;
     auto *target = qobject_cast<TStall *>(objectAt(parent));
-    const HorseMove moved = MoveHorseToStable(*horse, *target);
+    // A name taken in the target is asked until a usable free one is given, or Cancel.
+    HorseMoveResult result = MoveHorseToStable(*horse, *target);
+    while (result.move == HorseMove::NeedsName) {
+        Tell(userMessages(), result.notices);
+        QString answer;
+        if (!Ask(userMessages(), *result.question, answer)) {
+            result = {HorseMove::Cancelled, std::nullopt, {}};
+            break;
+        }
+        result = MoveHorseToStable(*horse, *target, answer);
+    }
+    Tell(userMessages(), result.notices);
+    const HorseMove moved = result.move;
     m_dragHorse.clear();
     UpdatetvAllIcons();
     if (moved == HorseMove::Moved)

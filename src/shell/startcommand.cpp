@@ -28,8 +28,8 @@ StartCommandResult RunStartCommand(ModelRegister &reg, int requestBudgetMs)
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const UserDataStart loaded = LoadUserData(reg);
-    GoOfflineWhenSpent(budget);
+    const UserDataStart loaded = LoadUserData(reg, userMessages());
+    GoOfflineWhenSpent(budget, userMessages());
     // The progress window served the long steps; the start closes it when they are done.
     progress().dismiss();
     QApplication::restoreOverrideCursor();

@@ -46,7 +46,7 @@ class RunningProgram {
 public:
     explicit RunningProgram(const QLocale &locale)
     {
-        m_ok = BeginProgramStart(locale).ok();
+        m_ok = BeginProgramStart(locale, userMessages()).ok();
         if (!m_ok)
             return;
         m_block = std::make_unique<ProgramBlock>();

@@ -183,7 +183,7 @@ protected:
 TEST_F(FeedEditorStore, UnchangedCopyStoresNothing)
 {
     const int before = list->CheckSum();
-    EXPECT_EQ(StoreEditedFeed(*list, shown, *edit), FeedStoreResult::Unchanged);
+    EXPECT_EQ(StoreEditedFeed(*list, shown, *edit).result, FeedStoreResult::Unchanged);
     EXPECT_EQ(list->CheckSum(), before);
     EXPECT_EQ(list->GetFor(0), shown);
 }
@@ -217,7 +217,7 @@ TEST_P(FeedEditorDryMatterView, OnlyARealEditIsStored)
     }
     edit->TSTilPrKilo();
     EXPECT_EQ(FeedEditorChanged(*shown, *edit), c.result == FeedStoreResult::Stored);
-    EXPECT_EQ(StoreEditedFeed(*list, shown, *edit), c.result);
+    EXPECT_EQ(StoreEditedFeed(*list, shown, *edit).result, c.result);
     EXPECT_EQ(list->CheckSum() == before, c.result == FeedStoreResult::Unchanged);
 }
 
@@ -266,9 +266,10 @@ TEST_F(FeedEditorStore, CategoryCaroteneAndPropertiesTextChangesAreStored)
     for (const Case &c : cases) {
         reset();
         c.change(*edit);
-        TFor *stored = nullptr;
-        EXPECT_EQ(StoreEditedFeed(*list, shown, *edit, &stored), FeedStoreResult::Stored) << c.what;
-        ASSERT_NE(stored, nullptr) << c.what;
+        const FeedStore store = StoreEditedFeed(*list, shown, *edit);
+        EXPECT_EQ(store.result, FeedStoreResult::Stored) << c.what;
+        ASSERT_NE(store.stored, nullptr) << c.what;
+        EXPECT_TRUE(store.notices.isEmpty()) << c.what;
         EXPECT_TRUE(c.check(*list->FinnForNodeFraNavn(QStringLiteral("Hooi")))) << c.what;
         EXPECT_EQ(list->AntallFor(), 3) << c.what;
     }
@@ -277,51 +278,54 @@ TEST_F(FeedEditorStore, CategoryCaroteneAndPropertiesTextChangesAreStored)
 TEST_F(FeedEditorStore, RenameYesKeepsBothFeeds)
 {
     edit->SetFornavn(QStringLiteral("Hooi 2026"));
-    messages.answers = {Answer::Yes};
-    EXPECT_EQ(StoreEditedFeed(*list, shown, *edit), FeedStoreResult::Stored);
+    const FeedStore asked = StoreEditedFeed(*list, shown, *edit);
+    EXPECT_EQ(asked.result, FeedStoreResult::AskRename);
+    EXPECT_TRUE(asked.question.startsWith(QStringLiteral("Voeder(s) \"Hooi 2026\": De naam is verandert!\n\nKlik op \"")))
+        << asked.question.toStdString();
+    EXPECT_EQ(names(*list), (QStringList{"Hooi", "Brok", "Mineraal"}));
+    const FeedStore store = StoreEditedFeed(*list, shown, *edit, Answer::Yes);
+    EXPECT_EQ(store.result, FeedStoreResult::Stored);
     EXPECT_EQ(names(*list), (QStringList{"Hooi", "Brok", "Mineraal", "Hooi 2026"}));
-    EXPECT_TRUE(messages.texts(QStringLiteral("question"))
-                    .at(0)
-                    .startsWith(QStringLiteral("Voeder(s) \"Hooi 2026\": De naam is verandert!\n\nKlik op \"")));
-    EXPECT_EQ(messages.texts(QStringLiteral("information")).at(0),
-              QStringLiteral("Nieuw voeder \"Hooi 2026\" is toegevoegd aan voederlijst Voederlijst!"));
+    EXPECT_EQ(store.notices.texts(Notice::Kind::Information),
+              QStringList{QStringLiteral("Nieuw voeder \"Hooi 2026\" is toegevoegd aan voederlijst Voederlijst!")});
 }
 
 TEST_F(FeedEditorStore, RenameYesToANameTheListHasKeepsTheEditorOpen)
 {
     edit->SetFornavn(QStringLiteral("Brok"));
-    messages.answers = {Answer::Yes};
     const int before = list->CheckSum();
-    EXPECT_EQ(StoreEditedFeed(*list, shown, *edit), FeedStoreResult::KeepOpen);
+    const FeedStore store = StoreEditedFeed(*list, shown, *edit, Answer::Yes);
+    EXPECT_EQ(store.result, FeedStoreResult::KeepOpen);
     EXPECT_EQ(list->CheckSum(), before);
-    EXPECT_EQ(messages.texts(QStringLiteral("warning")).size(), 1);
+    EXPECT_EQ(store.notices.texts(Notice::Kind::Warning).size(), 1);
 }
 
 TEST_F(FeedEditorStore, RenameNoStoresUnderTheOldName)
 {
     edit->SetFornavn(QStringLiteral("Ander hooi"));
     edit->SetPris(0.5);
-    messages.answers = {Answer::No};
-    EXPECT_EQ(StoreEditedFeed(*list, shown, *edit), FeedStoreResult::Stored);
+    const FeedStore store = StoreEditedFeed(*list, shown, *edit, Answer::No);
+    EXPECT_EQ(store.result, FeedStoreResult::Stored);
     EXPECT_EQ(names(*list), (QStringList{"Brok", "Mineraal", "Hooi"}));
     EXPECT_DOUBLE_EQ(list->GetFor(2)->Pris(), 0.5);
-    EXPECT_EQ(messages.texts(QStringLiteral("information")).at(0),
-              QStringLiteral("\"Ander hooi\" opgeslagen als \"Hooi\""));
+    EXPECT_EQ(store.stored, list->GetFor(2));
+    EXPECT_EQ(store.notices.texts(Notice::Kind::Information),
+              QStringList{QStringLiteral("\"Ander hooi\" opgeslagen als \"Hooi\"")});
 }
 
 TEST_F(FeedEditorStore, RenameCancelKeepsTheEditorOpen)
 {
     edit->SetFornavn(QStringLiteral("Ander hooi"));
-    messages.answers = {Answer::Cancel};
-    EXPECT_EQ(StoreEditedFeed(*list, shown, *edit), FeedStoreResult::KeepOpen);
+    EXPECT_EQ(StoreEditedFeed(*list, shown, *edit, Answer::Cancel).result, FeedStoreResult::KeepOpen);
     EXPECT_EQ(names(*list), (QStringList{"Hooi", "Brok", "Mineraal"}));
 }
 
 TEST_F(FeedEditorStore, EmptyNameKeepsTheEditorOpen)
 {
     edit->SetFornavn(QStringLiteral("  "));
-    EXPECT_EQ(StoreEditedFeed(*list, shown, *edit), FeedStoreResult::KeepOpen);
-    EXPECT_EQ(messages.texts().at(0), QStringLiteral("Voedernaam ontbrekende "));
+    const FeedStore store = StoreEditedFeed(*list, shown, *edit);
+    EXPECT_EQ(store.result, FeedStoreResult::KeepOpen);
+    EXPECT_EQ(store.notices.texts(Notice::Kind::Information), QStringList{QStringLiteral("Voedernaam ontbrekende ")});
 }
 
 TEST_F(FeedEditorStore, NewFeedIsAddedUnlessTheNameIsTaken)
@@ -329,10 +333,14 @@ TEST_F(FeedEditorStore, NewFeedIsAddedUnlessTheNameIsTaken)
     TFor fresh(list.get());
     fresh.SetFornavn(QStringLiteral("Brok"));
     fresh.SetPris(9.0);
-    EXPECT_EQ(StoreEditedFeed(*list, nullptr, fresh), FeedStoreResult::KeepOpen);
+    const FeedStore taken = StoreEditedFeed(*list, nullptr, fresh);
+    EXPECT_EQ(taken.result, FeedStoreResult::KeepOpen);
+    EXPECT_EQ(taken.notices.texts(Notice::Kind::Warning).size(), 1);
     EXPECT_DOUBLE_EQ(list->FinnForNodeFraNavn(QStringLiteral("Brok"))->Pris(), 0.0);
     fresh.SetFornavn(QStringLiteral("Luzerne"));
-    EXPECT_EQ(StoreEditedFeed(*list, nullptr, fresh), FeedStoreResult::Stored);
+    const FeedStore added = StoreEditedFeed(*list, nullptr, fresh);
+    EXPECT_EQ(added.result, FeedStoreResult::Stored);
+    EXPECT_EQ(added.notices.texts(Notice::Kind::Information).size(), 1);
     EXPECT_EQ(list->AntallFor(), 4);
     EXPECT_NE(list->GetFor(3), &fresh);
 }

@@ -110,9 +110,10 @@ TEST_F(FakeMailDesktop, TheRegisteredMailProgramGetsSubjectBodyRecipientAndExist
     registerFakeMailProgram();
     const QString report = m_root + QStringLiteral("01Rantsoen_Blesen.htm");
     ASSERT_TRUE(test::writeFileBytes(report, "<html></html>"));
-    ASSERT_TRUE(SendMapi_RapWareMail(QStringLiteral("Havrion Mail:"), QStringLiteral("Hallo"),
-                                     {report, m_root + QStringLiteral("gone.htm")},
-                                     {QStringLiteral("piet@example.org")}));
+    const Reported<bool> sentMail =
+        SendMapi_RapWareMail(QStringLiteral("Havrion Mail:"), QStringLiteral("Hallo"),
+                             {report, m_root + QStringLiteral("gone.htm")}, {QStringLiteral("piet@example.org")});
+    ASSERT_TRUE(sentMail.value);
     const QStringList args = received();
     ASSERT_EQ(args.size(), 1);
     // xdg-email passes one mailto: address, its fields percent-encoded.
@@ -126,15 +127,16 @@ TEST_F(FakeMailDesktop, TheRegisteredMailProgramGetsSubjectBodyRecipientAndExist
     EXPECT_TRUE(address.contains(QStringLiteral("attach=") + UserTempFolder())) << args[0].toStdString();
     EXPECT_TRUE(address.contains(QLatin1Char('/') + sent)) << args[0].toStdString();
     EXPECT_FALSE(args[0].contains(QStringLiteral("gone.htm"))) << args[0].toStdString();
-    EXPECT_EQ(m_messages.texts(QStringLiteral("information")), QStringList{foundationtexts::HandedOver});
+    EXPECT_EQ(sentMail.notices.texts(Notice::Kind::Information), QStringList{foundationtexts::HandedOver});
 }
 
 TEST_F(FakeMailDesktop, WithoutAMailProgramTheDriverMessageShowsAndNothingIsSent)
 {
-    EXPECT_FALSE(SendMapi_RapWareMail(QStringLiteral("S"), QString(), {}, {QStringLiteral("piet@example.org")}));
-    EXPECT_EQ(m_messages.texts(QStringLiteral("error")),
+    const Reported<bool> sent = SendMapi_RapWareMail(QStringLiteral("S"), QString(), {}, {QStringLiteral("piet@example.org")});
+    EXPECT_FALSE(sent.value);
+    EXPECT_EQ(sent.notices.texts(Notice::Kind::Error),
               QStringList{QStringLiteral("Fout! Email Mapi-Mail driver not available\rContact Havrion for help")});
-    EXPECT_TRUE(m_messages.texts(QStringLiteral("information")).isEmpty());
+    EXPECT_TRUE(sent.notices.texts(Notice::Kind::Information).isEmpty());
 }
 
 // A transport that keeps what it was given.
@@ -153,16 +155,17 @@ struct RecordingTransport {
 
 TEST(SendMapiRapWareMail, AddressesThatAreNotPlainAreLeftOutWithAWarning)
 {
-    test::ScriptedMessages messages;
     RecordingTransport transport;
-    ASSERT_TRUE(SendMapi_RapWareMail(QStringLiteral("S"), QString(), {},
-                                     {QStringLiteral("-oProxyCommand=x@h"), QStringLiteral("mailto:a@b"),
-                                      QStringLiteral("a@b?cc=c@d"), QStringLiteral("a\n@b"),
-                                      QStringLiteral("ok@example.org")}));
+    const Reported<bool> sent = SendMapi_RapWareMail(
+        QStringLiteral("S"), QString(), {},
+        {QStringLiteral("-oProxyCommand=x@h"), QStringLiteral("mailto:a@b"), QStringLiteral("a@b?cc=c@d"),
+         QStringLiteral("a\n@b"), QStringLiteral("ok@example.org")});
+    ASSERT_TRUE(sent.value);
     ASSERT_EQ(transport.sent.size(), 1);
     EXPECT_EQ(transport.sent[0].Recipients, QStringList{QStringLiteral("ok@example.org")});
-    ASSERT_EQ(messages.texts(QStringLiteral("warning")).size(), 1);
-    EXPECT_TRUE(messages.texts(QStringLiteral("warning"))[0].contains(QStringLiteral("-oProxyCommand")));
+    const QStringList warnings = sent.notices.texts(Notice::Kind::Warning);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains(QStringLiteral("-oProxyCommand")));
 }
 
 // A name as typed never reaches the mail program: each attachment goes as a copy under a
@@ -199,7 +202,7 @@ TEST(SendMapiRapWareMail, AttachmentsGoAsCopiesUnderMadeNames)
     const QString other = folder + QStringLiteral("05Gewicht_x'_bcc='evil@example.org',y='.htm");
     ASSERT_TRUE(test::writeFileBytes(crafted, "een"));
     ASSERT_TRUE(test::writeFileBytes(other, "twee"));
-    ASSERT_TRUE(SendMapi_RapWareMail(QStringLiteral("S"), QString(), {crafted, other}, {}));
+    ASSERT_TRUE(SendMapi_RapWareMail(QStringLiteral("S"), QString(), {crafted, other}, {}).value);
     ASSERT_EQ(transport.sent.size(), 1);
     const QStringList sent = transport.sent[0].Attachments;
     ASSERT_EQ(sent.size(), 2);
@@ -227,7 +230,7 @@ TEST(SendMapiRapWareMail, TemporaryFilesStayAfterTheHandOverUntilTheyAreRemovedA
     const QString file = folder + QStringLiteral("copy.htm");
     ASSERT_TRUE(test::writeFileBytes(file, "x"));
     RegisterTemporaryMailFile(folder);
-    ASSERT_TRUE(SendMapi_RapWareMail(QStringLiteral("S"), QString(), {file}, {}));
+    ASSERT_TRUE(SendMapi_RapWareMail(QStringLiteral("S"), QString(), {file}, {}).value);
     EXPECT_TRUE(QFileInfo::exists(file));
     EXPECT_TRUE(TemporaryMailFiles().contains(folder));
     RemoveTemporaryMailFiles();

@@ -89,7 +89,8 @@ TEST_F(MailComposerTest, CheckedReportsOfEachCheckedHorseAreWrittenAndAttachedAs
     EXPECT_FALSE(m_mail.choices.horseOwner);
     m_mail.choices.horses = {0, 1};
     m_mail.choices.horseReports = {0};
-    ASSERT_TRUE(m_mail.HandOver(m_mail.Compose()));
+    const Reported<bool> handed = m_mail.HandOver(m_mail.Compose());
+    ASSERT_TRUE(handed.value);
     ASSERT_EQ(m_sent.size(), 1);
     const MailMessage &mail = m_sent[0];
     EXPECT_EQ(mail.Subject, QStringLiteral("Havrion Mail:"));
@@ -101,7 +102,7 @@ TEST_F(MailComposerTest, CheckedReportsOfEachCheckedHorseAreWrittenAndAttachedAs
     EXPECT_TRUE(m_mail.LAttachMentListe.isEmpty());
     // The stable owner Jan has no address: no recipient.
     EXPECT_TRUE(mail.Recipients.isEmpty());
-    EXPECT_EQ(m_messages.texts(QStringLiteral("information")), QStringList{foundationtexts::HandedOver});
+    EXPECT_EQ(handed.notices.texts(Notice::Kind::Information), QStringList{foundationtexts::HandedOver});
 }
 
 TEST_F(MailComposerTest, TheWeightPictureOfEveryHorseWithTheWeightItemIsAttachedOnce)

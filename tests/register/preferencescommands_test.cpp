@@ -80,11 +80,11 @@ TEST_F(PreferencesCommands, ASwitchTakesTheNewFolderIntoUseAfterItLoaded)
     const QString other = otherFolder(QStringLiteral("other"));
     writeStable(other, QStringLiteral("West"), {QStringLiteral("Bles"), QStringLiteral("Tinka")});
     ModelRegister reg;
-    LoadUserData(reg);
+    LoadUserData(reg, m_messages);
     ASSERT_NE(reg.LeverStallNode(QStringLiteral("Oost")), nullptr);
     QPointer<TStall> old = reg.LeverStallNode(QStringLiteral("Oost"));
 
-    const Result<SaveFolderSwitch> switched = SwitchSaveFolder(reg, other);
+    const Result<SaveFolderSwitch> switched = SwitchSaveFolder(reg, other, m_messages);
     ASSERT_TRUE(switched) << switched.error().toStdString();
     EXPECT_EQ(preferences().ActiveSaveDirectory(), other);
     EXPECT_EQ(reg.LeverStallNode(QStringLiteral("Oost")), nullptr);
@@ -100,13 +100,13 @@ TEST_F(PreferencesCommands, AFolderThatCannotBeMadeLeavesTheOldOneInUse)
 {
     writeStable(m_save, QStringLiteral("Oost"), {QStringLiteral("Storm")});
     ModelRegister reg;
-    LoadUserData(reg);
+    LoadUserData(reg, m_messages);
     TStall *oost = reg.LeverStallNode(QStringLiteral("Oost"));
     ASSERT_NE(oost, nullptr);
     const QString blocker = otherFolder(QStringLiteral("blocked")) + QStringLiteral("file");
     ASSERT_TRUE(test::writeFileBytes(blocker, "x"));
 
-    const Result<SaveFolderSwitch> switched = SwitchSaveFolder(reg, blocker + QStringLiteral("/Havrion/Save/"));
+    const Result<SaveFolderSwitch> switched = SwitchSaveFolder(reg, blocker + QStringLiteral("/Havrion/Save/"), m_messages);
     EXPECT_FALSE(switched);
     EXPECT_TRUE(switched.error().contains(blocker)) << switched.error().toStdString();
     EXPECT_EQ(preferences().ActiveSaveDirectory(), m_save);
@@ -120,7 +120,7 @@ TEST_F(PreferencesCommands, ASwitchCopiesTheGuarantyListIntoTheNewFeedsFolder)
     ASSERT_TRUE(test::writeFileBytes(guaranty, "object TForListe\r\nend\r\n"));
     const QString other = otherFolder(QStringLiteral("copy"));
     ModelRegister reg;
-    const Result<SaveFolderSwitch> switched = SwitchSaveFolder(reg, other);
+    const Result<SaveFolderSwitch> switched = SwitchSaveFolder(reg, other, m_messages);
     ASSERT_TRUE(switched) << switched.error().toStdString();
     EXPECT_EQ(preferences().ActiveSaveDirectory(), other);
     EXPECT_TRUE(QFileInfo::exists(preferences().GuarantyFeedFile()));
@@ -131,7 +131,7 @@ TEST_F(PreferencesCommands, ASettingChangeConvertsAndSavesEveryListButTheGuarant
 {
     writeStable(m_save, QStringLiteral("Oost"), {QStringLiteral("Storm")});
     ModelRegister reg;
-    LoadUserData(reg);
+    LoadUserData(reg, m_messages);
     auto guaranty = std::make_unique<TForListe>();
     guaranty->SetForlisteNavn(QStringLiteral("Garantie"));
     guaranty->SetErGarantiForliste(true);

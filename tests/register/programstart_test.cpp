@@ -329,7 +329,7 @@ protected:
     HttpClient http;
     RecordingWindow window;
     TOpenSourceController controller;
-    ProgramStart start{window, http, controller};
+    ProgramStart start{window, messages, http, controller};
 };
 
 TEST_F(ProgramStartRun, OnlineFetchesEverythingInOrderAndDecidesTheStartState)
@@ -438,7 +438,7 @@ TEST_F(ProgramStartRun, ABrokenBrandCollectionIsToldWithItsPath)
         DiscardPreferences();
     ResetShellState();
     GlobalBrands().Clear();
-    ProgramStart again{window, http, controller};
+    ProgramStart again{window, messages, http, controller};
     again.setOverrideFile(test::testRoot() + QStringLiteral("/no_override_here.xml"));
     ASSERT_TRUE(again.Run());
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Error in ") + collection});
@@ -609,7 +609,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenRequirementList,
 TEST_F(UnconfiguredStart, EveryShippedGenericFeedReachesTheGuarantyList)
 {
     ASSERT_TRUE(start.Run());
-    const UserDataStart loaded = LoadUserData(m_register);
+    const UserDataStart loaded = LoadUserData(m_register, messages);
     ASSERT_NE(loaded.guaranty, nullptr) << loaded.errors.join(QLatin1Char('|')).toStdString();
     TFeedCollection shipped;
     shipped.SetCollFileName(QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Feeds/31/GlobalFeedCollection.xml"));
@@ -645,7 +645,7 @@ TEST_F(UnconfiguredStart, UserBreedsSurviveFromOneRunToTheNext)
     ASSERT_TRUE(BreedRegister().SaveUserBreeds(file));
     BreedRegister().UserBreeds.Clear();  // the run ends
 
-    LoadUserData(m_register);  // the next run's start
+    LoadUserData(m_register, messages);  // the next run's start
     TBreed second = TBreed::CreateTest();
     second.GlobalName = QStringLiteral("_Tweede");
     BreedRegister().UserBreeds.AddBreed(std::make_unique<TBreed>(second));
@@ -758,7 +758,7 @@ TEST(ProgramStartSeeding, BeginProgramStartShowsTheSeedingWarningOnce)
     ASSERT_TRUE(test::writeFileBytes(home + QStringLiteral("/havrion/Feeds"), "a file where the folder belongs"));
     qputenv("XDG_DATA_HOME", home.toLocal8Bit());
     (void)TakeDataFolderSeedingWarning();
-    const Outcome started = BeginProgramStart(QLocale(QStringLiteral("nl_NL")));
+    const Outcome started = BeginProgramStart(QLocale(QStringLiteral("nl_NL")), messages);
     qputenv("XDG_DATA_HOME", before);
     ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());  // the tables of the usual tree again
     ResetShellState();
@@ -780,7 +780,7 @@ TEST(ProgramStartSeeding, BeginProgramStartWarnsOfAFaultyWebServiceFile)
     Outcome started;
     {
         const test::FaultyWebServiceFile faulty;
-        started = BeginProgramStart(QLocale(QStringLiteral("nl_NL")));
+        started = BeginProgramStart(QLocale(QStringLiteral("nl_NL")), messages);
     }
     ResetShellState();
 

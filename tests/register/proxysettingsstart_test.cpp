@@ -38,7 +38,7 @@ TEST_F(ProxySettingsStartTest, StartUpQuestion)
     HttpClient http;
 
     // No file: no question, no user settings.
-    LoadUserProxySettings();
+    LoadUserProxySettings(messages);
     EXPECT_TRUE(messages.records.empty());
     EXPECT_EQ(UserProxyParams(), nullptr);
 
@@ -51,7 +51,7 @@ TEST_F(ProxySettingsStartTest, StartUpQuestion)
     for (const auto &c : cases) {
         messages.records.clear();
         messages.answers = {c.answer};
-        LoadUserProxySettings();
+        LoadUserProxySettings(messages);
         ASSERT_EQ(messages.records.size(), 1u);
         const QString text = messages.records.front().text;
         EXPECT_EQ(messages.records.front().kind, QStringLiteral("question"));
@@ -71,7 +71,7 @@ TEST_F(ProxySettingsStartTest, StartUpQuestion)
         writeBytes(UserProxySettingsFileName(), bytes);
         messages.records.clear();
         messages.answers = {UserMessages::Answer::Yes};
-        LoadUserProxySettings();
+        LoadUserProxySettings(messages);
         EXPECT_EQ(UserProxyParams(), nullptr) << bytes.constData();
         ASSERT_EQ(messages.texts(QStringLiteral("error")).size(), 1) << bytes.constData();
         EXPECT_TRUE(messages.texts(QStringLiteral("error")).first().contains(UserProxySettingsFileName()));

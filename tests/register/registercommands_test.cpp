@@ -36,6 +36,8 @@ protected:
     }
     void TearDown() override
     {
+        // The commands hand back what the user is told; they show nothing themselves.
+        EXPECT_TRUE(m_messages.records.empty()) << m_messages.texts().join(QLatin1Char('|')).toStdString();
         m_reg.Clear();
         setClock(nullptr);
         DestroyPreferences();
@@ -155,14 +157,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RegisterCommandsTest, ANewStableTakesTheGuarantyListsFeedsOrTellsThatItIsMissing)
 {
-    TStall *first = CreateNewStable(m_reg);
+    const Reported<TStall *> made = CreateNewStable(m_reg);
+    TStall *first = made.value;
     ASSERT_TRUE(first);
     EXPECT_EQ(first->stallNavn(), QStringLiteral("Mijn stal1"));
     EXPECT_EQ(first->ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst_Mijn stal1"));
     EXPECT_EQ(first->ForListe()->AntallFor(), 0);
     EXPECT_EQ(
-        m_messages.texts(QStringLiteral("information")),
+        made.notices.texts(Notice::Kind::Information),
         QStringList{QStringLiteral("Garantievoederlijst ontbrekende ! Kopieer voer van bestaande voederlijsten")});
+    EXPECT_EQ(made.notices.all().size(), 1);
     EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("Mijn stal1")));  // nothing written
 
     auto guaranty = std::make_unique<TForListe>();
@@ -175,9 +179,9 @@ TEST_F(RegisterCommandsTest, ANewStableTakesTheGuarantyListsFeedsOrTellsThatItIs
     EXPECT_TRUE(guaranty->writeToFile(file));
     guaranty->SetForListeFilNavn(file);
     m_reg.AddGlobalFeedlist(std::move(guaranty));
-    m_messages.records.clear();
 
-    TStall *second = CreateNewStable(m_reg);
+    const Reported<TStall *> madeAgain = CreateNewStable(m_reg);
+    TStall *second = madeAgain.value;
     ASSERT_TRUE(second);
     EXPECT_EQ(second->stallNavn(), QStringLiteral("Mijn stal2"));
     EXPECT_EQ(second->ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst_Mijn stal2"));
@@ -185,7 +189,7 @@ TEST_F(RegisterCommandsTest, ANewStableTakesTheGuarantyListsFeedsOrTellsThatItIs
     EXPECT_EQ(second->ForListe()->GetFor(0)->Fornavn(), QStringLiteral("Haver"));
     EXPECT_FALSE(second->ForListe()->ErGarantiForliste());
     EXPECT_TRUE(second->ForListe()->ForListeFilNavn().isEmpty());
-    EXPECT_TRUE(m_messages.records.empty());
+    EXPECT_TRUE(madeAgain.notices.isEmpty());
     EXPECT_EQ(m_reg.topObjects().last(), second);
 }
 
@@ -194,30 +198,34 @@ TEST_F(RegisterCommandsTest, MixListNamesAreProposedInOrderAndATakenAnswerIsAske
     EXPECT_EQ(ProposedMixListName(QStringList{}), QStringLiteral("Eigen voedermix1"));
     EXPECT_EQ(ProposedMixListName(QStringList{QStringLiteral("Eigen voedermix1")}), QStringLiteral("Eigen voedermix2"));
 
-    // Cancel ends the command.
-    EXPECT_EQ(NewMixListCommand(m_reg), nullptr);
-    ASSERT_EQ(m_messages.records.size(), 1u);
-    EXPECT_EQ(m_messages.records[0].text, QStringLiteral("Nieuwe voedermix|Eigenaar"));
+    // The owner's name is asked with the proposal; an empty answer makes nothing.
+    const TextQuestion asked = NewMixListQuestion(m_reg);
+    EXPECT_EQ(asked.caption, QStringLiteral("Nieuwe voedermix"));
+    EXPECT_EQ(asked.prompt, QStringLiteral("Eigenaar"));
+    EXPECT_EQ(asked.value, QStringLiteral("Eigen voedermix1"));
+    EXPECT_EQ(NewMixListCommand(m_reg, QString()).value, nullptr);
     EXPECT_TRUE(m_reg.topObjects().isEmpty());
 
     // The proposal taken as it is.
-    m_messages.records.clear();
-    m_messages.inputs = {QStringLiteral("Eigen voedermix1")};
-    TForListe *mix = NewMixListCommand(m_reg);
+    EXPECT_FALSE(MixListNameTakenQuestion(m_reg, QStringLiteral("Eigen voedermix1")));
+    const Reported<TForListe *> made = NewMixListCommand(m_reg, QStringLiteral("Eigen voedermix1"));
+    TForListe *mix = made.value;
     ASSERT_TRUE(mix);
+    EXPECT_TRUE(made.notices.isEmpty());
     EXPECT_EQ(mix->ForlisteNavn(), QStringLiteral("Eigen voedermix1"));
     EXPECT_EQ(mix->ForListeType(), ForListeTyp::MixForliste);
     EXPECT_TRUE(mix->ForBlanding());
     EXPECT_EQ(mix->Forblandingstype(), 11);
     EXPECT_FALSE(QFileInfo::exists(m_feeds + QStringLiteral("Eigen voedermix1.mix")));
 
-    // A taken answer is asked again; Cancel then ends the command.
-    m_messages.records.clear();
-    m_messages.inputs = {QStringLiteral("Eigen voedermix1")};
-    EXPECT_EQ(NewMixListCommand(m_reg), nullptr);
-    ASSERT_EQ(m_messages.records.size(), 2u);
-    EXPECT_EQ(m_messages.records[1].text,
-              QStringLiteral("Eigen voedermix1 bestaat al! Opgeslagen waarden veranderen?!|Eigenaar"));
+    // A taken answer is asked again, and makes nothing.
+    const std::optional<TextQuestion> again = MixListNameTakenQuestion(m_reg, QStringLiteral("Eigen voedermix1"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->caption, QStringLiteral("Eigen voedermix1 bestaat al! Opgeslagen waarden veranderen?!"));
+    EXPECT_EQ(again->prompt, QStringLiteral("Eigenaar"));
+    EXPECT_EQ(again->value, QStringLiteral("Eigen voedermix1"));
+    EXPECT_EQ(NewMixListCommand(m_reg, QStringLiteral("Eigen voedermix1")).value, nullptr);
+    EXPECT_EQ(NewMixListQuestion(m_reg).value, QStringLiteral("Eigen voedermix2"));
     EXPECT_EQ(m_reg.GlobaleForlister().size(), 1);
 
     // A mix file of the feeds folder counts as taken as well.
@@ -227,27 +235,29 @@ TEST_F(RegisterCommandsTest, MixListNamesAreProposedInOrderAndATakenAnswerIsAske
     EXPECT_TRUE(stored.writeToFile(m_feeds + QStringLiteral("Eigen voedermix2.mix")));
     EXPECT_EQ(ProposedMixListName([&](const QString &name) { return QFileInfo::exists(m_feeds + name + ".mix"); }),
               QStringLiteral("Eigen voedermix1"));
-    m_messages.records.clear();
-    m_messages.inputs = {QStringLiteral("Eigen voedermix2"), QStringLiteral("Eigen voedermix3")};
-    ASSERT_TRUE(NewMixListCommand(m_reg));
-    ASSERT_EQ(m_messages.records.size(), 2u);
-    EXPECT_EQ(m_messages.records[1].text,
-              QStringLiteral("Eigen voedermix2 bestaat al! Opgeslagen waarden veranderen?!|Eigenaar"));
+    EXPECT_EQ(NewMixListQuestion(m_reg).value, QStringLiteral("Eigen voedermix3"));
+    const std::optional<TextQuestion> fileTaken = MixListNameTakenQuestion(m_reg, QStringLiteral("Eigen voedermix2"));
+    ASSERT_TRUE(fileTaken);
+    EXPECT_EQ(fileTaken->caption, QStringLiteral("Eigen voedermix2 bestaat al! Opgeslagen waarden veranderen?!"));
+    EXPECT_FALSE(MixListNameTakenQuestion(m_reg, QStringLiteral("Eigen voedermix3")));
+    ASSERT_TRUE(NewMixListCommand(m_reg, QStringLiteral("Eigen voedermix3")).value);
     EXPECT_EQ(m_reg.Navneliste_GlobaleForlister(),
               (QStringList{QStringLiteral("Eigen voedermix1"), QStringLiteral("Eigen voedermix3")}));
 }
 
 TEST_F(RegisterCommandsTest, ANewFeedListIsWrittenButNeverOverwritesAFileOrTakesAnEmptyOrBadName)
 {
-    // An empty name or Cancel creates nothing.
-    m_messages.inputs = {QString()};
-    EXPECT_EQ(NewFeedListCommand(m_reg), nullptr);
-    EXPECT_EQ(NewFeedListCommand(m_reg), nullptr);
+    // The name is asked; an empty name creates nothing.
+    const TextQuestion asked = NewFeedListQuestion();
+    EXPECT_EQ(asked.caption, QStringLiteral("Nieuwe Voederlijst"));
+    EXPECT_EQ(asked.prompt, QStringLiteral("Naam voederlijst"));
+    EXPECT_TRUE(asked.value.isEmpty());
+    const Reported<TForListe *> empty = NewFeedListCommand(m_reg, QString());
+    EXPECT_EQ(empty.value, nullptr);
+    EXPECT_TRUE(empty.notices.isEmpty());
     EXPECT_TRUE(m_reg.topObjects().isEmpty());
-    EXPECT_EQ(m_messages.records.front().text, QStringLiteral("Nieuwe Voederlijst|Naam voederlijst"));
 
-    m_messages.inputs = {QStringLiteral("Zomer")};
-    TForListe *zomer = NewFeedListCommand(m_reg);
+    TForListe *zomer = NewFeedListCommand(m_reg, QStringLiteral("Zomer")).value;
     ASSERT_TRUE(zomer);
     EXPECT_TRUE(QFileInfo(m_feeds + QStringLiteral("Zomer.hvf")).isFile());
     EXPECT_EQ(zomer->ForListeFilNavn(), m_feeds + QStringLiteral("Zomer.hvf"));
@@ -259,10 +269,10 @@ TEST_F(RegisterCommandsTest, ANewFeedListIsWrittenButNeverOverwritesAFileOrTakes
     other.close();
     for (const QString &name : {QStringLiteral("Winter"), QStringLiteral("Zomer"), QStringLiteral("../Winter"),
                                 QStringLiteral(".verborgen")}) {
-        m_messages.records.clear();
-        m_messages.inputs = {name};
-        EXPECT_EQ(NewFeedListCommand(m_reg), nullptr) << name.toStdString();
-        EXPECT_EQ(m_messages.texts(QStringLiteral("error")).size(), 1) << name.toStdString();
+        const Reported<TForListe *> refused = NewFeedListCommand(m_reg, name);
+        EXPECT_EQ(refused.value, nullptr) << name.toStdString();
+        EXPECT_EQ(refused.notices.texts(Notice::Kind::Error).size(), 1) << name.toStdString();
+        EXPECT_EQ(refused.notices.all().size(), 1) << name.toStdString();
     }
     ASSERT_TRUE(other.open(QIODevice::ReadOnly));
     EXPECT_EQ(other.readAll(), QByteArray("someone else's list"));
@@ -310,7 +320,8 @@ TEST_F(RegisterCommandsTest, ADraggedHorseMovesWithItsFilesAndIsReownedByItsNewS
                            QStringLiteral("Oost/Storm/01_Rapport.htm"), QStringLiteral("Oost/Storm/Storm.hvr"),
                            QStringLiteral("West/Bles/Bles.hvr"), QStringLiteral("West/West.hvs")}));
 
-    EXPECT_EQ(MoveHorseToStable(*storm, *west), HorseMove::Moved);
+    const HorseMoveResult moved = MoveHorseToStable(*storm, *west);
+    EXPECT_EQ(moved.move, HorseMove::Moved);
     EXPECT_EQ(listing(), (QStringList{QStringLiteral("Oost/Blesen/Blesen.hvr"), QStringLiteral("Oost/Oost.hvs"),
                                       QStringLiteral("West/Bles/Bles.hvr"), QStringLiteral("West/Storm/01_Rapport.htm"),
                                       QStringLiteral("West/Storm/Storm.hvr"), QStringLiteral("West/West.hvs")}));
@@ -319,7 +330,7 @@ TEST_F(RegisterCommandsTest, ADraggedHorseMovesWithItsFilesAndIsReownedByItsNewS
     EXPECT_EQ(oost->Hesteliste(), QStringList{QStringLiteral("Blesen")});
     EXPECT_EQ(west->Hesteliste(), (QStringList{QStringLiteral("Bles"), QStringLiteral("Storm")}));
     EXPECT_EQ(m_reg.LeverHesteNode_prStall(QStringLiteral("West"), QStringLiteral("Storm")), storm);
-    EXPECT_TRUE(m_messages.records.empty());
+    EXPECT_TRUE(moved.notices.isEmpty());
 }
 
 TEST_F(RegisterCommandsTest, DroppingOnItsOwnStableOrOnAnythingButAStableChangesNothing)
@@ -327,7 +338,7 @@ TEST_F(RegisterCommandsTest, DroppingOnItsOwnStableOrOnAnythingButAStableChanges
     TStall *oost = addStable(QStringLiteral("Oost"), {QStringLiteral("Blesen"), QStringLiteral("Storm")});
     THest *storm = oost->HestObjektFraNavn(QStringLiteral("Storm"));
     const QStringList before = listing();
-    EXPECT_EQ(MoveHorseToStable(*storm, *oost), HorseMove::SameStable);
+    EXPECT_EQ(MoveHorseToStable(*storm, *oost).move, HorseMove::SameStable);
     EXPECT_EQ(listing(), before);
     EXPECT_EQ(oost->Hesteliste(), (QStringList{QStringLiteral("Blesen"), QStringLiteral("Storm")}));
     EXPECT_TRUE(CanDropHorseOn(storm, oost));
@@ -345,13 +356,29 @@ TEST_F(RegisterCommandsTest, AHorseNamedLikeOneOfTheTargetIsAskedANewNameAndNeve
     THest *bles = oost->HestObjektFraNavn(QStringLiteral("Bles"));
     const QByteArray westsBles = read(QStringLiteral("West/Bles/Bles.hvr"));
 
-    // Empty, unchanged, taken and unusable answers are asked again, then a free name is taken.
-    m_messages.inputs = {QString(), QStringLiteral("Bles"), QStringLiteral("Bles2"), QStringLiteral("a/b"),
-                         QStringLiteral("Bles3")};
-    EXPECT_EQ(MoveHorseToStable(*bles, *west), HorseMove::Moved);
-    EXPECT_EQ(m_messages.texts(QStringLiteral("input")).size(), 5);
-    EXPECT_EQ(m_messages.records.front().text,
-              QStringLiteral("Geef nieuwe naam aan|Bles: Paard bestaat al. Geef nieuwe naam"));
+    // The move needs a new name.
+    const HorseMoveResult first = MoveHorseToStable(*bles, *west);
+    EXPECT_EQ(first.move, HorseMove::NeedsName);
+    ASSERT_TRUE(first.question);
+    EXPECT_EQ(first.question->caption, QStringLiteral("Geef nieuwe naam aan"));
+    EXPECT_EQ(first.question->prompt, QStringLiteral("Bles: Paard bestaat al. Geef nieuwe naam"));
+    EXPECT_TRUE(first.question->value.isEmpty());
+    EXPECT_TRUE(first.notices.isEmpty());
+    // Empty, unchanged and taken answers are asked again; an unusable one is told as well.
+    const struct {
+        const char *answer;
+        int errors;
+    } refused[] = {{"", 0}, {"Bles", 0}, {"Bles2", 0}, {"a/b", 1}};
+    for (const auto &c : refused) {
+        const HorseMoveResult again = MoveHorseToStable(*bles, *west, QString::fromUtf8(c.answer));
+        EXPECT_EQ(again.move, HorseMove::NeedsName) << c.answer;
+        ASSERT_TRUE(again.question) << c.answer;
+        EXPECT_EQ(again.question->prompt, first.question->prompt) << c.answer;
+        EXPECT_EQ(again.notices.texts(Notice::Kind::Error).size(), c.errors) << c.answer;
+        EXPECT_EQ(bles->parent(), oost) << c.answer;
+    }
+    // Then a free name is taken.
+    EXPECT_EQ(MoveHorseToStable(*bles, *west, QStringLiteral("Bles3")).move, HorseMove::Moved);
     EXPECT_EQ(bles->Navn(), QStringLiteral("Bles3"));
     EXPECT_EQ(west->Hesteliste(), (QStringList{QStringLiteral("Bles"), QStringLiteral("Bles3")}));
     EXPECT_EQ(read(QStringLiteral("West/Bles/Bles.hvr")), westsBles);
@@ -361,14 +388,15 @@ TEST_F(RegisterCommandsTest, AHorseNamedLikeOneOfTheTargetIsAskedANewNameAndNeve
     EXPECT_TRUE(oost->Hesteliste().isEmpty());
 }
 
-TEST_F(RegisterCommandsTest, CancellingTheNewNameLeavesHorseStablesAndFilesAsTheyWere)
+TEST_F(RegisterCommandsTest, AMoveThatNeedsANewNameLeavesHorseStablesAndFilesAsTheyWere)
 {
     TStall *oost = addStable(QStringLiteral("Oost"), {QStringLiteral("Bles")});
     TStall *west = addStable(QStringLiteral("West"), {QStringLiteral("Bles")});
     THest *bles = oost->HestObjektFraNavn(QStringLiteral("Bles"));
     const QStringList before = listing();
-    m_messages.inputs = {QStringLiteral("Bles")};  // then Cancel
-    EXPECT_EQ(MoveHorseToStable(*bles, *west), HorseMove::Cancelled);
+    // Asked, answered with the taken name, then the user cancels: nothing moved.
+    EXPECT_EQ(MoveHorseToStable(*bles, *west).move, HorseMove::NeedsName);
+    EXPECT_EQ(MoveHorseToStable(*bles, *west, QStringLiteral("Bles")).move, HorseMove::NeedsName);
     EXPECT_EQ(listing(), before);
     EXPECT_EQ(bles->parent(), oost);
     EXPECT_EQ(bles->Navn(), QStringLiteral("Bles"));
@@ -380,7 +408,7 @@ TEST_F(RegisterCommandsTest, AHorseDraggedOutOfAModelStableIsACopyAndTheModelHor
     TStall *model = addStable(QStringLiteral("Modellen"), {QStringLiteral("Merrie")}, true);
     TStall *west = addStable(QStringLiteral("West"), {});
     THest *merrie = model->HestObjektFraNavn(QStringLiteral("Merrie"));
-    EXPECT_EQ(MoveHorseToStable(*merrie, *west), HorseMove::Moved);
+    EXPECT_EQ(MoveHorseToStable(*merrie, *west).move, HorseMove::Moved);
     EXPECT_EQ(merrie->parent(), west);
     ASSERT_EQ(model->Hesteliste(), QStringList{QStringLiteral("Merrie")});
     EXPECT_NE(model->HestObjektFraNavn(QStringLiteral("Merrie")), merrie);
@@ -395,21 +423,19 @@ TEST_F(RegisterCommandsTest, DeletingRemovesTheObjectWithItsOwnFilesOnly)
 {
     TStall *oost = addStable(QStringLiteral("Oost"), {QStringLiteral("Blesen"), QStringLiteral("Storm")});
     addStable(QStringLiteral("West"), {QStringLiteral("Bles")});
-    DeleteHorse(*oost->HestObjektFraNavn(QStringLiteral("Storm")));
+    EXPECT_TRUE(DeleteHorse(*oost->HestObjektFraNavn(QStringLiteral("Storm"))).isEmpty());
     EXPECT_EQ(oost->Hesteliste(), QStringList{QStringLiteral("Blesen")});
     EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("Oost/Storm")));
 
-    DeleteStable(m_reg, *oost);
+    EXPECT_TRUE(DeleteStable(m_reg, *oost).isEmpty());
     EXPECT_EQ(m_reg.LeverStallNavneListe(), QStringList{QStringLiteral("West")});
     EXPECT_EQ(listing(), (QStringList{QStringLiteral("West/Bles/Bles.hvr"), QStringLiteral("West/West.hvs")}));
 
-    m_messages.inputs = {QStringLiteral("Zomer")};
-    TForListe *zomer = NewFeedListCommand(m_reg);
+    TForListe *zomer = NewFeedListCommand(m_reg, QStringLiteral("Zomer")).value;
     ASSERT_TRUE(zomer);
-    DeleteFeedList(m_reg, *zomer);
+    EXPECT_TRUE(DeleteFeedList(m_reg, *zomer).isEmpty());
     EXPECT_TRUE(m_reg.GlobaleForlister().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(m_feeds + QStringLiteral("Zomer.hvf")));
-    EXPECT_TRUE(m_messages.texts(QStringLiteral("error")).isEmpty());
 }
 
 TEST_F(RegisterCommandsTest, SavingATopFeedListWritesItIntoTheFeedsFolderAndAStablesListSavesTheStable)
@@ -447,18 +473,18 @@ TEST_F(RegisterCommandsTest, DeletingWhatCannotLeaveTheDiskShowsEachReasonInOrde
     TStall *oost = addStable(QStringLiteral("Oost"), {QStringLiteral("Blesen"), QStringLiteral("Storm")});
     ASSERT_TRUE(QDir().mkpath(m_save + QStringLiteral("Oost/Storm/sub")));
     ASSERT_TRUE(QDir().mkpath(m_save + QStringLiteral("Oost/Blesen/sub")));
-    m_messages.records.clear();
 
-    DeleteHorse(*oost->HestObjektFraNavn(QStringLiteral("Storm")));
-    QStringList errors = m_messages.texts(QStringLiteral("error"));
+    const Notices horse = DeleteHorse(*oost->HestObjektFraNavn(QStringLiteral("Storm")));
+    QStringList errors = horse.texts(Notice::Kind::Error);
+    EXPECT_EQ(horse.all().size(), errors.size());
     ASSERT_EQ(errors.size(), 2) << errors.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(errors.at(0).startsWith(QStringLiteral("Kan de map niet verwijderen: "))) << errors.at(0).toStdString();
     EXPECT_TRUE(errors.at(1).startsWith(QStringLiteral("Fout Verwijderen van Storm\n"))) << errors.at(1).toStdString();
     EXPECT_EQ(oost->Hesteliste(), QStringList{QStringLiteral("Blesen")});
 
-    m_messages.records.clear();
-    DeleteStable(m_reg, *oost);
-    errors = m_messages.texts(QStringLiteral("error"));
+    const Notices stable = DeleteStable(m_reg, *oost);
+    errors = stable.texts(Notice::Kind::Error);
+    EXPECT_EQ(stable.all().size(), errors.size());
     ASSERT_EQ(errors.size(), 3) << errors.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(errors.at(0).startsWith(QStringLiteral("Kan de map niet verwijderen: "))) << errors.at(0).toStdString();
     EXPECT_EQ(errors.at(1), QStringLiteral("Fout: Verwijderen van Blesen"));

@@ -262,7 +262,7 @@ TEST_F(ShopRegisterTest, TheShopStableTakesTheGuarantyFeedsAndLivesInTheShopsOwn
     EXPECT_EQ(stall->ForListe()->ForlisteNavn(), QStringLiteral("Voederlijst_Stal Ruiterhuis"));
     EXPECT_TRUE(QFileInfo::exists(ShopSaveDirectory() + QStringLiteral("Stal Ruiterhuis/Stal Ruiterhuis.hvs")));
     // ... and removing the shop's stables leaves them alone.
-    RemoveAllStables(m_reg);
+    EXPECT_TRUE(RemoveAllStables(m_reg).isEmpty());
     EXPECT_EQ(m_reg.AntallStallerRegistrert(), 0);
     EXPECT_FALSE(QFileInfo::exists(ShopSaveDirectory() + QStringLiteral("Stal Ruiterhuis")));
     EXPECT_TRUE(QFileInfo::exists(ownFile));
@@ -300,14 +300,18 @@ TEST_F(ShopRegisterTest, ANewCustomerGetsAFreshHorseWithTheStablesMealTimes)
     ASSERT_NE(stall, nullptr);
     stall->SetStallNoMeals(3);
     stall->SetSFTider({QStringLiteral("25200"), QStringLiteral("43200"), QStringLiteral("64800"), QStringLiteral("1")});
-    THest *first = StartShopCustomer(*stall);
+    const Reported<THest *> started = StartShopCustomer(*stall);
+    THest *first = started.value;
     ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(started.notices.isEmpty());
     first->SetNavn(QStringLiteral("Bles"));
     ASSERT_TRUE(first->LagrehestiStallen());
     const QString firstFolder = first->Hestedir();
     ASSERT_TRUE(QFileInfo::exists(firstFolder));
 
-    THest *second = StartShopCustomer(*stall);
+    const Reported<THest *> next = StartShopCustomer(*stall);
+    THest *second = next.value;
+    EXPECT_TRUE(next.notices.isEmpty());
     ASSERT_EQ(stall->AntallHester(), 1);
     EXPECT_EQ(stall->StallensHestObjekt(0), second);
     EXPECT_FALSE(QFileInfo::exists(firstFolder));
@@ -338,6 +342,20 @@ TEST_F(ShopRegisterTest, TheSetUpRenamesTheOneStableAndItsList)
     EXPECT_TRUE(m_messages.records.empty());
 }
 
+TEST_F(ShopRegisterTest, AStableThatCannotBeRenamedGivesTheReasonAndShowsNothing)
+{
+    SetShopMode(true);
+    ASSERT_TRUE(CreateShopStable(m_reg, kShopStable));
+    const QString blocker = ShopSaveDirectory() + QStringLiteral("Stal Hoefslag");
+    ASSERT_TRUE(test::writeFileBytes(blocker, "a file where the folder belongs"));
+    const Result<bool> renamed = RenameSoleStableToShopStable(m_reg, QStringLiteral("Stal Hoefslag"));
+    QFile::remove(blocker);
+    EXPECT_FALSE(renamed);
+    EXPECT_FALSE(renamed.error().isEmpty());
+    EXPECT_NE(m_reg.LeverStallNode(kShopStable), nullptr);
+    EXPECT_TRUE(m_messages.records.empty());
+}
+
 TEST_F(ShopRegisterTest, TheEndOfAVisitWritesTheRationAndMailsItWithTheAdvisorsCopy)
 {
     SetShopMode(true);
@@ -347,7 +365,8 @@ TEST_F(ShopRegisterTest, TheEndOfAVisitWritesTheRationAndMailsItWithTheAdvisorsC
     addGuaranty();
     TStall *stall = CreateShopStable(m_reg, kShopStable).take(nullptr);
     ASSERT_NE(stall, nullptr);
-    THest *horse = StartShopCustomer(*stall);
+    THest *horse = StartShopCustomer(*stall).value;
+    ASSERT_NE(horse, nullptr);
     horse->SetNavn(QStringLiteral("Bles"));
     EXPECT_FALSE(ShopVisitComplete(*horse));
     horse->SetEierNavn(QStringLiteral("Jan"));
@@ -358,7 +377,9 @@ TEST_F(ShopRegisterTest, TheEndOfAVisitWritesTheRationAndMailsItWithTheAdvisorsC
     EXPECT_TRUE(ShopVisitComplete(*horse));
 
     EXPECT_FALSE(ShopMailAddressGiven(QStringLiteral("  ")));
-    EXPECT_FALSE(SendShopTerminationMail(*horse, QString()));
+    const Outcome noAddress = SendShopTerminationMail(*horse, QString());
+    EXPECT_FALSE(noAddress);
+    EXPECT_TRUE(noAddress.error().isEmpty());  // nothing to tell
     EXPECT_TRUE(m_sent.isEmpty());
     ASSERT_TRUE(SendShopTerminationMail(*horse, QStringLiteral(" jan@example.org ")));
     ASSERT_EQ(m_sent.size(), 1);

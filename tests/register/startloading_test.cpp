@@ -130,7 +130,7 @@ protected:
     std::unique_ptr<ModelRegister> start(StartLoading **loader = nullptr, bool disableUpdates = false)
     {
         auto reg = std::make_unique<ModelRegister>();
-        m_loader = std::make_unique<StartLoading>(*reg);
+        m_loader = std::make_unique<StartLoading>(*reg, m_messages);
         m_loader->feedSystem.guarantyName = QStringLiteral("Garantie voeders");
         m_loader->feedSystem.disableFeedUpdate = disableUpdates;
         m_loader->InitialiserMain2();
@@ -274,7 +274,7 @@ TEST_F(StartLoadingTest, OldFeedDefinitionsAreAdjustedAndSavedWhereTheyLiveAMixL
     const Snapshot before = ageAndSnapshot();
 
     ModelRegister reg;
-    StartLoading loader(reg);
+    StartLoading loader(reg, m_messages);
     loader.feedSystem.guarantyName = QStringLiteral("Garantie voeders");
     loader.LesinnForlistefiler();
     loader.LesinnStaller();
@@ -399,7 +399,7 @@ TEST_F(StartLoadingTest, TheOpenSourceListIsReadWhateverItsSettingAndKnownAsSuch
     ASSERT_FALSE(EPStringsAreIdentical(QStringLiteral("NRC2007_OTHER_1.5"), GlobalEPObject()->GenerateEPString()));
     {
         auto reg = std::make_unique<ModelRegister>();
-        StartLoading loader(*reg);
+        StartLoading loader(*reg, m_messages);
         loader.feedSystem.guarantyName = QStringLiteral("Garantie voeders");
         loader.openSourceFileName = QStringLiteral("OpenSource31.hvf");
         loader.InitialiserMain2();
@@ -569,7 +569,7 @@ TEST_F(StartLoadingTest, ForcedRebuildCorrectsListsAndSavesOnlyWhatChanged)
     const Snapshot before = ageAndSnapshot();
 
     auto reg = std::make_unique<ModelRegister>();
-    StartLoading loader(*reg);
+    StartLoading loader(*reg, m_messages);
     loader.feedSystem.guarantyName = QStringLiteral("Garantie voeders");
     loader.feedSystem.ForceNewGuarantyFeedlist = true;
     loader.InitialiserMain2();
@@ -587,11 +587,13 @@ TEST_F(StartLoadingTest, ForcedRebuildCorrectsListsAndSavesOnlyWhatChanged)
 TEST_F(StartLoadingTest, ModelHorsesCreatedTwiceGetNumberedNamesAndSurviveARestart)
 {
     ModelRegister reg;
-    TStall *model = OpprettModellhester(reg, nullptr);
+    const Reported<TStall *> made = OpprettModellhester(reg, nullptr);
+    TStall *model = made.value;
     ASSERT_TRUE(model);
+    EXPECT_TRUE(made.notices.isEmpty());
     EXPECT_EQ(model->stallNavn(), QStringLiteral("Model paardenstal1"));
     EXPECT_TRUE(model->ErModellHestStall());
-    ASSERT_EQ(OpprettModellhester(reg, model), model);
+    ASSERT_EQ(OpprettModellhester(reg, model).value, model);
     EXPECT_EQ(model->Hesteliste(),
               (QStringList{QStringLiteral("Jong paard_Model"), QStringLiteral("Onderhoud_Model"),
                            QStringLiteral("Werk_Model"), QStringLiteral("Drachtige merrie_Model"),
@@ -634,10 +636,13 @@ TEST_F(StartLoadingTest, ModelHorsesGoIntoTheSelectedOrdinaryStableOnceAModelSta
     auto ordinary = std::make_unique<TStall>();
     ordinary->SetstallNavn(QStringLiteral("Oost"));
     TStall *oost = reg.AddStall(std::move(ordinary));
-    EXPECT_EQ(OpprettModellhester(reg, oost), oost);
+    EXPECT_EQ(OpprettModellhester(reg, oost).value, oost);
     EXPECT_EQ(oost->AntallHester(), 6);
-    EXPECT_EQ(OpprettModellhester(reg, nullptr), nullptr);
-    EXPECT_EQ(m_messages.texts(), QStringList{QStringLiteral("Selecteer model paardenstal")});
+    const Reported<TStall *> none = OpprettModellhester(reg, nullptr);
+    EXPECT_EQ(none.value, nullptr);
+    EXPECT_EQ(none.notices.texts(Notice::Kind::Information), QStringList{QStringLiteral("Selecteer model paardenstal")});
+    EXPECT_EQ(none.notices.all().size(), 1);
+    EXPECT_TRUE(m_messages.records.empty());
     const Result<TStall *> second = OpprettModellstall(reg);
     ASSERT_TRUE(second);
     EXPECT_EQ((*second)->stallNavn(), QStringLiteral("Model paardenstal2"));
@@ -655,9 +660,14 @@ TEST_F(StartLoadingTest, AModelStableThatCannotBeSavedGivesItsReasonToTheCommand
     EXPECT_TRUE(reg.Staller().isEmpty());
     EXPECT_TRUE(m_messages.records.empty());
 
-    EXPECT_EQ(OpprettModellhester(reg, nullptr), nullptr);
-    EXPECT_EQ(m_messages.texts(), (QStringList{made.error(), QStringLiteral("Selecteer model paardenstal")}));
-    EXPECT_EQ(m_messages.texts(QStringLiteral("error")), QStringList{made.error()});
+    const Reported<TStall *> none = OpprettModellhester(reg, nullptr);
+    EXPECT_EQ(none.value, nullptr);
+    ASSERT_EQ(none.notices.all().size(), 2);
+    EXPECT_EQ(none.notices.all().at(0).kind, Notice::Kind::Error);
+    EXPECT_EQ(none.notices.all().at(0).text, made.error());
+    EXPECT_EQ(none.notices.all().at(1).kind, Notice::Kind::Information);
+    EXPECT_EQ(none.notices.all().at(1).text, QStringLiteral("Selecteer model paardenstal"));
+    EXPECT_TRUE(m_messages.records.empty());
     QFile::remove(m_save + QStringLiteral("Model paardenstal1"));
 }
 
@@ -665,7 +675,7 @@ TEST_F(StartLoadingTest, PregnantModelHorseStaysSixMonthsPregnantAMonthLater)
 {
     {
         ModelRegister reg;
-        ASSERT_TRUE(OpprettModellhester(reg, nullptr));
+        ASSERT_TRUE(OpprettModellhester(reg, nullptr).value);
     }
     const QDate made = m_clock.today();
     const THest *before = nullptr;
@@ -693,26 +703,33 @@ TEST_F(StartLoadingTest, PregnantModelHorseStaysSixMonthsPregnantAMonthLater)
 TEST_F(StartLoadingTest, DeleteModelHorsesOnlyEmptiesAModelStableAfterConfirmation)
 {
     ModelRegister reg;
-    TStall *model = OpprettModellhester(reg, nullptr);
+    TStall *model = OpprettModellhester(reg, nullptr).value;
+    ASSERT_TRUE(model);
     auto ordinary = std::make_unique<TStall>();
     ordinary->SetstallNavn(QStringLiteral("Oost"));
     TStall *oost = reg.AddStall(std::move(ordinary));
-    OpprettModellhester(reg, oost);
+    ASSERT_EQ(OpprettModellhester(reg, oost).value, oost);
     ASSERT_EQ(oost->AntallHester(), 6);
 
-    EXPECT_FALSE(SlettModellhester(oost));
+    // An ordinary stable, or none: the user is told instead of asked, and nothing goes.
+    const Result<QString> ordinaryAsked = ModelHorsesDeleteQuestion(oost);
+    EXPECT_FALSE(ordinaryAsked);
+    EXPECT_TRUE(ordinaryAsked.error().contains(QStringLiteral("geen model paardenstal")));
+    EXPECT_TRUE(SlettModellhester(*oost).isEmpty());
     EXPECT_EQ(oost->AntallHester(), 6);
-    EXPECT_TRUE(m_messages.texts().last().contains(QStringLiteral("geen model paardenstal")));
+    const Result<QString> noneAsked = ModelHorsesDeleteQuestion(nullptr);
+    EXPECT_FALSE(noneAsked);
+    EXPECT_EQ(noneAsked.error(), QStringLiteral("Selecteer model paardenstal"));
 
-    m_messages.answers = {UserMessages::Answer::No};
-    EXPECT_FALSE(SlettModellhester(model));
+    // The model stable: the question names it; confirmed, its horses go.
+    const Result<QString> asked = ModelHorsesDeleteQuestion(model);
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(asked->contains(model->stallNavn())) << asked->toStdString();
     EXPECT_EQ(model->AntallHester(), 6);
-
-    m_messages.answers = {UserMessages::Answer::Yes};
-    EXPECT_TRUE(SlettModellhester(model));
+    EXPECT_TRUE(SlettModellhester(*model).isEmpty());
     EXPECT_EQ(model->AntallHester(), 0);
     EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("Model paardenstal1/Werk_Model")));
-    EXPECT_FALSE(SlettModellhester(nullptr));
+    EXPECT_TRUE(m_messages.records.empty());
 }
 
 // The guaranty list's feeds are read when the list is first used; feeds that then do not

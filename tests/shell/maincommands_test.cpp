@@ -148,6 +148,72 @@ TEST_F(MainCommandsTest, ANewHorseNeedsAStableAndGoesIntoTheSelectedOne)
     EXPECT_EQ(m_reg.LeverStallNode(QStringLiteral("Mijn stal1"))->AntallHester(), 1);
 }
 
+// The new feed list's name and the new mix list's owner are asked by the window: Cancel
+// ends the command, a taken owner's name is asked again, a refused name is told.
+TEST_F(MainCommandsTest, NewFeedListsAndMixListsAskTheirNameFirst)
+{
+    const auto inputs = [this] { return messages().texts(QStringLiteral("input")); };
+    const int lists = m_reg.GlobaleForlister().size();
+    m_commands->miMainNewFeedlistClick();  // Cancel
+    EXPECT_EQ(inputs(), QStringList{QStringLiteral("Nieuwe Voederlijst|Naam voederlijst")});
+    EXPECT_EQ(m_reg.GlobaleForlister().size(), lists);
+
+    messages().records.clear();
+    messages().inputs = {QStringLiteral("../Zomer")};
+    m_commands->miMainNewFeedlistClick();
+    EXPECT_EQ(messages().texts(QStringLiteral("error")).size(), 1);
+    EXPECT_EQ(m_reg.GlobaleForlister().size(), lists);
+
+    messages().records.clear();
+    messages().inputs = {QStringLiteral("Zomer")};
+    m_commands->miMainNewFeedlistClick();
+    ASSERT_NE(m_reg.LeverForlisteNode(QStringLiteral("Zomer")), nullptr);
+    EXPECT_EQ(m_tree->selectedObject(), m_reg.LeverForlisteNode(QStringLiteral("Zomer")));
+    EXPECT_TRUE(messages().texts(QStringLiteral("error")).isEmpty());
+
+    messages().records.clear();
+    messages().inputs = {QStringLiteral("Zomer"), QStringLiteral("Jan")};
+    m_commands->miNewFeedMixClick();
+    EXPECT_EQ(inputs(), (QStringList{QStringLiteral("Nieuwe voedermix|Eigenaar"),
+                                     QStringLiteral("Zomer bestaat al! Opgeslagen waarden veranderen?!|Eigenaar")}));
+    ASSERT_NE(m_reg.LeverForlisteNode(QStringLiteral("Jan")), nullptr);
+    EXPECT_EQ(m_reg.GlobaleForlister().size(), lists + 2);
+
+    messages().records.clear();
+    messages().inputs = {QStringLiteral("Jan")};  // then Cancel
+    m_commands->miNewFeedMixClick();
+    EXPECT_EQ(inputs().size(), 2);
+    EXPECT_EQ(m_reg.GlobaleForlister().size(), lists + 2);
+}
+
+// Deleting the model horses asks first, naming the model stable; No keeps them. On an
+// ordinary stable the user is told, and nothing is asked.
+TEST_F(MainCommandsTest, DeletingTheModelHorsesAsksFirst)
+{
+    m_commands->miOpprettModellhesterClick();
+    TStall *model = m_reg.LeverStallNode(QStringLiteral("Model paardenstal1"));
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->AntallHester(), 6);
+
+    messages().records.clear();
+    m_tree->selectObject(stal());
+    m_commands->miSlettModellhesterClick();
+    EXPECT_TRUE(messages().texts(QStringLiteral("question")).isEmpty());
+    ASSERT_EQ(messages().texts(QStringLiteral("information")).size(), 1);
+    EXPECT_EQ(stal()->AntallHester(), 2);
+
+    m_tree->selectObject(model);
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        messages().records.clear();
+        messages().answers = {answer};
+        m_commands->miSlettModellhesterClick();
+        const QStringList asked = messages().texts(QStringLiteral("question"));
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked.first().contains(QStringLiteral("Model paardenstal1"))) << asked.first().toStdString();
+        EXPECT_EQ(model->AntallHester(), answer == Answer::Yes ? 0 : 6);
+    }
+}
+
 TEST_F(MainCommandsTest, DeletingTheSelectedStableAsksWithItsName)
 {
     m_commands->miMainDeleteStableClick();

@@ -254,7 +254,7 @@ TEST_P(ToolkitLanguage, AQuestionBoxAndAFileDialogSpeakDutch)
     if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_nl.qm")))
         GTEST_SKIP() << "Qt's translations (qt6-translations-l10n) are not installed";
     test::ScriptedMessages messages;
-    ASSERT_TRUE(BeginProgramStart(QLocale(QLatin1String(GetParam()))));
+    ASSERT_TRUE(BeginProgramStart(QLocale(QLatin1String(GetParam())), messages));
 
     QMessageBox box(QMessageBox::Question, QString(), QStringLiteral("?"),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);

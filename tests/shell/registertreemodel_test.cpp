@@ -241,6 +241,42 @@ TEST_F(RegisterTreeModelTest, AHorseDropsOnlyOnAnotherStableAndIsMovedThere)
     EXPECT_FALSE(QFileInfo::exists(m_save + QStringLiteral("Oost/Storm")));
 }
 
+// A horse dropped on a stable that holds its name is asked a new name until a usable free
+// one is given (an unusable one is told); Cancel leaves everything as it was.
+TEST_F(RegisterTreeModelTest, AHorseDroppedWhereItsNameIsTakenIsAskedANewNameOrCancelled)
+{
+    TStall *oost = addStable(QStringLiteral("Oost"), {QStringLiteral("Bles"), QStringLiteral("Storm")});
+    TStall *west = addStable(QStringLiteral("West"), {QStringLiteral("Bles"), QStringLiteral("Storm")});
+    ASSERT_TRUE(oost->LagreStallen() && oost->LagreStallenshester() && west->LagreStallen() &&
+                west->LagreStallenshester());
+    const QString asked = QStringLiteral("Geef nieuwe naam aan|Bles: Paard bestaat al. Geef nieuwe naam");
+
+    THest *bles = oost->HestObjektFraNavn(QStringLiteral("Bles"));
+    std::unique_ptr<QMimeData> data(m_model->mimeData({m_model->indexOf(bles)}));
+    m_messages.records.clear();
+    m_messages.inputs = {QStringLiteral("Storm")};  // then Cancel
+    EXPECT_FALSE(m_model->dropMimeData(data.get(), Qt::MoveAction, -1, -1, m_model->indexOf(west)));
+    EXPECT_EQ(m_messages.texts(), (QStringList{asked, asked}));
+    EXPECT_EQ(bles->parent(), oost);
+    EXPECT_EQ(bles->Navn(), QStringLiteral("Bles"));
+    EXPECT_TRUE(QFileInfo(m_save + QStringLiteral("Oost/Bles/Bles.hvr")).isFile());
+
+    data.reset(m_model->mimeData({m_model->indexOf(bles)}));
+    m_messages.records.clear();
+    m_messages.inputs = {QString(), QStringLiteral("a/b"), QStringLiteral("Bles3")};
+    EXPECT_TRUE(m_model->dropMimeData(data.get(), Qt::MoveAction, -1, -1, m_model->indexOf(west)));
+    const QStringList told = m_messages.texts();
+    ASSERT_EQ(told.size(), 4) << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(told.at(0), asked);
+    EXPECT_EQ(told.at(1), asked);
+    EXPECT_EQ(m_messages.records.at(2).kind, QStringLiteral("error"));
+    EXPECT_TRUE(told.at(2).contains(QStringLiteral("a/b"))) << told.at(2).toStdString();
+    EXPECT_EQ(told.at(3), asked);
+    EXPECT_EQ(bles->parent(), west);
+    EXPECT_EQ(bles->Navn(), QStringLiteral("Bles3"));
+    EXPECT_TRUE(QFileInfo(m_save + QStringLiteral("West/Bles3/Bles3.hvr")).isFile());
+}
+
 TEST_F(RegisterTreeModelTest, AModelMadeOverAFilledRegisterLinksItsObjectsAndUnlinksThemWhenItGoes)
 {
     m_tester.reset();

@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "foundation/foundationtexts.h"
+#include "foundation/notices.h"
 #include "foundation/shopmode.h"
 #include "foundation/usermessages.h"
 #include "ui_frmmail.h"
@@ -101,7 +102,7 @@ void TfrmMail::btnExecuteClick()
     const ComposedMail mail = m_composer.Compose();
     for (const QString &problem : mail.problems)
         userMessages().error(problem);
-    m_composer.HandOver(mail);
+    Tell(userMessages(), m_composer.HandOver(mail).notices);
 }
 
 void TfrmMail::btnNullStillClick()

@@ -4,6 +4,7 @@
 
 #include "feeds/keyedlistoutput.h"
 #include "foundation/mailsending.h"
+#include "foundation/notices.h"
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
 #include "foundation/textroutines.h"
@@ -21,9 +22,10 @@ bool MailFeedAnalysis(const QString &html, const QString &feedName)
         userMessages().error(saved.error());
         return false;
     }
-    const bool handed = SendMapi_RapWareMail(FeedAnalysisMailSubject(feedName), QString(), {file}, {});
+    const Reported<bool> handed = SendMapi_RapWareMail(FeedAnalysisMailSubject(feedName), QString(), {file}, {});
+    Tell(userMessages(), handed.notices);
     QFile::remove(file);
-    return handed;
+    return handed.value;
 }
 
 }  // namespace havrion

@@ -7,6 +7,7 @@
 #include "feeds/newfeedrules.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/mailsending.h"
+#include "foundation/notices.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
 #include "foundation/usermessages.h"
@@ -55,8 +56,10 @@ FeedDownloadPage::FeedDownloadPage(Ui::TForListeInfo &form, std::function<void(c
             [this] { lblDownloadFeedAnalysisDblClick(); });
     connect(ui.lblFeedProducerEmail, &TClickLabel::doubleClicked, this, [this] {
         const QString address = ui.lblFeedProducerEmail->text().section(QLatin1Char(' '), -1);
-        SendMapi_RapWareMail(feedtexts::VoederAnalyse,
-                             QStringLiteral("(") + foundationtexts::ProductName + QStringLiteral(": )"), {}, {address});
+        Tell(userMessages(),
+             SendMapi_RapWareMail(feedtexts::VoederAnalyse,
+                                  QStringLiteral("(") + foundationtexts::ProductName + QStringLiteral(": )"), {}, {address})
+                 .notices);
     });
     connect(ui.lblFeedProducerURL, &TClickLabel::doubleClicked, this, [this] {
         VisHelpScreenURL(windowtexts::SamenwerkendeProducenten,

@@ -23,6 +23,7 @@
 #include "foundation/foundationtexts.h"
 #include "foundation/mailsending.h"
 #include "foundation/nationaltables.h"
+#include "foundation/notices.h"
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
 #include "foundation/safenames.h"
@@ -432,8 +433,15 @@ void TForListeInfo::btnOKFeedEditorClick()
     const bool newFeed = m_bestiller == ui->tsNewFeed;
     TFor *stored = nullptr;
     FeedStoreResult result = FeedStoreResult::Unchanged;
-    if (newFeed || m_vistFor)
-        result = StoreEditedFeed(*m_list, newFeed ? nullptr : m_vistFor.data(), *m_editFor, &stored);
+    if (newFeed || m_vistFor) {
+        TFor *shown = newFeed ? nullptr : m_vistFor.data();
+        FeedStore store = StoreEditedFeed(*m_list, shown, *m_editFor);
+        if (store.result == FeedStoreResult::AskRename)
+            store = StoreEditedFeed(*m_list, shown, *m_editFor, userMessages().question(store.question, true));
+        Tell(userMessages(), store.notices);
+        result = store.result;
+        stored = store.stored;
+    }
     if (result == FeedStoreResult::KeepOpen) {
         ui->ForNavnEdit->setFocus();
         return;

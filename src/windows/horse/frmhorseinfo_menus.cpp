@@ -12,8 +12,10 @@
 
 #include "feeds/forliste.h"
 #include "foundation/nationaltables.h"
+#include "foundation/notices.h"
 #include "foundation/shopmode.h"
 #include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
 #include "horses/horsereset.h"
 #include "register/registercommands.h"
 #include "ui_frmhorseinfo.h"
@@ -115,7 +117,7 @@ void TfrmHorseInfo::miDeleteHorseClick()
 {
     if (!HO || !ConfirmHorseDelete(*HO))
         return;
-    DeleteHorse(*HO);
+    Tell(userMessages(), DeleteHorse(*HO));
 }
 
 void TfrmHorseInfo::miSaveHorseClick()

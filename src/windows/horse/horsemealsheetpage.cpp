@@ -12,6 +12,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/shownfigures.h"
+#include "foundation/usermessages.h"
 #include "horses/mealsheet.h"
 #include "horses/stallinforules.h"
 #include "ui_horsemealsheetpage.h"
@@ -369,7 +370,7 @@ void THorseMealSheetPage::btnStableFeedingHoursClick()
 {
     if (m_shopMode || !m_horse->alive() || !m_horse->canOpenStableMealTimes())
         return;
-    m_horse->openStableMealTimes();
+    m_horse->openStableMealTimes(userMessages());
 }
 
 void THorseMealSheetPage::shopMealTimesChanged()

@@ -9,6 +9,7 @@
 
 #include "foundation/foundationtexts.h"
 #include "foundation/textroutines.h"
+#include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "register/shopversion.h"
 #include "ui_frmshoptermination.h"
@@ -92,8 +93,10 @@ void TfrmShopTermination::btnEmail_RationClick()
     if (!AHorse)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    SendShopTerminationMail(*AHorse, ui->edEmailAdress->text());
+    const Outcome sent = SendShopTerminationMail(*AHorse, ui->edEmailAdress->text());
     QApplication::restoreOverrideCursor();
+    if (!sent && !sent.error().isEmpty())
+        userMessages().error(sent.error());
 }
 
 }  // namespace havrion

@@ -27,6 +27,7 @@
 #include "foundation/foundationtexts.h"
 #include "foundation/mailsending.h"
 #include "foundation/nationaltables.h"
+#include "foundation/notices.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
@@ -415,7 +416,7 @@ void TStallinfo::miStableDeleteClick()
     closeUnasked();
     if (stall) {
         CloseWindows(*stall->ForListe());
-        DeleteStable(*models, *stall);
+        Tell(userMessages(), DeleteStable(*models, *stall));
     }
     if (changed)
         changed();
@@ -462,7 +463,7 @@ void TStallinfo::connectOutputs(const char *suffix, TReportView *view, std::func
         QStringList attachments;
         if (!file.isEmpty() && QFileInfo(file).isFile())
             attachments.append(file);
-        SendMapi_RapWareMail(QString(), QString(), attachments, QStringList());
+        Tell(userMessages(), SendMapi_RapWareMail(QString(), QString(), attachments, QStringList()).notices);
     });
 }
 

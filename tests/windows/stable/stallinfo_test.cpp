@@ -105,8 +105,7 @@ protected:
     }
     TStall *newStable()
     {
-        TStall *s = CreateNewStable(mainWindow().Register());
-        return s;
+        return CreateNewStable(mainWindow().Register()).value;
     }
 };
 

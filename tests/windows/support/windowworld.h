@@ -179,7 +179,7 @@ public:
 private:
     void start(bool writeFolder)
     {
-        m_ok = BeginProgramStart(m_startLocale).ok();
+        m_ok = BeginProgramStart(m_startLocale, m_messages).ok();
         // The save folder lies in the test's own folder.
         if (!HasPreferences())
             CreatePreferences();
