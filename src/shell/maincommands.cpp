@@ -39,6 +39,7 @@
 #include "shell/registertreemodel.h"
 #include "shell/shelltexts.h"
 #include "widgets/clicklabel.h"
+#include "widgets/mdichildwindow.h"
 #include "widgets/radiogroup.h"
 #include "windows/common/info_child.h"
 #include "windows/common/windowtexts.h"
@@ -204,6 +205,8 @@ void MainCommands::btnSaveOpenWindowsDataClick()
     for (auto it = guarded.crbegin(); it != guarded.crend(); ++it) {
         if (!*it)
             continue;
+        if (auto *window = qobject_cast<MdiChildWindow *>((*it)->widget()))
+            window->finishEditing();
         QObject *owner = ownerOfWindow(m_reg, *it);
         Outcome saved;
         if (auto *horse = qobject_cast<THest *>(owner)) {

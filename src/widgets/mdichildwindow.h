@@ -64,6 +64,9 @@ public:
     // True once the close question was asked (whatever the answer): the program's close
     // asks no second question for the window's object.
     bool closeQuestionAsked() const { return m_asked; }
+    // What the window still holds unstored (an editor left open) reaches its object, as it
+    // does before the close question: the main window's save of the open windows asks it.
+    void finishEditing() { prepareClose(); }
 
 signals:
     // The window has closed (after its close question was answered).

@@ -15,6 +15,7 @@
 
 #include "horses/hest.h"
 #include "horses/stall.h"
+#include "horses/treatment.h"
 #include "platform/rtf.h"
 #include "register/modelregister.h"
 #include "windows/stable/stallinfo.h"
@@ -41,6 +42,18 @@ QStringList eachStable(const ModelRegister &reg, QString (*value)(const TStall &
     for (const TStall *stall : reg.Staller())
         values.append(value(*stall));
     return values;
+}
+
+// The notes of every horse's treatments.
+QStringList treatmentNotes(const ModelRegister &reg)
+{
+    QStringList notes;
+    for (const TStall *stall : reg.Staller())
+        for (const THest *horse : stall->Hester())
+            if (const TTreatmentList *list = horse->TreatmentListe())
+                for (int i = 0; i < list->count(); ++i)
+                    notes.append(list->GetTreatment(i)->Notes());
+    return notes;
 }
 
 QString memoText(const QByteArray &bytes) { return QString::fromLatin1(bytes).trimmed(); }
@@ -160,6 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const ModelRegister &r) {
                      return eachHorse(r, [](const THest &h) { return QString::number(h.brystmal()); });
                  }},
+        // A treatment still open in its editor is stored as the window closing does.
+        EditPath{"horse_open_treatment", false, "tsTreatments", "btnNewTreatment", "meNotes", "tvTreatments",
+                 "Ontwormd", treatmentNotes},
         EditPath{"stable_owner", true, nullptr, nullptr, "cbStallEier", "eStallNavn", "P. Janssen",
                  [](const ModelRegister &r) { return eachStable(r, [](const TStall &s) { return s.StallEier(); }); }},
         EditPath{"stable_notes", true, "tsDagbok", nullptr, "reDivOpplysninger", "FontSize", "Hooi binnen",
