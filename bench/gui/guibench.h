@@ -3,6 +3,7 @@
 // user's actions, and the process's own folders.
 
 #include <QAbstractEventDispatcher>
+#include <QDir>
 #include <QEventLoop>
 #include <QObject>
 #include <QString>
@@ -33,6 +34,15 @@ inline void useHome(const QString &home, const char *platform = "offscreen")
     qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toLocal8Bit());
     qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/.cache")).toLocal8Bit());
     qputenv("XDG_DOCUMENTS_DIR", (home + QStringLiteral("/Documents")).toLocal8Bit());
+}
+
+// The pattern of a benchmark's own temporary folder (for QTemporaryDir): beside the build
+// (HAVRION_BENCH_DIR, default the current folder), not on a memory file system.
+inline QString benchFolderPattern(const QString &name)
+{
+    const QString base =
+        qEnvironmentVariableIsSet("HAVRION_BENCH_DIR") ? qEnvironmentVariable("HAVRION_BENCH_DIR") : QDir::currentPath();
+    return base + QLatin1Char('/') + name + QStringLiteral("-XXXXXX");
 }
 
 }  // namespace havrion::bench

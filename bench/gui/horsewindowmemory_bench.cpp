@@ -148,9 +148,7 @@ const bench::FreshTask windowsTask("windows", [](const std::vector<std::string> 
 
 void BM_TenHorseWindowsAfterTheStartOf300Stables(benchmark::State &state)
 {
-    const char *chosen = std::getenv("HAVRION_BENCH_DIR");
-    QTemporaryDir home((chosen ? QString::fromLocal8Bit(chosen) : QDir::currentPath()) +
-                       QStringLiteral("/horsewindowmemory_bench-XXXXXX"));
+    QTemporaryDir home(bench::benchFolderPattern(QStringLiteral("horsewindowmemory_bench")));
     const std::string folder = home.path().toStdString();
     const std::string what = "resident memory growth over ten horse windows, % of after the start";
     bench::Measured m;

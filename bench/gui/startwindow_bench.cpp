@@ -238,9 +238,7 @@ std::map<int, double> &startWallMs()
 void BM_StartThroughTheWindows(benchmark::State &state)
 {
     const int stables = int(state.range(0));
-    const char *chosen = std::getenv("HAVRION_BENCH_DIR");
-    QTemporaryDir home((chosen ? QString::fromLocal8Bit(chosen) : QDir::currentPath()) +
-                       QStringLiteral("/startwindow_bench-XXXXXX"));
+    QTemporaryDir home(bench::benchFolderPattern(QStringLiteral("startwindow_bench")));
     const std::string folder = home.path().toStdString();
     bench::runFresh("prepare", {folder, std::to_string(stables)});
     bench::runFresh("start", {folder});  // settles the folder (the guaranty list is built)
@@ -271,9 +269,7 @@ void BM_StartThroughTheWindows(benchmark::State &state)
 // memory and heap in use, in per cent of what they were after the start.
 void BM_TenHorseWindowsAfterTheStart(benchmark::State &state)
 {
-    const char *chosen = std::getenv("HAVRION_BENCH_DIR");
-    QTemporaryDir home((chosen ? QString::fromLocal8Bit(chosen) : QDir::currentPath()) +
-                       QStringLiteral("/startwindow_bench-XXXXXX"));
+    QTemporaryDir home(bench::benchFolderPattern(QStringLiteral("startwindow_bench")));
     const std::string folder = home.path().toStdString();
     bench::runFresh("prepare", {folder, std::to_string(state.range(0))});
     bench::runFresh("start", {folder});
@@ -290,9 +286,7 @@ void BM_TenHorseWindowsAfterTheStart(benchmark::State &state)
 // processes (each starts the program, then opens the list once).
 void BM_FirstGuarantyOpenFromTheTree(benchmark::State &state)
 {
-    const char *chosen = std::getenv("HAVRION_BENCH_DIR");
-    QTemporaryDir home((chosen ? QString::fromLocal8Bit(chosen) : QDir::currentPath()) +
-                       QStringLiteral("/startwindow_bench-XXXXXX"));
+    QTemporaryDir home(bench::benchFolderPattern(QStringLiteral("startwindow_bench")));
     const std::string folder = home.path().toStdString();
     const std::string what = "first open of the guaranty list from the tree after the start, ms";
     // As the other response budgets: each open's wall-clock time less the time its thread
