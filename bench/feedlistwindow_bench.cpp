@@ -56,7 +56,7 @@ struct World {
         area = new QMdiArea;
         area->resize(1280, 900);
         area->show();
-        manager = std::make_unique<WindowManager>(area);
+        manager = std::make_unique<WindowManager>(area, WindowServices(userMessages()));
         manager->install();
         windows = std::make_unique<ForListeWindows>(*manager);
         list = guarantyList(2000);

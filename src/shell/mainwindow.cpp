@@ -89,7 +89,10 @@ QString ShowFoldersCaption()
 }  // namespace
 
 Tmainform::Tmainform(QWidget *parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::Tmainform>()), m_register(std::make_unique<ModelRegister>())
+    : QMainWindow(parent), ui(std::make_unique<Ui::Tmainform>()),
+      // The messages the program installed before its main window; the preferences are read
+      // later, in FormCreate, and looked up when asked.
+      m_services(userMessages()), m_register(std::make_unique<ModelRegister>())
 {
     ui->setupUi(this);
     setWindowTitle(foundationtexts::ProductName);
@@ -356,7 +359,8 @@ void Tmainform::installWindows()
 {
     // One manager maps the model's objects to their windows in this window's MDI area; the
     // model, the tree, the menus and the other windows open windows only through it.
-    m_windows = new WindowManager(ui->mdiArea, this);
+    m_windows = new WindowManager(ui->mdiArea, m_services, this);
+    m_services = m_windows->services();
     m_windows->install();
     RegisterHorseWindow(*m_windows, {[](THest &horse, const QString &attachment) { OpenMail(horse, attachment); },
                                      [this] { ShowPreferencesPage(QStringLiteral("tsTreatments")); }});

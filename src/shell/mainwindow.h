@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 class QComboBox;
 class QLabel;
 class QMdiArea;
@@ -46,6 +48,8 @@ public:
     QMdiArea *mdiArea() const;
     // The program's window manager over the MDI area (its window opening).
     WindowManager &windowManager() const { return *m_windows; }
+    // The program's messages, settings and window manager, as its windows are given them.
+    const WindowServices &services() const { return m_services; }
     // The one HTTP client of the program.
     HttpClient &Vendrelhttp() const;
 
@@ -168,6 +172,7 @@ private:
     std::unique_ptr<Ui::Tmainform> ui;
     QComboBox *m_language = nullptr;  // cbLanguage, the tool bar's language box
     QLabel *m_offline = nullptr;      // lblOffline, in the status bar
+    WindowServices m_services;
     std::unique_ptr<ModelRegister> m_register;
     std::unique_ptr<StartHooks> m_hooks;
     std::unique_ptr<ProgramStart> m_start;

@@ -12,7 +12,12 @@
 
 namespace havrion {
 
-MdiChildWindow::MdiChildWindow(QWidget *parent) : QWidget(parent) {}
+MdiChildWindow::MdiChildWindow(const WindowServices &services, QWidget *parent)
+    : QWidget(parent), m_services(services)
+{
+}
+
+MdiChildWindow::MdiChildWindow(QWidget *parent) : QWidget(parent), m_services(userMessages()) {}
 
 MdiChildWindow::~MdiChildWindow() = default;
 
@@ -90,7 +95,7 @@ bool MdiChildWindow::mayClose()
     if (!isModified())
         return true;
     m_asked = true;
-    switch (userMessages().question(CloseQuestionText(closeQuestionName()), true)) {
+    switch (m_services.messages().question(CloseQuestionText(closeQuestionName()), true)) {
     case UserMessages::Answer::Yes: return saveOnClose();
     case UserMessages::Answer::No:
         discardOnClose();

@@ -17,6 +17,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "widgets/windowservices.h"
+
 class QMdiSubWindow;
 
 namespace havrion {
@@ -24,8 +26,13 @@ namespace havrion {
 class MdiChildWindow : public QWidget {
     Q_OBJECT
 public:
+    explicit MdiChildWindow(const WindowServices &services, QWidget *parent = nullptr);
+    // A window not yet given its services takes the program's messages and settings.
     explicit MdiChildWindow(QWidget *parent = nullptr);
     ~MdiChildWindow() override;
+
+    // The program's messages, settings and window manager, as the window was given them.
+    const WindowServices &services() const { return m_services; }
 
     // The model object the window shows; nullptr once it is gone.
     virtual QObject *modelObject() const = 0;
@@ -103,6 +110,7 @@ private:
     // The close question asked for the window's object; false when the window stays open.
     bool mayClose();
 
+    WindowServices m_services;
     bool m_shown = false;
     bool m_unasked = false;
     bool m_asked = false;

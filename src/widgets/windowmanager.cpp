@@ -11,7 +11,8 @@
 
 namespace havrion {
 
-WindowManager::WindowManager(QMdiArea *area, QObject *parent) : QObject(parent), m_area(area)
+WindowManager::WindowManager(QMdiArea *area, const WindowServices &services, QObject *parent)
+    : QObject(parent), m_area(area), m_services(services)
 {
     if (m_area)
         connect(m_area, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *sub) {

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "foundation/windowopening.h"
+#include "widgets/windowservices.h"
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -27,7 +28,7 @@ public:
     // Makes the window of an object; nullptr when it makes none.
     using Factory = std::function<QWidget *(QObject &object)>;
 
-    explicit WindowManager(QMdiArea *area, QObject *parent = nullptr);
+    WindowManager(QMdiArea *area, const WindowServices &services, QObject *parent = nullptr);
     // Takes itself out as the program's window opening when it is the one in force.
     ~WindowManager() override;
 
@@ -69,6 +70,9 @@ public:
     // The number of open windows the manager keeps.
     int openCount() const { return int(m_open.size()); }
     QMdiArea *mdiArea() const;
+    // What the windows this manager makes are given: the program's messages and settings,
+    // and this manager.
+    WindowServices services() const { return m_services.withWindows(const_cast<WindowManager *>(this)); }
 
     // ---- WindowOpening ----------------------------------------------------------------------
     QObject *openWindow(QObject &object, WindowKind kind) override;
@@ -103,6 +107,7 @@ private:
     static void closeUnasked(QWidget *window);
 
     QPointer<QMdiArea> m_area;
+    WindowServices m_services;
     QList<Registration> m_registrations;
     QList<Open> m_open;
     std::function<bool(QObject &, const QString &)> m_mail;

@@ -42,7 +42,7 @@ protected:
         m_mdi = new QMdiArea(&m_frame);
         m_tree->setMdiArea(m_mdi);
         // No window of the program is registered until installWindows.
-        m_noWindows = std::make_unique<WindowManager>(m_mdi);
+        m_noWindows = std::make_unique<WindowManager>(m_mdi, WindowServices(messages()));
         m_noWindows->install();
         m_frame.show();
         m_tree->expandAll();

@@ -85,7 +85,7 @@ private:
 // opening for the scope's life.
 class StandInWindows {
 public:
-    explicit StandInWindows(QMdiArea *mdi) : m_windows(mdi)
+    explicit StandInWindows(QMdiArea *mdi) : m_windows(mdi, WindowServices(userMessages()))
     {
         m_windows.registerWindow<THest>(WindowKind::Own, [](THest &horse) {
             ++horseWindowsMade;

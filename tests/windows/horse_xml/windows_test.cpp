@@ -63,7 +63,7 @@ protected:
         RegisterHorseXmlWindows(m_windows, nullptr);
     }
     test::ScriptedMessages messages;
-    WindowManager m_windows{nullptr};
+    WindowManager m_windows{nullptr, WindowServices(messages)};
 };
 
 TEST_F(HorseControlWindowTest, TheWindowsFixedCaptionsComeFromItsForm)

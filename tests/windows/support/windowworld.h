@@ -174,6 +174,9 @@ public:
     SaveFolderWorld &world() const { return *m_world; }
     const QString &saveFolder() const { return m_save; }
     ScriptedMessages &messages() { return m_messages; }
+    // What the program gives its windows (the world's scripted messages among them); a
+    // window or dialog a test makes by itself is given these.
+    WindowServices services() const { return m_main->services(); }
     FixedClock &fixedClock() { return m_clock; }
 
 private:
@@ -270,6 +273,7 @@ protected:
     MainWindow &mainWindow() { return m_env->mainWindow(); }
     SaveFolderWorld &world() { return m_env->world(); }
     ScriptedMessages &messages() { return m_env->messages(); }
+    WindowServices services() const { return m_env->services(); }
     MainWindow &form() const { return m_env->mainWindow(); }
     ModelRegister &reg() const { return form().Register(); }
 
