@@ -791,5 +791,22 @@ TEST(ProgramStartSeeding, BeginProgramStartWarnsOfAFaultyWebServiceFile)
     EXPECT_TRUE(warnings.first().contains(QStringLiteral("DeadlineSeconds")));
 }
 
+// A run ends with its quit: a start after it, in another language, shows that language's
+// national items and nothing of the run before.
+TEST(ProgramStartNational, AStartAfterAQuitShowsTheItemsOfItsOwnLanguage)
+{
+    test::ScriptedMessages messages;
+    ASSERT_TRUE(BeginProgramStart(QLocale(QStringLiteral("nl_NL")), messages));
+    EXPECT_EQ(nationalTables().SexTypeNames.mid(0, 2), QStringList({QStringLiteral("Hengst"), QStringLiteral("Merrie")}));
+    EndProgramStart();
+
+    ASSERT_TRUE(BeginProgramStart(QLocale(QStringLiteral("en_GB")), messages));
+    const QStringList sexes = nationalTables().SexTypeNames.mid(0, 2);
+    const QString young = CategoryName(0);
+    EndProgramStart();
+    EXPECT_EQ(sexes, QStringList({QStringLiteral("Stallion"), QStringLiteral("Mare")}));
+    EXPECT_EQ(young, QStringLiteral("Young horse"));
+}
+
 }  // namespace
 }  // namespace havrion

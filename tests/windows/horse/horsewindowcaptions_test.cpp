@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
@@ -8,6 +9,7 @@
 #include <QTableWidget>
 #include <initializer_list>
 
+#include "foundation/preferences.h"
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/horse_xml/frmdefinebreed.h"
 #include "windows/horse_xml/frmhorse.h"
@@ -518,6 +520,8 @@ TEST_P(HorseWindowCaptions, EveryControlShowsItsCaption)
 {
     const CaptionCase &c = GetParam();
     static int run = 0;
+    // Each case is a first start: no preferences stored by an earlier case's run.
+    QFile::remove(TPreferences::PreferenceFileName());
     WindowWorld env(testRoot() + QStringLiteral("/captions%1").arg(++run), QLocale(QString::fromLatin1(c.locale)));
     ASSERT_TRUE(env.ok());
     QWidget *window = nullptr;
