@@ -31,9 +31,7 @@ void StallWindowSource::clearFeeds()
         list->Remove(list->GetFor(i));
 }
 
-int StallWindowSource::checksumNow() const { return m_stall.CheckSum(); }
-int StallWindowSource::startChecksum() const { return m_stall.StartChecksum(); }
-void StallWindowSource::takeStartChecksum() { m_stall.TakeStartChecksum(); }
+bool StallWindowSource::isModified() const { return m_stall.CheckSum() != m_stall.StartChecksum(); }
 Outcome StallWindowSource::save() { return m_stall.LagreStallen(); }
 void StallWindowSource::computeFeedRequirement() { m_stall.BeregnStallensForbehov(); }
 bool StallWindowSource::mealChartEnabled() const { return m_stall.StableMealChartEnabled(); }

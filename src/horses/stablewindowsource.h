@@ -33,10 +33,9 @@ public:
     virtual int feedCount() const = 0;
     // Empties the stable's feed list (announced when anything was in it).
     virtual void clearFeeds() = 0;
-    virtual int checksumNow() const = 0;
-    virtual int startChecksum() const = 0;
-    // The stable as it is counts as saved (its start checksum is taken now).
-    virtual void takeStartChecksum() = 0;
+    // The stable holds edits not saved since it was read, restored or saved (the stable
+    // takes its start state itself then; a window only asks).
+    virtual bool isModified() const = 0;
     // Writes the stable; the reason, with the path, when it could not (shows nothing).
     virtual Outcome save() = 0;
     // The feeding page: the stable's requirement computed, whether it has a meal chart,
@@ -61,9 +60,7 @@ public:
     int mealCount() const override;
     int feedCount() const override;
     void clearFeeds() override;
-    int checksumNow() const override;
-    int startChecksum() const override;
-    void takeStartChecksum() override;
+    bool isModified() const override;
     Outcome save() override;
     void computeFeedRequirement() override;
     bool mealChartEnabled() const override;

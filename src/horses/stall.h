@@ -118,15 +118,16 @@ public:
     StableTree *StallOwnerNode() const { return m_stallOwnerNode; }
     // The main window's tree shows the stable under the node, or no longer (nullptr).
     void AttachTreeNode(StableTree *node) { m_stallOwnerNode = node; }
-    // CheckSum when the window was opened or the stable saved; 0 when the stable is to be
-    // saved without comparing (reading changed it), 1 when nothing was taken yet.
+    // CheckSum when the stable was read (the start takes it when it is done), restored or
+    // saved; 0 when the stable is to be saved without comparing (reading changed it), 1
+    // when nothing was taken yet.
     int StartChecksum() const { return m_startChecksum; }
     // The stable as it is counts as saved: the start checksum becomes CheckSum().
     void TakeStartChecksum() { m_startChecksum = CheckSum(); }
     // The stable counts as changed, whatever it holds (StartChecksum 0).
     void MarkUnsaved() { m_startChecksum = 0; }
-    // The stable was read unchanged and nothing is compared until its window takes the
-    // start checksum (StartChecksum 1).
+    // The stable was read unchanged and nothing is compared until the start, done with it,
+    // takes the start checksum (StartChecksum 1).
     void MarkNotCompared() { m_startChecksum = 1; }
 
     TForListe *ForListe() const { return m_forListe; }

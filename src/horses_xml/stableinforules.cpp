@@ -113,9 +113,7 @@ void XmlStableWindowSource::clearFeeds()
     }
 }
 
-int XmlStableWindowSource::checksumNow() const { return m_stable.GetCheckSumNow(); }
-int XmlStableWindowSource::startChecksum() const { return m_stable.StartChecksum(); }
-void XmlStableWindowSource::takeStartChecksum() { m_stable.TakeStartChecksum(); }
+bool XmlStableWindowSource::isModified() const { return m_stable.GetCheckSumNow() != m_stable.StartChecksum(); }
 Outcome XmlStableWindowSource::save() { return m_stable.LagreStallen(); }
 void XmlStableWindowSource::computeFeedRequirement() { m_stable.BeregnStallensForbehov(); }
 bool XmlStableWindowSource::mealChartEnabled() const { return m_stable.StableMealChartEnabled(); }

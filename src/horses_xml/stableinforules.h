@@ -45,9 +45,7 @@ public:
     int mealCount() const override;
     int feedCount() const override;
     void clearFeeds() override;
-    int checksumNow() const override;
-    int startChecksum() const override;
-    void takeStartChecksum() override;
+    bool isModified() const override;
     Outcome save() override;
     void computeFeedRequirement() override;
     bool mealChartEnabled() const override;

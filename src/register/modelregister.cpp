@@ -585,7 +585,8 @@ Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const
         else
             added->MarkNotCompared();
     }
-    // Likewise a stable that reading renamed gets 0; its window takes the checksum.
+    // Likewise a stable that reading renamed gets 0; the start takes the others' checksum
+    // when it is done with them.
     if (renamed)
         stall->MarkUnsaved();
     else

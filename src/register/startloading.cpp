@@ -100,6 +100,11 @@ void StartLoading::InitialiserMain2()
     BootGuarantyFeedlist();
     if (!feedSystem.disableFeedUpdate)
         UpdateAllFeedLists(NyGarantiforlisteFunnet ? Garantiforliste : nullptr);
+    // A stable read unchanged counts as saved as the start leaves it: its window only asks
+    // whether it was edited since. One that reading changed stays changed (StartChecksum 0).
+    for (TStall *stall : m_reg.Staller())
+        if (stall->StartChecksum() == 1)
+            stall->TakeStartChecksum();
 }
 
 void StartLoading::showFeedSystemErrors()

@@ -112,7 +112,6 @@ void StableWindow::opened()
     if (!stable())
         return;
     placeAtTopLeft();
-    stable()->takeStartChecksum();
 }
 
 void StableWindow::firstShow() { FormShow(); }
@@ -292,7 +291,7 @@ void StableWindow::prepareClose()
     ControlsToStable();
 }
 
-bool StableWindow::isModified() const { return stable() && stable()->checksumNow() != stable()->startChecksum(); }
+bool StableWindow::isModified() const { return stable() && stable()->isModified(); }
 
 QString StableWindow::closeQuestionName() const { return stableName(); }
 

@@ -223,6 +223,21 @@ TEST_F(StableWindowTest, YesOnClosingSavesOwnerAndNotes)
     EXPECT_EQ(stall().CheckSum(), stall().StartChecksum());
 }
 
+// The stable keeps its own start state: an edit made before its window opened is not
+// taken for saved by the opening, so the close asks about it and Yes writes it.
+TEST_F(StableWindowTest, AnEditMadeBeforeTheWindowOpenedIsAskedAboutAtItsClose)
+{
+    stall().SetStallEier(QStringLiteral("P. Janssen"));
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    messages().answers = {Answer::Yes};
+    closeWindow(w);
+    EXPECT_EQ(messages().texts(QStringLiteral("question")).size(), 1);
+    TStall stored;
+    EXPECT_TRUE(stored.LoadFromFile(stall().StallFilPath()));
+    EXPECT_EQ(stored.StallEier().toStdString(), "P. Janssen");
+}
+
 TEST_F(StableWindowTest, FourMealsToTwoLeavesTwoRowsAtMidnightAndReachesTheHorses)
 {
     TStallinfo *w = open(stall());
