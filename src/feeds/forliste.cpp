@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <unordered_map>
 
 #include "feeds/feedtexts.h"
 #include "feeds/forlistestart.h"
@@ -443,6 +444,56 @@ struct TForListe::PendingFeeds {
 
 namespace {
 
+// What PrepareFeedList would have put into the keyed form of a list when the feeds of the list,
+// loaded on demand, were read: the keyed form is made of it when first asked for (FeedList),
+// as it was then. A list of tens of thousands of feeds is seldom asked for it.
+struct OwedFeedList {
+    struct Entry {
+        int number = 0;  // the feed's VendrelID
+        double kilo = 0;
+        double price = 0;
+    };
+    QString name;
+    QDateTime made;              // when it would have been made
+    std::vector<Entry> entries;  // every feed's, in list order
+};
+
+OwedFeedList feedListNow(const QString &name, const QList<TFor *> &feeds)
+{
+    OwedFeedList now;
+    now.name = name;
+    now.made = clock().now();
+    now.entries.reserve(size_t(feeds.size()));
+    for (const TFor *feed : feeds)
+        now.entries.push_back({feed->VendrelID(), feed->TildeltKg(), feed->Pris()});
+    return now;
+}
+
+void fillFeedList(TFeedList &keyed, const OwedFeedList &owed)
+{
+    keyed.Clear();
+    keyed.SetFeedListName(owed.name);
+    for (const OwedFeedList::Entry &entry : owed.entries)
+        if (!keyed.HasFeed(entry.number))
+            keyed.Add(entry.number, std::make_unique<TFeedInfo>(entry.kilo, entry.price));
+}
+
+// The keyed forms owed, by list; a list leaves when it is destroyed. Never freed: a list may
+// go after the program's statics.
+std::unordered_map<const TForListe *, OwedFeedList> &owedFeedLists()
+{
+    static auto *owed = new std::unordered_map<const TForListe *, OwedFeedList>;
+    return *owed;
+}
+
+void oweFeedList(const TForListe &list, OwedFeedList owed)
+{
+    auto &all = owedFeedLists();
+    if (all.find(&list) == all.end())
+        QObject::connect(&list, &QObject::destroyed, [key = &list] { owedFeedLists().erase(key); });
+    all[&list] = std::move(owed);
+}
+
 // Where the first child block of a list's text begins (the line of its "object",
 // "inherited" or "inline" one level in), or -1 when the list has no child block.
 qsizetype firstChildBlock(const QByteArray &text)
@@ -580,7 +631,7 @@ void TForListe::readPendingFeeds() const
     if (!why.isEmpty() && pending->unreadable)
         pending->unreadable(self, why);
     if (pending->prepareFeedList)
-        self.PrepareFeedList();
+        oweFeedList(self, feedListNow(m_navn, m_feeds));
 }
 
 Outcome TForListe::writeToFile(const QString &fileName)
@@ -794,8 +845,17 @@ std::unique_ptr<TForListe> TForListe::NewMixListFrom(const TForListe &source)
 TFeedList &TForListe::FeedList() const
 {
     feedsRead();
-    if (!m_feedList)
+    const bool made = !m_feedList;
+    if (made)
         m_feedList = std::make_unique<TFeedList>();
+    auto &owed = owedFeedLists();
+    if (const auto found = owed.find(this); found != owed.end()) {
+        const OwedFeedList taken = std::move(found->second);
+        owed.erase(found);
+        fillFeedList(*m_feedList, taken);
+        if (made)
+            m_feedList->SetLastUpdated(taken.made);
+    }
     return *m_feedList;
 }
 
@@ -805,13 +865,10 @@ void TForListe::PrepareFeedList()
         m_pending->prepareFeedList = true;  // done when the feeds are read
         return;
     }
+    owedFeedLists().erase(this);
     if (!m_feedList)
         m_feedList = std::make_unique<TFeedList>();
-    m_feedList->Clear();
-    m_feedList->SetFeedListName(m_navn);
-    for (const TFor *feed : std::as_const(feedsRead()))
-        if (!m_feedList->HasFeed(feed->VendrelID()))
-            m_feedList->Add(feed->VendrelID(), std::make_unique<TFeedInfo>(feed->TildeltKg(), feed->Pris()));
+    fillFeedList(*m_feedList, feedListNow(m_navn, m_feeds));
 }
 
 int TForListe::CheckSum() const

@@ -114,23 +114,136 @@ bool sameProperties(const QVariantList &kept, const std::vector<QMetaProperty> &
     return true;
 }
 
-// Everything a feed's block in the file holds (its properties and analyses), and its kilos
-// not yet split.
-struct KeptFeed {
-    QVariantList properties;
-    QList<double> analyser;
-    double ufordelt = 0;
-
-    explicit KeptFeed(const TFor &feed)
-        : properties(readProperties(feedProperties(), feed)), analyser(feed.Analyser()->Liste()),
-          ufordelt(feed.Ufordelt())
-    {}
-
-    bool sameAs(const TFor &feed) const
+// The kept values of a list's feeds: for each feed, everything its block in the file holds
+// (its properties and analyses) and its kilos not yet split. The common property types are
+// held as themselves, in one row per feed of each type's array, so that keeping a list of
+// tens of thousands of feeds is a few large allocations and no value made per property.
+class KeptFeeds {
+public:
+    void keep(const QList<TFor *> &feeds)
     {
-        return sameProperties(properties, feedProperties(), feed) && sameAnalyses(analyser, feed.Analyser()->Liste()) &&
-               sameReal(ufordelt, feed.Ufordelt());
+        const Layout &layout = feedLayout();
+        m_count = size_t(feeds.size());
+        m_reals.assign(m_count * layout.width[RealKept], 0.0);
+        m_ints.assign(m_count * layout.width[IntKept], 0);
+        m_bools.assign(m_count * layout.width[BoolKept], Flag{});
+        m_strings.assign(m_count * layout.width[StringKept], QString());
+        m_stringLists.assign(m_count * layout.width[StringListKept], QStringList());
+        m_dateTimes.assign(m_count * layout.width[DateTimeKept], QDateTime());
+        m_others.assign(m_count * layout.width[OtherKept], QVariant());
+        m_analyser.assign(m_count, QList<double>());
+        m_ufordelt.assign(m_count, 0.0);
+        for (size_t f = 0; f < m_count; ++f) {
+            const TFor &feed = *feeds[qsizetype(f)];
+            for (const Place &place : layout.places) {
+                const size_t at = f * layout.width[place.type] + place.column;
+                switch (place.type) {
+                case RealKept: readTyped(feed, place, m_reals[at]); break;
+                case IntKept: readTyped(feed, place, m_ints[at]); break;
+                case BoolKept: readTyped(feed, place, m_bools[at].value); break;
+                case StringKept: readTyped(feed, place, m_strings[at]); break;
+                case StringListKept: readTyped(feed, place, m_stringLists[at]); break;
+                case DateTimeKept: readTyped(feed, place, m_dateTimes[at]); break;
+                case OtherKept: m_others[at] = place.property.read(&feed); break;
+                }
+            }
+            m_analyser[f] = feed.Analyser()->Liste();
+            m_ufordelt[f] = feed.Ufordelt();
+        }
     }
+
+    size_t size() const { return m_count; }
+
+    bool sameAs(size_t f, const TFor &feed) const
+    {
+        const Layout &layout = feedLayout();
+        for (const Place &place : layout.places) {
+            const size_t at = f * layout.width[place.type] + place.column;
+            bool same = true;
+            switch (place.type) {
+            case RealKept: same = sameReal(m_reals[at], readNow<double>(feed, place)); break;
+            case IntKept: same = m_ints[at] == readNow<int>(feed, place); break;
+            case BoolKept: same = m_bools[at].value == readNow<bool>(feed, place); break;
+            case StringKept: same = m_strings[at] == readNow<QString>(feed, place); break;
+            case StringListKept: same = m_stringLists[at] == readNow<QStringList>(feed, place); break;
+            case DateTimeKept: same = sameDateTime(m_dateTimes[at], readNow<QDateTime>(feed, place)); break;
+            case OtherKept: same = sameValue(m_others[at], place.property.read(&feed)); break;
+            }
+            if (!same)
+                return false;
+        }
+        return sameAnalyses(m_analyser[f], feed.Analyser()->Liste()) && sameReal(m_ufordelt[f], feed.Ufordelt());
+    }
+
+private:
+    enum Type { RealKept, IntKept, BoolKept, StringKept, StringListKept, DateTimeKept, OtherKept };
+    static constexpr size_t TypeCount = OtherKept + 1;
+    struct Flag {
+        bool value = false;
+    };
+    // A stored property of a feed: the array its kept value is in and its place in a row.
+    struct Place {
+        QMetaProperty property;
+        Type type = OtherKept;
+        size_t column = 0;
+    };
+    struct Layout {
+        std::vector<Place> places;
+        size_t width[TypeCount] = {};
+    };
+
+    static const Layout &feedLayout()
+    {
+        static const Layout layout = [] {
+            Layout made;
+            for (const QMetaProperty &p : feedProperties()) {
+                Place place;
+                place.property = p;
+                switch (p.metaType().id()) {
+                case QMetaType::Double: place.type = RealKept; break;
+                case QMetaType::Int: place.type = IntKept; break;
+                case QMetaType::Bool: place.type = BoolKept; break;
+                case QMetaType::QString: place.type = StringKept; break;
+                case QMetaType::QStringList: place.type = StringListKept; break;
+                case QMetaType::QDateTime: place.type = DateTimeKept; break;
+                default: place.type = OtherKept; break;
+                }
+                place.column = made.width[place.type]++;
+                made.places.push_back(place);
+            }
+            return made;
+        }();
+        return layout;
+    }
+
+    // The property's value read into a value of its own type, as QMetaProperty::read reads
+    // it before it wraps it in a QVariant.
+    template <typename T>
+    static void readTyped(const TFor &feed, const Place &place, T &into)
+    {
+        int status = -1;
+        void *argv[] = {&into, nullptr, &status};
+        QMetaObject::metacall(const_cast<TFor *>(&feed), QMetaObject::ReadProperty, place.property.propertyIndex(),
+                              argv);
+    }
+    template <typename T>
+    static T readNow(const TFor &feed, const Place &place)
+    {
+        T value{};
+        readTyped(feed, place, value);
+        return value;
+    }
+
+    size_t m_count = 0;
+    std::vector<double> m_reals;
+    std::vector<int> m_ints;
+    std::vector<Flag> m_bools;
+    std::vector<QString> m_strings;
+    std::vector<QStringList> m_stringLists;
+    std::vector<QDateTime> m_dateTimes;
+    std::vector<QVariant> m_others;
+    std::vector<QList<double>> m_analyser;
+    std::vector<double> m_ufordelt;
 };
 
 // The kept start of each list that has one, with the mark its StartCheckSum was given.
@@ -138,7 +251,7 @@ struct KeptStart {
     int mark = 0;
     QVariantList properties;
     ForFordelingsArr meals;
-    std::vector<KeptFeed> feeds;
+    KeptFeeds feeds;
 };
 
 // Never freed: a list may go after the program's statics, and it then looks here.
@@ -161,7 +274,7 @@ bool changedSince(const KeptStart &kept, const TForListe &list)
     if (size_t(feeds.size()) != kept.feeds.size())
         return true;
     for (size_t i = 0; i < kept.feeds.size(); ++i)
-        if (!kept.feeds[i].sameAs(*feeds[qsizetype(i)]))
+        if (!kept.feeds.sameAs(i, *feeds[qsizetype(i)]))
             return true;
     return false;
 }
@@ -179,11 +292,7 @@ void KeepForListeStart(TForListe &list)
     KeptStart &kept = found->second;
     kept.properties = readProperties(listProperties(), list);
     kept.meals = list.Fordeling();
-    const QList<TFor *> &feeds = list.Liste();
-    kept.feeds.clear();
-    kept.feeds.reserve(size_t(feeds.size()));
-    for (const TFor *feed : feeds)
-        kept.feeds.emplace_back(*feed);
+    kept.feeds.keep(list.Liste());
     kept.mark = kKeptMark;
     list.m_startCheckSum = kept.mark;
 }

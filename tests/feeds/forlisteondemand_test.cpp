@@ -319,5 +319,37 @@ TEST_F(ForListeOnDemandTest, FeedsComeFromTheFileWhenFirstAskedFor)
     }
 }
 
+// The keyed form asked for before the feeds were read is made of them as they stood when
+// they were read, at that moment, whenever it is first looked at.
+TEST_F(ForListeOnDemandTest, KeyedFormIsTheListAsItsFeedsWereRead)
+{
+    QByteArray twice = kOldList;
+    // A second feed of number 7: the first one's kilos and price count.
+    twice.replace("    Fornavn = 'Object haver'\r\n", "    Fornavn = 'Object haver'\r\n    VendrelID = 7\r\n");
+    const QString path = write(twice);
+    TForListe list;
+    ASSERT_TRUE(list.LoadFromFileOnDemand(path));
+    list.PrepareFeedList();
+    ASSERT_TRUE(list.FeedsPending());
+    const QDateTime read(QDate(2024, 2, 2), QTime(10, 0));
+    fixed.set(read);
+    ASSERT_EQ(list.Count(), 2);  // the feeds are read now
+    fixed.set(read.addDays(3));
+    list.Liste().at(0)->SetTildeltKg(9.0);
+    list.Liste().at(0)->SetPris(4.0);
+    list.SetForlisteNavn(QStringLiteral("Later"));
+    const TFeedList &keyed = list.FeedList();
+    EXPECT_EQ(keyed.Count(), 1);
+    ASSERT_NE(keyed.GetInfo(7), nullptr);
+    EXPECT_EQ(keyed.GetInfo(7)->Kilo(), 3.5);
+    EXPECT_EQ(keyed.GetInfo(7)->Price(), 0.0);
+    EXPECT_EQ(keyed.FeedListName(), QStringLiteral("Oud"));
+    EXPECT_EQ(keyed.LastUpdated(), read);
+    // Prepared again, it is the list as it stands.
+    list.PrepareFeedList();
+    EXPECT_EQ(list.FeedList().GetInfo(7)->Kilo(), 9.0);
+    EXPECT_EQ(list.FeedList().FeedListName(), QStringLiteral("Later"));
+}
+
 }  // namespace
 }  // namespace havrion
