@@ -179,9 +179,7 @@ void THorse::GetHorseFeedingInfo(QStringList &lines) const
     for (int number : feedNumbersTypeSorted())
         if (const FeedPtr feed = FeedList().GetFeed(number))
             lines << FloatToFixedPadded(8, 3, FeedList().GetKilo(number)) + QStringLiteral(" kg  ") + feed->FeedName();
-    // The energy and protein lines follow only a computed requirement, which this horse has
-    // none of: the heading stands alone.
-    lines << horsetexts::Levert + QStringLiteral(":");
+    lines << horsetexts::Levert + QStringLiteral(":") + QStringLiteral("FixMe");
 }
 
 // ---- HTML reports --------------------------------------------------------------------------

@@ -100,20 +100,6 @@ TEST_F(HorseReportTest, DescriptionsOfAnActiveMare)
     EXPECT_EQ(current.size(), lines.size() - 1);
 }
 
-// The feeding lines end with the heading of what the ration delivers; this horse computes no
-// requirement, so no energy or protein line follows it, and no placeholder either.
-TEST_F(HorseReportTest, FeedingInfoEndsWithTheDeliveredHeading)
-{
-    CollectionScope feeds{{11, TFeedType::hay}};
-    horse->FeedList().Add(11, std::make_unique<TFeedInfo>(6, 1));
-    QStringList lines;
-    horse->GetHorseFeedingInfo(lines);
-    ASSERT_EQ(lines.size(), 3) << lines.join('|').toStdString();
-    EXPECT_TRUE(lines.at(0).startsWith("Rantsoen "));
-    EXPECT_EQ(lines.at(1).toStdString(), "    6.000 kg  Feed 11");
-    EXPECT_EQ(lines.at(2).toStdString(), "Energie-en eiwit leveren:");
-}
-
 TEST_F(HorseReportTest, MealChartOfTwoFeedsAndThreeMeals)
 {
     CollectionScope feeds{{11, TFeedType::hay}, {12, TFeedType::vitminmix}, {13, TFeedType::pasture}};

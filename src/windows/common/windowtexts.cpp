@@ -93,11 +93,13 @@ const QString VerbergRapport = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "
 const QString GraphicsMustBeVisible =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Graphics must be visible to make Graphics file"));
 const QString GeefAfstamming = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Geef afstamming gegevens"));
-const QString Eigenschap = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Eigenschap"));
+const QString Property = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Property"));
 const QString Waarde = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Waarde"));
 const QString VolwassenMannelijk = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Volwassen mannelijk gewicht"));
 const QString VolwassenVrouwelijk = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Volwassen vrouwelijk gewicht"));
 const QString KiloRange = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", " (100 - 1200 kg)"));
+const QString SaveBreed = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Save breed data"));
+const QString Cancel = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Cancel"));
 const QString FormCreate = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "FormCreate - Anything to do??"));
 const QString DefineHorse = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Show Horse definition screen"));
 const QString HorseBreed = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Show Horse Breed screen"));

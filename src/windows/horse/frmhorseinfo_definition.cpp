@@ -16,7 +16,6 @@
 #include "foundation/adresser.h"
 #include "foundation/clock.h"
 #include "foundation/componenttext.h"
-#include "foundation/horsechoiceitems.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/shownfigures.h"
@@ -168,11 +167,11 @@ void TfrmHorseInfo::connectDefinitionPage()
 
 void TfrmHorseInfo::fillChoiceLists()
 {
-    const HorseChoiceItems items = NationalHorseChoiceItems();
-    ui->rgHestetype->setItems(items.categories);
-    ui->rgblodstype->setItems(items.bloodTypes);
-    ui->rgKjonn->setItems(items.sexes);
-    ui->rgYoungTraining->setItems(items.youngTrainings);
+    const auto firstOf = [](const QStringList &names, int n) { return names.mid(0, n); };
+    ui->rgHestetype->setItems(firstOf(nationalTables().CategoryNames, 6));
+    ui->rgblodstype->setItems(firstOf(nationalTables().BloodTypeNames, 3));
+    ui->rgKjonn->setItems(firstOf(nationalTables().SexTypeNames, 2));
+    ui->rgYoungTraining->setItems(firstOf(nationalTables().YoungTrainingNames, 4));
 }
 
 void TfrmHorseInfo::showHorseCaptions()

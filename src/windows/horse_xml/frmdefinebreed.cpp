@@ -2,8 +2,6 @@
 
 #include <QComboBox>
 
-#include "feeds/feedtexts.h"
-#include "foundation/foundationtexts.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses_xml/breed.h"
@@ -24,13 +22,12 @@ TfrmDefineBreed::TfrmDefineBreed(QWidget *parent) : QDialog(parent), ui(std::mak
     FemaleWeightTag = windowtexts::VolwassenVrouwelijk + KiloRange;
 
     ui->setupUi(this);
-    ui->vlBreed->setHorizontalHeaderLabels({windowtexts::Eigenschap, windowtexts::Waarde});
+    ui->vlBreed->setHorizontalHeaderLabels({windowtexts::Property, windowtexts::Waarde});
     ui->vlBreed->setColumnWidth(0, 190);
     ui->vlBreed->setColumnWidth(1, 186);
     ui->vlBreed->setMinimumWidth(190 + 186 + 4);
-    // The window's words are the program's Dutch ones, as in its other dialogs.
-    ui->btnSave->setText(foundationtexts::Opslaan + QLatin1Char(' ') + LowerFirst(horsexmltexts::Ras));
-    ui->btnCancel->setText(feedtexts::Annuleer);
+    ui->btnSave->setText(windowtexts::SaveBreed);
+    ui->btnCancel->setText(windowtexts::Cancel);
 
     connect(ui->btnSave, &QPushButton::clicked, this, &TfrmDefineBreed::btnSaveClick);
     connect(ui->btnCancel, &QPushButton::clicked, this, &TfrmDefineBreed::btnCancelClick);

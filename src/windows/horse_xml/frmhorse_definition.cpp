@@ -21,7 +21,6 @@
 #include "foundation/adresser.h"
 #include "foundation/clock.h"
 #include "foundation/foundationtexts.h"
-#include "foundation/horsechoiceitems.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
@@ -156,13 +155,17 @@ void TfrmHorse::connectDefinitionPage()
 void TfrmHorse::fillChoiceLists()
 {
     ExitControlstoHorse = true;
-    // The national names, as the first-generation window shows them: the horse's enumerations
-    // keep the same order (category, sex and blood type by their ordinal values).
-    const HorseChoiceItems items = NationalHorseChoiceItems();
-    ui->rgHestetype->setItems(items.categories);
-    ui->rgKjonn->setItems(items.sexes);
-    ui->rgblodstype->setItems(items.bloodTypes);
-    ui->rgYoungTraining->setItems(items.youngTrainings);
+    QStringList categories, sexes, bloodTypes;
+    for (int i = 0; i <= int(TAnimalCategory::acBreedingMale); ++i)
+        categories << AnimalCategoryText(TAnimalCategory(i));
+    for (int i = 0; i <= 1; ++i)
+        sexes << SexText(TSex(i));
+    for (int i = 0; i <= int(TBloodType::btFullBlood); ++i)
+        bloodTypes << BloodTypeText(TBloodType(i));
+    ui->rgHestetype->setItems(categories);
+    ui->rgKjonn->setItems(sexes);
+    ui->rgblodstype->setItems(bloodTypes);
+    ui->rgYoungTraining->setItems(nationalTables().YoungTrainingNames.mid(0, 4));
     ui->rgblodstype->setEnabled(false);  // the breed's blood type, shown only
     {
         const QSignalBlocker quiet(ui->cbHesteeier);

@@ -304,15 +304,7 @@ const CaptionRow kHorseWindowsNl[] = {
     {"lbsRasjonsEnergi", Shown::Text, "Rantsoen voorziet in:"},
     {"otRation", Shown::Tip, "Selecteer voeder(s), dubbelklik om te tonen Nütrient samenstelling"},
     {"rgHestetype", Shown::Title, "Paarden type"},
-    {"rgHestetype_0", Shown::Text, "Jong paard"},
-    {"rgHestetype_1", Shown::Text, "Onderhoud"},
-    {"rgHestetype_2", Shown::Text, "Werk"},
-    {"rgHestetype_3", Shown::Text, "Drachtige merrie"},
-    {"rgHestetype_4", Shown::Text, "Lacterende merrie"},
-    {"rgHestetype_5", Shown::Text, "Dekhengst"},
     {"rgKjonn", Shown::Title, "Geslacht"},
-    {"rgKjonn_0", Shown::Text, "Hengst"},
-    {"rgKjonn_1", Shown::Text, "Merrie"},
     {"rgOnsketVekstHastighet_0", Shown::Text, "Normaal"},
     {"rgOnsketVekstHastighet_1", Shown::Text, "Hoog"},
     {"rgOnsketVekstHastighet", Shown::Tip,
@@ -324,9 +316,6 @@ const CaptionRow kHorseWindowsNl[] = {
     {"rgYoungTraining_3", Shown::Text, "Intensieve training"},
     {"rgYoungTraining", Shown::Title, "Arbeids- of trainingsintensiteit"},
     {"rgblodstype", Shown::Title, " Bloedtype "},
-    {"rgblodstype_0", Shown::Text, "Koudbloed"},
-    {"rgblodstype_1", Shown::Text, "Warmbloed"},
-    {"rgblodstype_2", Shown::Text, "Volbloed"},
     {"rgrBeiteRikelighet_0", Shown::Text, "Voldoende"},
     {"rgrBeiteRikelighet_1", Shown::Text, "Gemiddeld"},
     {"rgrBeiteRikelighet_2", Shown::Text, "Weinig"},
@@ -388,6 +377,17 @@ const CaptionRow kHorseWindowOwnNl[] = {
     {"rgYoungTraining", Shown::Tip,
      "Energiebehoefte: Lichte training +20%, Matige training +40%, Intensieve training +60%"},
     {"vlbNutrients", Shown::Tip, "Dubbelklik voor nütrient aandeel in rantsoen"},
+    {"rgHestetype_0", Shown::Text, "Jong paard"},
+    {"rgHestetype_1", Shown::Text, "Onderhoud"},
+    {"rgHestetype_2", Shown::Text, "Werk"},
+    {"rgHestetype_3", Shown::Text, "Drachtige merrie"},
+    {"rgHestetype_4", Shown::Text, "Lacterende merrie"},
+    {"rgHestetype_5", Shown::Text, "Dekhengst"},
+    {"rgKjonn_0", Shown::Text, "Hengst"},
+    {"rgKjonn_1", Shown::Text, "Merrie"},
+    {"rgblodstype_0", Shown::Text, "Koudbloed"},
+    {"rgblodstype_1", Shown::Text, "Warmbloed"},
+    {"rgblodstype_2", Shown::Text, "Volbloed"},
 };
 
 // ... and those of the second-generation (XML) window alone.
@@ -412,6 +412,18 @@ const CaptionRow kHorseScreenOwnNl[] = {
     {"rgBreedSource_1", Shown::Text, "Userdefined"},
     {"rgBreedSource", Shown::Title, "Data lijst voor fokkerij selectie"},
     {"vlbNutrients", Shown::Tip, "Nog niet beschikbaar in deze versie van Havrion."},
+    // The XML window names its category, sex and blood type by its file format's words.
+    {"rgHestetype_0", Shown::Text, "Young"},
+    {"rgHestetype_1", Shown::Text, "Maintenance"},
+    {"rgHestetype_2", Shown::Text, "Training"},
+    {"rgHestetype_3", Shown::Text, "Pregnant"},
+    {"rgHestetype_4", Shown::Text, "Lactating"},
+    {"rgHestetype_5", Shown::Text, "Stallion"},
+    {"rgKjonn_0", Shown::Text, "Male"},
+    {"rgKjonn_1", Shown::Text, "Female"},
+    {"rgblodstype_0", Shown::Text, "Coldblood"},
+    {"rgblodstype_1", Shown::Text, "Warmblood"},
+    {"rgblodstype_2", Shown::Text, "Fullblood"},
 };
 
 // Under en_GB the captions that come from the national tables are English: both windows.
@@ -424,21 +436,10 @@ const CaptionRow kHorseWindowsGb[] = {
     {"lblIntens", Shown::Text, "Very heavy"},
     {"lblLett", Shown::Text, "Light"},
     {"lblModerat", Shown::Text, "Moderate"},
-    {"rgHestetype_0", Shown::Text, "Young horse"},
-    {"rgHestetype_1", Shown::Text, "Maintenance"},
-    {"rgHestetype_2", Shown::Text, "Work"},
-    {"rgHestetype_3", Shown::Text, "Pregnant mare"},
-    {"rgHestetype_4", Shown::Text, "Lactating mare"},
-    {"rgHestetype_5", Shown::Text, "Breeding stallion"},
-    {"rgKjonn_0", Shown::Text, "Stallion"},
-    {"rgKjonn_1", Shown::Text, "Mare"},
     {"rgYoungTraining_0", Shown::Text, "No training"},
     {"rgYoungTraining_1", Shown::Text, "Light training"},
     {"rgYoungTraining_2", Shown::Text, "Moderate training"},
     {"rgYoungTraining_3", Shown::Text, "Intense training"},
-    {"rgblodstype_0", Shown::Text, "Coldblood"},
-    {"rgblodstype_1", Shown::Text, "Warmblood"},
-    {"rgblodstype_2", Shown::Text, "Thoroughbred"},
 };
 
 // ... the first-generation window alone.
@@ -447,14 +448,40 @@ const CaptionRow kHorseWindowOwnGb[] = {
     {"rbStallion", Shown::Text, "Stallion"},
     {"rgYoungTraining", Shown::Tip,
      "Energiebehoefte: Light training +20%, Moderate training +40%, Intense training +60%"},
+    {"rgHestetype_0", Shown::Text, "Young horse"},
+    {"rgHestetype_1", Shown::Text, "Maintenance"},
+    {"rgHestetype_2", Shown::Text, "Work"},
+    {"rgHestetype_3", Shown::Text, "Pregnant mare"},
+    {"rgHestetype_4", Shown::Text, "Lactating mare"},
+    {"rgHestetype_5", Shown::Text, "Breeding stallion"},
+    {"rgKjonn_0", Shown::Text, "Stallion"},
+    {"rgKjonn_1", Shown::Text, "Mare"},
+    {"rgblodstype_0", Shown::Text, "Coldblood"},
+    {"rgblodstype_1", Shown::Text, "Warmblood"},
+    {"rgblodstype_2", Shown::Text, "Thoroughbred"},
 };
 
-// The define-breed dialog under nl_NL: its words are the program's Dutch ones.
+// ... the XML window alone: its file format's words whatever the language.
+const CaptionRow kHorseScreenOwnGb[] = {
+    {"rgHestetype_0", Shown::Text, "Young"},
+    {"rgHestetype_1", Shown::Text, "Maintenance"},
+    {"rgHestetype_2", Shown::Text, "Training"},
+    {"rgHestetype_3", Shown::Text, "Pregnant"},
+    {"rgHestetype_4", Shown::Text, "Lactating"},
+    {"rgHestetype_5", Shown::Text, "Stallion"},
+    {"rgKjonn_0", Shown::Text, "Male"},
+    {"rgKjonn_1", Shown::Text, "Female"},
+    {"rgblodstype_0", Shown::Text, "Coldblood"},
+    {"rgblodstype_1", Shown::Text, "Warmblood"},
+    {"rgblodstype_2", Shown::Text, "Fullblood"},
+};
+
+// The define-breed dialog under nl_NL: its buttons and first heading keep their own words.
 const CaptionRow kDefineBreedNl[] = {
     {"frmDefineBreed", Shown::Window, "Geef afstamming gegevens"},
-    {"btnCancel", Shown::Text, "Annuleer"},
-    {"btnSave", Shown::Text, "Opslaan ras"},
-    {"vlBreed", Shown::Heading, "Eigenschap"},
+    {"btnCancel", Shown::Text, "Cancel"},
+    {"btnSave", Shown::Text, "Save breed data"},
+    {"vlBreed", Shown::Heading, "Property"},
     {"vlBreed", Shown::Heading, "Waarde"},
 };
 
@@ -488,7 +515,7 @@ const CaptionCase kCaptionCases[] = {
     {"HorseWindow_nl_NL", "nl_NL", HorseWindowKind::First, rowsOf(kHorseWindowsNl), rowsOf(kHorseWindowOwnNl)},
     {"HorseScreen_nl_NL", "nl_NL", HorseWindowKind::Xml, rowsOf(kHorseWindowsNl), rowsOf(kHorseScreenOwnNl)},
     {"HorseWindow_en_GB", "en_GB", HorseWindowKind::First, rowsOf(kHorseWindowsGb), rowsOf(kHorseWindowOwnGb)},
-    {"HorseScreen_en_GB", "en_GB", HorseWindowKind::Xml, rowsOf(kHorseWindowsGb), {}},
+    {"HorseScreen_en_GB", "en_GB", HorseWindowKind::Xml, rowsOf(kHorseWindowsGb), rowsOf(kHorseScreenOwnGb)},
     {"DefineBreed_nl_NL", "nl_NL", HorseWindowKind::DefineBreed, rowsOf(kDefineBreedNl), {}},
 };
 
