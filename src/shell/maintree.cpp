@@ -354,7 +354,7 @@ void MainTree::popDefineBreedClick()
     TBreed breed;
     if (horse->Breed().GlobalName.startsWith(QLatin1Char('_')))
         breed.SetBreedValues(horse->Breed());
-    TfrmDefineBreed dialog(window());
+    TfrmDefineBreed dialog(WindowServices(userMessages()), window());
     dialog.setBreed(&breed, HomeCountry());
     if (dialog.exec() == QDialog::Accepted)
         if (const Outcome taken = TakeUserBreed(breed, *horse); !taken)

@@ -180,14 +180,14 @@ const FitCase kFitCases[] = {
     {"frmRoughages",
      [](test::WindowWorld &w) {
          THest *horse = w.world().horse(QStringLiteral("Blesen"));
-         return shown(new TfrmRoughages(&w.mainWindow(), w.world().stall->ForListe(), horse, nullptr));
+         return shown(new TfrmRoughages(&w.mainWindow(), w.world().stall->ForListe(), horse, w.services(), nullptr));
      }},
     {"frmMail",
      [](test::WindowWorld &w) -> QWidget * {
          w.world().horse(QStringLiteral("Blesen"))->HorseMail();
          return &frmMail();
      }},
-    {"frmDefYoungHorse", [](test::WindowWorld &w) { return shown(&frmDefYoungHorse(&w.mainWindow())); }},
+    {"frmDefYoungHorse", [](test::WindowWorld &w) { return shown(&frmDefYoungHorse(&w.mainWindow(), w.services())); }},
     {"frmEdit", [](test::WindowWorld &) { return shown(&frmEdit()); }},
     {"frmMemo", [](test::WindowWorld &) { return shown(&frmMemo()); }},
     {"dlgBilde_Hest", [](test::WindowWorld &) { return shown(&dlgBilde_Hest()); }},
@@ -459,7 +459,7 @@ const FitCase kDefineBreedFitCases[] = {
     {"frmDefineBreed",
      [](test::WindowWorld &w) -> QWidget * {
          static TBreed breed = TBreed::CreateTest();
-         auto *dialog = new TfrmDefineBreed(&w.mainWindow());
+         auto *dialog = new TfrmDefineBreed(w.services(), &w.mainWindow());
          dialog->setBreed(&breed, 0);
          dialog->show();
          return dialog;
@@ -769,7 +769,7 @@ const OpenCase kDialogOpenCases[] = {
      }},
     {"frmDefYoungHorse",
      [](test::WindowWorld &w) -> QWidget * {
-         TfrmDefYoungHorse &dialog = frmDefYoungHorse(&w.mainWindow());
+         TfrmDefYoungHorse &dialog = frmDefYoungHorse(&w.mainWindow(), w.services());
          dialog.setWindowTitle(QStringLiteral("Blesen: Definieer Geboortedatum + Verwacht volwassen gewicht"));
          dialog.setAdultWeightText(QStringLiteral("  550"));
          return shown(&dialog);
@@ -780,12 +780,12 @@ const OpenCase kDialogOpenCases[] = {
     {"frmRoughages",
      [](test::WindowWorld &w) -> QWidget * {
          THest *horse = w.world().horse(QStringLiteral("Blesen"));
-         return shown(new TfrmRoughages(&w.mainWindow(), w.world().stall->ForListe(), horse, nullptr));
+         return shown(new TfrmRoughages(&w.mainWindow(), w.world().stall->ForListe(), horse, w.services(), nullptr));
      }},
     {"frmDefineBreed",
      [](test::WindowWorld &w) -> QWidget * {
          static TBreed breed = TBreed::CreateTest();
-         auto *dialog = new TfrmDefineBreed(&w.mainWindow());
+         auto *dialog = new TfrmDefineBreed(w.services(), &w.mainWindow());
          dialog->setBreed(&breed, 0);
          return shown(dialog);
      }},

@@ -21,7 +21,8 @@
 
 namespace havrion {
 
-TfrmDefYoungHorse::TfrmDefYoungHorse(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmDefYoungHorse>())
+TfrmDefYoungHorse::TfrmDefYoungHorse(const WindowServices &services, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmDefYoungHorse>()), m_services(services)
 {
     ui->setupUi(this);
     ui->dtpDato->setDisplayFormat(ShownDateFormat());
@@ -95,7 +96,7 @@ void TfrmDefYoungHorse::accept()
     const QString problem =
         ReadUserNumber(ui->edAdultWeight->text(), kg) ? BodyWeightProblem(kg) : horsetexts::FoutGewicht;
     if (!problem.isEmpty()) {
-        userMessages().warning(problem);
+        m_services.messages().warning(problem);
         ui->edAdultWeight->setFocus();
         ui->edAdultWeight->selectAll();
         return;
@@ -109,11 +110,12 @@ void TfrmDefYoungHorse::showAge()
                         QLatin1Char(' ') + windowtexts::Maanden);
 }
 
-TfrmDefYoungHorse &frmDefYoungHorse(QWidget *mainWindow)
+TfrmDefYoungHorse &frmDefYoungHorse(QWidget *mainWindow, const WindowServices &services)
 {
     static QPointer<TfrmDefYoungHorse> dialog;
     if (!dialog)
-        dialog = new TfrmDefYoungHorse(mainWindow);
+        dialog = new TfrmDefYoungHorse(services, mainWindow);
+    dialog->m_services = services;
     return *dialog;
 }
 

@@ -10,6 +10,8 @@
 #include <QString>
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 namespace Ui {
 class TfrmDefYoungHorse;
 }
@@ -19,7 +21,7 @@ namespace havrion {
 class TfrmDefYoungHorse : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmDefYoungHorse(QWidget *parent = nullptr);
+    explicit TfrmDefYoungHorse(const WindowServices &services, QWidget *parent = nullptr);
     ~TfrmDefYoungHorse() override;
 
     // The caller's date: the picker shows it as it is and the track bar follows.
@@ -40,9 +42,13 @@ private:
     void showAge();
 
     std::unique_ptr<Ui::TfrmDefYoungHorse> ui;
+    WindowServices m_services;
+
+    friend TfrmDefYoungHorse &frmDefYoungHorse(QWidget *mainWindow, const WindowServices &services);
 };
 
-// The one young-horse dialog of the program (created on first use, parent: the main window).
-TfrmDefYoungHorse &frmDefYoungHorse(QWidget *mainWindow);
+// The one young-horse dialog of the program (created on first use, parent: the main window);
+// it speaks to the user through the services of the window that asks.
+TfrmDefYoungHorse &frmDefYoungHorse(QWidget *mainWindow, const WindowServices &services);
 
 }  // namespace havrion

@@ -66,8 +66,10 @@ QTabWidget *tabsOf(QWidget *page)
 
 }  // namespace
 
-TfrmHorseInfo::TfrmHorseInfo(THest &horse, HorseWindowServices services, QWidget *parent)
-    : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmHorseInfo>()), HO(&horse), m_services(std::move(services))
+TfrmHorseInfo::TfrmHorseInfo(THest &horse, const WindowServices &services, HorseWindowServices windowServices,
+                             QWidget *parent)
+    : MdiChildWindow(services, parent), ui(std::make_unique<Ui::TfrmHorseInfo>()), HO(&horse),
+      m_services(std::move(windowServices))
 {
     // The horse's calculation is made when first asked for; the window makes it before it
     // connects anything, so the calculation hears every change (of the horse, the
@@ -149,7 +151,7 @@ void TfrmHorseInfo::refresh()
         miHorse->setText(HO->Navn());
     // The settings come through the calculation: the ration page's toggle starts from the
     // setting as it stands now (the preferences window may have changed it).
-    m_ration->setPercentageDeviationShown(preferencesOrDefaults().ShowPercentageDeviationInRation());
+    m_ration->setPercentageDeviationShown(services().preferencesOrDefaults().ShowPercentageDeviationInRation());
     refreshShownPage();
     if (typing && typing->text() != typed) {
         ExitControlstoHorse = true;
@@ -214,7 +216,7 @@ void TfrmHorseInfo::opened()
     // A feed block of the horse's file that did not read: the window shows the feeds before
     // the fault and says why (its save is refused for the same reason).
     if (const Outcome feeds = HO->ForListe()->FeedBlockRead(); !feeds)
-        userMessages().error(feeds.error());
+        services().messages().error(feeds.error());
 }
 
 void TfrmHorseInfo::oversett()
@@ -259,7 +261,7 @@ void TfrmHorseInfo::FormShow()
     ShowTreatmentDateMode = false;
     UpdateStartBanMark();
     ui->lblNewHorseStartInfo->setVisible(HO->Nyopprettet());
-    m_ration->setPercentageDeviationShown(preferences().ShowPercentageDeviationInRation());
+    m_ration->setPercentageDeviationShown(services().preferences().ShowPercentageDeviationInRation());
     if (ShopMode())
         ApplyShopLayout(this);
 }
@@ -376,11 +378,11 @@ void TfrmHorseInfo::pcHestChange()
     } else if (page == ui->tsRequirements) {
         ControlsToHorse();
         showRequirements();
-        TellIfWeightBelowZero(*HO);
+        TellIfWeightBelowZero(services().messages(), *HO);
     } else if (page == ui->tsTrening) {
         m_trainingFeeds->fill();
         HO->Beregnet();
-        TellIfWeightBelowZero(*HO);
+        TellIfWeightBelowZero(services().messages(), *HO);
         ShowTrainingEnergy();
     }
 }
@@ -404,13 +406,13 @@ void TfrmHorseInfo::pcForingChange(QObject *)
             FeedChoiceOk();
         ControlsToHorse();
         HO->Beregnet();
-        TellIfWeightBelowZero(*HO);
+        TellIfWeightBelowZero(services().messages(), *HO);
         FillAllocationPage();
     } else if (page == ui->tsForplan) {
         enterRationPage();
     } else if (page == ui->tsNutrientGraphics) {
         HO->Beregnet();
-        TellIfWeightBelowZero(*HO);
+        TellIfWeightBelowZero(services().messages(), *HO);
         FillNutrientGraphics();
     } else if (page == ui->tsMealSheet) {
         const auto *stall = qobject_cast<const TStall *>(HO->parent());
@@ -462,10 +464,10 @@ void TfrmHorseInfo::windowClosing()
         if (auto *stall = qobject_cast<TStall *>(HO->parent())) {
             QPointer<THest> old(HO);
             QPointer<TStall> owner(stall);
-            QTimer::singleShot(0, stall, [old, owner] {
+            QTimer::singleShot(0, stall, [old, owner, program = services()] {
                 if (old && owner)
                     if (const Result<THest *> reloaded = owner->ReloadHest(old); !reloaded)
-                        userMessages().error(reloaded.error());
+                        program.messages().error(reloaded.error());
             });
         }
     }
@@ -478,7 +480,7 @@ void TfrmHorseInfo::SaveOnClose()
         eNavnExit();
     HO->ForListe()->VelgAlle();
     if (const Outcome saved = HO->LagrehestiStallen(); !saved)
-        userMessages().error(saved.error());
+        services().messages().error(saved.error());
     showPage(ui->tsSelectFeeds);
     pcForingChange(ui->pcForing);
 }

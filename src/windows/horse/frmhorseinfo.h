@@ -55,7 +55,8 @@ struct HorseWindowServices {
 class TfrmHorseInfo : public MdiChildWindow {
     Q_OBJECT
 public:
-    TfrmHorseInfo(THest &horse, HorseWindowServices services = {}, QWidget *parent = nullptr);
+    TfrmHorseInfo(THest &horse, const WindowServices &services, HorseWindowServices windowServices = {},
+                  QWidget *parent = nullptr);
     ~TfrmHorseInfo() override;
 
     QObject *modelObject() const override;

@@ -140,7 +140,7 @@ void TfrmHorseInfo::connectDefinitionPage()
     connect(ui->btnVelgBilde, &QPushButton::clicked, this, step(&TfrmHorseInfo::imgHestDblClick));
     connect(ui->btnFjernBilde, &QPushButton::clicked, this, step(&TfrmHorseInfo::btnFjernBildeClick));
     connect(ui->btnRefreshInfo, &QPushButton::clicked, this, step(&TfrmHorseInfo::btnRefreshInfoClick));
-    ConnectGrowthHelpButtons(ui->btnOppdrettsHelp, ui->btnYoungHorseHelp);
+    ConnectGrowthHelpButtons(ui->btnOppdrettsHelp, ui->btnYoungHorseHelp, services());
 
     // The free text fields reach the horse when they are left: a refresh that comes later
     // (the calculation's, another window's) shows what was typed instead of the old text.
@@ -196,7 +196,7 @@ bool TfrmHorseInfo::readNumber(QLineEdit *edit, double &value)
         return true;
     }
     markInvalid(edit, true);
-    userMessages().warning(windowtexts::OngeldigGetal + QStringLiteral(": ") + edit->text());
+    services().messages().warning(windowtexts::OngeldigGetal + QStringLiteral(": ") + edit->text());
     edit->setFocus();
     return false;
 }
@@ -337,7 +337,7 @@ void TfrmHorseInfo::FillHorseInfoList()
 void TfrmHorseInfo::btnRefreshInfoClick()
 {
     ControlsToHorse();
-    TellIfWeightBelowZero(*HO);
+    TellIfWeightBelowZero(services().messages(), *HO);
     FillHorseInfoList();
     ui->lbHesteInfo->setVisible(true);
 }
@@ -355,7 +355,7 @@ bool TfrmHorseInfo::eNavnExit()
 {
     const HorseNameCheck check = CheckHorseNameEdit(*HO, ui->eNavn->text());
     if (!check.message.isEmpty())
-        userMessages().warning(check.message);
+        services().messages().warning(check.message);
     if (check.refused) {
         ui->eNavn->setText(HO->Navn());
         ui->eNavn->setFocus();
@@ -367,7 +367,7 @@ bool TfrmHorseInfo::eNavnExit()
     if (name == HO->Navn())
         return true;
     if (const Outcome renamed = HO->RegistrerNyttNavn(name); !renamed) {
-        userMessages().error(renamed.error());
+        services().messages().error(renamed.error());
         ui->eNavn->setText(HO->Navn());
         ui->eNavn->setFocus();
         return false;
@@ -438,7 +438,8 @@ void TfrmHorseInfo::cbbreedChange(int index)
         HO->SetForventetVoksenvekt(w);
         TVektListe *weights = HO->VektListe();
         if (weights->count() > 0) {
-            if (userMessages().question(windowtexts::NieuwRas + QLatin1Char('?'), false) == UserMessages::Answer::Yes) {
+            if (services().messages().question(windowtexts::NieuwRas + QLatin1Char('?'), false) ==
+                UserMessages::Answer::Yes) {
                 weights->Clear();
                 if (HO->Kategori() != TDyreKategori::Ungdyr) {
                     weights->Add(today(), w);
@@ -496,7 +497,7 @@ void TfrmHorseInfo::rgHestetypeClick()
     }
     if (HO->Kategori() != TDyreKategori::Ungdyr) {
         if (!HO->VoksenHestAlderOK()) {
-            userMessages().warning(AdultBirthYearMessage(HO->Navn(), today()));
+            services().messages().warning(AdultBirthYearMessage(HO->Navn(), today()));
             HO->SetFodselsdato(DefaultAdultBirthDate(today()));
             ui->dtpFodselsDato->setDate(HO->Fodselsdato());
             dtpFodselsDatoChange(ui->rgHestetype);
@@ -527,7 +528,7 @@ void TfrmHorseInfo::rgHestetypeClick()
         TVektListe *weights = HO->VektListe();
         if (!HO->UngHestAlderOK()) {
             if (!HO->UnghestDefinert())
-                userMessages().warning(HO->Navn() + QStringLiteral(": ") + YoungBirthDateMessage(today()));
+                services().messages().warning(HO->Navn() + QStringLiteral(": ") + YoungBirthDateMessage(today()));
             HO->SetFodselsvekt(HO->ForventetVoksenvekt() * BirthWeightFactor());
             HO->SetFodselsdato(DefaultYoungBirthDate(today()));
             if (weights->count() == 0)
@@ -538,8 +539,9 @@ void TfrmHorseInfo::rgHestetypeClick()
             HO->SettDagensUngdyrvekt();
             ui->dtpFodselsDato->hide();
             ui->pfAlder->hide();
-            if (const std::optional<YoungHorseAnswer> answer = AskYoungHorse(
-                    window(), HO->Navn(), QStringLiteral(" & "), HO->ForventetVoksenvekt(), HO->Fodselsdato())) {
+            if (const std::optional<YoungHorseAnswer> answer =
+                    AskYoungHorse(window(), services(), HO->Navn(), QStringLiteral(" & "), HO->ForventetVoksenvekt(),
+                                  HO->Fodselsdato())) {
                 HO->SetFodselsdato(YoungBirthDateFromDialog(answer->birthDate, today()));
                 if (answer->adultWeight > 0)
                     HO->SetForventetVoksenvekt(answer->adultWeight);
@@ -624,13 +626,13 @@ void TfrmHorseInfo::dtpFodselsDatoChange(QObject *sender)
             ui->pfAlder->setValue(HO->BeregnVoksenAlder(HO->Fodselsdato()));
             FillHorseInfoList();
         } else {
-            userMessages().warning(HO->Navn() + QStringLiteral(":\r") + windowtexts::TeJong);
+            services().messages().warning(HO->Navn() + QStringLiteral(":\r") + windowtexts::TeJong);
             reset();
         }
         return;
     }
     if (picked < OldestYoungBirthDate(today())) {
-        userMessages().warning(HO->Navn() + QStringLiteral(":\r") + YoungBirthDateMessage(today()));
+        services().messages().warning(HO->Navn() + QStringLiteral(":\r") + YoungBirthDateMessage(today()));
         reset();
         return;
     }
@@ -672,7 +674,7 @@ void TfrmHorseInfo::pfAlderExit()
             }
             dtpFodselsDatoChange(ui->pfAlder);
         } else {
-            userMessages().warning(HO->Navn() + QStringLiteral(":\r") + windowtexts::TeJong);
+            services().messages().warning(HO->Navn() + QStringLiteral(":\r") + windowtexts::TeJong);
             const QSignalBlocker quiet(ui->pfAlder);
             ui->pfAlder->setValue(HO->BeregnVoksenAlder(ui->dtpFodselsDato->date()));
             ui->pfAlder->setFocus();
@@ -686,7 +688,7 @@ void TfrmHorseInfo::pfAlderExit()
         }
         dtpFodselsDatoChange(ui->pfAlder);
     } else {
-        userMessages().warning(HO->Navn() + QStringLiteral(":\r") + windowtexts::TeOud);
+        services().messages().warning(HO->Navn() + QStringLiteral(":\r") + windowtexts::TeOud);
         const QSignalBlocker quiet(ui->pfAlder);
         ui->pfAlder->setValue(YoungAgeInMonths(HO->Fodselsdato(), today()));
         ui->pfAlder->setFocus();
@@ -703,7 +705,7 @@ void TfrmHorseInfo::eForventetVoksenVektExit()
     const QString problem = ExpectedAdultWeightProblem(value);
     if (!problem.isEmpty()) {
         markInvalid(ui->eForventetVoksenVekt, true);
-        userMessages().warning(problem);
+        services().messages().warning(problem);
         ui->eForventetVoksenVekt->setFocus();
         return;
     }
@@ -719,7 +721,7 @@ void TfrmHorseInfo::eForventetVoksenVektExit()
     }
     if (!changed)
         return;
-    if (userMessages().question(windowtexts::OudeWaarden, false) == UserMessages::Answer::Yes) {
+    if (services().messages().question(windowtexts::OudeWaarden, false) == UserMessages::Answer::Yes) {
         HO->SetFodselsvekt(HO->ForventetVoksenvekt() * BirthWeightFactor());
         TVektListe *weights = HO->VektListe();
         if (weights->count() == 0)
@@ -748,7 +750,7 @@ void TfrmHorseInfo::eVektIdagExit()
         return;
     const QString problem = BodyWeightProblem(value);
     if (!problem.isEmpty()) {
-        userMessages().warning(problem);
+        services().messages().warning(problem);
         ui->eVektIdag->setText(LokHuskeVektIdag);
         return;
     }
@@ -778,7 +780,7 @@ void TfrmHorseInfo::eDagensTilvekstExit()
     const QString problem = DailyGainProblem(value);
     if (!problem.isEmpty()) {
         markInvalid(ui->eDagensTilvekst, true);
-        userMessages().warning(problem);
+        services().messages().warning(problem);
         ui->eDagensTilvekst->setFocus();
         return;
     }
@@ -793,7 +795,7 @@ void TfrmHorseInfo::rgOnsketVekstHastighetClick()
     if (ui->rgYoungTraining->itemIndex() >= 0)
         HO->SetUngDyrTrening(TUngDyrTrening(ui->rgYoungTraining->itemIndex()));
     HO->Beregnet();
-    TellIfWeightBelowZero(*HO);
+    TellIfWeightBelowZero(services().messages(), *HO);
     FillHorseInfoList();
 }
 
@@ -833,7 +835,7 @@ void TfrmHorseInfo::dtpBedekkingsDatoExit()
     QDate picked = ui->dtpBedekkingsDato->date();
     if (HO->Kategori() == TDyreKategori::Drektig) {
         if (!MatingDateInRange(picked, today())) {
-            userMessages().warning(MatingDateMessage(today()));
+            services().messages().warning(MatingDateMessage(today()));
             picked = today().addDays(-180);
             const QSignalBlocker quiet(ui->dtpBedekkingsDato);
             ui->dtpBedekkingsDato->setDate(picked);
@@ -854,7 +856,7 @@ void TfrmHorseInfo::dtpPartusDatoExit()
 {
     QDate picked = ui->dtpPartusDato->date();
     if (!FoalingDateInRange(picked, today())) {
-        userMessages().warning(FoalingDateMessage(today()));
+        services().messages().warning(FoalingDateMessage(today()));
         picked = today().addDays(-90);
         const QSignalBlocker quiet(ui->dtpPartusDato);
         ui->dtpPartusDato->setDate(picked);
@@ -904,7 +906,7 @@ void TfrmHorseInfo::HentBilde()
     if (!file.isEmpty()) {
         QImage image(file);
         if (image.isNull()) {
-            userMessages().warning(windowtexts::OnmogelijkBestand);
+            services().messages().warning(windowtexts::OnmogelijkBestand);
             GaltBilde();
         } else {
             HO->SetBildefilnavn(file);

@@ -37,15 +37,15 @@ void TfrmHorseInfo::plugFeedingPages()
                 lists.push_back(list);
         return lists;
     });
-    m_feedChoice = new HorseFeedChoicePage(*m_feeding, *m_feeding);
+    m_feedChoice = new HorseFeedChoicePage(*m_feeding, *m_feeding, services());
     ui->lay_tsSelectFeeds->addWidget(m_feedChoice);
     m_allocation = new HorseAllocationPage(*m_feeding);
     ui->lay_tsAllocateFeed->addWidget(m_allocation);
-    m_optimiser = new HorseOptimiserPage(*HO);
+    m_optimiser = new HorseOptimiserPage(*HO, services());
     ui->lay_tsOptimize->addWidget(m_optimiser);
     m_trainingFeeds = new HorseTrainingFeeds(TrainingOf(*HO));
     m_training->setFeedTable(m_trainingFeeds);
-    m_ration = new THorseRationPage(*HO);
+    m_ration = new THorseRationPage(*HO, services());
     m_ration->hidePriceLine();  // the frame's price line above says it in full
     m_ration->setEntryStep([this] { enterRationPage(); });
     ui->lay_tsForplan->addWidget(m_ration, 1);
@@ -89,7 +89,7 @@ void TfrmHorseInfo::OpenRoughageDialog()
         for (TForListe *l : reg->GlobaleForlister())
             if (l->ErGarantiForliste() || l->ForlisteNavn() == feedtexts::Garantievoederlijst)
                 guaranty = l;
-    auto *dialog = new TfrmRoughages(this, list, HO, guaranty, frmRoughagesDone);
+    auto *dialog = new TfrmRoughages(this, list, HO, services(), guaranty, frmRoughagesDone);
     connect(dialog, &TfrmRoughages::roughagesDone, this, [this] { frmRoughagesDone = true; });
     connect(dialog, &TfrmRoughages::moveToFeedChoice, this, [this] {
         ui->pcForm->setCurrentWidget(ui->tsFeedsAndfeeding);

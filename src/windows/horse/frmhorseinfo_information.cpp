@@ -21,16 +21,16 @@ namespace havrion {
 
 void TfrmHorseInfo::plugInformationAndTreatmentPages()
 {
-    m_information = new HorseInformationPage(HestInformationSource(*HO));
+    m_information = new HorseInformationPage(HestInformationSource(*HO), services());
     ui->lay_tsHesteOpplysninger->addWidget(m_information, 2, 0, 1, 5);
     ui->lay_tsHesteOpplysninger->setRowStretch(2, 1);
-    m_treatments = new HorseTreatmentsPage(HestTreatmentsSource(*HO));
+    m_treatments = new HorseTreatmentsPage(HestTreatmentsSource(*HO), services());
     ui->lay_tsTreatments->addWidget(m_treatments, 1);
     if (m_services.editTreatmentRegister)
         m_treatments->setEditRegister(m_services.editTreatmentRegister);
     connect(m_treatments, &HorseTreatmentsPage::startBanChanged, this, &TfrmHorseInfo::UpdateStartBanMark);
 
-    InstallUelnCheck(ui->edUELN);
+    InstallUelnCheck(ui->edUELN, services().messages());
     connect(ui->btnUELN, &QPushButton::clicked, this,
             [] { VisHelpScreenURL(windowtexts::UelnCaption, UelnInformationAddress); });
     connect(ui->btnAddToDiary, &QPushButton::clicked, this,

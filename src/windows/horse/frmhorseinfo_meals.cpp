@@ -16,9 +16,9 @@ namespace havrion {
 
 void TfrmHorseInfo::plugMealAndGraphicsPages()
 {
-    m_mealSheet = new THorseMealSheetPage(MealSheetOf(*HO));
+    m_mealSheet = new THorseMealSheetPage(MealSheetOf(*HO), services());
     ui->lay_tsMealSheet->addWidget(m_mealSheet, 1);
-    m_nutrientGraphics = new THorseNutrientGraphicsPage(HestNutrientGraphicsSource(*HO));
+    m_nutrientGraphics = new THorseNutrientGraphicsPage(HestNutrientGraphicsSource(*HO), services());
     ui->lay_tsNutrientGraphics->addWidget(m_nutrientGraphics);
 
     // Closing the feed choice cuts the meal tables until the sheet is filled again.

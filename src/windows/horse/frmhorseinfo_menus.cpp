@@ -53,11 +53,11 @@ void TfrmHorseInfo::buildMenu()
     });
     connect(m.miSavedietToFile, &QAction::triggered, this, [this] {
         if (HO)
-            SaveRationSheetToFile(*HO, m_ration->nutrientErrorsInPrint());
+            SaveRationSheetToFile(services().messages(), *HO, m_ration->nutrientErrorsInPrint());
     });
     connect(m.miEmailDiet, &QAction::triggered, this, [this] {
         if (HO)
-            MailRationSheet(*HO);
+            MailRationSheet(services().preferencesOrDefaults(), *HO);
     });
 
     connect(m.resetMenu, &QMenu::aboutToShow, this, &TfrmHorseInfo::EnableResetItems);
@@ -91,7 +91,7 @@ void TfrmHorseInfo::EnableResetItems()
 
 void TfrmHorseInfo::miResetHorseClick(HorseReset reset)
 {
-    if (!HO || !ConfirmAndResetHorse(*HO, reset)) {
+    if (!HO || !ConfirmAndResetHorse(services().messages(), *HO, reset)) {
         EnableResetItems();
         return;
     }
@@ -115,9 +115,9 @@ void TfrmHorseInfo::miResetHorseClick(HorseReset reset)
 // question, and the tree drops its node as the stable lets go of the horse.
 void TfrmHorseInfo::miDeleteHorseClick()
 {
-    if (!HO || !ConfirmHorseDelete(*HO))
+    if (!HO || !ConfirmHorseDelete(services().messages(), *HO))
         return;
-    Tell(userMessages(), DeleteHorse(*HO));
+    Tell(services().messages(), DeleteHorse(*HO));
 }
 
 void TfrmHorseInfo::miSaveHorseClick()
@@ -125,7 +125,7 @@ void TfrmHorseInfo::miSaveHorseClick()
     if (!HO)
         return;
     btnUpdateHorseClick();
-    SaveHorseFromWindow(*HO);
+    SaveHorseFromWindow(services().messages(), *HO);
 }
 
 }  // namespace havrion

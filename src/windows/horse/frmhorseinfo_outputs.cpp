@@ -34,7 +34,7 @@ void TfrmHorseInfo::enterRationPage()
     // Reads requirement and ration, fills the table and the nutrient lines and shows
     // report 9 (8 in shop mode); nothing is written.
     m_ration->enterPage();
-    TellIfWeightBelowZero(*HO);
+    TellIfWeightBelowZero(services().messages(), *HO);
     showRationLines();
 }
 
@@ -62,7 +62,7 @@ void TfrmHorseInfo::connectOutputCommands()
     connect(ui->btnStore_Requirement, &QPushButton::clicked, this, [this] {
         if (!HO)
             return;
-        THorseStorePrompts prompts(this);
+        THorseStorePrompts prompts(services().messages(), this);
         static_cast<void>(StoreRequirements(*HO, prompts));  // a failure is told through the prompts
     });
     connect(ui->btnEmail_Requirement, &QPushButton::clicked, this, [this] {
@@ -77,13 +77,13 @@ void TfrmHorseInfo::connectOutputCommands()
 
 void TfrmHorseInfo::plugShopPage()
 {
-    m_shop = new THorseShopPage(*HO);
+    m_shop = new THorseShopPage(*HO, services());
     m_shop->setObjectName(QStringLiteral("paShop"));  // the tab page itself is tsShop
     ui->lay_tsShop->insertWidget(0, m_shop, 1);
     ui->wbShopInfo->setButtonsShown(false);
-    connect(ui->btnShopHelp, &QPushButton::clicked, this, [] {
+    connect(ui->btnShopHelp, &QPushButton::clicked, this, [this] {
         VisHelpScreenURL(windowtexts::Help + QStringLiteral(": ") + windowtexts::KlantModus,
-                         preferencesOrDefaults().VendrelArticlesURL(ShopWindowTexts::ShopCustomerArticle));
+                         services().preferencesOrDefaults().VendrelArticlesURL(ShopWindowTexts::ShopCustomerArticle));
     });
     // The customer has described the horse: on to the horse's own pages.
     connect(m_shop, &THorseShopPage::continued, this, [this] {

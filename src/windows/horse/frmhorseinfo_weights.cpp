@@ -22,10 +22,10 @@ namespace havrion {
 
 void TfrmHorseInfo::plugWeightAndTrainingPages()
 {
-    m_weighings = new HorseWeighingsPage(WeighingsOf(*HO));
+    m_weighings = new HorseWeighingsPage(WeighingsOf(*HO), services());
     m_weighings->setObjectName(QStringLiteral("paWeighings"));
     ui->lay_tsVekt->addWidget(m_weighings);
-    m_training = new HorseTrainingPage(TrainingOf(*HO));
+    m_training = new HorseTrainingPage(TrainingOf(*HO), services());
     m_training->setObjectName(QStringLiteral("paTrainingPage"));
     ui->lay_tsTrening->addWidget(m_training);
 
@@ -59,7 +59,7 @@ void TfrmHorseInfo::weighingsChanged()
     }
     // The requirement follows the weight at once.
     HO->Beregnet();
-    TellIfWeightBelowZero(*HO);
+    TellIfWeightBelowZero(services().messages(), *HO);
     FillHorseInfoList();
 }
 

@@ -41,10 +41,10 @@ const QString kSelecteerRuwvoer = QStringLiteral("Selecteer ruwvoer");
 
 }  // namespace
 
-TfrmRoughages::TfrmRoughages(QWidget *horseWindow, TForListe *list, THest *horse, const TForListe *guaranty,
-                             bool alreadyDone)
+TfrmRoughages::TfrmRoughages(QWidget *horseWindow, TForListe *list, THest *horse, const WindowServices &services,
+                             const TForListe *guaranty, bool alreadyDone)
     : QDialog(horseWindow), ui(std::make_unique<Ui::TfrmRoughages>()), m_list(list), m_horse(horse),
-      m_guaranty(guaranty), m_done(alreadyDone)
+      m_guaranty(guaranty), m_done(alreadyDone), m_services(services)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -161,7 +161,7 @@ void TfrmRoughages::btnOwnFeedOKClick()
     v.phosphorus = ui->pfFosfor->value();
     const Result<TFor *> added = AddOwnRoughageFromTemplate(*m_horse, m_guaranty.data(), v);
     if (!added) {
-        userMessages().information(added.error());
+        m_services.messages().information(added.error());
         if (v.name.trimmed().isEmpty())
             ui->FornavnEdit_NyttFor->setFocus();
         else
@@ -170,7 +170,7 @@ void TfrmRoughages::btnOwnFeedOKClick()
     }
     TFor *feed = *added;
     if (v.dryMatter > 0)
-        userMessages().information(OwnRoughageAddedMessage(*m_horse, *feed));
+        m_services.messages().information(OwnRoughageAddedMessage(*m_horse, *feed));
     ui->gbMyOwnRoughage->hide();
     ui->gbUseMYOwnRoughgage->hide();
     ownFeedDone();
@@ -183,13 +183,13 @@ void TfrmRoughages::btnOwnAnalysedFeedClick()
     const QString title = windowtexts::HelpImport;
     const QString filter =
         QStringLiteral("Voeder analyse XML-") + LowerFirst(feedtexts::Bestand) + QStringLiteral(" (Eurofins)(*.xml)");
-    const QString folder = HasPreferences() ? preferences().FeedsDirectory() : QString();
-    const QString fileName = userMessages().openFileName(title, folder, filter);
+    const QString folder = m_services.hasPreferences() ? m_services.preferences().FeedsDirectory() : QString();
+    const QString fileName = m_services.messages().openFileName(title, folder, filter);
     if (fileName.isEmpty())
         return;
     const Result<TFor *> added = AddOwnRoughageFromFile(*m_horse, m_guaranty.data(), fileName);
     if (!added) {
-        userMessages().error(added.error());
+        m_services.messages().error(added.error());
         return;
     }
     TFor *feed = *added;
@@ -198,7 +198,7 @@ void TfrmRoughages::btnOwnAnalysedFeedClick()
     feed->AppendDocumentation(QStringLiteral("\r") + feedtexts::VoederS + QStringLiteral("  \"") + feed->Fornavn() +
                            QStringLiteral("\" ") + LowerFirst(feedtexts::IsToegevoegdAan) + QLatin1Char(' ') +
                            (m_list ? m_list->ForlisteNavn() : QString()));
-    userMessages().information(feed->Documentation());
+    m_services.messages().information(feed->Documentation());
     feed->SetDocumentation(QString());
     ui->gbUseMYOwnRoughgage->hide();
     ownFeedDone();
@@ -229,7 +229,7 @@ void TfrmRoughages::nextStep()
         emit moveToFeedChoice();
         return;
     }
-    userMessages().information(SuggestionMessage(*list.GetFor(0)));
+    m_services.messages().information(SuggestionMessage(*list.GetFor(0)));
     emit moveToAllocation();
 }
 
@@ -240,7 +240,7 @@ void TfrmRoughages::closeEvent(QCloseEvent *event)
         return;
     }
     if (const Outcome applied = ApplyRoughageChoice(*m_horse, *m_list, ticked()); !applied) {
-        userMessages().warning(applied.error());
+        m_services.messages().warning(applied.error());
         event->ignore();
         return;
     }
@@ -248,7 +248,8 @@ void TfrmRoughages::closeEvent(QCloseEvent *event)
     for (int i = 0; i < ui->clPastures->count(); ++i)
         pastures += ui->clPastures->item(i)->checkState() == Qt::Checked ? 1 : 0;
     if (pastures == 1)
-        m_horseOnPasture = userMessages().question(windowtexts::IsHetPaardInDeWei, false) == UserMessages::Answer::Yes;
+        m_horseOnPasture =
+            m_services.messages().question(windowtexts::IsHetPaardInDeWei, false) == UserMessages::Answer::Yes;
     m_done = true;
     emit roughagesDone();
     nextStep();

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 namespace Ui {
 class TfrmRoughages;
 }
@@ -23,8 +25,8 @@ public:
     // horseWindow: the horse's window (the dialog is modal to it); list: the shown feed list;
     // guaranty: the list of template feeds (may be nullptr); alreadyDone: the window's
     // frmRoughagesDone.
-    TfrmRoughages(QWidget *horseWindow, TForListe *list, THest *horse, const TForListe *guaranty,
-                  bool alreadyDone = false);
+    TfrmRoughages(QWidget *horseWindow, TForListe *list, THest *horse, const WindowServices &services,
+                  const TForListe *guaranty, bool alreadyDone = false);
     ~TfrmRoughages() override;
 
     // Applies an own roughage from the template (btnOwnFeedOK).
@@ -60,6 +62,7 @@ private:
     QPointer<const TForListe> m_guaranty;
     bool m_done;
     bool m_horseOnPasture = false;
+    WindowServices m_services;
 };
 
 }  // namespace havrion

@@ -14,50 +14,50 @@
 
 namespace havrion {
 
-bool SaveHorseFromWindow(THest &horse)
+bool SaveHorseFromWindow(UserMessages &messages, THest &horse)
 {
     if (const Outcome saved = horse.LagrehestiStallen(); !saved) {
-        userMessages().error(saved.error());
+        messages.error(saved.error());
         return false;
     }
-    userMessages().information(horse.Navn() + QLatin1Char(' ') + LowerFirst(horsetexts::Opgeslagen));
+    messages.information(horse.Navn() + QLatin1Char(' ') + LowerFirst(horsetexts::Opgeslagen));
     return true;
 }
 
-bool SaveRationSheetToFile(THest &horse, bool nutrientErrorText)
+bool SaveRationSheetToFile(UserMessages &messages, THest &horse, bool nutrientErrorText)
 {
-    return SaveRationSheetToFile(horse.Hestedir(), horse.HorseInfoFileName(horsereport::RationSheet),
+    return SaveRationSheetToFile(messages, horse.Hestedir(), horse.HorseInfoFileName(horsereport::RationSheet),
                                  horse.ForplanAsHTML(nutrientErrorText));
 }
 
-bool SaveRationSheetToFile(const QString &folder, const QString &baseName, const QString &html)
+bool SaveRationSheetToFile(UserMessages &messages, const QString &folder, const QString &baseName, const QString &html)
 {
     const QString start = folder.isEmpty() ? baseName : QDir(folder).filePath(baseName);
     const QString fileName =
-        userMessages().saveFileName(QStringLiteral("Bewaar bestand rantsoen in"), start, QStringLiteral("*.htm"));
+        messages.saveFileName(QStringLiteral("Bewaar bestand rantsoen in"), start, QStringLiteral("*.htm"));
     if (fileName.isEmpty())
         return false;
     return TellIfReportNotWritten(WriteReportFile(fileName, html + QStringLiteral("\r\n")));
 }
 
-void MailRationSheet(THest &horse)
+void MailRationSheet(const TPreferences &settings, THest &horse)
 {
-    const Result<QString> written = horse.LagForplanAsHTMLFil(preferencesOrDefaults().NutrientErrorsInPrint());
+    const Result<QString> written = horse.LagForplanAsHTMLFil(settings.NutrientErrorsInPrint());
     if (TellIfReportNotWritten(written))
         MailHorseReport(horse, written.value());
 }
 
-bool ConfirmAndResetHorse(THest &horse, HorseReset reset)
+bool ConfirmAndResetHorse(UserMessages &messages, THest &horse, HorseReset reset)
 {
-    if (userMessages().question(HorseResetQuestion(reset, horse.Navn()), false) != UserMessages::Answer::Yes)
+    if (messages.question(HorseResetQuestion(reset, horse.Navn()), false) != UserMessages::Answer::Yes)
         return false;
     ApplyHorseReset(horse, reset);
     return true;
 }
 
-bool ConfirmHorseDelete(const THest &horse)
+bool ConfirmHorseDelete(UserMessages &messages, const THest &horse)
 {
-    return userMessages().question(HorseDeleteQuestion(horse.Navn()), false) == UserMessages::Answer::Yes;
+    return messages.question(HorseDeleteQuestion(horse.Navn()), false) == UserMessages::Answer::Yes;
 }
 
 }  // namespace havrion

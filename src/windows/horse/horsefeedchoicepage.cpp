@@ -66,19 +66,22 @@ void relabel(QTreeWidgetItem *item)
 
 }  // namespace
 
-HorseFeedChoicePage::HorseFeedChoicePage(HorseFeedChoiceSource &choice, HorsePastureSource &pasture, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::HorseFeedChoicePage>()), m_choice(choice)
+HorseFeedChoicePage::HorseFeedChoicePage(HorseFeedChoiceSource &choice, HorsePastureSource &pasture,
+                                         const WindowServices &services, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::HorseFeedChoicePage>()), m_choice(choice), m_services(services)
 {
     setup(pasture);
 }
 
-HorseFeedChoicePage::HorseFeedChoicePage(THest &horse, TStall *stall,
+HorseFeedChoicePage::HorseFeedChoicePage(THest &horse, const WindowServices &services, TStall *stall,
                                          std::function<std::vector<TForListe *>()> otherLists, QWidget *parent)
-    : HorseFeedChoicePage(std::make_unique<THestFeedingSource>(horse, stall, std::move(otherLists)), parent)
+    : HorseFeedChoicePage(std::make_unique<THestFeedingSource>(horse, stall, std::move(otherLists)), services, parent)
 {}
 
-HorseFeedChoicePage::HorseFeedChoicePage(std::unique_ptr<THestFeedingSource> own, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::HorseFeedChoicePage>()), m_own(std::move(own)), m_choice(*m_own)
+HorseFeedChoicePage::HorseFeedChoicePage(std::unique_ptr<THestFeedingSource> own, const WindowServices &services,
+                                         QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::HorseFeedChoicePage>()), m_own(std::move(own)), m_choice(*m_own),
+      m_services(services)
 {
     setup(*m_own);
 }
@@ -99,7 +102,7 @@ void HorseFeedChoicePage::setup(HorsePastureSource &pasture)
     btnForvalgHjelp = ui->btnForvalgHjelp;
     btnSelectRoughage = ui->btnSelectRoughage;
     // The pasture box below the horse's feeds, opened by btnBeite.
-    m_pasture = new HorsePasturePanel(pasture, this);
+    m_pasture = new HorsePasturePanel(pasture, m_services, this);
     m_pasture->hide();
     ui->layFeedChoiceRight->addWidget(m_pasture);
 
@@ -142,9 +145,10 @@ void HorseFeedChoicePage::setup(HorsePastureSource &pasture)
                 }
             }
     });
-    connect(btnForvalgHjelp, &QPushButton::clicked, this, [] {
-        if (HasPreferences())
-            VisHelpScreenURL(windowtexts::Help, preferences().LocalInfofilePath() + QStringLiteral("/rations"));
+    connect(btnForvalgHjelp, &QPushButton::clicked, this, [this] {
+        if (m_services.hasPreferences())
+            VisHelpScreenURL(windowtexts::Help,
+                             m_services.preferences().LocalInfofilePath() + QStringLiteral("/rations"));
     });
     connect(btnSelectRoughage, &QPushButton::clicked, this, &HorseFeedChoicePage::roughageRequested);
     connect(lbHestensForliste, &QListWidget::customContextMenuRequested, this,
@@ -155,7 +159,7 @@ void HorseFeedChoicePage::setup(HorsePastureSource &pasture)
         if (const Result<QString> report = m_choice.stableFeedReport(item->text()); report)
             VisHTMLText(report.value(), item->text(), 0, false);
         else if (!report.error().isEmpty())
-            userMessages().information(report.error());
+            m_services.messages().information(report.error());
     });
     fillHorseList();
 }
@@ -174,9 +178,9 @@ void HorseFeedChoicePage::prepare()
 {
     grbForValg->hide();
     if (const QString offer = m_choice.prepareChoice(); !offer.isEmpty())
-        if (userMessages().question(offer, false) == UserMessages::Answer::Yes)
+        if (m_services.messages().question(offer, false) == UserMessages::Answer::Yes)
             if (const Outcome included = m_choice.includeMissingFeeds(); !included)
-                userMessages().error(included.error());
+                m_services.messages().error(included.error());
     fillHorseList();
     grbForValg->setTitle(m_choice.shownListName());
     grbForValg->show();
@@ -212,7 +216,7 @@ void HorseFeedChoicePage::closeChoice(bool ok)
 {
     if (ok) {
         if (m_choice.grazingHoursWanted(m_pasture->isVisible(), m_pasture->hours()) &&
-            userMessages().question(GrazingHoursQuestion(), false) == UserMessages::Answer::Yes) {
+            m_services.messages().question(GrazingHoursQuestion(), false) == UserMessages::Answer::Yes) {
             fillHorseList();
             m_pasture->focusHours();
             return;
@@ -220,10 +224,10 @@ void HorseFeedChoicePage::closeChoice(bool ok)
         const FeedChoiceCheck check = m_choice.okChoice();
         bool keepOpen = false;
         if (!check.warning.isEmpty()) {
-            userMessages().warning(check.warning);
+            m_services.messages().warning(check.warning);
             keepOpen = true;
         } else if (!check.question.isEmpty()) {
-            keepOpen = userMessages().question(check.question, false) == UserMessages::Answer::Yes;
+            keepOpen = m_services.messages().question(check.question, false) == UserMessages::Answer::Yes;
         }
         fillHorseList();
         if (keepOpen)
@@ -243,16 +247,16 @@ void HorseFeedChoicePage::removeCurrentHorseFeed()
     grbForValg->hide();
     const int row = lbHestensForliste->currentRow();
     if (row < 0 || !lbHestensForliste->currentItem()->isSelected()) {
-        userMessages().information(horsetexts::SelecteerVoeders);
+        m_services.messages().information(horsetexts::SelecteerVoeders);
         return;
     }
     const Result<QString> feed = m_choice.horseFeedToRemove(row);
     if (!feed) {
         if (!feed.error().isEmpty())
-            userMessages().information(feed.error());
+            m_services.messages().information(feed.error());
         return;
     }
-    if (userMessages().question(RemoveFeedQuestion(*feed), false) != UserMessages::Answer::Yes)
+    if (m_services.messages().question(RemoveFeedQuestion(*feed), false) != UserMessages::Answer::Yes)
         return;
     if (m_choice.removeHorseFeed(row)) {
         fillHorseList();

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "widgets/windowservices.h"
+
 class QComboBox;
 class QGroupBox;
 class QListWidget;
@@ -34,11 +36,12 @@ class HorseFeedChoicePage : public QWidget {
     Q_OBJECT
 public:
     // The page over a horse's feed choice and pasture, as its window gives them.
-    HorseFeedChoicePage(HorseFeedChoiceSource &choice, HorsePastureSource &pasture, QWidget *parent = nullptr);
+    HorseFeedChoicePage(HorseFeedChoiceSource &choice, HorsePastureSource &pasture, const WindowServices &services,
+                        QWidget *parent = nullptr);
     // The page over a horse of the first model with its own source; otherLists gives every
     // feed list of the program that belongs to no horse.
-    HorseFeedChoicePage(THest &horse, TStall *stall, std::function<std::vector<TForListe *>()> otherLists,
-                        QWidget *parent = nullptr);
+    HorseFeedChoicePage(THest &horse, const WindowServices &services, TStall *stall,
+                        std::function<std::vector<TForListe *>()> otherLists, QWidget *parent = nullptr);
     ~HorseFeedChoicePage() override;
 
     // Entering the page: the choice is prepared and shown.
@@ -78,7 +81,7 @@ private:
     QPushButton *btnForvalgHjelp;
     QPushButton *btnSelectRoughage;
 
-    HorseFeedChoicePage(std::unique_ptr<THestFeedingSource> own, QWidget *parent);
+    HorseFeedChoicePage(std::unique_ptr<THestFeedingSource> own, const WindowServices &services, QWidget *parent);
     void setup(HorsePastureSource &pasture);
     void fillFeedTree();
     // The pasture button enabled, or disabled with the reason as its hint.
@@ -93,6 +96,7 @@ private:
     HorseFeedChoiceSource &m_choice;
     std::unique_ptr<FeedTreeNode> m_tree;
     HorsePasturePanel *m_pasture;
+    WindowServices m_services;
 };
 
 }  // namespace havrion

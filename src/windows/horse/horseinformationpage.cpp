@@ -31,7 +31,10 @@ QTextCharFormat defaultDiaryFormat(const QFont &font)
 // the focus back in the edit. The value stays as typed.
 class UelnCheckOnLeave : public QObject {
 public:
-    explicit UelnCheckOnLeave(QLineEdit *edit) : QObject(edit), m_edit(edit) { edit->installEventFilter(this); }
+    UelnCheckOnLeave(QLineEdit *edit, UserMessages &messages) : QObject(edit), m_edit(edit), m_messages(messages)
+    {
+        edit->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -42,7 +45,7 @@ protected:
                 const QScopedValueRollback<bool> guard(m_busy, true);
                 const QString problem = UelnProblemText(m_edit->text());
                 if (!problem.isEmpty()) {
-                    userMessages().error(problem);
+                    m_messages.error(problem);
                     m_edit->setFocus();
                 }
             }
@@ -52,15 +55,18 @@ protected:
 
 private:
     QLineEdit *m_edit;
+    UserMessages &m_messages;
     bool m_busy = false;
 };
 
 }  // namespace
 
-void InstallUelnCheck(QLineEdit *edit) { new UelnCheckOnLeave(edit); }
+void InstallUelnCheck(QLineEdit *edit, UserMessages &messages) { new UelnCheckOnLeave(edit, messages); }
 
-HorseInformationPage::HorseInformationPage(std::unique_ptr<HorseInformationSource> source, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::HorseInformationPage>()), m_source(std::move(source))
+HorseInformationPage::HorseInformationPage(std::unique_ptr<HorseInformationSource> source,
+                                           const WindowServices &services, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::HorseInformationPage>()), m_source(std::move(source)),
+      m_services(services)
 {
     ui->setupUi(this);
     m_chooseColor = [this](const QColor &initial) { return QColorDialog::getColor(initial, this); };
@@ -226,7 +232,7 @@ void HorseInformationPage::btnPrintDiaryClick()
 
 void HorseInformationPage::btnClearDiaryClick()
 {
-    if (userMessages().question(ClearDiaryQuestion(), false) != UserMessages::Answer::Yes)
+    if (m_services.messages().question(ClearDiaryQuestion(), false) != UserMessages::Answer::Yes)
         return;
     ui->reDagBok->clear();
     ui->reDagBok->setCurrentCharFormat(defaultDiaryFormat(ui->reDagBok->font()));

@@ -14,6 +14,7 @@
 
 #include "horses/horseinformation.h"
 #include "horses/horsepagesources.h"
+#include "widgets/windowservices.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -28,7 +29,8 @@ namespace havrion {
 class HorseInformationPage : public QWidget {
     Q_OBJECT
 public:
-    explicit HorseInformationPage(std::unique_ptr<HorseInformationSource> source, QWidget *parent = nullptr);
+    explicit HorseInformationPage(std::unique_ptr<HorseInformationSource> source, const WindowServices &services,
+                                  QWidget *parent = nullptr);
     ~HorseInformationPage() override;
 
     // The memos and the diary from the horse. A memo or diary holding edits not yet
@@ -69,10 +71,11 @@ private:
     QString m_loadedEier;
     QByteArray m_loadedDiary;
     bool m_loadedOnce = false;
+    WindowServices m_services;
 };
 
 // The UELN check of the registration number edit, run when the focus leaves it for
 // another control of the program: the error, and the focus back in the edit.
-void InstallUelnCheck(QLineEdit *edit);
+void InstallUelnCheck(QLineEdit *edit, UserMessages &messages);
 
 }  // namespace havrion

@@ -132,10 +132,11 @@ private:
     std::function<void()> m_stored;
 };
 
-THorseMealSheetPage::THorseMealSheetPage(std::unique_ptr<MealSheetSource> horse, QWidget *parent)
+THorseMealSheetPage::THorseMealSheetPage(std::unique_ptr<MealSheetSource> horse, const WindowServices &services,
+                                         QWidget *parent)
     : QWidget(parent), m_horse(std::move(horse)), ui(std::make_unique<Ui::HorseMealSheetPage>()),
       m_feeds(new MealSheetModel(*m_horse, MealSheetModel::Feeds, this)),
-      m_meals(new MealSheetModel(*m_horse, MealSheetModel::Meals, this))
+      m_meals(new MealSheetModel(*m_horse, MealSheetModel::Meals, this)), m_services(services)
 {
     ui->setupUi(this);
     ui->otFeeds->setModel(m_feeds);
@@ -370,7 +371,7 @@ void THorseMealSheetPage::btnStableFeedingHoursClick()
 {
     if (m_shopMode || !m_horse->alive() || !m_horse->canOpenStableMealTimes())
         return;
-    m_horse->openStableMealTimes(userMessages());
+    m_horse->openStableMealTimes(m_services.messages());
 }
 
 void THorseMealSheetPage::shopMealTimesChanged()

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 class QPrinter;
 
 namespace Ui {
@@ -25,7 +27,8 @@ class MealSplitFeed;
 class THorseMealSheetPage : public QWidget {
     Q_OBJECT
 public:
-    explicit THorseMealSheetPage(std::unique_ptr<MealSheetSource> horse, QWidget *parent = nullptr);
+    explicit THorseMealSheetPage(std::unique_ptr<MealSheetSource> horse, const WindowServices &services,
+                                 QWidget *parent = nullptr);
     ~THorseMealSheetPage() override;
 
     // The page's fill step (the page entered); shopMode: the horse keeps its own meals and
@@ -71,6 +74,7 @@ private:
     MealSheetModel *m_meals;
     bool m_shopMode = false;
     bool m_syncing = false;
+    WindowServices m_services;
 };
 
 }  // namespace havrion

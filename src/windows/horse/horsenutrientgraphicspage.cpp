@@ -33,8 +33,10 @@ namespace havrion {
 
 namespace W = nutrientgraphicswords;
 
-THorseNutrientGraphicsPage::THorseNutrientGraphicsPage(std::unique_ptr<NutrientGraphicsSource> source, QWidget *parent)
-    : QTabWidget(parent), m_source(std::move(source)), ui(std::make_unique<Ui::HorseNutrientGraphicsPage>())
+THorseNutrientGraphicsPage::THorseNutrientGraphicsPage(std::unique_ptr<NutrientGraphicsSource> source,
+                                                       const WindowServices &services, QWidget *parent)
+    : QTabWidget(parent), m_source(std::move(source)), ui(std::make_unique<Ui::HorseNutrientGraphicsPage>()),
+      m_services(services)
 {
     ui->setupUi(this);
     setCurrentWidget(ui->tsDiethelp);
@@ -147,11 +149,11 @@ void THorseNutrientGraphicsPage::tsDiethelpShow()
 
 bool THorseNutrientGraphicsPage::helpFileFound(QStringList &lines) const
 {
-    const QString file = preferencesOrDefaults().FeedHelpFileName();
+    const QString file = m_services.preferencesOrDefaults().FeedHelpFileName();
     bool found = false;
     lines = ReadFeedHelpFile(file, &found);
     if (!found)
-        userMessages().warning(feedtexts::BestandNietGevonden + QLatin1Char(' ') + file);
+        m_services.messages().warning(feedtexts::BestandNietGevonden + QLatin1Char(' ') + file);
     return found;
 }
 
@@ -180,7 +182,7 @@ void THorseNutrientGraphicsPage::btnAndrestofferClick()
 
 void THorseNutrientGraphicsPage::showHelpPage(const QString &html)
 {
-    const QString path = preferencesOrDefaults().TempDirectory() + QString(W::DietHelpFile);
+    const QString path = m_services.preferencesOrDefaults().TempDirectory() + QString(W::DietHelpFile);
     const Result<QString> written = WriteReportFile(path, html);
     if (!TellIfReportNotWritten(written))
         return;
@@ -237,12 +239,13 @@ QString THorseNutrientGraphicsPage::savePicture(bool contribution)
 {
     const QString name = NutrientPictureFileName(contribution, m_source->horseName(), clock().today());
     const QString folder = m_source->horseFolder();
-    const QString file = userMessages().saveFileName(QString(), QDir(folder).filePath(name), QStringLiteral("*.jpg"));
+    const QString file =
+        m_services.messages().saveFileName(QString(), QDir(folder).filePath(name), QStringLiteral("*.jpg"));
     if (file.isEmpty())
         return {};
     ensurePictures();
     if (const Outcome done = SaveImageAsJpeg(contribution ? m_contribution : m_supply, file); !done) {
-        userMessages().error(done.error());
+        m_services.messages().error(done.error());
         return {};
     }
     return file;
@@ -250,11 +253,11 @@ QString THorseNutrientGraphicsPage::savePicture(bool contribution)
 
 QString THorseNutrientGraphicsPage::mailPicture(bool contribution)
 {
-    const QString file = preferencesOrDefaults().TempDirectory() +
+    const QString file = m_services.preferencesOrDefaults().TempDirectory() +
                          NutrientPictureFileName(contribution, m_source->horseName(), clock().today());
     ensurePictures();
     if (const Outcome done = SaveImageAsJpeg(contribution ? m_contribution : m_supply, file); !done) {
-        userMessages().error(done.error());
+        m_services.messages().error(done.error());
         return {};
     }
     m_source->mail(file);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "horses/horsepagesources.h"
+#include "widgets/windowservices.h"
 
 class QPrinter;
 
@@ -26,7 +27,8 @@ class ReportStorePrompts;
 class THorseNutrientGraphicsPage : public QTabWidget {
     Q_OBJECT
 public:
-    explicit THorseNutrientGraphicsPage(std::unique_ptr<NutrientGraphicsSource> source, QWidget *parent = nullptr);
+    explicit THorseNutrientGraphicsPage(std::unique_ptr<NutrientGraphicsSource> source, const WindowServices &services,
+                                        QWidget *parent = nullptr);
     ~THorseNutrientGraphicsPage() override;
 
     void setShopMode(bool shop) { m_shop = shop; }
@@ -72,6 +74,7 @@ private:
     // a tab that shows neither, they are drawn when one is shown or asked for.
     bool m_picturesStale = false;
     void ensurePictures();
+    WindowServices m_services;
 };
 
 }  // namespace havrion

@@ -33,8 +33,8 @@ void setCell(QTableWidget *table, int row, int column, const QString &text)
 
 }  // namespace
 
-HorseOptimiserPage::HorseOptimiserPage(THest &horse, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::HorseOptimiserPage>()), m_horse(horse)
+HorseOptimiserPage::HorseOptimiserPage(THest &horse, const WindowServices &services, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::HorseOptimiserPage>()), m_horse(horse), m_services(services)
 {
     ui->setupUi(this);
     // Two buttons without an action and without a caption a user could read: kept, out of sight.
@@ -93,10 +93,10 @@ void HorseOptimiserPage::fillRation()
 void HorseOptimiserPage::SimplexClick()
 {
     m_horse.Beregnet();
-    TellIfWeightBelowZero(m_horse);
+    TellIfWeightBelowZero(m_services.messages(), m_horse);
     const RationOptimum optimum = OptimaliserRasjon(m_horse);
     if (optimum.status != SimplexOptimum) {
-        userMessages().information(optimum.text);
+        m_services.messages().information(optimum.text);
         return;
     }
     ui->lblOptimertRasjon->setText(LabelText(optimum.text).trimmed());

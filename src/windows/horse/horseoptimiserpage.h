@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 namespace Ui {
 class HorseOptimiserPage;
 }
@@ -17,7 +19,7 @@ class THest;
 class HorseOptimiserPage : public QWidget {
     Q_OBJECT
 public:
-    explicit HorseOptimiserPage(THest &horse, QWidget *parent = nullptr);
+    HorseOptimiserPage(THest &horse, const WindowServices &services, QWidget *parent = nullptr);
     ~HorseOptimiserPage() override;
 
     // Fills both tables from the horse.
@@ -33,6 +35,7 @@ private:
     THest &m_horse;
     double GrovforTsIRasjonen = 0;
     double TotalTsIRasjonen = 0;
+    WindowServices m_services;
 };
 
 }  // namespace havrion

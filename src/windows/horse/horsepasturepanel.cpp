@@ -20,8 +20,8 @@ namespace {
 const QString kGeenWeidegras = QStringLiteral("Weidegrassen missen in voederlijst. Begrazing niet toegelaten");
 }
 
-HorsePasturePanel::HorsePasturePanel(HorsePastureSource &source, QWidget *parent)
-    : QGroupBox(parent), ui(std::make_unique<Ui::HorsePasturePanel>()), m_source(source)
+HorsePasturePanel::HorsePasturePanel(HorsePastureSource &source, const WindowServices &services, QWidget *parent)
+    : QGroupBox(parent), ui(std::make_unique<Ui::HorsePasturePanel>()), m_source(source), m_services(services)
 {
     ui->setupUi(this);
     connect(ui->nfBeitetimer, &QSpinBox::valueChanged, this, [this](int value) {
@@ -36,9 +36,10 @@ HorsePasturePanel::HorsePasturePanel(HorsePastureSource &source, QWidget *parent
         m_source.setPastureFactor(BeiteFaktorForValg(item));
         showPastureIntake();
     });
-    connect(ui->btnBeitehjelp, &QToolButton::clicked, this, [] {
-        if (HasPreferences())
-            VisHelpScreenURL(windowtexts::Help, preferences().LocalInfofilePath() + QStringLiteral("/rations/grazing"));
+    connect(ui->btnBeitehjelp, &QToolButton::clicked, this, [this] {
+        if (m_services.hasPreferences())
+            VisHelpScreenURL(windowtexts::Help,
+                             m_services.preferences().LocalInfofilePath() + QStringLiteral("/rations/grazing"));
     });
 }
 
@@ -47,7 +48,7 @@ HorsePasturePanel::~HorsePasturePanel() = default;
 void HorsePasturePanel::open(bool focusHours)
 {
     if (m_source.pastureGrassMissing()) {
-        userMessages().information(kGeenWeidegras);
+        m_services.messages().information(kGeenWeidegras);
         emit pastureMissing();
     }
     show();

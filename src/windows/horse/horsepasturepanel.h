@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 class QLabel;
 class QSpinBox;
 class QToolButton;
@@ -21,7 +23,7 @@ class TRadioGroup;
 class HorsePasturePanel : public QGroupBox {
     Q_OBJECT
 public:
-    HorsePasturePanel(HorsePastureSource &source, QWidget *parent = nullptr);
+    HorsePasturePanel(HorsePastureSource &source, const WindowServices &services, QWidget *parent = nullptr);
     ~HorsePasturePanel() override;
 
     // Opens the box (btnBeiteClick); treeHint is called when no grass is chosen anywhere.
@@ -40,6 +42,7 @@ private:
     std::unique_ptr<Ui::HorsePasturePanel> ui;
     HorsePastureSource &m_source;
     bool m_filling = false;
+    WindowServices m_services;
 };
 
 }  // namespace havrion

@@ -48,20 +48,22 @@ double priceValue(const QTableWidgetItem *item) { return item ? item->data(Qt::E
 
 }  // namespace
 
-THorseRationPage::THorseRationPage(HorseRationSource &source, QWidget *parent)
-    : QWidget(parent), m_source(source), ui(std::make_unique<Ui::HorseRationPage>())
+THorseRationPage::THorseRationPage(HorseRationSource &source, const WindowServices &services, QWidget *parent)
+    : QWidget(parent), m_source(source), ui(std::make_unique<Ui::HorseRationPage>()), m_services(services)
 {
     setup();
 }
 
-THorseRationPage::THorseRationPage(THest &horse, QWidget *parent)
-    : THorseRationPage(std::make_unique<THestFeedingSource>(horse, nullptr), parent)
+THorseRationPage::THorseRationPage(THest &horse, const WindowServices &services, QWidget *parent)
+    : THorseRationPage(std::make_unique<THestFeedingSource>(horse, nullptr), services, parent)
 {
     m_mailer = [&horse](const QString &file) { MailHorseReport(horse, file); };
 }
 
-THorseRationPage::THorseRationPage(std::unique_ptr<THestFeedingSource> own, QWidget *parent)
-    : QWidget(parent), m_own(std::move(own)), m_source(*m_own), ui(std::make_unique<Ui::HorseRationPage>())
+THorseRationPage::THorseRationPage(std::unique_ptr<THestFeedingSource> own, const WindowServices &services,
+                                   QWidget *parent)
+    : QWidget(parent), m_own(std::move(own)), m_source(*m_own), ui(std::make_unique<Ui::HorseRationPage>()),
+      m_services(services)
 {
     setup();
 }
@@ -89,7 +91,7 @@ void THorseRationPage::setup()
     otRation->setItemDelegateForColumn(2, new TPriceDelegate(otRation));
     otRation->installEventFilter(this);
     btnSimpleRationsheet->setText(RationViewCaption(RationViewState::ShortOffered));
-    cbNutrientErrorsInPrint->setChecked(preferencesOrDefaults().NutrientErrorsInPrint());
+    cbNutrientErrorsInPrint->setChecked(m_services.preferencesOrDefaults().NutrientErrorsInPrint());
     // The table keeps room for its three columns (and a scroll bar); the nutrient list
     // below it takes the same width.
     otRation->setMinimumWidth(228 + 65 + 79 + 2 * otRation->frameWidth() +
@@ -147,7 +149,7 @@ void THorseRationPage::setup()
                 const int next = otRation->currentRow() + 1 >= rows ? 1 : otRation->currentRow() + 1;
                 otRation->setCurrentCell(next, otRation->currentColumn());
             });
-    LocalPercentageDeviationInRation = preferencesOrDefaults().ShowPercentageDeviationInRation();
+    LocalPercentageDeviationInRation = m_services.preferencesOrDefaults().ShowPercentageDeviationInRation();
 }
 
 THorseRationPage::~THorseRationPage()
@@ -311,8 +313,8 @@ void THorseRationPage::btnClearClick()
 void THorseRationPage::btnToggleText_PercentageClick()
 {
     LocalPercentageDeviationInRation = !LocalPercentageDeviationInRation;
-    if (HasPreferences())
-        preferences().SetShowPercentageDeviationInRation(LocalPercentageDeviationInRation);
+    if (m_services.hasPreferences())
+        m_services.preferences().SetShowPercentageDeviationInRation(LocalPercentageDeviationInRation);
     showReport(horsereport::RationExtended, false);
 }
 
@@ -345,7 +347,7 @@ void THorseRationPage::leaveRationTable()
     if (!MeldingOmPrisEndret)
         return;
     MeldingOmPrisEndret = false;
-    userMessages().information(
+    m_services.messages().information(
         QStringLiteral("Je hebt nu de prijs lokaal veranderd") + QLatin1Char(' ') + QLatin1Char('"') +
         m_source.horseName() + QLatin1Char('"') + QLatin1Char('.') + QLatin1Char('\r') +
         QStringLiteral("Gebruik de stal voerlijst om de prijzen te veranderen voor alle paarden op stal") +
@@ -381,7 +383,7 @@ void THorseRationPage::btnClipCopy_RationClick()
 
 Result<StoredReport> THorseRationPage::btnStore_RationClick(ReportStorePrompts *prompts)
 {
-    THorseStorePrompts windowPrompts(this);
+    THorseStorePrompts windowPrompts(m_services.messages(), this);
     ReportStorePrompts &ask = prompts ? *prompts : windowPrompts;
     const int report = RationStoreReport(viewState());
     const QString html = report == horsereport::RationShort ? m_source.rationShortHtml()
@@ -398,9 +400,10 @@ void THorseRationPage::btnEmail_RationClick()
     const int report = RationMailReport(viewState(), switchVisible());
     if (report != horsereport::RationSheet && report != horsereport::RationShort)
         return;
-    const Result<QString> written = report == horsereport::RationSheet
-                                        ? m_source.writeRationSheet(preferencesOrDefaults().NutrientErrorsInPrint())
-                                        : m_source.writeRationShort();
+    const Result<QString> written =
+        report == horsereport::RationSheet
+            ? m_source.writeRationSheet(m_services.preferencesOrDefaults().NutrientErrorsInPrint())
+            : m_source.writeRationShort();
     if (TellIfReportNotWritten(written))
         m_mailer(written.value());
 }

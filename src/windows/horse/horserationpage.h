@@ -10,6 +10,7 @@
 
 #include "horses/rationview.h"
 #include "horses/storedreport.h"
+#include "widgets/windowservices.h"
 
 class QCheckBox;
 class QLabel;
@@ -35,10 +36,10 @@ class THorseRationPage : public QWidget {
 public:
     // The page over a horse's ration as its window gives it; without a mailer the mail
     // button sends nothing (the window disables it).
-    explicit THorseRationPage(HorseRationSource &source, QWidget *parent = nullptr);
+    THorseRationPage(HorseRationSource &source, const WindowServices &services, QWidget *parent = nullptr);
     // The page over a horse of the first model with its own source; its reports go out by
     // mail.
-    explicit THorseRationPage(THest &horse, QWidget *parent = nullptr);
+    THorseRationPage(THest &horse, const WindowServices &services, QWidget *parent = nullptr);
     ~THorseRationPage() override;
     // Hands a written report file to the mail program.
     void setMailer(std::function<void(const QString &file)> mailer) { m_mailer = std::move(mailer); }
@@ -124,7 +125,7 @@ private:
     QPushButton *btnStore_Ration;
     QPushButton *btnEmail_Ration;
 
-    THorseRationPage(std::unique_ptr<THestFeedingSource> own, QWidget *parent);
+    THorseRationPage(std::unique_ptr<THestFeedingSource> own, const WindowServices &services, QWidget *parent);
     void setup();
     void fillTable();
     void colourNutrientLines();
@@ -145,6 +146,7 @@ private:
     std::function<void()> m_entryStep;
     QStringList m_nutrientLines;
     int m_shownReport = 0;
+    WindowServices m_services;
 };
 
 }  // namespace havrion

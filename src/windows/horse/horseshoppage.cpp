@@ -23,14 +23,14 @@ namespace havrion {
 
 namespace {}  // namespace
 
-THorseShopPage::THorseShopPage(THest &horse, QWidget *parent)
+THorseShopPage::THorseShopPage(THest &horse, const WindowServices &services, QWidget *parent)
     : THorseShopPage([&horse](const ShopHorseEntry &entry,
                               const QDate &today) { return ApplyShopHorseEntry(horse, entry, today); },
-                     parent)
+                     services, parent)
 {}
 
-THorseShopPage::THorseShopPage(Apply apply, QWidget *parent)
-    : QWidget(parent), m_apply(std::move(apply)), ui(std::make_unique<Ui::HorseShopPage>())
+THorseShopPage::THorseShopPage(Apply apply, const WindowServices &services, QWidget *parent)
+    : QWidget(parent), m_apply(std::move(apply)), ui(std::make_unique<Ui::HorseShopPage>()), m_services(services)
 {
     ui->setupUi(this);
     ShowDatesInUserFormat(this);
@@ -68,7 +68,7 @@ bool THorseShopPage::btnShopContinueClick()
         emit continued();
         return true;
     }
-    userMessages().information(ShopEntryFaultText(fault));
+    m_services.messages().information(ShopEntryFaultText(fault));
     switch (fault) {
     case ShopEntryFault::MissingName: ui->edShopHorseName->setFocus(); break;
     case ShopEntryFault::MissingOwner: ui->edShopHorseOwner->setFocus(); break;

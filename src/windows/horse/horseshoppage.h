@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "horses/shophorse.h"
+#include "widgets/windowservices.h"
 
 namespace Ui {
 class HorseShopPage;
@@ -21,8 +22,8 @@ class THorseShopPage : public QWidget {
 public:
     // What the page's entry does to the horse (ApplyShopHorseEntry of its model).
     using Apply = std::function<ShopEntryFault(const ShopHorseEntry &entry, const QDate &today)>;
-    explicit THorseShopPage(Apply apply, QWidget *parent = nullptr);
-    explicit THorseShopPage(THest &horse, QWidget *parent = nullptr);
+    THorseShopPage(Apply apply, const WindowServices &services, QWidget *parent = nullptr);
+    THorseShopPage(THest &horse, const WindowServices &services, QWidget *parent = nullptr);
     ~THorseShopPage() override;
 
     // Sets the texts of the national tables (the sex names), fills the breed choice and
@@ -39,6 +40,7 @@ signals:
 private:
     Apply m_apply;
     std::unique_ptr<Ui::HorseShopPage> ui;
+    WindowServices m_services;
 };
 
 // Shop mode's layout of a horse window: hides the controls a shop customer does not use

@@ -24,7 +24,7 @@ namespace havrion {
 bool THorseStorePrompts::askDescription(const QString &caption, const QString &explanation, QString &description)
 {
     if (!HasSharedWindows())
-        return userMessages().inputText(caption, explanation, description);
+        return m_messages.inputText(caption, explanation, description);
     TfrmEdit &dialog = frmEdit();
     dialog.setWindowTitle(caption);
     dialog.setExplanation(LabelText(explanation));
@@ -47,7 +47,7 @@ ReportStorePrompts::Overwrite THorseStorePrompts::askOverwrite(const QString &qu
     }
 }
 
-void THorseStorePrompts::tell(const QString &message) { userMessages().error(message); }
+void THorseStorePrompts::tell(const QString &message) { m_messages.error(message); }
 
 void CopyHorseReportToClipboard(const QString &html) { CopyHtmlToClipboard(EncodeHtmlLetters(html)); }
 

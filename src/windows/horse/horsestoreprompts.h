@@ -15,18 +15,20 @@ class QWidget;
 namespace havrion {
 
 class THest;
+class UserMessages;
 
 // The store's questions as the window asks them: the shared one-line dialog for the
 // description, a box with Yes, Cancel and Retry for the overwrite question, UserMessages
 // for what went wrong.
 class THorseStorePrompts final : public ReportStorePrompts {
 public:
-    explicit THorseStorePrompts(QWidget *parent) : m_parent(parent) {}
+    THorseStorePrompts(UserMessages &messages, QWidget *parent) : m_messages(messages), m_parent(parent) {}
     bool askDescription(const QString &caption, const QString &explanation, QString &description) override;
     Overwrite askOverwrite(const QString &question) override;
     void tell(const QString &message) override;
 
 private:
+    UserMessages &m_messages;
     QWidget *m_parent;
 };
 

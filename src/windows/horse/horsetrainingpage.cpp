@@ -16,8 +16,9 @@
 
 namespace havrion {
 
-HorseTrainingPage::HorseTrainingPage(std::unique_ptr<TrainingSource> horse, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::HorseTrainingPage>()), m_horse(std::move(horse))
+HorseTrainingPage::HorseTrainingPage(std::unique_ptr<TrainingSource> horse, const WindowServices &services,
+                                     QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::HorseTrainingPage>()), m_horse(std::move(horse)), m_services(services)
 {
     ui->setupUi(this);
     // A horse that keeps no exercise program is offered none.
@@ -55,8 +56,9 @@ HorseTrainingPage::HorseTrainingPage(std::unique_ptr<TrainingSource> horse, QWid
     connect(ui->btnAddSession, &QPushButton::clicked, this, &HorseTrainingPage::btnAddSessionClick);
     connect(ui->btnDeleteSession, &QPushButton::clicked, this, &HorseTrainingPage::btnDeleteSessionClick);
     connect(ui->btnClearProgram, &QPushButton::clicked, this, &HorseTrainingPage::btnClearProgramClick);
-    connect(ui->btnTrainingHelp, &QPushButton::clicked, this, [] {
-        VisHelpScreenURL(windowtexts::Help, preferences().LocalInfofilePath() + QStringLiteral("/horses/training"));
+    connect(ui->btnTrainingHelp, &QPushButton::clicked, this, [this] {
+        VisHelpScreenURL(windowtexts::Help,
+                         m_services.preferences().LocalInfofilePath() + QStringLiteral("/horses/training"));
     });
 }
 

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 namespace Ui {
 class HorseTrainingPage;
 }
@@ -21,7 +23,8 @@ class TrainingSource;
 class HorseTrainingPage : public QWidget {
     Q_OBJECT
 public:
-    explicit HorseTrainingPage(std::unique_ptr<TrainingSource> horse, QWidget *parent = nullptr);
+    explicit HorseTrainingPage(std::unique_ptr<TrainingSource> horse, const WindowServices &services,
+                               QWidget *parent = nullptr);
     ~HorseTrainingPage() override;
 
     // Puts the feed table of the page into its place.
@@ -49,6 +52,7 @@ private:
 
     std::unique_ptr<Ui::HorseTrainingPage> ui;
     std::unique_ptr<TrainingSource> m_horse;
+    WindowServices m_services;
 };
 
 }  // namespace havrion

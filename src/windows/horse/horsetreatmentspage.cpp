@@ -49,8 +49,10 @@ void setDate(QDateEdit *edit, const QDate &date)
 
 }  // namespace
 
-HorseTreatmentsPage::HorseTreatmentsPage(std::unique_ptr<HorseTreatmentsSource> source, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::HorseTreatmentsPage>()), m_source(std::move(source))
+HorseTreatmentsPage::HorseTreatmentsPage(std::unique_ptr<HorseTreatmentsSource> source, const WindowServices &services,
+                                         QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::HorseTreatmentsPage>()), m_source(std::move(source)),
+      m_services(services)
 {
     ui->setupUi(this);
     ShowDatesInUserFormat(this);
@@ -99,8 +101,9 @@ HorseTreatmentsPage::HorseTreatmentsPage(std::unique_ptr<HorseTreatmentsSource> 
     connect(ui->dtpOKToStartDate, &QDateEdit::dateChanged, this, &HorseTreatmentsPage::dtpOKToStartDateChange);
     connect(ui->btnResetTreatment, &QPushButton::clicked, this, &HorseTreatmentsPage::btnResetTreatmentClick);
     connect(ui->lblTreatmentURL, &TClickLabel::clicked, this, &HorseTreatmentsPage::lblTreatmentURLClick);
-    connect(ui->btnSymbolHelp, &QPushButton::clicked, this,
-            [] { VisHelpScreenURL(QStringLiteral("Help-Symbool"), preferencesOrDefaults().JoomlaTreatmentInfo()); });
+    connect(ui->btnSymbolHelp, &QPushButton::clicked, this, [this] {
+        VisHelpScreenURL(QStringLiteral("Help-Symbool"), m_services.preferencesOrDefaults().JoomlaTreatmentInfo());
+    });
     connect(ui->btnEditTreatments, &QPushButton::clicked, this, [this] {
         if (m_editRegister)
             m_editRegister();
@@ -197,7 +200,7 @@ void HorseTreatmentsPage::tvTreatmentsDblClick(QObject *sender)
         if (ui->tvTreatments->topLevelItemCount() == 0 || !item || !item->parent())
             return;
         if (editorOpen() && typeOf(item) >= 0) {
-            userMessages().information(windowtexts::ReedsGedefinieerd);
+            m_services.messages().information(windowtexts::ReedsGedefinieerd);
             ui->cbTreatmenttype->setFocus();
             return;
         }
@@ -290,8 +293,8 @@ void HorseTreatmentsPage::fillNames(int type)
 {
     m_names.clear();
     m_comments.clear();
-    if (HasPreferences())
-        preferences().GetTreatmentNames(type, m_names, m_comments);
+    if (m_services.hasPreferences())
+        m_services.preferences().GetTreatmentNames(type, m_names, m_comments);
     const QSignalBlocker quiet(ui->cbTreatmentName);
     ui->cbTreatmentName->clear();
     ui->cbTreatmentName->addItems(m_names);
@@ -326,16 +329,16 @@ void HorseTreatmentsPage::TreatmentURLLabel()
 
 void HorseTreatmentsPage::btnUsertreatmentNameClick()
 {
-    if (!HasPreferences())
+    if (!m_services.hasPreferences())
         return;
     const int type = qMax(0, ui->cbTreatmenttype->currentIndex());
     QString name;
-    if (!userMessages().inputText(OwnTreatmentNameCaption(type), horsetexts::Eigenaar, name) ||
-        !AddOwnTreatmentName(preferences(), type, name))
+    if (!m_services.messages().inputText(OwnTreatmentNameCaption(type), horsetexts::Eigenaar, name) ||
+        !AddOwnTreatmentName(m_services.preferences(), type, name))
         return;
     m_names.clear();
     m_comments.clear();
-    preferences().GetTreatmentNames(type, m_names, m_comments);
+    m_services.preferences().GetTreatmentNames(type, m_names, m_comments);
     const QSignalBlocker quiet(ui->cbTreatmentName);
     ui->cbTreatmentName->clear();
     ui->cbTreatmentName->addItems(m_names);
@@ -346,7 +349,7 @@ void HorseTreatmentsPage::btnUsertreatmentNameClick()
 void HorseTreatmentsPage::btnControlsToTreatmentClick()
 {
     if (ui->cbTreatmenttype->currentIndex() < 0) {
-        userMessages().warning(windowtexts::TypeNotSelected);
+        m_services.messages().warning(windowtexts::TypeNotSelected);
         return;
     }
     ui->grbTreatment->hide();
@@ -382,17 +385,17 @@ void HorseTreatmentsPage::btnDeleteTreatmentClick()
 {
     QTreeWidgetItem *item = ui->tvTreatments->currentItem();
     if (!item) {
-        userMessages().information(NoTreatmentSelectedText());
+        m_services.messages().information(NoTreatmentSelectedText());
         return;
     }
     const QString text = item->text(0);
-    if (userMessages().question(DeleteTreatmentQuestion(text), false) != UserMessages::Answer::Yes)
+    if (m_services.messages().question(DeleteTreatmentQuestion(text), false) != UserMessages::Answer::Yes)
         return;
     if (editorOpen())
         btnCancelTreatmentClick();
     TTreatmentObj *treatment = treatmentOf(item);
     if (!treatment) {
-        userMessages().error(DeleteTreatmentError(text));
+        m_services.messages().error(DeleteTreatmentError(text));
         ControlTsTreatmentButtons();
         return;
     }
@@ -468,10 +471,10 @@ void HorseTreatmentsPage::dtpDoneDateCloseUp()
         return;
     const QDate t = today();
     if (CheckDoneDate(ui->dtpDoneDate->date(), t) == DoneDateVerdict::Ask &&
-        userMessages().question(DoneDateQuestion(), false) != UserMessages::Answer::Yes)
+        m_services.messages().question(DoneDateQuestion(), false) != UserMessages::Answer::Yes)
         setDate(ui->dtpDoneDate, t);
     if (CheckDoneDate(ui->dtpDoneDate->date(), t) == DoneDateVerdict::Refuse) {
-        userMessages().warning(DoneDateRefusal(t));
+        m_services.messages().warning(DoneDateRefusal(t));
         setDate(ui->dtpDoneDate, t);
         ui->dtpDoneDate->setFocus();
     }
@@ -521,7 +524,7 @@ void HorseTreatmentsPage::connectOutputs()
     connect(ui->btnStore_Treatment, &QPushButton::clicked, this, [this] {
         if (!alive())
             return;
-        THorseStorePrompts prompts(this);
+        THorseStorePrompts prompts(m_services.messages(), this);
         const TreatmentOutput output = TreatmentStoreOutput(*m_source, wbTreatmentShown == 1);
         static_cast<void>(TellIfNotStored(StoreReportWithDescription(EncodeHtmlLetters(output.html),
                                                                      m_source->reportFileName(output.reportNo),

@@ -12,6 +12,7 @@
 
 #include "horses/horsepagesources.h"
 #include "horses/treatmentediting.h"
+#include "widgets/windowservices.h"
 
 class QTreeWidgetItem;
 
@@ -24,7 +25,8 @@ namespace havrion {
 class HorseTreatmentsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit HorseTreatmentsPage(std::unique_ptr<HorseTreatmentsSource> source, QWidget *parent = nullptr);
+    explicit HorseTreatmentsPage(std::unique_ptr<HorseTreatmentsSource> source, const WindowServices &services,
+                                 QWidget *parent = nullptr);
     ~HorseTreatmentsPage() override;
 
     // Opens the preferences on their treatment register (btnEditTreatments); the button
@@ -91,6 +93,7 @@ private:
     bool m_dateModeNew = false;  // the dates group in its new-treatment mode
     QStringList m_names;         // the names and comments of the type in the name box
     QStringList m_comments;
+    WindowServices m_services;
 };
 
 }  // namespace havrion

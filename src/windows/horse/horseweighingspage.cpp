@@ -82,8 +82,8 @@ bool typedChestGirth(const QLineEdit *field, int &cm)
 
 // ---- Weighings model ----------------------------------------------------------------------------
 
-WeighingsModel::WeighingsModel(WeighingsSource &horse, QObject *parent)
-    : QAbstractTableModel(parent), m_horse(horse), m_rows(horse.count())
+WeighingsModel::WeighingsModel(WeighingsSource &horse, UserMessages &messages, QObject *parent)
+    : QAbstractTableModel(parent), m_horse(horse), m_messages(messages), m_rows(horse.count())
 {}
 
 int WeighingsModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows; }
@@ -135,7 +135,7 @@ bool WeighingsModel::setData(const QModelIndex &index, const QVariant &value, in
             return false;
         const QString problem = BodyWeightProblem(kg);
         if (!problem.isEmpty()) {
-            userMessages().warning(problem);
+            m_messages.warning(problem);
             return false;
         }
         if (kg == m_horse.weight(row))
@@ -162,9 +162,10 @@ void WeighingsModel::reload()
 
 // ---- Page -----------------------------------------------------------------------------------------
 
-HorseWeighingsPage::HorseWeighingsPage(std::unique_ptr<WeighingsSource> horse, QWidget *parent)
+HorseWeighingsPage::HorseWeighingsPage(std::unique_ptr<WeighingsSource> horse, const WindowServices &services,
+                                       QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::HorseWeighingsPage>()), m_horse(std::move(horse)),
-      m_model(new WeighingsModel(*m_horse, this))
+      m_model(new WeighingsModel(*m_horse, services.messages(), this)), m_services(services)
 {
     ui->setupUi(this);
     ui->otWeights->setModel(m_model);
@@ -226,9 +227,9 @@ HorseWeighingsPage::HorseWeighingsPage(std::unique_ptr<WeighingsSource> horse, Q
     connect(ui->btnSaveBodyWeights, &QPushButton::clicked, this, &HorseWeighingsPage::saveRequested);
     connect(ui->btnEmailBodyWeights, &QPushButton::clicked, this, &HorseWeighingsPage::btnEmailClick);
     connect(ui->btnShowWeightHelp, &QPushButton::clicked, this, &HorseWeighingsPage::btnShowWeightHelpClick);
-    connect(ui->btnWeighthelp, &QPushButton::clicked, this, [] {
+    connect(ui->btnWeighthelp, &QPushButton::clicked, this, [this] {
         VisHelpScreenURL(windowtexts::Gewichtshelp,
-                         preferences().LocalInfofilePath() + QStringLiteral("/horses/weight-calculator"));
+                         m_services.preferences().LocalInfofilePath() + QStringLiteral("/horses/weight-calculator"));
     });
     connect(ui->btnEstimate, &QPushButton::clicked, this, &HorseWeighingsPage::btnEstimateClick);
     connect(ui->btnCalculate, &QPushButton::clicked, this, &HorseWeighingsPage::btnCalculateClick);
@@ -310,20 +311,20 @@ bool HorseWeighingsPage::SaveWeightGraphFile(bool tell)
 {
     if (!chartShown()) {
         if (tell)
-            userMessages().information(windowtexts::GraphicsMustBeVisible);
+            m_services.messages().information(windowtexts::GraphicsMustBeVisible);
         return false;
     }
     const QImage picture = chartPicture();
     if (picture.isNull()) {
         // Without the chart library there is no chart to write.
-        userMessages().warning(HorseChartMissingText(HorseCharts().error()));
+        m_services.messages().warning(HorseChartMissingText(HorseCharts().error()));
         return false;
     }
     QGuiApplication::clipboard()->setImage(picture);
     const QString base = WeightGraphBaseName(*m_horse);
     if (!base.isEmpty()) {
         if (const Outcome written = WriteWeightGraphPictures(picture, base); !written) {
-            userMessages().warning(written.error());
+            m_services.messages().warning(written.error());
             return false;
         }
     }
@@ -383,7 +384,7 @@ void HorseWeighingsPage::btnDeleteWeightClick()
 {
     const int active = activeWeighing();
     if (active < 0 || !m_horse->alive() || !m_horse->remove(active)) {
-        userMessages().information(windowtexts::GeenGegevensOmTeWissen);
+        m_services.messages().information(windowtexts::GeenGegevensOmTeWissen);
         return;
     }
     m_model->reload();
@@ -445,7 +446,7 @@ void HorseWeighingsPage::btnClipCopyClick()
 {
     // Without the curve in view there is nothing to copy: the user is told so.
     if (!chartShown()) {
-        userMessages().information(windowtexts::GraphicsMustBeVisible);
+        m_services.messages().information(windowtexts::GraphicsMustBeVisible);
         return;
     }
     QGuiApplication::clipboard()->setImage(chartPicture());
@@ -493,7 +494,7 @@ void HorseWeighingsPage::btnCalculateClick()
     m_horse->setChestGirth(cm);
     const QString problem = ChestGirthProblem(cm);
     if (!problem.isEmpty()) {
-        userMessages().warning(problem);
+        m_services.messages().warning(problem);
         return;
     }
     m_horse->setConditionFactor(HoldFaktorOfCondition(ui->cbHull->currentIndex(), m_horse->conditionFactor()));

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 namespace Ui {
 class HorseWeighingsPage;
 }
@@ -23,7 +25,7 @@ class WeighingsSource;
 class WeighingsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit WeighingsModel(WeighingsSource &horse, QObject *parent = nullptr);
+    WeighingsModel(WeighingsSource &horse, UserMessages &messages, QObject *parent = nullptr);
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -35,13 +37,15 @@ public:
 
 private:
     WeighingsSource &m_horse;
+    UserMessages &m_messages;
     int m_rows;  // the rows the views know of
 };
 
 class HorseWeighingsPage : public QWidget {
     Q_OBJECT
 public:
-    explicit HorseWeighingsPage(std::unique_ptr<WeighingsSource> horse, QWidget *parent = nullptr);
+    explicit HorseWeighingsPage(std::unique_ptr<WeighingsSource> horse, const WindowServices &services,
+                                QWidget *parent = nullptr);
     ~HorseWeighingsPage() override;
 
     // The window enters the page: its own show step, the correction from the horse, the
@@ -101,6 +105,7 @@ private:
     std::unique_ptr<WeighingsSource> m_horse;
     WeighingsModel *m_model;
     QWidget *VektGraf;  // the weight chart; nullptr without the chart library
+    WindowServices m_services;
 };
 
 }  // namespace havrion

@@ -7,8 +7,9 @@ namespace havrion {
 
 void RegisterHorseWindow(WindowManager &windows, HorseWindowServices services)
 {
-    windows.registerWindow<THest>(WindowKind::Own,
-                                  [services](THest &horse) { return new TfrmHorseInfo(horse, services); });
+    const WindowServices program = windows.services();
+    windows.registerWindow<THest>(
+        WindowKind::Own, [program, services](THest &horse) { return new TfrmHorseInfo(horse, program, services); });
 }
 
 TfrmHorseInfo *HorseWindowOf(const THest *horse)

@@ -8,10 +8,10 @@
 namespace havrion {
 
 // Warns when the horse's last requirement calculation met a weight below 0 kg.
-inline void TellIfWeightBelowZero(const THest &horse)
+inline void TellIfWeightBelowZero(UserMessages &messages, const THest &horse)
 {
     if (const Outcome weight = horse.BehovVekt(); !weight)
-        userMessages().warning(weight.error());
+        messages.warning(weight.error());
 }
 
 }  // namespace havrion

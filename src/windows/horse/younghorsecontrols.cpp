@@ -7,16 +7,18 @@
 #include "horses/horsetexts.h"
 #include "horses/horsewindowrules.h"
 #include "horses/weighingrules.h"
+#include "widgets/windowservices.h"
 #include "windows/common/info_child.h"
 #include "windows/common/windowtexts.h"
 #include "windows/horse/frmdefyounghorse.h"
 
 namespace havrion {
 
-std::optional<YoungHorseAnswer> AskYoungHorse(QWidget *mainWindow, const QString &horseName, const QString &joiner,
-                                              double adultWeight, const QDate &birthDate)
+std::optional<YoungHorseAnswer> AskYoungHorse(QWidget *mainWindow, const WindowServices &services,
+                                              const QString &horseName, const QString &joiner, double adultWeight,
+                                              const QDate &birthDate)
 {
-    TfrmDefYoungHorse &dialog = frmDefYoungHorse(mainWindow);
+    TfrmDefYoungHorse &dialog = frmDefYoungHorse(mainWindow, services);
     dialog.setWindowTitle(horseName + QStringLiteral(": ") + windowtexts::Definieer + QLatin1Char(' ') +
                           horsetexts::Geboortedatum + joiner + horsetexts::VerwachtVolwassenGewicht);
     dialog.setAdultWeightText(FloatToFixedPadded(5, 0, adultWeight));
@@ -31,15 +33,16 @@ std::optional<YoungHorseAnswer> AskYoungHorse(QWidget *mainWindow, const QString
     return answer;
 }
 
-void ConnectGrowthHelpButtons(QPushButton *btnOppdrettsHelp, QPushButton *btnYoungHorseHelp)
+void ConnectGrowthHelpButtons(QPushButton *btnOppdrettsHelp, QPushButton *btnYoungHorseHelp,
+                              const WindowServices &services)
 {
-    QObject::connect(btnOppdrettsHelp, &QPushButton::clicked, btnOppdrettsHelp, [] {
-        VisHelpScreenURL(windowtexts::Voedingsintensiteit,
-                         preferences().VendrelArticlesURL(QStringLiteral("70-programhelp/354-breedingintensity")));
+    QObject::connect(btnOppdrettsHelp, &QPushButton::clicked, btnOppdrettsHelp, [services] {
+        VisHelpScreenURL(windowtexts::Voedingsintensiteit, services.preferences().VendrelArticlesURL(
+                                                               QStringLiteral("70-programhelp/354-breedingintensity")));
     });
-    QObject::connect(btnYoungHorseHelp, &QPushButton::clicked, btnYoungHorseHelp, [] {
+    QObject::connect(btnYoungHorseHelp, &QPushButton::clicked, btnYoungHorseHelp, [services] {
         VisHelpScreenURL(windowtexts::Gewichtshelp,
-                         preferences().LocalInfofilePath() + QStringLiteral("/horses/bodyweight"));
+                         services.preferences().LocalInfofilePath() + QStringLiteral("/horses/bodyweight"));
     });
 }
 

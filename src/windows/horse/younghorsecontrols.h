@@ -12,6 +12,8 @@ class QWidget;
 
 namespace havrion {
 
+class WindowServices;
+
 // The young-horse dialog's answer: the birth date picked and the expected adult weight
 // typed (0 when the text is no weight a horse may have).
 struct YoungHorseAnswer {
@@ -21,11 +23,13 @@ struct YoungHorseAnswer {
 // Shows the young-horse dialog (the program's one, over the main window) with the caption
 // "<horse>: Definieer Geboortedatum<joiner>Verwacht volwassen gewicht", the weight and the
 // date; the answer on OK, nothing on Cancel.
-std::optional<YoungHorseAnswer> AskYoungHorse(QWidget *mainWindow, const QString &horseName, const QString &joiner,
-                                              double adultWeight, const QDate &birthDate);
+std::optional<YoungHorseAnswer> AskYoungHorse(QWidget *mainWindow, const WindowServices &services,
+                                              const QString &horseName, const QString &joiner, double adultWeight,
+                                              const QDate &birthDate);
 
 // The help buttons of the growth data: the breeding intensity article and the body-weight
 // help page.
-void ConnectGrowthHelpButtons(QPushButton *btnOppdrettsHelp, QPushButton *btnYoungHorseHelp);
+void ConnectGrowthHelpButtons(QPushButton *btnOppdrettsHelp, QPushButton *btnYoungHorseHelp,
+                              const WindowServices &services);
 
 }  // namespace havrion

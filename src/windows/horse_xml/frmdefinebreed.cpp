@@ -12,7 +12,8 @@
 namespace havrion {
 namespace T = HorseXmlTexts;
 
-TfrmDefineBreed::TfrmDefineBreed(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmDefineBreed>())
+TfrmDefineBreed::TfrmDefineBreed(const WindowServices &services, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmDefineBreed>()), m_services(services)
 {
     BloodTypeNames = BloodTypeTexts();
     setWindowTitle(windowtexts::GeefAfstamming);
@@ -103,7 +104,7 @@ void TfrmDefineBreed::btnSaveClick()
     const QString message = StoreDefinedBreed(*Breed, ActiveCountry, rowValue(NameTag), rowValue(MaleweightTag),
                                               rowValue(FemaleWeightTag), rowValue(windowtexts::Bloedtype));
     if (!message.isEmpty()) {
-        userMessages().information(message);
+        m_services.messages().information(message);
         return;
     }
     ui->vlBreed->setRowCount(0);

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 class QComboBox;
 
 namespace Ui {
@@ -19,7 +21,7 @@ class TBreed;
 class TfrmDefineBreed : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmDefineBreed(QWidget *parent = nullptr);
+    explicit TfrmDefineBreed(const WindowServices &services, QWidget *parent = nullptr);
     ~TfrmDefineBreed() override;
 
     // Set by the caller before the dialog is shown: the breed (not owned) and the country
@@ -50,6 +52,7 @@ private:
     QString KiloRange, NameTag, MaleweightTag, FemaleWeightTag;
     QStringList BloodTypeNames;
     QComboBox *bloodTypeBox = nullptr;
+    WindowServices m_services;
 };
 
 }  // namespace havrion

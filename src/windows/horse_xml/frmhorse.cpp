@@ -41,8 +41,9 @@ void horseScreenControlNotBuilt(QWidget *control)
     control->setToolTip(windowtexts::NietBeschikbaar);
 }
 
-TfrmHorse::TfrmHorse(THorse &horse, HorseScreenServices services, QWidget *parent)
-    : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmHorseInfo>()), HO(&horse), m_services(std::move(services))
+TfrmHorse::TfrmHorse(THorse &horse, const WindowServices &services, HorseScreenServices screenServices, QWidget *parent)
+    : MdiChildWindow(services, parent), ui(std::make_unique<Ui::TfrmHorseInfo>()), HO(&horse),
+      m_services(std::move(screenServices))
 {
     ui->setupUi(this);
     ShowDatesInUserFormat(this);
@@ -230,7 +231,7 @@ void TfrmHorse::connectOutputCommands()
     connect(ui->btnStore_Requirement, &QPushButton::clicked, this, [this] {
         if (!HO)
             return;
-        THorseStorePrompts prompts(this);
+        THorseStorePrompts prompts(services().messages(), this);
         static_cast<void>(
             TellIfNotStored(StoreReportWithDescription(EncodeHtmlLetters(HO->RequirementsAsHTML()),
                                                        HO->HorseInfoFileName(3), HO->HorseDirectory(), prompts),
@@ -250,12 +251,12 @@ void TfrmHorse::miSaveHorseClick()
     ControlsToHorse();
     // The horse lives in its stable's file: saving the horse writes that file.
     if (const Outcome saved = HO->LagreHest(); !saved) {
-        userMessages().error(saved.error());
+        services().messages().error(saved.error());
         return;
     }
     m_startForm.clear();
     HO->HorseAsXML(m_startForm, 0);
-    userMessages().information(HO->HorseName() + QLatin1Char(' ') + LowerFirst(horsetexts::Opgeslagen));
+    services().messages().information(HO->HorseName() + QLatin1Char(' ') + LowerFirst(horsetexts::Opgeslagen));
 }
 
 void TfrmHorse::prepareClose()
@@ -274,7 +275,7 @@ bool TfrmHorse::saveOnClose()
         edHorseNameExit();
     const Outcome saved = HO->LagreHest();
     if (!saved)
-        userMessages().error(saved.error());
+        services().messages().error(saved.error());
     return saved.ok();
 }
 
@@ -296,8 +297,9 @@ void TfrmHorse::windowClosing() { HO = nullptr; }
 
 void RegisterHorseScreenWindow(WindowManager &windows, HorseScreenServices services)
 {
-    windows.registerWindow<THorse>(WindowKind::Own,
-                                   [services](THorse &horse) { return new TfrmHorse(horse, services); });
+    const WindowServices program = windows.services();
+    windows.registerWindow<THorse>(
+        WindowKind::Own, [program, services](THorse &horse) { return new TfrmHorse(horse, program, services); });
 }
 
 }  // namespace havrion

@@ -62,7 +62,8 @@ struct HorseScreenServices {
 class TfrmHorse : public MdiChildWindow {
     Q_OBJECT
 public:
-    explicit TfrmHorse(THorse &horse, HorseScreenServices services = {}, QWidget *parent = nullptr);
+    TfrmHorse(THorse &horse, const WindowServices &services, HorseScreenServices screenServices = {},
+              QWidget *parent = nullptr);
     ~TfrmHorse() override;
 
     QObject *modelObject() const override;

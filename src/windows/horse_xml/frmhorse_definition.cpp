@@ -124,7 +124,7 @@ void TfrmHorse::connectDefinitionPage()
             return false;
         const QString hint = OwnerRegisterHint(ui->cbHesteeier->currentText());
         if (!hint.isEmpty())
-            userMessages().information(hint);
+            services().messages().information(hint);
         return hint.isEmpty();
     });
     connect(ui->btnNewMating, &QPushButton::clicked, this, [this] {
@@ -229,10 +229,10 @@ void TfrmHorse::cbbreedChange(int index)
     if (rgBreedSource->itemIndex() == 1) {
         // The user's list: the breed is defined (or looked over) in the define-breed window.
         TBreed defined = UserBreedToDefine(BreedRegister().UserBreeds, chosen, country());
-        TfrmDefineBreed dialog(this);
+        TfrmDefineBreed dialog(services(), this);
         dialog.setBreed(&defined, country());
         if (dialog.exec() != QDialog::Accepted) {
-            userMessages().information(windowtexts::GeenRas);
+            services().messages().information(windowtexts::GeenRas);
             {
                 const QSignalBlocker quiet(rgBreedSource);
                 rgBreedSource->setItemIndex(0);
@@ -242,11 +242,11 @@ void TfrmHorse::cbbreedChange(int index)
             lblBloodtype->clear();
             return;
         }
-        userMessages().information(defined.DisplayName(country()) + QLatin1Char(' ') +
-                                   LowerFirst(feedtexts::Geselecteerd));
+        services().messages().information(defined.DisplayName(country()) + QLatin1Char(' ') +
+                                          LowerFirst(feedtexts::Geselecteerd));
         // The user's breeds keep it (and are written to their file); the horse takes it.
         if (const Outcome taken = TakeUserBreed(defined, *HO); !taken)
-            userMessages().error(taken.error());
+            services().messages().error(taken.error());
         FillBreedList();
         const QSignalBlocker quiet(ui->cbbreed);
         ui->cbbreed->setCurrentIndex(ui->cbbreed->findText(defined.DisplayName(country())));
@@ -264,7 +264,8 @@ void TfrmHorse::cbbreedChange(int index)
     const double weight = ui->rgKjonn->itemIndex() != 0 ? picked.FemaleWeight : picked.MaleWeight;
     const bool young = HO->Data().AnimalCategory == TAnimalCategory::acYoung;
     if (HO->BodyWeights().Count() > 0) {
-        if (userMessages().question(windowtexts::NieuwRas + QLatin1Char('?'), false) == UserMessages::Answer::Yes) {
+        if (services().messages().question(windowtexts::NieuwRas + QLatin1Char('?'), false) ==
+            UserMessages::Answer::Yes) {
             HO->EditBodyWeights([&](TWeights &weights) { weights.Clear(); });
             if (young) {
                 HO->EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = weight; });
@@ -352,7 +353,7 @@ void TfrmHorse::dtpBedekkingsDatoExit()
     QDate picked = ui->dtpBedekkingsDato->date();
     if (HO->Data().AnimalCategory == TAnimalCategory::acPregnant) {
         if (!MatingDateInRange(picked, clock().today())) {
-            userMessages().warning(MatingDateMessage(clock().today()));
+            services().messages().warning(MatingDateMessage(clock().today()));
             picked = clock().today().addDays(-180);
             showDate(ui->dtpBedekkingsDato, picked);
             ui->dtpBedekkingsDato->setFocus();
@@ -374,7 +375,7 @@ void TfrmHorse::dtpPartusDatoExit()
         return;
     QDate picked = ui->dtpPartusDato->date();
     if (!FoalingDateInRange(picked, clock().today())) {
-        userMessages().warning(FoalingDateMessage(clock().today()));
+        services().messages().warning(FoalingDateMessage(clock().today()));
         picked = clock().today().addDays(-90);
         showDate(ui->dtpPartusDato, picked);
         ui->dtpPartusDato->setFocus();
@@ -436,7 +437,7 @@ void TfrmHorse::edHorseNameExit()
     if (const Outcome safe = IsSafeNewName(name); !safe) {
         const QSignalBlocker quiet(edHorseName);
         edHorseName->setText(HO->HorseName());
-        userMessages().error(safe.error());
+        services().messages().error(safe.error());
         return;
     }
     HO->SetHorseName(name);

@@ -29,7 +29,7 @@ void TfrmHorse::buildFeedingPages()
                 lists.push_back(&node->list());
         return lists;
     });
-    m_feedChoice = new HorseFeedChoicePage(*m_feeding, *m_feeding);
+    m_feedChoice = new HorseFeedChoicePage(*m_feeding, *m_feeding, services());
     ui->lay_tsSelectFeeds->addWidget(m_feedChoice);
     m_allocation = new HorseAllocationPage(*m_feeding);
     ui->lay_tsAllocateFeed->addWidget(m_allocation);
@@ -47,7 +47,7 @@ void TfrmHorse::buildFeedingPages()
     connect(m_allocation, &HorseAllocationPage::rationChanged, this, [this] { SetTabVisibility(); });
 
     // Ration: the table with the price per kilo typed in place, and the ration reports.
-    m_ration = new THorseRationPage(*m_feeding);
+    m_ration = new THorseRationPage(*m_feeding, services());
     m_ration->hidePriceLine();  // the frame's price line above says it in full
     m_ration->setEntryStep([this] { enterRationPage(); });
     // No e-mail button of this window sends anything.

@@ -16,7 +16,7 @@ namespace havrion {
 
 void TfrmHorse::buildGraphicsPage()
 {
-    m_nutrientGraphics = new THorseNutrientGraphicsPage(HorseXmlNutrientGraphicsSource(*HO));
+    m_nutrientGraphics = new THorseNutrientGraphicsPage(HorseXmlNutrientGraphicsSource(*HO), services());
     ui->lay_tsNutrientGraphics->addWidget(m_nutrientGraphics);
     // The ration page's way to the graphics, where the feeding pages give one.
     if (auto *graphics = findChild<QPushButton *>(QStringLiteral("btnGrafikk")))

@@ -21,15 +21,15 @@ namespace havrion {
 
 void TfrmHorse::buildInformationPages()
 {
-    m_information = new HorseInformationPage(HorseXmlInformationSource(*HO));
+    m_information = new HorseInformationPage(HorseXmlInformationSource(*HO), services());
     ui->lay_tsHesteOpplysninger->addWidget(m_information, 2, 0, 1, 5);
     ui->lay_tsHesteOpplysninger->setRowStretch(2, 1);
-    m_treatments = new HorseTreatmentsPage(HorseXmlTreatmentsSource(*HO));
+    m_treatments = new HorseTreatmentsPage(HorseXmlTreatmentsSource(*HO), services());
     ui->lay_tsTreatments->addWidget(m_treatments, 1);
     if (m_services.editTreatmentRegister)
         m_treatments->setEditRegister(m_services.editTreatmentRegister);
 
-    InstallUelnCheck(ui->edUELN);
+    InstallUelnCheck(ui->edUELN, services().messages());
     connect(ui->btnUELN, &QPushButton::clicked, this,
             [] { VisHelpScreenURL(windowtexts::UelnCaption, UelnInformationAddress); });
     connect(ui->btnAddToDiary, &QPushButton::clicked, this,

@@ -13,7 +13,7 @@ namespace havrion {
 
 void TfrmHorse::plugMealSheetPage()
 {
-    m_mealSheet = new THorseMealSheetPage(MealSheetOf(*HO));
+    m_mealSheet = new THorseMealSheetPage(MealSheetOf(*HO), services());
     m_mealSheet->setObjectName(QStringLiteral("paMealSheet"));
     ui->lay_tsMealSheet->addWidget(m_mealSheet, 1);
 }

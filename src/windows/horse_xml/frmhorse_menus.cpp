@@ -71,7 +71,8 @@ void TfrmHorse::buildMenu()
     connect(m.miShowDiet, &QAction::triggered, this, [this] { showFeedingPage(ui->tsForplan); });
     connect(m.miSavedietToFile, &QAction::triggered, this, [this] {
         if (HO)
-            SaveRationSheetToFile(HO->HorseDirectory(), HO->HorseInfoFileName(horsereport::RationSheet),
+            SaveRationSheetToFile(services().messages(), HO->HorseDirectory(),
+                                  HO->HorseInfoFileName(horsereport::RationSheet),
                                   HO->ForplanAsHTML(m_ration->nutrientErrorsInPrint()));
     });
 
@@ -122,7 +123,7 @@ void TfrmHorse::miResetHorseClick(HorseReset reset)
 {
     if (!HO || !HorseResetAvailable(reset))
         return;
-    if (userMessages().question(HorseResetQuestion(reset, HO->HorseName()), false) != UserMessages::Answer::Yes)
+    if (services().messages().question(HorseResetQuestion(reset, HO->HorseName()), false) != UserMessages::Answer::Yes)
         return;
     ApplyHorseReset(*HO, reset);
     SetTabVisibility();
@@ -135,15 +136,17 @@ void TfrmHorse::plugShopPage()
 {
     if (!ShopMode())
         return;
-    auto *shop = new THorseShopPage([this](const ShopHorseEntry &entry, const QDate &today) {
-        return HO ? ApplyShopHorseEntry(*HO, entry, today) : ShopEntryFault::MissingName;
-    });
+    auto *shop = new THorseShopPage(
+        [this](const ShopHorseEntry &entry, const QDate &today) {
+            return HO ? ApplyShopHorseEntry(*HO, entry, today) : ShopEntryFault::MissingName;
+        },
+        services());
     shop->setObjectName(QStringLiteral("paShop"));  // the tab page itself is tsShop
     ui->lay_tsShop->insertWidget(0, shop, 1);
     ui->wbShopInfo->setButtonsShown(false);
-    connect(ui->btnShopHelp, &QPushButton::clicked, this, [] {
+    connect(ui->btnShopHelp, &QPushButton::clicked, this, [this] {
         VisHelpScreenURL(windowtexts::Help + QStringLiteral(": ") + windowtexts::KlantModus,
-                         preferencesOrDefaults().VendrelArticlesURL(ShopWindowTexts::ShopCustomerArticle));
+                         services().preferencesOrDefaults().VendrelArticlesURL(ShopWindowTexts::ShopCustomerArticle));
     });
     // The customer has described the horse: on to the horse's own pages.
     connect(shop, &THorseShopPage::continued, this, [this] {

@@ -19,10 +19,10 @@ namespace havrion {
 
 void TfrmHorse::plugWeightAndTrainingPages()
 {
-    m_weighings = new HorseWeighingsPage(WeighingsOf(*HO));
+    m_weighings = new HorseWeighingsPage(WeighingsOf(*HO), services());
     m_weighings->setObjectName(QStringLiteral("paWeighings"));
     ui->lay_tsVekt->addWidget(m_weighings);
-    m_training = new HorseTrainingPage(TrainingOf(*HO));
+    m_training = new HorseTrainingPage(TrainingOf(*HO), services());
     m_training->setObjectName(QStringLiteral("paTrainingPage"));
     ui->lay_tsTrening->addWidget(m_training);
     // The feed table between the training amount and the exercise program.

@@ -74,7 +74,7 @@ void TfrmHorse::connectYoungHorseControls()
     connect(ui->eVektIdag, &QLineEdit::editingFinished, this, step(&TfrmHorse::eVektIdagExit));
     connect(ui->eVektIdag, &QLineEdit::returnPressed, this, [this] { ui->eDagensTilvekst->setFocus(); });
     connect(ui->eDagensTilvekst, &QLineEdit::editingFinished, this, step(&TfrmHorse::eDagensTilvekstExit));
-    ConnectGrowthHelpButtons(ui->btnOppdrettsHelp, ui->btnYoungHorseHelp);
+    ConnectGrowthHelpButtons(ui->btnOppdrettsHelp, ui->btnYoungHorseHelp, services());
 
     // The developer's button stands beside the close button.
     btnTest = new QPushButton(QStringLiteral("Test"), ui->paRow7);
@@ -97,19 +97,19 @@ void TfrmHorse::rgHestetypeClick()
     QWidget *focus = nullptr;
     if (category != TAnimalCategory::acYoung) {
         if (step.adultBirthDateReset) {
-            userMessages().warning(AdultBirthYearMessage(HO->HorseName(), today()));
+            services().messages().warning(AdultBirthYearMessage(HO->HorseName(), today()));
             focus = ui->dtpFodselsDato;
         }
         ungHestDefinert = false;
     } else {
         if (step.youngOutOfRange) {
             if (!ungHestDefinert)
-                userMessages().warning(HO->HorseName() + QStringLiteral(": ") + YoungBirthDateMessage(today()));
+                services().messages().warning(HO->HorseName() + QStringLiteral(": ") + YoungBirthDateMessage(today()));
             ui->dtpFodselsDato->hide();
             ui->pfAlder->hide();
             if (const std::optional<YoungHorseAnswer> answer =
-                    AskYoungHorse(window(), HO->HorseName(), QStringLiteral(" + "), HO->Data().ExpectedAdultWeight,
-                                  HO->Data().BirthDate))
+                    AskYoungHorse(window(), services(), HO->HorseName(), QStringLiteral(" + "),
+                                  HO->Data().ExpectedAdultWeight, HO->Data().BirthDate))
                 TakeYoungHorseDefinition(*HO, answer->birthDate, answer->adultWeight, today());
             ui->dtpFodselsDato->show();
             ui->pfAlder->show();
@@ -145,8 +145,8 @@ void TfrmHorse::youngHorseToControls()
         ui->lblTeoretiskTilvekst->setText(FloatToFixedPadded(5, 2, t) + QLatin1Char(' ') + horsetexts::KgDag);
     ui->eDagensTilvekst->setText(FloatToFixedPadded(5, 2, last != 0 ? last : t));
     ui->eDagensTilvekst->setModified(false);
-    ui->eForventetVoksenVekt->setToolTip(
-        HorseScreenBreedWeightHint(*HO, ui->cbbreed->currentIndex() >= 0, preferencesOrDefaults().GSpraakNr()));
+    ui->eForventetVoksenVekt->setToolTip(HorseScreenBreedWeightHint(*HO, ui->cbbreed->currentIndex() >= 0,
+                                                                    services().preferencesOrDefaults().GSpraakNr()));
 }
 
 void TfrmHorse::ShowTheoreticalGain()
@@ -176,13 +176,13 @@ void TfrmHorse::dtpFodselsDatoChange(QObject *sender)
             showNumber(ui->pfAlder, HO->AdultAgeInYears(HO->Data().BirthDate));
             FillHorseInfoList();
         } else {
-            userMessages().warning(HO->HorseName() + QStringLiteral(":\r") + windowtexts::TeJong);
+            services().messages().warning(HO->HorseName() + QStringLiteral(":\r") + windowtexts::TeJong);
             reset();
         }
         return;
     }
     if (picked < OldestYoungBirthDate(today())) {
-        userMessages().warning(HO->HorseName() + QStringLiteral(":\r") + YoungBirthDateMessage(today()));
+        services().messages().warning(HO->HorseName() + QStringLiteral(":\r") + YoungBirthDateMessage(today()));
         reset();
         return;
     }
@@ -203,7 +203,7 @@ void TfrmHorse::pfAlderExit()
             showDate(ui->dtpFodselsDato, AdultBirthDateOfAgeInYears(value, today()));
             dtpFodselsDatoChange(ui->pfAlder);
         } else {
-            userMessages().warning(HO->HorseName() + QStringLiteral(":\r") + windowtexts::TeJong);
+            services().messages().warning(HO->HorseName() + QStringLiteral(":\r") + windowtexts::TeJong);
             showNumber(ui->pfAlder, HO->AdultAgeInYears(ui->dtpFodselsDato->date()));
             ui->pfAlder->setFocus();
         }
@@ -213,7 +213,7 @@ void TfrmHorse::pfAlderExit()
         showDate(ui->dtpFodselsDato, BirthDateMonthsAgo(value, today()));
         dtpFodselsDatoChange(ui->pfAlder);
     } else {
-        userMessages().warning(HO->HorseName() + QStringLiteral(":\r") + windowtexts::TeOud);
+        services().messages().warning(HO->HorseName() + QStringLiteral(":\r") + windowtexts::TeOud);
         showNumber(ui->pfAlder, YoungAgeInMonths(HO->Data().BirthDate, today()));
         ui->pfAlder->setFocus();
     }
@@ -242,7 +242,7 @@ void TfrmHorse::eVektIdagExit()
     if (!ReadUserNumber(ui->eVektIdag->text(), value))
         return;
     if (const QString problem = BodyWeightProblem(value); !problem.isEmpty()) {
-        userMessages().warning(problem);
+        services().messages().warning(problem);
         ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->BodyWeightNow()));
         return;
     }
@@ -260,7 +260,7 @@ void TfrmHorse::eDagensTilvekstExit()
         if (!ReadUserNumber(ui->eDagensTilvekst->text(), value))
             return;
         if (const QString problem = DailyGainProblem(value); !problem.isEmpty()) {
-            userMessages().warning(problem);
+            services().messages().warning(problem);
             ui->eDagensTilvekst->setFocus();
             return;
         }

@@ -15,17 +15,17 @@
 
 namespace havrion {
 
-TfrmViewHorseControl::TfrmViewHorseControl(QWidget *AOwner, THorse *SP)
-    : QWidget(AOwner, Qt::Window), HorsePtr(SP), ui(std::make_unique<Ui::TfrmViewHorseControl>())
+TfrmViewHorseControl::TfrmViewHorseControl(QWidget *AOwner, THorse *SP, const WindowServices &services)
+    : QWidget(AOwner, Qt::Window), HorsePtr(SP), ui(std::make_unique<Ui::TfrmViewHorseControl>()), m_services(services)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
 
     connect(ui->edHorseName, &QLineEdit::textChanged, this, &TfrmViewHorseControl::edHorseNameChange);
     connect(ui->btnDefineHorse, &QPushButton::clicked, this,
-            [] { userMessages().information(windowtexts::DefineHorse); });
+            [this] { m_services.messages().information(windowtexts::DefineHorse); });
     connect(ui->btnHorsebreed, &QPushButton::clicked, this,
-            [] { userMessages().information(windowtexts::HorseBreed); });
+            [this] { m_services.messages().information(windowtexts::HorseBreed); });
     connect(ui->btnCancel, &QPushButton::clicked, this, &TfrmViewHorseControl::btnCancelClick);
     connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::close);
 
@@ -38,7 +38,7 @@ TfrmViewHorseControl::TfrmViewHorseControl(QWidget *AOwner, THorse *SP)
 
 TfrmViewHorseControl::~TfrmViewHorseControl() = default;
 
-void TfrmViewHorseControl::FormCreate() { userMessages().information(windowtexts::FormCreate); }
+void TfrmViewHorseControl::FormCreate() { m_services.messages().information(windowtexts::FormCreate); }
 
 void TfrmViewHorseControl::showEvent(QShowEvent *event)
 {
@@ -56,12 +56,12 @@ void TfrmViewHorseControl::FormShow()
 
 void TfrmViewHorseControl::edHorseNameChange(const QString &text) { ui->lblHorseName->setText(text); }
 
-void TfrmViewHorseControl::formCloseStep() { userMessages().information(windowtexts::FormCloseStart); }
+void TfrmViewHorseControl::formCloseStep() { m_services.messages().information(windowtexts::FormCloseStart); }
 
 void TfrmViewHorseControl::btnCancelClick()
 {
     HorseControlData.reset();
-    userMessages().information(windowtexts::CancelClick);
+    m_services.messages().information(windowtexts::CancelClick);
     formCloseStep();
 }
 
@@ -71,7 +71,7 @@ void TfrmViewHorseControl::closeEvent(QCloseEvent *event)
         HorseControlData->HorseOwner = ui->edHorseOwner->text();
         HorseControlData->HorseName = ui->edHorseName->text();
         if (const QString problem = HorseControlData->Problem(); !problem.isEmpty()) {
-            userMessages().error(problem);
+            m_services.messages().error(problem);
             event->ignore();
             return;
         }
@@ -79,15 +79,17 @@ void TfrmViewHorseControl::closeEvent(QCloseEvent *event)
     }
     HorseControlData.reset();
     event->accept();
-    userMessages().information(windowtexts::CloseQueryDone);
+    m_services.messages().information(windowtexts::CloseQueryDone);
     formCloseStep();
 }
 
 void RegisterHorseXmlWindows(WindowManager &windows, QWidget *mainWindow, std::function<void()> editTreatmentRegister)
 {
     QPointer<QWidget> owner(mainWindow);
+    const WindowServices program = windows.services();
     windows.registerWindow<THorse>(
-        WindowKind::ControlData, [owner](THorse &horse) { return new TfrmViewHorseControl(owner.data(), &horse); },
+        WindowKind::ControlData,
+        [owner, program](THorse &horse) { return new TfrmViewHorseControl(owner.data(), &horse, program); },
         WindowManager::Place::Own);
     RegisterHorseScreenWindow(windows, {std::move(editTreatmentRegister)});
 }

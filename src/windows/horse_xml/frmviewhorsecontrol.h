@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "horses_xml/horsecontroldata.h"
+#include "widgets/windowservices.h"
 
 namespace Ui {
 class TfrmViewHorseControl;
@@ -22,7 +23,7 @@ class WindowManager;
 class TfrmViewHorseControl : public QWidget {
     Q_OBJECT
 public:
-    TfrmViewHorseControl(QWidget *AOwner, THorse *SP);
+    TfrmViewHorseControl(QWidget *AOwner, THorse *SP, const WindowServices &services);
     ~TfrmViewHorseControl() override;
 
 protected:
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<Ui::TfrmViewHorseControl> ui;
     // The working copy; none once it was discarded.
     std::optional<THorseControlData> HorseControlData;
+    WindowServices m_services;
 };
 
 // Registers the windows of the XML horse with the window manager: its control-data window

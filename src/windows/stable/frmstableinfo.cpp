@@ -35,9 +35,10 @@
 
 namespace havrion {
 
-TfrmStableInfo::TfrmStableInfo(TStable &stable, StableInfoServices services, QWidget *parent)
-    : StableWindow(std::make_unique<XmlStableWindowSource>(stable), std::make_unique<XmlStableMealTimes>(stable), false,
-                   std::move(services), parent),
+TfrmStableInfo::TfrmStableInfo(TStable &stable, const WindowServices &services, StableInfoServices windowServices,
+                               QWidget *parent)
+    : StableWindow(std::make_unique<XmlStableWindowSource>(stable), services,
+                   std::make_unique<XmlStableMealTimes>(stable), false, std::move(windowServices), parent),
       OS(&stable)
 {
     setObjectName(QStringLiteral("frmStableInfo"));
@@ -154,14 +155,15 @@ void TfrmStableInfo::nameToStable()
     if (check.ok) {
         OS->SetStableName(typed);
     } else {
-        userMessages().warning(check.message);
+        services().messages().warning(check.message);
         ui->eStallNavn->setText(stableName());
     }
 }
 
 void TfrmStableInfo::translated()
 {
-    const QString until = TreatmentsUntilText(clock().today(), preferencesOrDefaults().ForwardReportingDays());
+    const QString until =
+        TreatmentsUntilText(clock().today(), services().preferencesOrDefaults().ForwardReportingDays());
     ui->lblTreatmentsUntil->setText(until);
     ui->lblTreatmentsUntil_tsTreatments->setText(until);
     ui->btnEmailStableInfo->setText(foundationtexts::Email + QLatin1Char(' ') + registertexts::Stal.toLower());
@@ -195,8 +197,10 @@ void TfrmStableInfo::stableReleased() { OS = nullptr; }
 
 void RegisterXmlStableWindow(WindowManager &windows, StableInfoServices services)
 {
-    windows.registerWindow<TStable>(WindowKind::Own,
-                                    [services](TStable &stable) { return new TfrmStableInfo(stable, services); });
+    const WindowServices program = windows.services();
+    windows.registerWindow<TStable>(WindowKind::Own, [program, services](TStable &stable) {
+        return new TfrmStableInfo(stable, program, services);
+    });
 }
 
 }  // namespace havrion

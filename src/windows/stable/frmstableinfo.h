@@ -21,7 +21,8 @@ using StableInfoServices = StableWindowServices;
 class TfrmStableInfo : public StableWindow {
     Q_OBJECT
 public:
-    TfrmStableInfo(TStable &stable, StableInfoServices services = {}, QWidget *parent = nullptr);
+    TfrmStableInfo(TStable &stable, const WindowServices &services, StableInfoServices windowServices = {},
+                   QWidget *parent = nullptr);
     ~TfrmStableInfo() override;
 
     // Places the window at the top left, takes the stable's start checksum and fills the

@@ -44,9 +44,10 @@ private:
 
 }  // namespace
 
-MealTimesPanel::MealTimesPanel(QWidget *window, Controls controls, QObject *model,
+MealTimesPanel::MealTimesPanel(QWidget *window, Controls controls, QObject *model, const WindowServices &services,
                                std::unique_ptr<StableMealTimes> meals, Hooks hooks)
-    : QObject(window), m_c(controls), m_model(model), m_meals(std::move(meals)), m_hooks(std::move(hooks))
+    : QObject(window), m_c(controls), m_model(model), m_meals(std::move(meals)), m_hooks(std::move(hooks)),
+      m_services(services)
 {
     QTableWidget *table = m_c.table;
     table->setColumnCount(2);
@@ -130,7 +131,7 @@ void MealTimesPanel::sync(bool closing)
     if (!wanted || m_meals->horseCount() == 0)
         return;
     const bool horseWindowOpen = m_meals->horseWindowOpen();
-    userMessages().information(MealTimesChangedMessage(horseWindowOpen));
+    m_services.messages().information(MealTimesChangedMessage(horseWindowOpen));
     m_meals->copyToHorses();
     fillTable();
     // With a horse window open the stable window closes (with its question), so the horse

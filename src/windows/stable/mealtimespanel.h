@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 class QGroupBox;
 class QSpinBox;
 class QTableWidget;
@@ -39,8 +41,8 @@ public:
         bool enterMovesOn = true;
     };
     // model: the stable the adapter works on; once it is gone the panel does nothing.
-    MealTimesPanel(QWidget *window, Controls controls, QObject *model, std::unique_ptr<StableMealTimes> meals,
-                   Hooks hooks);
+    MealTimesPanel(QWidget *window, Controls controls, QObject *model, const WindowServices &services,
+                   std::unique_ptr<StableMealTimes> meals, Hooks hooks);
     ~MealTimesPanel() override;
 
     // The count field and the table from the stable (the table keeps its cells while the
@@ -77,6 +79,7 @@ private:
     bool m_updating = false;
     QStringList m_remembered;
     QList<QTimeEdit *> m_timeEdits;
+    WindowServices m_services;
 };
 
 }  // namespace havrion

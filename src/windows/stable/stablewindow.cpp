@@ -30,9 +30,10 @@
 
 namespace havrion {
 
-StableWindow::StableWindow(std::unique_ptr<StableWindowSource> source, std::unique_ptr<StableMealTimes> meals,
-                           bool enterMovesOn, StableWindowServices services, QWidget *parent)
-    : MdiChildWindow(parent), ui(std::make_unique<Ui::TStallinfo>()), m_services(std::move(services)),
+StableWindow::StableWindow(std::unique_ptr<StableWindowSource> source, const WindowServices &program,
+                           std::unique_ptr<StableMealTimes> meals, bool enterMovesOn,
+                           StableWindowServices windowServices, QWidget *parent)
+    : MdiChildWindow(program, parent), ui(std::make_unique<Ui::TStallinfo>()), m_services(std::move(windowServices)),
       m_stable(std::move(source)), m_object(m_stable->object())
 {
     ui->setupUi(this);
@@ -61,8 +62,8 @@ StableWindow::StableWindow(std::unique_ptr<StableWindowSource> source, std::uniq
     ConnectOwnerBox(ui->cbStallEier, ui->btnRegistrer, TAdrKategori::StableOwner, true,
                     [this] { return stable() != nullptr; });
     m_meals =
-        new MealTimesPanel(this, {ui->gbMealTimes, ui->nfNoMeals, ui->otMealTimes}, m_object.data(), std::move(meals),
-                           {[this] { UpdateVisibleTabs(); }, [this] { closeFrame(); }, enterMovesOn});
+        new MealTimesPanel(this, {ui->gbMealTimes, ui->nfNoMeals, ui->otMealTimes}, m_object.data(), services(),
+                           std::move(meals), {[this] { UpdateVisibleTabs(); }, [this] { closeFrame(); }, enterMovesOn});
     m_diary = new DiaryToolbar(this,
                                {ui->reDivOpplysninger, ui->FontName, ui->FontSize, ui->BoldButton, ui->ItalicButton,
                                 ui->UnderlineButton, ui->btnColor, ui->btnPrintDiary},
@@ -104,7 +105,7 @@ void StableWindow::buildMenu()
 
 void StableWindow::showHelp(const QString &page)
 {
-    VisHelpScreenURL(windowtexts::Help, preferencesOrDefaults().LocalInfofilePath() + page);
+    VisHelpScreenURL(windowtexts::Help, services().preferencesOrDefaults().LocalInfofilePath() + page);
 }
 
 void StableWindow::opened()
@@ -269,7 +270,7 @@ void StableWindow::miStableSaveClick()
         return;
     ControlsToStable();
     if (const Outcome written = stable()->save(); !written)
-        userMessages().error(written.error());
+        services().messages().error(written.error());
     else
         saved();
 }
@@ -302,7 +303,7 @@ bool StableWindow::saveOnClose()
     ControlsToStable();
     const Outcome written = stable()->save();
     if (!written)
-        userMessages().error(written.error());
+        services().messages().error(written.error());
     return written.ok();
 }
 

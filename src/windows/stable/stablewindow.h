@@ -51,8 +51,9 @@ public:
 
 protected:
     // enterMovesOn: Enter in the meal-time table moves on to the next meal.
-    StableWindow(std::unique_ptr<StableWindowSource> source, std::unique_ptr<StableMealTimes> meals, bool enterMovesOn,
-                 StableWindowServices services, QWidget *parent);
+    StableWindow(std::unique_ptr<StableWindowSource> source, const WindowServices &services,
+                 std::unique_ptr<StableMealTimes> meals, bool enterMovesOn, StableWindowServices windowServices,
+                 QWidget *parent);
 
     // The stable, null once it is gone or the window let go of it.
     StableWindowSource *stable() const;

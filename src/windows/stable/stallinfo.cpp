@@ -55,9 +55,9 @@
 
 namespace havrion {
 
-TStallinfo::TStallinfo(TStall &stall, StallinfoServices services, QWidget *parent)
-    : StableWindow(std::make_unique<StallWindowSource>(stall), std::make_unique<StallMealTimes>(stall), true,
-                   std::move(services), parent),
+TStallinfo::TStallinfo(TStall &stall, const WindowServices &services, StallinfoServices windowServices, QWidget *parent)
+    : StableWindow(std::make_unique<StallWindowSource>(stall), services, std::make_unique<StallMealTimes>(stall), true,
+                   std::move(windowServices), parent),
       OS(&stall)
 {
     setObjectName(QStringLiteral("frmStallChild"));
@@ -132,7 +132,7 @@ void TStallinfo::buildOwnMenu()
     connect(m.miBrands, &QAction::triggered, this, [this] {
         if (OS && TfrmGenerateForliste::EditByBrands(*OS->ForListe(), m_services.models, m_menu.miBrands->text(), this))
             if (const Outcome saved = OS->LagreStallen(); !saved)
-                userMessages().error(saved.error());
+                services().messages().error(saved.error());
     });
     connect(m.miStableDelete, &QAction::triggered, this, &TStallinfo::miStableDeleteClick);
     connect(m.miStableEmail, &QAction::triggered, this, &TStallinfo::miStableEmailClick);
@@ -147,7 +147,7 @@ void TStallinfo::translated()
 {
     const QString name = stableName();
     ui->lblTreatmentsUntil->setText(
-        TreatmentsUntilText(clock().today(), preferencesOrDefaults().ForwardReportingDays()));
+        TreatmentsUntilText(clock().today(), services().preferencesOrDefaults().ForwardReportingDays()));
     ui->gbReports->setTitle(horsetexts::Rapporten + QStringLiteral(": ") + name);
     ui->lblTreatmentsUntil_tsTreatments->setText(ui->lblTreatmentsUntil->text());
     ui->gbStableTreatments->setTitle(ui->lblTreatmentsUntil->text());
@@ -218,14 +218,14 @@ bool TStallinfo::eStallNavnExit()
     if (!check.changed)
         return true;
     if (!check.ok) {
-        userMessages().warning(check.message);
+        services().messages().warning(check.message);
         ui->eStallNavn->setText(stableName());
         ui->eStallNavn->setFocus();
         return false;
     }
     // The rename moves file and folder; refused, it tells why and keeps the old name.
     if (const Outcome renamed = OS->RegistrerNyttStallNavn(ui->eStallNavn->text().trimmed()); !renamed) {
-        userMessages().error(renamed.error());
+        services().messages().error(renamed.error());
         ui->eStallNavn->setText(stableName());
         return false;
     }
@@ -241,7 +241,7 @@ void TStallinfo::cbStallEierExit()
     const QStringList &types = nationalTables().AdressTypeNames;
     const int owner = int(TAdrKategori::StableOwner);
     const QString category = owner < types.size() ? types.at(owner) : QString();
-    userMessages().information(category + QStringLiteral(": ") + windowtexts::NaamMist);
+    services().messages().information(category + QStringLiteral(": ") + windowtexts::NaamMist);
 }
 
 bool TStallinfo::eventFilter(QObject *watched, QEvent *event)
@@ -288,8 +288,8 @@ void TStallinfo::miFeedsFromNewListClick()
     QStringList names = m_services.models->Navneliste_AlleForlister();
     names.removeAll(OS->ForListe()->ForlisteNavn());
     if (names.isEmpty()) {
-        userMessages().information(foundationtexts::Fout + QLatin1Char(' ') + feedtexts::Voederlijst +
-                                   QLatin1Char(' ') + feedtexts::Ontbrekende);
+        services().messages().information(foundationtexts::Fout + QLatin1Char(' ') + feedtexts::Voederlijst +
+                                          QLatin1Char(' ') + feedtexts::Ontbrekende);
         return;
     }
     const QSignalBlocker quiet(ui->cbForlistevalg);
@@ -336,15 +336,15 @@ void TStallinfo::btnSlettHestClick()
 {
     const QListWidgetItem *item = ui->lbHorseNameList->currentItem();
     if (!OS || !item || item->text().isEmpty()) {
-        userMessages().information(feedtexts::PaardNietGeselecteerd);
+        services().messages().information(feedtexts::PaardNietGeselecteerd);
         return;
     }
     const QString name = item->text();
-    if (userMessages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') + name, false) ==
+    if (services().messages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') + name, false) ==
         UserMessages::Answer::Yes)
         if (const Outcome deleted = OS->SlettHest(name); !deleted) {
-            userMessages().error(deleted.error());
-            userMessages().error(HorseNotDeletedMessage(name));
+            services().messages().error(deleted.error());
+            services().messages().error(HorseNotDeletedMessage(name));
         }
     UpdateVisibleTabs();
 }
@@ -360,21 +360,21 @@ void TStallinfo::miStableImportHorseClick()
     if (!OS)
         return;
     for (;;) {
-        const QString file = userMessages().openFileName(
-            windowtexts::ZoekPaard, preferencesOrDefaults().ActiveSaveDirectory(), windowtexts::HorseFilter);
+        const QString file = services().messages().openFileName(
+            windowtexts::ZoekPaard, services().preferencesOrDefaults().ActiveSaveDirectory(), windowtexts::HorseFilter);
         if (file.isEmpty() || !QFileInfo(file).isFile())
             break;
         QFile in(file);
         const bool horseFile = in.open(QIODevice::ReadOnly) && in.readLine().contains("THest");
         if (horseFile) {
             if (const Outcome imported = OS->ImportHorse(file); !imported) {
-                userMessages().error(imported.error());
-                userMessages().information(windowtexts::KanNietGeimporteerd);
+                services().messages().error(imported.error());
+                services().messages().information(windowtexts::KanNietGeimporteerd);
                 return;
             }
             break;
         }
-        if (userMessages().question(
+        if (services().messages().question(
                 windowtexts::GeenPaardenbestand + QStringLiteral(". ") + windowtexts::ProbeerOpnieuw, false) !=
             UserMessages::Answer::Yes)
             break;
@@ -391,12 +391,12 @@ void TStallinfo::miStableExportHorseClick()
 {
     THest *horse = selectedHorse();
     if (!horse) {
-        userMessages().information(feedtexts::PaardNietGeselecteerd);
+        services().messages().information(feedtexts::PaardNietGeselecteerd);
         ui->lbHorseNameList->setFocus();
         return;
     }
     if (const Outcome saved = horse->LagrehestiStallen(); !saved)
-        userMessages().error(saved.error());
+        services().messages().error(saved.error());
     OpenMail(*horse, horse->Hestedir() + horse->HorseObjectFilename());
 }
 
@@ -406,7 +406,7 @@ void TStallinfo::miStableDeleteClick()
 {
     if (!OS || !m_services.models)
         return;
-    if (userMessages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') + stableName(), false) !=
+    if (services().messages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') + stableName(), false) !=
         UserMessages::Answer::Yes)
         return;
     // The window goes first; the stable, its horses, nodes and files after it.
@@ -416,7 +416,7 @@ void TStallinfo::miStableDeleteClick()
     closeUnasked();
     if (stall) {
         CloseWindows(*stall->ForListe());
-        Tell(userMessages(), DeleteStable(*models, *stall));
+        Tell(services().messages(), DeleteStable(*models, *stall));
     }
     if (changed)
         changed();
@@ -463,7 +463,7 @@ void TStallinfo::connectOutputs(const char *suffix, TReportView *view, std::func
         QStringList attachments;
         if (!file.isEmpty() && QFileInfo(file).isFile())
             attachments.append(file);
-        Tell(userMessages(), SendMapi_RapWareMail(QString(), QString(), attachments, QStringList()).notices);
+        Tell(services().messages(), SendMapi_RapWareMail(QString(), QString(), attachments, QStringList()).notices);
     });
 }
 
@@ -476,15 +476,16 @@ void TStallinfo::storeReport(int report, bool treatments)
                           QLatin1Char(' ') + stableName();
     const QString html = EncodeHtmlLetters(OS->StallReportAsHTML(report));
     const QString chosen =
-        userMessages().saveFileName(title, OS->PathStableInfoFileName(report), windowtexts::HtmlFilter);
+        services().messages().saveFileName(title, OS->PathStableInfoFileName(report), windowtexts::HtmlFilter);
     if (chosen.isEmpty())
         return;
     const QString file = StoreFileNameWithHtm(chosen);
-    if (QFileInfo::exists(file) && userMessages().question(OverwriteQuestion(file), false) != UserMessages::Answer::Yes)
+    if (QFileInfo::exists(file) &&
+        services().messages().question(OverwriteQuestion(file), false) != UserMessages::Answer::Yes)
         return;
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(html.toUtf8() + '\n') < 0 || !out.commit())
-        userMessages().error(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
+        services().messages().error(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
 }
 
 // ---- Closing ------------------------------------------------------------------------------------------
@@ -495,7 +496,7 @@ void TStallinfo::restoreStored()
     // list stay as they are. A stable without a readable file keeps its changes, and they
     // still count as unsaved.
     if (const Result<bool> restored = RestoreStallFromFile(*OS); !restored)
-        userMessages().error(restored.error());
+        services().messages().error(restored.error());
 }
 
 void TStallinfo::stableReleased() { OS = nullptr; }
@@ -504,8 +505,9 @@ void TStallinfo::stableReleased() { OS = nullptr; }
 
 void RegisterStableWindow(WindowManager &windows, StallinfoServices services)
 {
-    windows.registerWindow<TStall>(WindowKind::Own,
-                                   [services](TStall &stall) { return new TStallinfo(stall, services); });
+    const WindowServices program = windows.services();
+    windows.registerWindow<TStall>(
+        WindowKind::Own, [program, services](TStall &stall) { return new TStallinfo(stall, program, services); });
 }
 
 TStallinfo *StableWindowOf(const TStall *stall)

@@ -30,7 +30,8 @@ using StallinfoServices = StableWindowServices;
 class TStallinfo : public StableWindow {
     Q_OBJECT
 public:
-    TStallinfo(TStall &stall, StallinfoServices services = {}, QWidget *parent = nullptr);
+    TStallinfo(TStall &stall, const WindowServices &services, StallinfoServices windowServices = {},
+               QWidget *parent = nullptr);
     ~TStallinfo() override;
 
     // Captions the window with the stable's name, places it at the top left and takes the

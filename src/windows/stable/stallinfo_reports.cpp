@@ -67,7 +67,7 @@ void TStallinfo::tsOpplysningerShow()
     if (!OS || OS->AntallHester() == 0)
         return;
     const StableTreatmentSummary summary =
-        SummariseStableTreatments(*OS, clock().today(), preferencesOrDefaults().ForwardReportingDays());
+        SummariseStableTreatments(*OS, clock().today(), services().preferencesOrDefaults().ForwardReportingDays());
     ui->lbRapport->clear();
     ui->lbRapport->addItems(summary.lines);
     ui->grbHorseSummaries->setVisible(summary.shown);
@@ -89,7 +89,7 @@ void TStallinfo::lbRapportDblClick()
         ui->pcStallinfo->setCurrentWidget(ui->tsStallBehandlinger);
     }
     if (choice.notRequired) {
-        userMessages().information(choice.message);
+        services().messages().information(choice.message);
         enterTreatmentsPage(false);
     } else {
         Generate_tvReports();
@@ -211,10 +211,10 @@ void TStallinfo::btnDeleteReportsClick()
     if (files.isEmpty())
         return;
     // Asked first; only the report files of this stable's horse folders go.
-    if (userMessages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') +
-                                    ui->btnDeleteReports->text().toLower() + QStringLiteral(" (") +
-                                    QString::number(files.size()) + QLatin1Char(')'),
-                                false) != UserMessages::Answer::Yes)
+    if (services().messages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') +
+                                           ui->btnDeleteReports->text().toLower() + QStringLiteral(" (") +
+                                           QString::number(files.size()) + QLatin1Char(')'),
+                                       false) != UserMessages::Answer::Yes)
         return;
     DeleteStableReports(*OS, files);
     ui->tvReports->setProperty("rootChosen", false);

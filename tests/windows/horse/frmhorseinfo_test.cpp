@@ -583,7 +583,7 @@ TEST_F(HorseWindowTest, TodaysWeightIsComparedWithTheTextItHadWhenTheEditGotTheF
 
 TEST_F(HorseWindowTest, YoungHorseDialogKeepsTrackBarAndDateTogetherWithinItsLimits)
 {
-    TfrmDefYoungHorse &d = frmDefYoungHorse(&mainWindow());
+    TfrmDefYoungHorse &d = frmDefYoungHorse(&mainWindow(), services());
     const QDate today = test::windowWorldNow().date();
 
     test::control<QSlider>(&d, "tbAge")->setValue(3);

@@ -59,7 +59,7 @@ protected:
 TEST_F(HorseFeedPagesTest, NewHorseThreeFeedsKilosAndTheRationReportTotals)
 {
     THest *horse = newHorse();
-    HorseFeedChoicePage choice(*horse, world().stall, [this] { return otherLists(); });
+    HorseFeedChoicePage choice(*horse, services(), world().stall, [this] { return otherLists(); });
     HorseAllocationPage allocation(*horse);
     bool accepted = false;
     QObject::connect(&choice, &HorseFeedChoicePage::choiceAccepted, &allocation, [&] {
@@ -189,7 +189,7 @@ TEST_F(HorseFeedPagesTest, AllocationPageShowsProfileBarAndRatios)
 TEST_F(HorseFeedPagesTest, OtherListDeselectKeepsTheHorseFeedStableListRemovesIt)
 {
     THest *horse = world().horse(QStringLiteral("Blesen"));
-    HorseFeedChoicePage page(*horse, world().stall, [this] { return otherLists(); });
+    HorseFeedChoicePage page(*horse, services(), world().stall, [this] { return otherLists(); });
     page.show();
     page.prepare();
     EXPECT_EQ(control<QTreeWidget>(&page, "tvFeeds")->topLevelItem(0)->text(0), QStringLiteral("Voederlijst (3)"));
@@ -210,7 +210,7 @@ TEST_F(HorseFeedPagesTest, AHorseFeedMissingFromTheStableListIsToldOnDoubleClick
     TFor *elsewhere = world().stall->ForListe()->Liste().first()->Autokopier(horse->ForListe());
     elsewhere->SetFornavn(QStringLiteral("Elders gekocht"));
     horse->ForListe()->Add(elsewhere);
-    HorseFeedChoicePage page(*horse, world().stall, [this] { return otherLists(); });
+    HorseFeedChoicePage page(*horse, services(), world().stall, [this] { return otherLists(); });
     page.show();
     page.prepare();
     auto *list = control<QListWidget>(&page, "lbHestensForliste");
@@ -245,7 +245,7 @@ TEST_F(HorseFeedPagesTest, PastureBoxHoursAndAbundanceGoIntoTheHorse)
 {
     THest *horse = world().horse(QStringLiteral("Blesen"));
     THestFeedingSource source(*horse, nullptr);
-    HorsePasturePanel panel(source);
+    HorsePasturePanel panel(source, services());
     panel.show();
     horse->SetBeiteinntaksfaktor(0.7);
     panel.open(false);
@@ -270,7 +270,7 @@ TEST_F(HorseFeedPagesTest, RoughageDialogIsModalAndFreesItselfWithHayAmount)
     list->Add(hay);
     QWidget horseWindow;
     horseWindow.show();
-    QPointer<TfrmRoughages> dialog = new TfrmRoughages(&horseWindow, list, horse, nullptr);
+    QPointer<TfrmRoughages> dialog = new TfrmRoughages(&horseWindow, list, horse, services(), nullptr);
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
     EXPECT_EQ(dialog->parentWidget(), &horseWindow);
     bool toAllocation = false;
@@ -297,7 +297,7 @@ TEST_F(HorseFeedPagesTest, RoughageDialogShowsWhyAnAnalysisFileWasRefused)
     THest *horse = newHorse();
     TForListe *list = world().stall->ForListe();
     QWidget horseWindow;
-    QPointer<TfrmRoughages> dialog = new TfrmRoughages(&horseWindow, list, horse, nullptr);
+    QPointer<TfrmRoughages> dialog = new TfrmRoughages(&horseWindow, list, horse, services(), nullptr);
     dialog->show();
     const int before = horse->ForListe()->AntallFor();
     const QString missing = QDir::tempPath() + QStringLiteral("/no_such_lab_analysis.xml");
@@ -316,7 +316,7 @@ TEST_F(HorseFeedPagesTest, RoughageDialogOutlivedByNothingWhenTheHorseGoes)
     horse->VektListe()->Add(clock().today(), 500.0);
     TForListe list;
     QWidget horseWindow;
-    QPointer<TfrmRoughages> dialog = new TfrmRoughages(&horseWindow, &list, horse.get(), nullptr);
+    QPointer<TfrmRoughages> dialog = new TfrmRoughages(&horseWindow, &list, horse.get(), services(), nullptr);
     dialog->show();
     horse.reset();
     dialog->close();  // no horse any more: it just closes
@@ -327,7 +327,7 @@ TEST_F(HorseFeedPagesTest, RoughageDialogOutlivedByNothingWhenTheHorseGoes)
 TEST_F(HorseFeedPagesTest, OptimiserPageShowsTheTablesOfTheHorse)
 {
     THest *horse = world().horse(QStringLiteral("Blesen"));
-    HorseOptimiserPage page(*horse);
+    HorseOptimiserPage page(*horse, services());
     page.fill();
     EXPECT_EQ(control<QTableWidget>(&page, "otOpt")->rowCount(), 26);
     EXPECT_EQ(control<QTableWidget>(&page, "otOpt")->item(24, 0)->text(), QStringLiteral("GrovforTsTxt"));

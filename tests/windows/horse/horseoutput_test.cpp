@@ -237,7 +237,7 @@ TEST_F(HorseOutputTest, TreatmentAndWeighingOutputsAttachTheirReports)
 
     const QString path = storedPath(7, QStringLiteral("ontworming"));
     answerDescription(QStringLiteral("ontworming"));
-    THorseStorePrompts prompts(&mainWindow());
+    THorseStorePrompts prompts(messages(), &mainWindow());
     EXPECT_EQ(StoreTreatments(*m_horse, true, prompts)->path, path);
     EXPECT_EQ(read(path), stored(QStringLiteral("<p>Pasta</p>")));
 }

@@ -55,7 +55,7 @@ protected:
         WindowTest::SetUp();
         m_horse = world().horse(QStringLiteral("Blesen"));
         ASSERT_NE(m_horse, nullptr);
-        m_page = std::make_unique<THorseRationPage>(*m_horse);
+        m_page = std::make_unique<THorseRationPage>(*m_horse, services());
         m_page->resize(1000, 640);
         m_page->show();
         m_page->enterPage();

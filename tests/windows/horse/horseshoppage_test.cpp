@@ -26,7 +26,7 @@ protected:
         WindowTest::SetUp();
         m_horse = world().horse(QStringLiteral("Tinka"));
         ASSERT_NE(m_horse, nullptr);
-        m_page = std::make_unique<THorseShopPage>(*m_horse);
+        m_page = std::make_unique<THorseShopPage>(*m_horse, services());
         m_page->show();
         m_page->activateWindow();
     }

@@ -87,7 +87,7 @@ protected:
     // The ration page as a page opened now over the horse would show it.
     QStringList freshRation()
     {
-        THorseRationPage page(*m_horse);
+        THorseRationPage page(*m_horse, services());
         page.resize(1000, 640);
         page.enterPage();
         return rationShown(&page);
@@ -168,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                       }},
         // A weighing added on a weighings page over the same horse.
         EditElsewhere{"weighing",
-                      [](HorseWindowFollowsTest &, THest &horse, ModelRegister &) {
-                          HorseWeighingsPage page(WeighingsOf(horse));
+                      [](HorseWindowFollowsTest &fixture, THest &horse, ModelRegister &) {
+                          HorseWeighingsPage page(WeighingsOf(horse), fixture.mainWindowOf().services());
                           page.show();
                           test::click(&page, "btnAddVekt");
                           auto *grid = control<QTableView>(&page, "otWeights");

@@ -42,7 +42,7 @@ protected:
     std::unique_ptr<HorseFeedChoicePage> page(THest &horse)
     {
         auto made = std::make_unique<HorseFeedChoicePage>(
-            horse, world().stall, [this] { return std::vector<TForListe *>{world().stall->ForListe()}; });
+            horse, services(), world().stall, [this] { return std::vector<TForListe *>{world().stall->ForListe()}; });
         made->show();
         return made;
     }
@@ -178,7 +178,7 @@ TEST_F(QuietFeedChoiceTest, TheRoughageDialogShowsTheRefusalsOfItsRules)
     }
     QWidget horseWindow;
     horseWindow.show();
-    QPointer<TfrmRoughages> dialog = new TfrmRoughages(&horseWindow, list, horse, nullptr);
+    QPointer<TfrmRoughages> dialog = new TfrmRoughages(&horseWindow, list, horse, services(), nullptr);
     dialog->show();
     auto *pastures = control<QListWidget>(dialog, "clPastures");
     const auto pasture = [pastures](const QString &name) {

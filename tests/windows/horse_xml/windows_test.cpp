@@ -20,7 +20,7 @@ TEST(DefineBreedWindowTest, ShowsTheBreedAndSavesItsRows)
 {
     test::ScriptedMessages messages;
     TBreed breed = TBreed::CreateTest();
-    TfrmDefineBreed dialog;
+    TfrmDefineBreed dialog{WindowServices(messages)};
     dialog.setBreed(&breed, 47);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Geef afstamming gegevens");
@@ -47,7 +47,7 @@ TEST(DefineBreedWindowTest, CancelLeavesTheBreed)
 {
     test::ScriptedMessages messages;
     TBreed breed = TBreed::CreateTest();
-    TfrmDefineBreed dialog;
+    TfrmDefineBreed dialog{WindowServices(messages)};
     dialog.setBreed(&breed, 0);
     dialog.show();
     QTest::mouseClick(dialog.findChild<QPushButton *>("btnCancel"), Qt::LeftButton);

@@ -440,7 +440,7 @@ const Shot kShots[] = {
     {"frmHorseInfo-tsTreatments", [](WindowWorld &w) { return horseWindowPage(w, "tsTreatments"); }},
     {"frmDefYoungHorse",
      [](WindowWorld &w) -> QWidget * {
-         TfrmDefYoungHorse &d = frmDefYoungHorse(&w.mainWindow());
+         TfrmDefYoungHorse &d = frmDefYoungHorse(&w.mainWindow(), w.services());
          d.setWindowTitle(QStringLiteral("Blesen: Definieer Geboortedatum & Verwacht volwassen gewicht"));
          d.setAdultWeightText(QStringLiteral("  550"));
          d.setDate(clock().today().addMonths(-7));
@@ -450,7 +450,7 @@ const Shot kShots[] = {
     {"frmHorseInfo-tsOptimize",
      [](WindowWorld &w) -> QWidget * {
          THest *horse = w.world().horse(QStringLiteral("Blesen"));
-         auto *page = new HorseOptimiserPage(*horse);
+         auto *page = new HorseOptimiserPage(*horse, w.services());
          page->setParent(&w.mainWindow(), Qt::Window);
          page->resize(1000, 760);
          page->show();
@@ -460,7 +460,7 @@ const Shot kShots[] = {
     {"frmRoughages",
      [](WindowWorld &w) -> QWidget * {
          THest *horse = w.world().horse(QStringLiteral("Blesen"));
-         auto *dialog = new TfrmRoughages(&w.mainWindow(), w.world().stall->ForListe(), horse, nullptr);
+         auto *dialog = new TfrmRoughages(&w.mainWindow(), w.world().stall->ForListe(), horse, w.services(), nullptr);
          dialog->resize(739, 687);
          dialog->show();
          dialog->findChild<TRadioGroup *>(QStringLiteral("rgSelectFeedSource"))->setItemIndex(0);
@@ -1042,7 +1042,7 @@ const Shot kShots[] = {
      [](WindowWorld &w) -> QWidget
                             * {
                                 static TBreed breed = TBreed::CreateTest();
-                                auto *d = new TfrmDefineBreed(&w.mainWindow());
+                                auto *d = new TfrmDefineBreed(w.services(), &w.mainWindow());
                                 d->setAttribute(Qt::WA_DeleteOnClose);
                                 d->setBreed(&breed, 31);
                                 d->show();

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QListWidget>
+#include <functional>
+#include <memory>
+
+#include "horses/hest.h"
+#include "horses/stall.h"
+#include "horses_xml/horse.h"
+#include "windows/horse/frmdefyounghorse.h"
+#include "windows/horse/frmhorseinfo.h"
+#include "windows/horse/horsefeedchoicepage.h"
+#include "windows/horse_xml/frmviewhorsecontrol.h"
+#include "windows/stable/stallinfo.h"
+#include "windows/support/windowworld.h"
+
+namespace havrion::test {
+namespace {
+
+// A horse, stable or dialog window made with services of its own speaks to the user through
+// the messages it was given, not through the program's: a test's scripted answers reach the
+// window that a test made, and a window never reaches past what it was given.
+struct GivenMessagesCase {
+    const char *name;
+    // Makes the window with the services given and runs one step that speaks to the user.
+    std::function<void(WindowWorld &, const WindowServices &)> act;
+    // The kind of message the step puts ("question", "warning", ...).
+    const char *kind;
+};
+
+void PrintTo(const GivenMessagesCase &c, std::ostream *os) { *os << c.name; }
+
+class GivenMessagesTest : public WindowTest, public ::testing::WithParamInterface<GivenMessagesCase> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        // A second scripted messages object installs itself; the world's are put back as the
+        // program's, so the given ones are no program's messages.
+        m_given = std::make_unique<ScriptedMessages>();
+        setUserMessages(&messages());
+    }
+    void TearDown() override
+    {
+        m_given.reset();
+        setUserMessages(&messages());
+        WindowTest::TearDown();
+    }
+
+    std::unique_ptr<ScriptedMessages> m_given;
+};
+
+TEST_P(GivenMessagesTest, TheWindowSpeaksThroughTheMessagesItWasGiven)
+{
+    messages().records.clear();
+    GetParam().act(*m_env, WindowServices(*m_given));
+    EXPECT_FALSE(m_given->texts(QString::fromLatin1(GetParam().kind)).isEmpty())
+        << "the given messages heard: " << m_given->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(messages().records.empty())
+        << "the program's messages heard: " << messages().texts().join(QLatin1Char('|')).toStdString();
+}
+
+const GivenMessagesCase kCases[] = {
+    // The horse window's delete asks first.
+    {"frmHorseInfo",
+     [](WindowWorld &w, const WindowServices &given) {
+         TfrmHorseInfo window(*w.world().horse(QStringLiteral("Blesen")), given);
+         QAction *remove = window.findChild<QAction *>(QStringLiteral("miDeleteHorse"));
+         ASSERT_NE(remove, nullptr);
+         remove->trigger();
+     },
+     "question"},
+    // The feed choice page asks before it removes a feed from the horse.
+    {"HorseFeedChoicePage",
+     [](WindowWorld &w, const WindowServices &given) {
+         THest *horse = w.world().horse(QStringLiteral("Blesen"));
+         HorseFeedChoicePage page(*horse, given, w.world().stall, [] { return std::vector<TForListe *>{}; });
+         page.prepare();
+         auto *list = control<QListWidget>(&page, "lbHestensForliste");
+         ASSERT_GT(list->count(), 0);
+         list->setCurrentRow(0);
+         list->currentItem()->setSelected(true);
+         page.removeCurrentHorseFeed();
+     },
+     "question"},
+    // The young-horse dialog refuses a weight that is no number.
+    {"frmDefYoungHorse",
+     [](WindowWorld &w, const WindowServices &given) {
+         TfrmDefYoungHorse &dialog = frmDefYoungHorse(&w.mainWindow(), given);
+         dialog.setAdultWeightText(QStringLiteral("zwaar"));
+         dialog.accept();
+     },
+     "warning"},
+    // The stable window's import asks for the horse's file.
+    {"frmStallChild",
+     [](WindowWorld &w, const WindowServices &given) {
+         TStallinfo window(*w.world().stall, given);
+         QAction *import = window.findChild<QAction *>(QStringLiteral("miStableImportHorse"));
+         ASSERT_NE(import, nullptr);
+         import->trigger();
+     },
+     "open"},
+    // The control-data window of the second model greets on its start.
+    {"frmViewHorseControl",
+     [](WindowWorld &, const WindowServices &given) {
+         THorse horse(QStringLiteral("Blakken"));
+         auto window = std::make_unique<TfrmViewHorseControl>(nullptr, &horse, given);
+     },
+     "information"},
+};
+
+INSTANTIATE_TEST_SUITE_P(HorseAndStableWindows, GivenMessagesTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<GivenMessagesCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace havrion::test
