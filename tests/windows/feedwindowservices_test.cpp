@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "feeds/forliste.h"
 #include "feeds/templatechoice.h"
@@ -39,6 +40,8 @@ struct GivenMessagesCase {
     // The kind of message the window puts (information, error, input, save); empty: any.
     QString kind;
 };
+
+void PrintTo(const GivenMessagesCase &row, std::ostream *os) { *os << row.name; }
 
 class GivenMessagesTest : public test::WindowTest, public ::testing::WithParamInterface<GivenMessagesCase> {
 public:
