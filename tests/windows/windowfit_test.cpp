@@ -203,7 +203,7 @@ const FitCase kFitCases[] = {
     {"frmBackupChoice", [](test::WindowWorld &w) { return shown(new TfrmBackupChoice(&w.mainWindow())); }},
     {"frmHavrionDownload", [](test::WindowWorld &w) { return shown(new TfrmHavrionDownload(&w.mainWindow())); }},
     {"frmTestXML", [](test::WindowWorld &w) { return shown(new TfrmTestXML(&w.mainWindow())); }},
-    {"frmFeedSample_XMLFeed", [](test::WindowWorld &w) { return shown(new TfrmFeedSample_XMLFeed(&w.mainWindow())); }},
+    {"frmFeedSample_XMLFeed", [](test::WindowWorld &w) { return shown(new TfrmFeedSample_XMLFeed(w.services(), &w.mainWindow())); }},
     {"frmTestStringsInListbox",
      [](test::WindowWorld &w) { return shown(new TfrmTestStringsInListbox(&w.mainWindow())); }},
     // The treatments page with its editor open and a report shown; the diary page with text.

@@ -15,15 +15,16 @@ namespace havrion {
 
 void ShowFeedAnalysis(const QString &html, const QString &feedName) { VisHTMLText(html, feedName, 0, false); }
 
-bool MailFeedAnalysis(const QString &html, const QString &feedName)
+bool MailFeedAnalysis(UserMessages &messages, const TPreferences &preferences, const QString &html,
+                      const QString &feedName)
 {
-    const QString file = FeedAnalysisMailFile(preferences().TempDirectory(), feedName);
+    const QString file = FeedAnalysisMailFile(preferences.TempDirectory(), feedName);
     if (const Outcome saved = SaveTextAsUTF8(file, html + ReportHeaderBlock(false)); !saved) {
-        userMessages().error(saved.error());
+        messages.error(saved.error());
         return false;
     }
     const Reported<bool> handed = SendMapi_RapWareMail(FeedAnalysisMailSubject(feedName), QString(), {file}, {});
-    Tell(userMessages(), handed.notices);
+    Tell(messages, handed.notices);
     QFile::remove(file);
     return handed.value;
 }

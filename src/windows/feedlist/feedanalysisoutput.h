@@ -7,12 +7,16 @@
 
 namespace havrion {
 
+class TPreferences;
+class UserMessages;
+
 // Shows the analysis (HTML) in a narrow viewer captioned with the feed's name.
 void ShowFeedAnalysis(const QString &html, const QString &feedName);
 // Writes the analysis and the report header block to the temporary folder and hands it to
 // the mail program as the attachment of a mail "<name>: Nütrient samenstelling"; the
 // written file goes afterwards (the mail program has its own copy). False, after a
 // message, when the file could not be written or nothing was handed over.
-bool MailFeedAnalysis(const QString &html, const QString &feedName);
+bool MailFeedAnalysis(UserMessages &messages, const TPreferences &preferences, const QString &html,
+                      const QString &feedName);
 
 }  // namespace havrion

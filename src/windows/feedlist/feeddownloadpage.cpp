@@ -46,9 +46,9 @@ CatalogueRef refOf(const QList<FeedCatalogueCountry> *catalogue, const QTreeWidg
 }
 }  // namespace
 
-FeedDownloadPage::FeedDownloadPage(Ui::TForListeInfo &form, std::function<void(const QString &)> accept,
-                                   QObject *parent)
-    : QObject(parent), ui(form), m_accept(std::move(accept))
+FeedDownloadPage::FeedDownloadPage(const WindowServices &services, Ui::TForListeInfo &form,
+                                   std::function<void(const QString &)> accept, QObject *parent)
+    : QObject(parent), m_services(services), ui(form), m_accept(std::move(accept))
 {
     connect(ui.tvFarmAnalysis, &QTreeWidget::itemDoubleClicked, this, [this] { showChoice(); });
     connect(ui.btnGetFeedByID, &QPushButton::clicked, this, [this] { btnGetFeedByIDClick(); });
@@ -56,9 +56,10 @@ FeedDownloadPage::FeedDownloadPage(Ui::TForListeInfo &form, std::function<void(c
             [this] { lblDownloadFeedAnalysisDblClick(); });
     connect(ui.lblFeedProducerEmail, &TClickLabel::doubleClicked, this, [this] {
         const QString address = ui.lblFeedProducerEmail->text().section(QLatin1Char(' '), -1);
-        Tell(userMessages(),
+        Tell(m_services.messages(),
              SendMapi_RapWareMail(feedtexts::VoederAnalyse,
-                                  QStringLiteral("(") + foundationtexts::ProductName + QStringLiteral(": )"), {}, {address})
+                                  QStringLiteral("(") + foundationtexts::ProductName + QStringLiteral(": )"), {},
+                                  {address})
                  .notices);
     });
     connect(ui.lblFeedProducerURL, &TClickLabel::doubleClicked, this, [this] {
@@ -81,10 +82,12 @@ void FeedDownloadPage::loadCatalogue(bool allCountries)
 {
     if (ui.tvFarmAnalysis->topLevelItemCount() > 0)
         return;
-    const QString file = QDir(preferences().TempDirectory()).filePath(QStringLiteral("FeedCompanyAnalyses.xml"));
-    Result<QList<FeedCatalogueCountry>> read = ReadFeedCatalogue(file, preferences().GSpraakNr(), allCountries);
+    const QString file =
+        QDir(m_services.preferences().TempDirectory()).filePath(QStringLiteral("FeedCompanyAnalyses.xml"));
+    Result<QList<FeedCatalogueCountry>> read =
+        ReadFeedCatalogue(file, m_services.preferences().GSpraakNr(), allCountries);
     if (!read) {
-        userMessages().information(read.error());
+        m_services.messages().information(read.error());
         return;
     }
     m_catalogue = std::make_unique<QList<FeedCatalogueCountry>>(read.take());
@@ -135,7 +138,7 @@ void FeedDownloadPage::btnGetFeedByIDClick()
 {
     const QString code = ui.edGiveFeedAnalysisID->text();
     if (code.isEmpty()) {
-        userMessages().information(windowtexts::VoercodeInvoeren);
+        m_services.messages().information(windowtexts::VoercodeInvoeren);
         ui.edGiveFeedAnalysisID->setFocus();
         return;
     }
@@ -154,9 +157,9 @@ void FeedDownloadPage::download(const QString &code, const FeedCompanyInfo *prod
     HttpClient http;
     ApplyWebServiceSettings(http);
     const Result<QString> file =
-        DownloadAnalysisFile(http, shellState().userNumber, code, preferences().FeedsDirectory(), producer);
+        DownloadAnalysisFile(http, shellState().userNumber, code, m_services.preferences().FeedsDirectory(), producer);
     if (!file) {
-        userMessages().information(file.error());
+        m_services.messages().information(file.error());
         return;
     }
     if (m_accept)

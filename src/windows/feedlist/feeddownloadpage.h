@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 namespace Ui {
 class TForListeInfo;
 }
@@ -21,7 +23,8 @@ struct FeedCompanyInfo;
 
 class FeedDownloadPage : public QObject {
 public:
-    FeedDownloadPage(Ui::TForListeInfo &ui, std::function<void(const QString &)> accept, QObject *parent);
+    FeedDownloadPage(const WindowServices &services, Ui::TForListeInfo &ui, std::function<void(const QString &)> accept,
+                     QObject *parent);
     ~FeedDownloadPage() override;
 
     // The page became the current one: online, the catalogue of the program's country is
@@ -35,6 +38,7 @@ private:
     void lblDownloadFeedAnalysisDblClick();
     void download(const QString &code, const FeedCompanyInfo *producer);
 
+    WindowServices m_services;
     Ui::TForListeInfo &ui;
     std::function<void(const QString &)> m_accept;
     std::unique_ptr<QList<FeedCatalogueCountry>> m_catalogue;

@@ -11,9 +11,10 @@
 
 namespace havrion {
 
-FeedListNewFeedPage::FeedListNewFeedPage(Ui::TForListeInfo &form, std::unique_ptr<NewFeedPageModel> model,
-                                         QList<QAbstractButton *> entryModes, QObject *parent)
-    : QObject(parent), ui(form), m_owned(std::move(model)), m_model(*m_owned)
+FeedListNewFeedPage::FeedListNewFeedPage(const WindowServices &services, Ui::TForListeInfo &form,
+                                         std::unique_ptr<NewFeedPageModel> model, QList<QAbstractButton *> entryModes,
+                                         QObject *parent)
+    : QObject(parent), m_services(services), ui(form), m_owned(std::move(model)), m_model(*m_owned)
 {
     for (QAbstractButton *button : entryModes)
         m_entryModes << button;
@@ -87,7 +88,7 @@ void FeedListNewFeedPage::refreshTemplateList()
     if (count < 0)
         return;
     if (count == 0) {
-        userMessages().information(EmptyTemplateListMessage());
+        m_services.messages().information(EmptyTemplateListMessage());
         return;
     }
     ui.lbselectfeed->clear();
@@ -121,12 +122,12 @@ void FeedListNewFeedPage::btnInfoReadyClick()
 {
     const QString name = ui.edFeedName_NewFeed->text();
     if (name.isEmpty()) {
-        userMessages().information(windowtexts::NaamMist);
+        m_services.messages().information(windowtexts::NaamMist);
         ui.edFeedName_NewFeed->setFocus();
         return;
     }
     m_model.openInEditor(name, ui.cbFortypeBox_NyttFor->currentIndex());
-    userMessages().information(NewFeedNotice(name));
+    m_services.messages().information(NewFeedNotice(name));
 }
 
 }  // namespace havrion

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 class QAbstractButton;
 
 namespace Ui {
@@ -51,7 +53,7 @@ public:
     // entryModes: the page's entry-mode buttons the window has built (a button whose command
     // is not built stays disabled and is left out here).
     // The page keeps the model; it lives as long as its parent (the window).
-    FeedListNewFeedPage(Ui::TForListeInfo &ui, std::unique_ptr<NewFeedPageModel> model,
+    FeedListNewFeedPage(const WindowServices &services, Ui::TForListeInfo &ui, std::unique_ptr<NewFeedPageModel> model,
                         QList<QAbstractButton *> entryModes, QObject *parent);
     ~FeedListNewFeedPage() override;
 
@@ -71,6 +73,7 @@ private:
     void btnNoTemplateFeedClick();
     void btnInfoReadyClick();
 
+    WindowServices m_services;
     Ui::TForListeInfo &ui;
     std::unique_ptr<NewFeedPageModel> m_owned;
     NewFeedPageModel &m_model;

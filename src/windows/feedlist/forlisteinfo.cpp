@@ -39,8 +39,10 @@ constexpr int kMixListIcon = 43;
 constexpr int kFeedListIcon = 20;
 }  // namespace
 
-TForListeInfo::TForListeInfo(TForListe &list, ForListeInfoServices services, QWidget *parent)
-    : MdiChildWindow(parent), ui(std::make_unique<Ui::TForListeInfo>()), m_list(&list), m_services(std::move(services))
+TForListeInfo::TForListeInfo(TForListe &list, const WindowServices &services, ForListeInfoServices windowServices,
+                             QWidget *parent)
+    : MdiChildWindow(services, parent), ui(std::make_unique<Ui::TForListeInfo>()), m_list(&list),
+      m_services(std::move(windowServices))
 {
     ui->setupUi(this);
     // Deleting a brand is offered once a brand is chosen in the tree.
@@ -338,14 +340,14 @@ bool TForListeInfo::saveOnClose()
     // A list that could not be written keeps its window, so nothing is lost.
     const Outcome saved = LagreForliste(*m_list, m_list->ForListeFilNavn());
     if (!saved)
-        userMessages().error(saved.error());
+        services().messages().error(saved.error());
     return saved.ok();
 }
 
 void TForListeInfo::discardOnClose()
 {
     if (const Outcome discarded = ForkastEndringer(*m_list, m_snapshot); !discarded)
-        userMessages().error(discarded.error());
+        services().messages().error(discarded.error());
 }
 
 // ---- List commands ----------------------------------------------------------------------------
@@ -356,7 +358,7 @@ void TForListeInfo::miSaveListClick()
         return;
     dateTheChange();
     if (const Outcome saved = LagreForliste(*m_list); !saved)
-        userMessages().error(saved.error());
+        services().messages().error(saved.error());
     else
         saveSnapshot();
 }
@@ -365,23 +367,24 @@ void TForListeInfo::miSaveListAsClick()
 {
     if (!m_list)
         return;
-    const QString folder = preferences().FeedsDirectory();
+    const QString folder = services().preferences().FeedsDirectory();
     const QString proposed = QDir(folder).filePath(ProposedSaveAsName(folder));
-    const QString chosen = userMessages().saveFileName(windowtexts::SaveAsTitle, proposed, windowtexts::SaveAsFilter);
+    const QString chosen =
+        services().messages().saveFileName(windowtexts::SaveAsTitle, proposed, windowtexts::SaveAsFilter);
     if (chosen.isEmpty())
         return;
     const Result<SaveAsTarget> target = ResolveSaveAsTarget(chosen);
     if (!target) {
-        userMessages().error(QStringLiteral("\"%1\": %2").arg(chosen, target.error()));
+        services().messages().error(QStringLiteral("\"%1\": %2").arg(chosen, target.error()));
         return;
     }
     std::unique_ptr<TForListe> copy = MakeSaveAsCopy(*m_list, target->listName);
     if (const Outcome written = copy->writeToFile(target->fileName); !written) {
-        userMessages().error(written.error());
+        services().messages().error(written.error());
         return;
     }
     copy->SetForListeFilNavn(target->fileName);
-    if (userMessages().question(windowtexts::ToonNieuweVoederlijst, false) == UserMessages::Answer::Yes &&
+    if (services().messages().question(windowtexts::ToonNieuweVoederlijst, false) == UserMessages::Answer::Yes &&
         m_services.addGlobalFeedlist)
         m_services.addGlobalFeedlist(std::move(copy));
 }
@@ -390,8 +393,8 @@ void TForListeInfo::miDeleteFeedListClick()
 {
     if (!m_list || ForListeEierAv(*m_list) != ForListeEier::MainWindow)
         return;
-    if (userMessages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') + m_list->ForlisteNavn(), false) ==
-            UserMessages::Answer::Yes &&
+    if (services().messages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') + m_list->ForlisteNavn(),
+                                       false) == UserMessages::Answer::Yes &&
         m_services.deleteFeedlist)
         m_services.deleteFeedlist(*m_list);
 }
@@ -409,7 +412,7 @@ void TForListeInfo::btnShowEPEditClick()
     if (GlobalEPList()) {
         const QString summary = EPSettingSummary(*GlobalEPList(), index);
         if (!summary.isEmpty())
-            userMessages().information(summary);
+            services().messages().information(summary);
     }
 }
 
@@ -422,9 +425,9 @@ void TForListeInfo::lbEPListeDblClick()
     const TEnergyProteinObj *setting = settings->GetEPObj(index);
     if (!setting || m_list->IdenticalEPCalculation(setting->EnergiRec()))
         return;
-    const QString question = windowtexts::EPDiffer + QString::number(preferences().GSpraakNr()) + QLatin1Char('\r') +
-                             windowtexts::EPRecalculate;
-    if (userMessages().question(question, false) != UserMessages::Answer::Yes)
+    const QString question = windowtexts::EPDiffer + QString::number(services().preferences().GSpraakNr()) +
+                             QLatin1Char('\r') + windowtexts::EPRecalculate;
+    if (services().messages().question(question, false) != UserMessages::Answer::Yes)
         return;
     TakeEnergyProteinSetting(*m_list, setting->EnergiRec());
     ShowListInfo();
@@ -454,7 +457,8 @@ void TForListeInfo::helpClick(QObject *button)
     }
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
         sub->showNormal();
-    VisHelpScreenURL(windowtexts::Help + QStringLiteral(": ") + topic, preferences().LocalInfofilePath() + path);
+    VisHelpScreenURL(windowtexts::Help + QStringLiteral(": ") + topic,
+                     services().preferences().LocalInfofilePath() + path);
 }
 
 }  // namespace havrion

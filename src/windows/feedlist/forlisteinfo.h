@@ -55,7 +55,8 @@ struct ForListeInfoServices {
 class TForListeInfo : public MdiChildWindow {
     Q_OBJECT
 public:
-    TForListeInfo(TForListe &list, ForListeInfoServices services = {}, QWidget *parent = nullptr);
+    TForListeInfo(TForListe &list, const WindowServices &services, ForListeInfoServices windowServices = {},
+                  QWidget *parent = nullptr);
     ~TForListeInfo() override;
 
     QObject *modelObject() const override;

@@ -113,7 +113,7 @@ public:
         switch (index.column()) {
         case 0:
             if (m_extra)
-                return ExtraNutrientName(preferences().GSpraakNr(), index.row());
+                return ExtraNutrientName(m_window->services().preferences().GSpraakNr(), index.row());
             if (i == 1 && m_window->OFL())
                 return m_window->OFL()->ProteinInfoStreng();
             return NationalNutrientName(i);
@@ -212,13 +212,13 @@ void TForListeInfo::connectEditor()
     connect(ui->btnPrintFeed, &QPushButton::clicked, this, [this] { btnPrintFeedClick(); });
     connect(ui->btnEmail_Feedanalysis, &QToolButton::clicked, this, [this] { btnEmailFeedanalysisClick(); });
     connect(ui->lblFeedURL, &TClickLabel::clicked, this, [this] { lblFeedURLClick(); });
-    connect(ui->lblDCAB, &TClickLabel::clicked, this, [] {
-        VisHelpScreenURL(windowtexts::KAB,
-                         preferences().VendrelNationalResourceURL(QString::number(preferences().GSpraakNr()) +
-                                                                  QStringLiteral("extranutrients.html#DCAB")));
+    connect(ui->lblDCAB, &TClickLabel::clicked, this, [this] {
+        VisHelpScreenURL(windowtexts::KAB, services().preferences().VendrelNationalResourceURL(
+                                               QString::number(services().preferences().GSpraakNr()) +
+                                               QStringLiteral("extranutrients.html#DCAB")));
     });
     connect(ui->lblDryMatter, &TClickLabel::doubleClicked, this, [this] {
-        userMessages().information(windowtexts::KorbekPrivat);
+        services().messages().information(windowtexts::KorbekPrivat);
         m_fullEditing = true;
     });
     connect(ui->DMFelt, &QDoubleSpinBox::editingFinished, this, [this] {
@@ -299,7 +299,7 @@ void TForListeInfo::openNewFeedInEditor(std::unique_ptr<TFor> feed)
 void TForListeInfo::FeedToControls()
 {
     if (!m_editFor) {
-        userMessages().information(horsetexts::GeenSelectie);
+        services().messages().information(horsetexts::GeenSelectie);
         return;
     }
     TFor &feed = *m_editFor;
@@ -437,8 +437,8 @@ void TForListeInfo::btnOKFeedEditorClick()
         TFor *shown = newFeed ? nullptr : m_vistFor.data();
         FeedStore store = StoreEditedFeed(*m_list, shown, *m_editFor);
         if (store.result == FeedStoreResult::AskRename)
-            store = StoreEditedFeed(*m_list, shown, *m_editFor, userMessages().question(store.question, true));
-        Tell(userMessages(), store.notices);
+            store = StoreEditedFeed(*m_list, shown, *m_editFor, services().messages().question(store.question, true));
+        Tell(services().messages(), store.notices);
         result = store.result;
         stored = store.stored;
     }
@@ -449,7 +449,7 @@ void TForListeInfo::btnOKFeedEditorClick()
     if (result == FeedStoreResult::Stored && !newFeed && ui->cbTransferFeedUpdateToStableHorses->isChecked()) {
         if (auto *stall = qobject_cast<TStall *>(m_list->parent()))
             for (const QString &reason : stall->UpdateHorsesFeedlists(stored))
-                userMessages().error(reason);
+                services().messages().error(reason);
     }
     m_editFor.reset();
     m_vistFor = nullptr;
@@ -467,7 +467,7 @@ void TForListeInfo::btnCancelFeedEditorClick()
         const QString question = feedtexts::Voederlijst + QLatin1Char(' ') + m_list->ForlisteNavn() +
                                  QStringLiteral(":\n") + foundationtexts::Verwijder + QLatin1Char(' ') +
                                  m_editFor->Fornavn() + QStringLiteral(" ?");
-        if (userMessages().question(question, true) != UserMessages::Answer::Yes)
+        if (services().messages().question(question, true) != UserMessages::Answer::Yes)
             return;
     }
     m_editFor.reset();
@@ -486,7 +486,8 @@ void TForListeInfo::btnEmailFeedanalysisClick()
 {
     ControlsToFeed();
     if (m_editFor)
-        MailFeedAnalysis(GetAnalyserCompleteAsHTML(*m_editFor), m_editFor->Fornavn());
+        MailFeedAnalysis(services().messages(), services().preferences(), GetAnalyserCompleteAsHTML(*m_editFor),
+                         m_editFor->Fornavn());
 }
 
 void TForListeInfo::lblFeedURLClick()
@@ -494,11 +495,11 @@ void TForListeInfo::lblFeedURLClick()
     if (!m_editFor)
         return;
     const FeedWebPage page =
-        FeedWebPageFor(*m_editFor, preferences().NationalWebPage(), nationalTables().FeedCompanyList);
+        FeedWebPageFor(*m_editFor, services().preferences().NationalWebPage(), nationalTables().FeedCompanyList);
     if (page.opensPage())
         VisHelpScreenURL(page.caption, page.address);  // a web page: the desktop's browser opens it
     else
-        userMessages().information(page.message);
+        services().messages().information(page.message);
 }
 
 }  // namespace havrion

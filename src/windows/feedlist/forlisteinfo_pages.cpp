@@ -175,14 +175,14 @@ void TForListeInfo::connectPages()
 
     // New-feed page.
     m_newFeedPage = new FeedListNewFeedPage(
-        *ui, std::make_unique<ForListeNewFeedModel>(*this),
+        services(), *ui, std::make_unique<ForListeNewFeedModel>(*this),
         QList<QAbstractButton *>{ui->btnCreateFeedWithMissingAnalysis, ui->btnOwnAnalysedFeedXML, ui->btnFeedMix},
         this);
     connect(ui->btnOwnAnalysedFeedXML, &QPushButton::clicked, this, [this] { btnOwnAnalysedFeedXMLClick(); });
 
     // Download page: the catalogue and the downloads; a downloaded analysis becomes a new feed.
     m_download = new FeedDownloadPage(
-        *ui, [this](const QString &file) { AcceptAnalysedFeedFile(file); }, this);
+        services(), *ui, [this](const QString &file) { AcceptAnalysedFeedFile(file); }, this);
 
     ui->otFeedprices->setColumnCount(2);
     ui->otFeedprices->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -354,7 +354,7 @@ void TForListeInfo::btnSortFeedsClick()
 void TForListeInfo::btnClearTargetFeedListClick()
 {
     if (m_list && m_list->AntallFor() > 0 &&
-        userMessages().question(ClearListQuestion(*m_list), false) == UserMessages::Answer::Yes) {
+        services().messages().question(ClearListQuestion(*m_list), false) == UserMessages::Answer::Yes) {
         m_list->Clear();
         ui->lbCurrentFeeds->clear();
         ShowListInfo();
@@ -401,19 +401,19 @@ void TForListeInfo::btnSaveListClick()
     if (!question.isEmpty()) {
         // The list the brand list is made from, or the guaranty list, is not replaced by it.
         if (shown && (shown == m_list || shown->ErGarantiForliste())) {
-            userMessages().error(feedtexts::BestandNaam + QLatin1Char(' ') + file + QLatin1Char(' ') +
-                                 feedtexts::BestaatAl);
+            services().messages().error(feedtexts::BestandNaam + QLatin1Char(' ') + file + QLatin1Char(' ') +
+                                        feedtexts::BestaatAl);
             return;
         }
-        if (userMessages().question(question, false) != UserMessages::Answer::Yes)
+        if (services().messages().question(question, false) != UserMessages::Answer::Yes)
             return;
     }
     const Result<QString> saved = SaveBrandList(*m_brandList);
     if (!saved) {
-        userMessages().error(saved.error());
+        services().messages().error(saved.error());
         return;
     }
-    userMessages().information(BrandListSavedMessage(*saved));
+    services().messages().information(BrandListSavedMessage(*saved));
     // The list of the tree on that file gives way to the saved one (as the question said).
     if (shown) {
         CloseWindows(*shown);
@@ -448,7 +448,7 @@ void TForListeInfo::btnCompareClick()
     const QString message = ComparisonSelectionMessage(int(ui->lbPickFeeds->selectedItems().size()),
                                                        int(ui->lbSelectedNutrients->selectedItems().size()));
     if (!message.isEmpty()) {
-        userMessages().information(message);
+        services().messages().information(message);
         return;
     }
     m_compareAsDM = true;
@@ -471,9 +471,9 @@ void TForListeInfo::btnToggleDM_PerKgClick()
         if (ui->lbSelectedNutrients->item(i)->isSelected())
             lines.append(i);
     const QString html = CompareFeedsAsHTML(*m_list, feeds, lines, m_compareAsDM);
-    const QString file = QDir(preferences().TempDirectory()).filePath(QStringLiteral("compareFeeds.html"));
+    const QString file = QDir(services().preferences().TempDirectory()).filePath(QStringLiteral("compareFeeds.html"));
     if (const Outcome done = SaveTextAsUTF8(file, html); !done) {
-        userMessages().error(done.error());
+        services().messages().error(done.error());
         return;
     }
     ui->wbCompare->clear();
@@ -551,7 +551,7 @@ void TForListeInfo::priceEdited(int row)
     const Result<FeedPriceStored> passedOn =
         StoreFeedPrice(*m_list, copy->Fornavn(), price, ticked, ui->cbChangeFeedPricesInHorses->isChecked());
     if (!passedOn)
-        userMessages().error(passedOn.error());
+        services().messages().error(passedOn.error());
 }
 
 void TForListeInfo::btnFinishedFeedPricesClick()
@@ -578,9 +578,9 @@ void TForListeInfo::btnSelectAllClick(bool select)
 void TForListeInfo::btnOwnAnalysedFeedXMLClick()
 {
     m_newFeedPage->setEntryMode(ui->btnOwnAnalysedFeedXML);
-    const QString file = userMessages().openFileName(
+    const QString file = services().messages().openFileName(
         windowtexts::Zoeken + QLatin1Char(' ') + LowerFirst(feedtexts::FeedAnalysisFile),
-        preferences().FeedsDirectory(),
+        services().preferences().FeedsDirectory(),
         windowtexts::Extern + QLatin1Char(' ') + LowerFirst(feedtexts::VoederAnalyse) + windowtexts::AnalyseFilter);
     if (file.isEmpty())
         return;
@@ -590,14 +590,15 @@ void TForListeInfo::btnOwnAnalysedFeedXMLClick()
 
 void TForListeInfo::AcceptAnalysedFeedFile(const QString &fileName)
 {
-    std::unique_ptr<TFor> feed = havrion::AcceptAnalysedFeedFile(fileName, m_services.models, guarantyList(), this);
+    std::unique_ptr<TFor> feed =
+        havrion::AcceptAnalysedFeedFile(services(), fileName, m_services.models, guarantyList(), this);
     if (!feed) {
         ui->btnCreateFeedWithMissingAnalysis->setVisible(true);
         ui->btnFeedMix->setVisible(true);
         return;
     }
     feed->SetBrand(MyFeedBrand);
-    feed->SetOrigin(preferences().GSpraakNr());
+    feed->SetOrigin(services().preferences().GSpraakNr());
     feed->SetDocumentation(QString());
     feed->SynkTForInnlesteVerdierTilFFeedVerdier();
     feed->SetValgt(true);
@@ -606,7 +607,7 @@ void TForListeInfo::AcceptAnalysedFeedFile(const QString &fileName)
     // that no page change takes the still empty editor fields into the new feed.
     showPage(ui->tsNewFeed);
     openNewFeedInEditor(std::move(feed));
-    userMessages().information(NewFeedNotice(name));
+    services().messages().information(NewFeedNotice(name));
     if (m_editFor)
         MarkOwnFeed(*m_editFor);
 }

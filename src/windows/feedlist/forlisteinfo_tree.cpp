@@ -110,7 +110,7 @@ void TForListeInfo::tvFeedsDblClick()
     if (!feed)
         return;
     if (!m_list->FinnForNodeFraNavn(m_feedTree->textAt(item)) || !m_list->Liste().contains(feed)) {
-        userMessages().information(feedtexts::VoederS + QLatin1Char(' ') + LowerFirst(feedtexts::NietGevonden));
+        services().messages().information(feedtexts::VoederS + QLatin1Char(' ') + LowerFirst(feedtexts::NietGevonden));
         return;
     }
     openFeedInEditor(feed);
@@ -132,16 +132,16 @@ void TForListeInfo::btnSlettValgteClick()
     if (!m_list)
         return;
     if (m_list->AntallValgteFor() == 0) {
-        userMessages().information(horsetexts::GeenSelectie);
+        services().messages().information(horsetexts::GeenSelectie);
         return;
     }
-    const auto answer = userMessages().question(
+    const auto answer = services().messages().question(
         feedtexts::BevestigVerwijdering + QLatin1Char(' ') + SelectedFeedNamesText(*m_list), true);
     // Only a confirmed delete changes the list, so only then is it written.
     if (answer == UserMessages::Answer::Yes) {
         RemoveSelectedFeeds(*m_list);
         if (const Outcome saved = LagreForliste(*m_list); !saved)
-            userMessages().error(saved.error());
+            services().messages().error(saved.error());
     }
     ShowListInfo();
     SetProgramFunctions();
@@ -161,7 +161,7 @@ void TForListeInfo::btnSlettBrandClick()
     const QString question = shown + QStringLiteral(": ") + QString::number(m_list->AntallValgteFor()) +
                              QLatin1Char(' ') + LowerFirst(feedtexts::VoederS) + QStringLiteral(".   ") +
                              foundationtexts::Verwijder + QLatin1Char('?');
-    if (userMessages().question(question, true) == UserMessages::Answer::Yes) {
+    if (services().messages().question(question, true) == UserMessages::Answer::Yes) {
         RemoveSelectedFeeds(*m_list);
         Generate_tvFeeds();
         ShowListInfo();

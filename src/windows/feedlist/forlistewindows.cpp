@@ -27,7 +27,8 @@ ForListeWindows::ForListeWindows(WindowManager &windows, ModelRegister *models, 
         };
     }
     windows.registerWindow<TForListe>(
-        WindowKind::Own, [this](TForListe &list) { return new TForListeInfo(list, m_services); },
+        WindowKind::Own,
+        [this, program = windows.services()](TForListe &list) { return new TForListeInfo(list, program, m_services); },
         WindowManager::Place::Mdi, this);
 }
 

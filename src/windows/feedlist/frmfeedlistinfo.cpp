@@ -55,8 +55,10 @@ TFeedList *listOfNode(QObject *node)
 int feedNumberOf(const QTreeWidgetItem *item) { return item->data(0, FeedTreeItemRoles::FeedNumber).toInt(); }
 }  // namespace
 
-TfrmFeedListInfo::TfrmFeedListInfo(QObject &node, FeedListInfoServices services, QWidget *parent)
-    : MdiChildWindow(parent), ui(std::make_unique<Ui::TForListeInfo>()), m_node(&node), m_services(services)
+TfrmFeedListInfo::TfrmFeedListInfo(QObject &node, const WindowServices &services, FeedListInfoServices windowServices,
+                                   QWidget *parent)
+    : MdiChildWindow(services, parent), ui(std::make_unique<Ui::TForListeInfo>()), m_node(&node),
+      m_services(std::move(windowServices))
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmFeedListInfo"));
@@ -383,12 +385,12 @@ bool TfrmFeedListInfo::saveList()
         if (saved)
             m_passedHorses.clear();
     } else {
-        const QString file = KeyedFeedListFile(preferences().FeedsDirectory(), list->FeedListName());
+        const QString file = KeyedFeedListFile(services().preferences().FeedsDirectory(), list->FeedListName());
         DeveloperNotice(QStringLiteral("Saving Feedlist to ") + file);
         saved = list->SaveToFile(file);
     }
     if (!saved) {
-        userMessages().error(saved.error());
+        services().messages().error(saved.error());
         return false;
     }
     return true;
@@ -490,12 +492,12 @@ void TfrmFeedListInfo::btnSlettValgteClick()
     if (!list)
         return;
     if (list->SelectedCount() == 0) {
-        userMessages().information(horsetexts::GeenSelectie);
+        services().messages().information(horsetexts::GeenSelectie);
         return;
     }
     QStringList names;
     list->GetNamesOfSelectedFeedsAsStringList(names);
-    if (userMessages().question(SelectionDeleteQuestion(names), true) != UserMessages::Answer::Yes)
+    if (services().messages().question(SelectionDeleteQuestion(names), true) != UserMessages::Answer::Yes)
         return;
     list->RemoveSelectedFeeds();
     ShowListInfo();
@@ -516,7 +518,7 @@ void TfrmFeedListInfo::btnSlettBrandClick()
     const QString question = shown + QStringLiteral(": ") + QString::number(list->SelectedCount()) + QLatin1Char(' ') +
                              LowerFirst(feedtexts::VoederS) + QStringLiteral(".   ") + foundationtexts::Verwijder +
                              QLatin1Char('?');
-    if (userMessages().question(question, true) == UserMessages::Answer::Yes)
+    if (services().messages().question(question, true) == UserMessages::Answer::Yes)
         list->RemoveSelectedFeeds();
     else
         list->ClearFeedSelections();
@@ -630,8 +632,8 @@ void TfrmFeedListInfo::btnClearTargetFeedListClick()
     TFeedList *list = OFL();
     if (!list || list->Count() == 0)
         return;
-    if (userMessages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') + list->FeedListName(), false) !=
-        UserMessages::Answer::Yes)
+    if (services().messages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') + list->FeedListName(),
+                                       false) != UserMessages::Answer::Yes)
         return;
     list->Clear();
     refillCurrentFeeds();
@@ -682,8 +684,8 @@ void TfrmFeedListInfo::btnSaveListClick()
     std::unique_ptr<TFeedList> made =
         MakeKeyedBrandList(*list, *collection, TBrands::TranslateToGlobalBrandName(brand->text()), names,
                            ui->cbCopyFeedPrice->isChecked());
-    const QString folder = preferences().FeedsDirectory();
-    const QString chosen = userMessages().saveFileName(
+    const QString folder = services().preferences().FeedsDirectory();
+    const QString chosen = services().messages().saveFileName(
         windowtexts::OpslaanNaarBestand + QStringLiteral(": ") + made->FeedListName(),
         QDir(folder).filePath(made->FeedListName()), feedtexts::Voederlijst + QStringLiteral(" files (*.XML)"));
     ui->gbBrandlist->setVisible(false);
@@ -701,7 +703,7 @@ void TfrmFeedListInfo::btnSaveListClick()
                 shown = node;
     const QString question = BrandListOverwriteQuestion(file, QFileInfo::exists(file), shown != nullptr);
     if (!question.isEmpty()) {
-        if (userMessages().question(question, false) != UserMessages::Answer::Yes)
+        if (services().messages().question(question, false) != UserMessages::Answer::Yes)
             return;
         if (shown) {
             CloseWindows(*shown);
@@ -710,7 +712,7 @@ void TfrmFeedListInfo::btnSaveListClick()
     }
     DeveloperNotice(QStringLiteral("Opgeslagen op path, BrandFeedList = ") + file);
     if (const Outcome saved = made->SaveToFile(file); !saved) {
-        userMessages().error(saved.error());
+        services().messages().error(saved.error());
         return;
     }
     if (ui->cbShowInHavrion->isChecked() && m_services.models)
@@ -727,10 +729,14 @@ void TfrmFeedListInfo::btnCancelBrandCopyClick()
 
 void RegisterFeedListInfoWindow(WindowManager &windows, FeedListInfoServices services)
 {
-    windows.registerWindow<XmlFeedListNode>(
-        WindowKind::Own, [services](XmlFeedListNode &node) { return new TfrmFeedListInfo(node, services); });
-    windows.registerWindow<XmlStableRows>(
-        WindowKind::Own, [services](XmlStableRows &rows) { return new TfrmFeedListInfo(rows, services); });
+    windows.registerWindow<XmlFeedListNode>(WindowKind::Own,
+                                            [program = windows.services(), services](XmlFeedListNode &node) {
+                                                return new TfrmFeedListInfo(node, program, services);
+                                            });
+    windows.registerWindow<XmlStableRows>(WindowKind::Own,
+                                          [program = windows.services(), services](XmlStableRows &rows) {
+                                              return new TfrmFeedListInfo(rows, program, services);
+                                          });
 }
 
 }  // namespace havrion

@@ -48,7 +48,8 @@ class TfrmFeedListInfo : public MdiChildWindow {
 public:
     // node: the register's node of the list (an XmlFeedListNode, or the XmlStableRows of a
     // stable's list), whose life the window follows.
-    explicit TfrmFeedListInfo(QObject &node, FeedListInfoServices services = {}, QWidget *parent = nullptr);
+    explicit TfrmFeedListInfo(QObject &node, const WindowServices &services, FeedListInfoServices windowServices = {},
+                              QWidget *parent = nullptr);
     ~TfrmFeedListInfo() override;
 
     QObject *modelObject() const override;

@@ -52,11 +52,11 @@ void TfrmFeedListInfo::miSaveListClick()
 QString TfrmFeedListInfo::askListName(const QString &caption, const QString &proposed)
 {
     QString typed = proposed;
-    if (!userMessages().inputText(caption, windowtexts::NaamVoederlijst, typed))
+    if (!services().messages().inputText(caption, windowtexts::NaamVoederlijst, typed))
         return QString();
     Result<QString> name = ResolveKeyedListName(typed);
     if (!name) {
-        userMessages().error(QStringLiteral("\"%1\": %2").arg(typed, name.error()));
+        services().messages().error(QStringLiteral("\"%1\": %2").arg(typed, name.error()));
         return QString();
     }
     return name.take();
@@ -70,16 +70,16 @@ bool TfrmFeedListInfo::writeAsNewList(std::unique_ptr<TFeedList> made)
     ModelRegister *models = m_services.models;
     if (!models)
         return false;
-    const QString file = KeyedFeedListFile(preferences().FeedsDirectory(), made->FeedListName());
+    const QString file = KeyedFeedListFile(services().preferences().FeedsDirectory(), made->FeedListName());
     XmlFeedListNode *shown = nullptr;
     for (XmlFeedListNode *node : models->XmlFeedLists())
         if (node->list().FeedListName() == made->FeedListName())
             shown = node;
     const QString question = BrandListOverwriteQuestion(file, QFileInfo::exists(file), shown != nullptr);
-    if (!question.isEmpty() && userMessages().question(question, false) != UserMessages::Answer::Yes)
+    if (!question.isEmpty() && services().messages().question(question, false) != UserMessages::Answer::Yes)
         return false;
     if (const Outcome saved = made->SaveToFile(file); !saved) {
-        userMessages().error(saved.error());
+        services().messages().error(saved.error());
         return false;
     }
     if (shown) {
@@ -125,13 +125,13 @@ void TfrmFeedListInfo::miDeleteFeedListClick()
     ModelRegister *models = m_services.models;
     if (!list || !node || !models || !KeyedListDeletable(*list))
         return;
-    if (userMessages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') + list->FeedListName(), false) !=
-        UserMessages::Answer::Yes)
+    if (services().messages().question(feedtexts::BevestigVerwijdering + QLatin1Char(' ') + list->FeedListName(),
+                                       false) != UserMessages::Answer::Yes)
         return;
-    const QString file = KeyedFeedListFile(preferences().FeedsDirectory(), list->FeedListName());
+    const QString file = KeyedFeedListFile(services().preferences().FeedsDirectory(), list->FeedListName());
     if (QFileInfo::exists(file) && !QFile::remove(file)) {
-        userMessages().error(foundationtexts::Fout + QLatin1Char(' ') + foundationtexts::VerwijderenVan +
-                             QLatin1Char(' ') + file);
+        services().messages().error(foundationtexts::Fout + QLatin1Char(' ') + foundationtexts::VerwijderenVan +
+                                    QLatin1Char(' ') + file);
         return;
     }
     // The window goes with its list (it closes after this handler).

@@ -22,7 +22,7 @@ namespace havrion {
 void TfrmFeedListInfo::connectDownload()
 {
     m_download = new FeedDownloadPage(
-        *ui, [this](const QString &file) { acceptDownloadedAnalysis(file); }, this);
+        services(), *ui, [this](const QString &file) { acceptDownloadedAnalysis(file); }, this);
 }
 
 void TfrmFeedListInfo::acceptDownloadedAnalysis(const QString &fileName)
@@ -39,19 +39,19 @@ void TfrmFeedListInfo::acceptDownloadedAnalysis(const QString &fileName)
                 guaranty = candidate;
                 break;
             }
-    std::unique_ptr<TFor> analysed = AcceptAnalysedFeedFile(fileName, m_services.models, guaranty, this);
+    std::unique_ptr<TFor> analysed = AcceptAnalysedFeedFile(services(), fileName, m_services.models, guaranty, this);
     if (!analysed)
         return;
-    analysed->SetOrigin(preferences().GSpraakNr());
+    analysed->SetOrigin(services().preferences().GSpraakNr());
     analysed->SynkTForInnlesteVerdierTilFFeedVerdier();
     TFeed &feed = analysed->Feed();
     feed.SetFeedName(analysed->Fornavn());
-    feed.SetOrigin(preferences().GSpraakNr());
+    feed.SetOrigin(services().preferences().GSpraakNr());
     const int number = AddDownloadedOwnFeed(*list, *collection, feed, analysed->Pris());
     if (number == 0)
         return;
     if (const Outcome saved = SaveFeedCollection(*collection); !saved)
-        userMessages().error(saved.error());
+        services().messages().error(saved.error());
     saveList();
     refresh();
     m_bestiller = ui->tsInfo;

@@ -99,7 +99,9 @@ public:
         if (role != Qt::DisplayRole && role != Qt::EditRole)
             return QVariant();
         switch (index.column()) {
-        case 0: return m_extra ? ExtraNutrientName(preferences().GSpraakNr(), index.row()) : NationalNutrientName(i);
+        case 0:
+            return m_extra ? ExtraNutrientName(m_window->services().preferences().GSpraakNr(), index.row())
+                           : NationalNutrientName(i);
         case 1: {
             const double value = i == CalciumPhosphorusIndex ? feed->CaPRatio() : feed->NutrientValue(key);
             return role == Qt::EditRole ? QVariant(value) : QVariant(ShownNumber(value, 2));
@@ -225,7 +227,7 @@ void TfrmFeedListInfo::openFeedInEditor(int feedNumber)
 void TfrmFeedListInfo::FeedToControls()
 {
     if (!m_edFeed) {
-        userMessages().information(horsetexts::GeenSelectie);
+        services().messages().information(horsetexts::GeenSelectie);
         return;
     }
     const TFeed &feed = *m_edFeed;
@@ -283,17 +285,19 @@ bool TfrmFeedListInfo::mayEditNutrient(const QString &key)
     const NutrientEditRight right = NutrientRightOf(*m_edFeed, key, m_edFeed->FeedIcon(), m_fullEditing);
     switch (right) {
     case NutrientEditRight::Allowed: return true;
-    case NutrientEditRight::RefusedAnalysed: userMessages().warning(NutrientRightMessage(right)); return false;
-    case NutrientEditRight::RefusedProtected: userMessages().information(NutrientRightMessage(right)); return false;
+    case NutrientEditRight::RefusedAnalysed: services().messages().warning(NutrientRightMessage(right)); return false;
+    case NutrientEditRight::RefusedProtected:
+        services().messages().information(NutrientRightMessage(right));
+        return false;
     case NutrientEditRight::AskTemplated:
-        if (userMessages().question(NutrientRightMessage(right), false) != UserMessages::Answer::Yes)
+        if (services().messages().question(NutrientRightMessage(right), false) != UserMessages::Answer::Yes)
             return false;
         if (TFeedNutrient nutrient = m_edFeed->GetNutrient(key))
             m_edFeed->SetNutrient(key, TNutrient(key, nutrient->Value(), TNutrientSource::nsUserdefined));
         return true;
     case NutrientEditRight::BecomesOwn:
         if (!m_warningMessageShown) {
-            userMessages().information(NutrientRightMessage(right));
+            services().messages().information(NutrientRightMessage(right));
             m_warningMessageShown = true;
         }
         // The copy is the user's own from now on.
@@ -393,7 +397,7 @@ void TfrmFeedListInfo::btnOKFeedEditorClick()
     if (const FeedPtr stored = collection->GetFeed(number);
         stored && stored->FeedSource() == TFeedSource::ownersource) {
         if (const Outcome saved = SaveFeedCollection(*collection); !saved)
-            userMessages().error(saved.error());
+            services().messages().error(saved.error());
     }
     saveList();
     leaveEditor();

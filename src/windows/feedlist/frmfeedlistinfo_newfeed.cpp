@@ -161,7 +161,7 @@ void TfrmFeedListInfo::connectNewFeed()
           static_cast<QAbstractButton *>(ui->btnOwnAnalysedFeedXML), static_cast<QAbstractButton *>(ui->btnFeedMix)})
         if (button->isEnabled())
             modes << button;
-    m_newFeedPage = new FeedListNewFeedPage(*ui, std::make_unique<XmlNewFeedModel>(*this), modes, this);
+    m_newFeedPage = new FeedListNewFeedPage(services(), *ui, std::make_unique<XmlNewFeedModel>(*this), modes, this);
     connect(ui->miNyttFor, &QAction::triggered, this, [this] { enterNewFeedPage(); });
     connect(ui->miEditBrands, &QAction::triggered, this, [this] { miEditBrandsClick(); });
 }
@@ -177,7 +177,7 @@ void TfrmFeedListInfo::miEditBrandsClick()
         sources << listOf(node);
     XmlGeneratorLists lists(*list, sources, *collection);
     if (sources.isEmpty()) {
-        userMessages().information(FeedListNotFoundMessage());
+        services().messages().information(FeedListNotFoundMessage());
         return;
     }
     TfrmGenerateForliste dialog(m_services.models, this);
@@ -227,13 +227,13 @@ void TfrmFeedListInfo::storeNewFeed()
     ui->btnOKFeedEditor->setFocus();
     ControlsToFeed();
     if (AddNewKeyedFeed(*list, *collection, *m_edFeed, ui->PrisFelt->value()) == 0) {
-        userMessages().error(m_edFeed->FeedName());
+        services().messages().error(m_edFeed->FeedName());
         return;
     }
     // The list names the feed by its number: the collection's file must hold it too, or the
     // list's entry finds no feed at the next start.
     if (const Outcome saved = SaveFeedCollection(*collection); !saved)
-        userMessages().error(saved.error());
+        services().messages().error(saved.error());
     saveList();
     leaveEditor();
 }

@@ -38,7 +38,8 @@ void TfrmFeedListInfo::btnEmailFeedanalysisClick()
 {
     ControlsToFeed();
     if (m_edFeed)
-        MailFeedAnalysis(m_edFeed->ReportComplete_NutrientValuesAsHTML(), m_edFeed->FeedName());
+        MailFeedAnalysis(services().messages(), services().preferences(),
+                         m_edFeed->ReportComplete_NutrientValuesAsHTML(), m_edFeed->FeedName());
 }
 
 // The mixing window mixes from a first-generation copy of the list's feeds, which lives as

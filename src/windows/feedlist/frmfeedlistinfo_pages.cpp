@@ -78,7 +78,7 @@ void TfrmFeedListInfo::btnCompareClick()
     const QString message = ComparisonSelectionMessage(int(ui->lbPickFeeds->selectedItems().size()),
                                                        int(ui->lbSelectedNutrients->selectedItems().size()));
     if (!message.isEmpty()) {
-        userMessages().information(message);
+        services().messages().information(message);
         return;
     }
     m_compareAsDM = true;
@@ -104,9 +104,9 @@ void TfrmFeedListInfo::btnToggleDM_PerKgClick()
         if (ui->lbSelectedNutrients->item(i)->isSelected())
             lines.append(i);
     const QString html = CompareKeyedFeedsAsHTML(*list, *collection, feeds, lines, m_compareAsDM);
-    const QString file = QDir(preferences().TempDirectory()).filePath(QStringLiteral("compareFeeds.html"));
+    const QString file = QDir(services().preferences().TempDirectory()).filePath(QStringLiteral("compareFeeds.html"));
     if (const Outcome saved = SaveTextAsUTF8(file, html); !saved) {
-        userMessages().error(saved.error());
+        services().messages().error(saved.error());
         return;
     }
     ui->wbCompare->clear();
@@ -241,9 +241,10 @@ void TfrmFeedListInfo::btnFinishedFeedPricesClick()
             if (auto *rows = qobject_cast<XmlStableRows *>(node))
                 saved = rows->stable().LagreForlisteIStallfilen(passedTo.value(&rows->stable()));
             else
-                saved = target->SaveToFile(KeyedFeedListFile(preferences().FeedsDirectory(), target->FeedListName()));
+                saved = target->SaveToFile(
+                    KeyedFeedListFile(services().preferences().FeedsDirectory(), target->FeedListName()));
             if (!saved)
-                userMessages().error(saved.error());
+                services().messages().error(saved.error());
         }
     }
     m_priceRows.clear();

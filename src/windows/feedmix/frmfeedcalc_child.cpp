@@ -125,9 +125,10 @@ private:
 
 // ---- Frame ------------------------------------------------------------------------------------------
 
-TfrmFeedCalc_Child::TfrmFeedCalc_Child(TForListe &source, FeedCalcServices services, QWidget *parent)
-    : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmFeedCalc_Child>()), m_source(&source),
-      m_services(std::move(services)), m_mix(TForListe::NewMixListFrom(source))
+TfrmFeedCalc_Child::TfrmFeedCalc_Child(TForListe &source, const WindowServices &services,
+                                       FeedCalcServices windowServices, QWidget *parent)
+    : MdiChildWindow(services, parent), ui(std::make_unique<Ui::TfrmFeedCalc_Child>()), m_source(&source),
+      m_services(std::move(windowServices)), m_mix(TForListe::NewMixListFrom(source))
 {
     ui->setupUi(this);
     setWindowIcon(TImageList::icon(kMixListIcon));
@@ -304,7 +305,7 @@ void TfrmFeedCalc_Child::tvFeedsDblClick(QTreeWidgetItem *item)
     if (TFor *old = m_mix->FinnForNodeFraNavn(feed->Fornavn())) {
         const QString question = windowTitle() + QStringLiteral(": ") + UpperFirst(feedtexts::StaatAlInDeVoederlijst) +
                                  QStringLiteral(".  ") + horsetexts::Herplaats + QLatin1Char('?');
-        if (userMessages().question(question, true) != UserMessages::Answer::Yes)
+        if (services().messages().question(question, true) != UserMessages::Answer::Yes)
             return;
         m_mix->Remove(old);
     }
@@ -321,7 +322,7 @@ void TfrmFeedCalc_Child::lbMixForDblClick()
     if (!line)
         return;
     const QString name = line->text();
-    if (userMessages().question(feedtexts::BevestigVerwijdering + QStringLiteral(": ") + name, true) ==
+    if (services().messages().question(feedtexts::BevestigVerwijdering + QStringLiteral(": ") + name, true) ==
         UserMessages::Answer::Yes) {
         if (TFor *feed = m_mix->FinnForNodeFraNavn(name)) {
             for (QTreeWidgetItem *node : ui->tvFeeds->findItems(name, Qt::MatchExactly | Qt::MatchRecursive))
@@ -331,8 +332,8 @@ void TfrmFeedCalc_Child::lbMixForDblClick()
             fillMixNames();
         }
     } else {
-        userMessages().information(foundationtexts::Fout + QLatin1Char(' ') + foundationtexts::VerwijderenVan +
-                                   QLatin1Char(' ') + name);
+        services().messages().information(foundationtexts::Fout + QLatin1Char(' ') + foundationtexts::VerwijderenVan +
+                                          QLatin1Char(' ') + name);
     }
     ui->lblMixValgteFor->setText(MixFeedCountText(m_mix->Count()));
     applyTabRule();
@@ -341,7 +342,7 @@ void TfrmFeedCalc_Child::lbMixForDblClick()
 void TfrmFeedCalc_Child::btnFeedsOKClick()
 {
     if (m_mix->Count() == 0) {
-        userMessages().information(horsetexts::GeenVoedersGeselecteerd);
+        services().messages().information(horsetexts::GeenVoedersGeselecteerd);
         return;
     }
     m_mix->VelgAlle();
@@ -421,7 +422,7 @@ void TfrmFeedCalc_Child::btnPrintClick()
     if (!TellIfReportNotWritten(page))
         return;
     ui->wbAnalysis->showFile(page.value());
-    if (userMessages().question(windowtexts::Print + QLatin1Char('?'), true) == UserMessages::Answer::Yes)
+    if (services().messages().question(windowtexts::Print + QLatin1Char('?'), true) == UserMessages::Answer::Yes)
         ui->wbAnalysis->print();
 }
 
@@ -437,18 +438,18 @@ void TfrmFeedCalc_Child::btnSaveFeedClick()
         return;
     const QString name = feed->Fornavn();
     if (target->HarDublett(name)) {
-        if (userMessages().question(MixReplaceQuestion(name, target->ForlisteNavn()), true) !=
+        if (services().messages().question(MixReplaceQuestion(name, target->ForlisteNavn()), true) !=
             UserMessages::Answer::Yes) {
-            userMessages().information(horsetexts::NieuweNaam + QStringLiteral(": ") + name);
+            services().messages().information(horsetexts::NieuweNaam + QStringLiteral(": ") + name);
             ui->edFeedName->setFocus();
             return;
         }
         ReplaceMixFeed(*target, *feed);
         return;
     }
-    if (userMessages().question(MixAddQuestion(name, target->ForlisteNavn()), true) == UserMessages::Answer::Yes)
+    if (services().messages().question(MixAddQuestion(name, target->ForlisteNavn()), true) == UserMessages::Answer::Yes)
         if (const Outcome saved = AddMixFeed(*target, *feed); !saved)
-            userMessages().error(saved.error());
+            services().messages().error(saved.error());
 }
 
 void TfrmFeedCalc_Child::btnSaveListClick()
@@ -458,35 +459,35 @@ void TfrmFeedCalc_Child::btnSaveListClick()
     const QStringList names = m_services.models ? m_services.models->Navneliste_GlobaleForlister() : QStringList();
     const Result<MixListSave> plan = PlanMixListSave(*m_mix, typed, names);
     if (!plan) {
-        userMessages().error(windowtexts::GeenNaamMenglijst.arg(typed, plan.error()));
+        services().messages().error(windowtexts::GeenNaamMenglijst.arg(typed, plan.error()));
         ui->edFeedMixListName->setFocus();
         return;
     }
     switch (*plan) {
     case MixListSave::WriteOwn:
         if (const Outcome written = WriteMixList(*m_mix); !written)
-            userMessages().error(written.error());
+            services().messages().error(written.error());
         break;
     case MixListSave::WriteCopy: {
         std::unique_ptr<TForListe> copy = MixListCopy(*m_mix, typed);
         if (const Outcome written = WriteMixList(*copy); !written) {
-            userMessages().error(written.error());
+            services().messages().error(written.error());
             break;
         }
         if (m_services.models)
             m_services.models->AddGlobalFeedlist(std::move(copy));
-        userMessages().information(MixListSavedText(typed));
+        services().messages().information(MixListSavedText(typed));
         break;
     }
     case MixListSave::NameTaken:
-        userMessages().information(MixListNameTakenText(typed));
+        services().messages().information(MixListNameTakenText(typed));
         ui->edFeedMixListName->setFocus();
         break;
     case MixListSave::AskReplace:
-        if (userMessages().question(MixListReplaceQuestion(m_mix->ForlisteNavn()), false) ==
+        if (services().messages().question(MixListReplaceQuestion(m_mix->ForlisteNavn()), false) ==
             UserMessages::Answer::Yes) {
             if (const Outcome written = WriteMixList(*m_mix); !written)
-                userMessages().error(written.error());
+                services().messages().error(written.error());
         }
         break;
     }
@@ -534,8 +535,9 @@ void TfrmFeedCalc_Child::openHorseOnAllocation(THest &horse)
 
 void RegisterFeedCalcWindow(WindowManager &windows, FeedCalcServices services)
 {
-    windows.registerWindow<TForListe>(WindowKind::FeedMix,
-                                      [services](TForListe &list) { return new TfrmFeedCalc_Child(list, services); });
+    windows.registerWindow<TForListe>(WindowKind::FeedMix, [program = windows.services(), services](TForListe &list) {
+        return new TfrmFeedCalc_Child(list, program, services);
+    });
 }
 
 }  // namespace havrion

@@ -43,7 +43,8 @@ struct FeedCalcServices {
 class TfrmFeedCalc_Child : public MdiChildWindow {
     Q_OBJECT
 public:
-    TfrmFeedCalc_Child(TForListe &source, FeedCalcServices services = {}, QWidget *parent = nullptr);
+    TfrmFeedCalc_Child(TForListe &source, const WindowServices &services, FeedCalcServices windowServices = {},
+                       QWidget *parent = nullptr);
     ~TfrmFeedCalc_Child() override;
 
     QObject *modelObject() const override;

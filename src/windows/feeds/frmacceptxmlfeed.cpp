@@ -20,8 +20,8 @@
 
 namespace havrion {
 
-TfrmAcceptXMLFeed::TfrmAcceptXMLFeed(const ModelRegister *models, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmAcceptXMLFeed>()), m_models(models)
+TfrmAcceptXMLFeed::TfrmAcceptXMLFeed(const WindowServices &services, const ModelRegister *models, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmAcceptXMLFeed>()), m_services(services), m_models(models)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmAcceptXMLFeed"));
@@ -72,7 +72,7 @@ void TfrmAcceptXMLFeed::rgTemplateHandlingClick(int index)
 
 void TfrmAcceptXMLFeed::SelectTemplateFromUserLists()
 {
-    TfrmSelectUserTemplate select(m_models, this);
+    TfrmSelectUserTemplate select(m_services, m_models, this);
     select.SetFortypeXMLFeed(EditForType);
     if (select.exec() == QDialog::Accepted && !select.SelectedFeed_Name().isEmpty()) {
         m_choice.TemplateSelectedByScreen = true;
@@ -87,7 +87,7 @@ void TfrmAcceptXMLFeed::SelectTemplateFromUserLists()
 
 void TfrmAcceptXMLFeed::SelectTemplateBySampleType()
 {
-    TfrmFeedSample_XMLFeed sample(this);
+    TfrmFeedSample_XMLFeed sample(m_services, this);
     sample.setSampleName(EditFornavn);
     sample.exec();
     m_choice.TemplateSelectedByScreen = true;
@@ -113,7 +113,7 @@ void TfrmAcceptXMLFeed::ResetTemplateChoice()
 void TfrmAcceptXMLFeed::btnOKClick()
 {
     if (ui->rgTemplateHandling->itemIndex() < 0) {
-        userMessages().error(NoTemplateHandlingMessage());
+        m_services.messages().error(NoTemplateHandlingMessage());
         return;
     }
     accept();
@@ -122,18 +122,18 @@ void TfrmAcceptXMLFeed::btnOKClick()
 void TfrmAcceptXMLFeed::btnOwnAnalysedFeed_HelpClick()
 {
     VisHelpScreenURL(windowtexts::Help + QStringLiteral(": ") + windowtexts::HelpImport,
-                     preferences().LocalInfofilePath() + QStringLiteral("/feed-lists/importfeedanalysis"));
+                     m_services.preferences().LocalInfofilePath() + QStringLiteral("/feed-lists/importfeedanalysis"));
 }
 
-std::unique_ptr<TFor> AcceptAnalysedFeedFile(const QString &fileName, const ModelRegister *models,
-                                             const TForListe *guaranty, QWidget *parent)
+std::unique_ptr<TFor> AcceptAnalysedFeedFile(const WindowServices &services, const QString &fileName,
+                                             const ModelRegister *models, const TForListe *guaranty, QWidget *parent)
 {
     auto feed = std::make_unique<TFor>();
     if (const Outcome read = LoadFeedAnalysisFromXML(*feed, fileName); !read) {
-        userMessages().error(read.error());
+        services.messages().error(read.error());
         return nullptr;
     }
-    TfrmAcceptXMLFeed dialog(models, parent);
+    TfrmAcceptXMLFeed dialog(services, models, parent);
     dialog.setImportedFeed(feed->Fornavn(), feed->Fortype());
     dialog.Oversett();
     // The import log keeps its lines apart with carriage returns; the label breaks at line feeds.

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "feeds/templatechoice.h"
+#include "widgets/windowservices.h"
 
 namespace Ui {
 class TfrmAcceptXMLFeed;
@@ -24,7 +25,7 @@ class TForListe;
 class TfrmAcceptXMLFeed : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmAcceptXMLFeed(const ModelRegister *models, QWidget *parent = nullptr);
+    TfrmAcceptXMLFeed(const WindowServices &services, const ModelRegister *models, QWidget *parent = nullptr);
     ~TfrmAcceptXMLFeed() override;
 
     // Set by the caller before Oversett: the imported feed's name and category.
@@ -49,6 +50,7 @@ private:
     void btnOwnAnalysedFeed_HelpClick();
 
     std::unique_ptr<Ui::TfrmAcceptXMLFeed> ui;
+    WindowServices m_services;
     const ModelRegister *m_models = nullptr;  // the program's register outlives the window
     TemplateChoice m_choice;
     QString EditFornavn;
@@ -60,7 +62,8 @@ private:
 // The import of an analysed feed's file: the laboratory file is read into a new feed, the
 // acceptance window is shown for it, and on OK its template choice is applied; nullptr when
 // the file does not read (its reader said why) or the user cancels.
-std::unique_ptr<TFor> AcceptAnalysedFeedFile(const QString &fileName, const ModelRegister *models,
-                                             const TForListe *guaranty, QWidget *parent = nullptr);
+std::unique_ptr<TFor> AcceptAnalysedFeedFile(const WindowServices &services, const QString &fileName,
+                                             const ModelRegister *models, const TForListe *guaranty,
+                                             QWidget *parent = nullptr);
 
 }  // namespace havrion

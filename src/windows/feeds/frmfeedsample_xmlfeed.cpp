@@ -8,9 +8,9 @@
 
 namespace havrion {
 
-TfrmFeedSample_XMLFeed::TfrmFeedSample_XMLFeed(QWidget *parent)
+TfrmFeedSample_XMLFeed::TfrmFeedSample_XMLFeed(const WindowServices &services, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ui(std::make_unique<Ui::TfrmFeedSample_XMLFeed>())
+      ui(std::make_unique<Ui::TfrmFeedSample_XMLFeed>()), m_services(services)
 {
     ui->setupUi(this);
     ui->rgFeedType->setTitle(windowtexts::SelectFeedType);
@@ -67,7 +67,7 @@ void TfrmFeedSample_XMLFeed::Oversett()
 void TfrmFeedSample_XMLFeed::btnContinueClick()
 {
     if (ItemIndex() < 0) {
-        userMessages().information(windowtexts::ChooseOne);
+        m_services.messages().information(windowtexts::ChooseOne);
         return;
     }
     accept();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "foundation/nationaltables.h"
+#include "widgets/windowservices.h"
 
 class QButtonGroup;
 class QRadioButton;
@@ -20,7 +21,7 @@ namespace havrion {
 class TfrmFeedSample_XMLFeed : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmFeedSample_XMLFeed(QWidget *parent = nullptr);
+    explicit TfrmFeedSample_XMLFeed(const WindowServices &services, QWidget *parent = nullptr);
     ~TfrmFeedSample_XMLFeed() override;
 
     // Set by the caller before the window is shown; heads the caption.
@@ -42,6 +43,7 @@ private:
     void btnContinueClick();
 
     std::unique_ptr<Ui::TfrmFeedSample_XMLFeed> ui;
+    WindowServices m_services;
     QString m_sampleName;
     QButtonGroup *m_items;
     QList<QRadioButton *> m_buttons;

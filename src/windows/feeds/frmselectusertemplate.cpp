@@ -11,8 +11,9 @@
 
 namespace havrion {
 
-TfrmSelectUserTemplate::TfrmSelectUserTemplate(const ModelRegister *models, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmSelectUserTemplate>()), m_models(models)
+TfrmSelectUserTemplate::TfrmSelectUserTemplate(const WindowServices &services, const ModelRegister *models,
+                                               QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmSelectUserTemplate>()), m_services(services), m_models(models)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmSelectUserTemplate"));
@@ -52,7 +53,7 @@ void TfrmSelectUserTemplate::cbAndreListerChange()
     if (m_list)
         ui->lbselectfeed->addItems(UserTemplateFeedNames(*m_list, m_fortype));
     else
-        userMessages().information(FeedListNotFoundMessage());
+        m_services.messages().information(FeedListNotFoundMessage());
 }
 
 void TfrmSelectUserTemplate::btnAcceptClick()

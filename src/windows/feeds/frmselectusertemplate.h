@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 namespace Ui {
 class TfrmSelectUserTemplate;
 }
@@ -19,7 +21,7 @@ class TForListe;
 class TfrmSelectUserTemplate : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmSelectUserTemplate(const ModelRegister *models, QWidget *parent = nullptr);
+    TfrmSelectUserTemplate(const WindowServices &services, const ModelRegister *models, QWidget *parent = nullptr);
     ~TfrmSelectUserTemplate() override;
 
     // The category whose class of feeds is offered; set before the window is shown.
@@ -39,6 +41,7 @@ private:
     void btnAcceptClick();
 
     std::unique_ptr<Ui::TfrmSelectUserTemplate> ui;
+    WindowServices m_services;
     const ModelRegister *m_models = nullptr;  // the program's register outlives the window
     QPointer<TForListe> m_list;
     int m_fortype = 1;

@@ -37,9 +37,10 @@ void showLines(QListWidget *list, const QStringList &lines)
 
 }  // namespace
 
-TfrmFindHorse_Child::TfrmFindHorse_Child(ModelRegister &reg, FindHorseServices services, QWidget *parent)
-    : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmFindHorse_Child>()), m_reg(&reg),
-      m_services(std::move(services))
+TfrmFindHorse_Child::TfrmFindHorse_Child(ModelRegister &reg, const WindowServices &services,
+                                         FindHorseServices windowServices, QWidget *parent)
+    : MdiChildWindow(services, parent), ui(std::make_unique<Ui::TfrmFindHorse_Child>()), m_reg(&reg),
+      m_services(std::move(windowServices))
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmFindHorse_Child"));
@@ -190,7 +191,7 @@ void TfrmFindHorse_Child::lbOwnerHorsesDblClick()
     const QString horse = item->text();
     const QString stable = StableOfOwnersHorse(*m_reg, horse, ui->cbOwners->currentText());
     if (stable.isEmpty()) {
-        userMessages().information(OwnersHorseMissingText());
+        services().messages().information(OwnersHorseMissingText());
         closeFrame();
         return;
     }
@@ -208,8 +209,10 @@ void TfrmFindHorse_Child::pcSearchChange()
 
 void RegisterFindWindow(WindowManager &windows, FindHorseServices services)
 {
-    windows.registerWindow<ModelRegister>(
-        WindowKind::Find, [services](ModelRegister &reg) { return new TfrmFindHorse_Child(reg, services); });
+    windows.registerWindow<ModelRegister>(WindowKind::Find,
+                                          [program = windows.services(), services](ModelRegister &reg) {
+                                              return new TfrmFindHorse_Child(reg, program, services);
+                                          });
 }
 
 }  // namespace havrion

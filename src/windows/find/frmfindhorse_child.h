@@ -29,7 +29,8 @@ struct FindHorseServices {
 class TfrmFindHorse_Child : public MdiChildWindow {
     Q_OBJECT
 public:
-    explicit TfrmFindHorse_Child(ModelRegister &reg, FindHorseServices services = {}, QWidget *parent = nullptr);
+    explicit TfrmFindHorse_Child(ModelRegister &reg, const WindowServices &services,
+                                 FindHorseServices windowServices = {}, QWidget *parent = nullptr);
     ~TfrmFindHorse_Child() override;
 
     QObject *modelObject() const override;

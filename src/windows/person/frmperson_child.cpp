@@ -39,9 +39,10 @@ void showLines(QListWidget *list, const QStringList &lines)
 
 }  // namespace
 
-TfrmPerson_Child::TfrmPerson_Child(TAdresser &book, PersonRegisterServices services, QWidget *parent)
-    : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmPerson_Child>()), m_book(&book),
-      m_services(std::move(services))
+TfrmPerson_Child::TfrmPerson_Child(TAdresser &book, const WindowServices &services,
+                                   PersonRegisterServices windowServices, QWidget *parent)
+    : MdiChildWindow(services, parent), ui(std::make_unique<Ui::TfrmPerson_Child>()), m_book(&book),
+      m_services(std::move(windowServices))
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmPerson_Child"));
@@ -199,13 +200,13 @@ void TfrmPerson_Child::btnSaveClick()
     // An empty name is not saved, and the user is told so; a refused record stays in the
     // fields and the book's reason is shown.
     if (saved == ContactSaveResult::EmptyName) {
-        userMessages().information(ui->lblNavn->text() + QStringLiteral(": ") + windowtexts::NaamMist);
+        services().messages().information(ui->lblNavn->text() + QStringLiteral(": ") + windowtexts::NaamMist);
         if (ui->grbEierInfo->isVisible())
             ui->edNavn->setFocus();
         return;
     }
     if (saved == ContactSaveResult::Refused) {
-        userMessages().warning(m_book->errorString());
+        services().messages().warning(m_book->errorString());
         return;
     }
     ui->lbNameList->clear();
@@ -225,7 +226,7 @@ void TfrmPerson_Child::btnDeleteClick()
     // The name chosen for the delete; the offered save below keeps it chosen.
     const QString selected = ui->lbNameList->currentItem() ? ui->lbNameList->currentItem()->text() : QString();
     if (OffersSaveBeforeDelete(*m_book, TempRec) &&
-        userMessages().question(CloseQuestionText(TempRec.navn), false) == UserMessages::Answer::Yes) {
+        services().messages().question(CloseQuestionText(TempRec.navn), false) == UserMessages::Answer::Yes) {
         btnSaveClick();
         if (!selected.isEmpty()) {
             const QList<QListWidgetItem *> found = ui->lbNameList->findItems(selected, Qt::MatchExactly);
@@ -236,14 +237,14 @@ void TfrmPerson_Child::btnDeleteClick()
     NullstillRecord(TempRec);
     QListWidgetItem *item = ui->lbNameList->currentItem();
     if (!item || !item->isSelected()) {
-        userMessages().information(windowtexts::GebruikerNietGeselecteerd);
+        services().messages().information(windowtexts::GebruikerNietGeselecteerd);
         return;
     }
     const QString name = item->text();
     const int index = ContactToDelete(*m_book, name, CategoryOfIndex(ui->cbSelectCathegory->currentIndex()));
     if (index < 0)
         return;
-    if (userMessages().question(foundationtexts::Verwijder + QLatin1Char(' ') + name, false) !=
+    if (services().messages().question(foundationtexts::Verwijder + QLatin1Char(' ') + name, false) !=
         UserMessages::Answer::Yes)
         return;
     m_book->DeleteRecord(index);
@@ -257,7 +258,7 @@ void TfrmPerson_Child::cbAdressCathegoryExit()
     m_exitCheckPending = false;
     if (closingUnasked() || !ui->grbEierInfo->isVisible() || ui->cbAdressCathegory->currentIndex() != 0)
         return;
-    userMessages().information(windowtexts::KontakttypeMist);
+    services().messages().information(windowtexts::KontakttypeMist);
     ui->cbAdressCathegory->setFocus();
 }
 
@@ -300,8 +301,9 @@ bool TfrmPerson_Child::eventFilter(QObject *watched, QEvent *event)
 
 void RegisterPersonWindow(WindowManager &windows, PersonRegisterServices services)
 {
-    windows.registerWindow<TAdresser>(WindowKind::Own,
-                                      [services](TAdresser &book) { return new TfrmPerson_Child(book, services); });
+    windows.registerWindow<TAdresser>(WindowKind::Own, [program = windows.services(), services](TAdresser &book) {
+        return new TfrmPerson_Child(book, program, services);
+    });
 }
 
 TfrmPerson_Child *OpenPersonRegister()

@@ -30,7 +30,8 @@ struct PersonRegisterServices {
 class TfrmPerson_Child : public MdiChildWindow {
     Q_OBJECT
 public:
-    explicit TfrmPerson_Child(TAdresser &book, PersonRegisterServices services = {}, QWidget *parent = nullptr);
+    explicit TfrmPerson_Child(TAdresser &book, const WindowServices &services,
+                              PersonRegisterServices windowServices = {}, QWidget *parent = nullptr);
     ~TfrmPerson_Child() override;
 
     QObject *modelObject() const override;

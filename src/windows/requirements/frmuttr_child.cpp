@@ -67,8 +67,10 @@ private:
     Edit m_edit;
 };
 
-TfrmUttr_Child::TfrmUttr_Child(TBehovsListe &list, UttrChildServices services, QWidget *parent)
-    : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmUttr_Child>()), m_list(&list), m_services(std::move(services))
+TfrmUttr_Child::TfrmUttr_Child(TBehovsListe &list, const WindowServices &services, UttrChildServices windowServices,
+                               QWidget *parent)
+    : MdiChildWindow(services, parent), ui(std::make_unique<Ui::TfrmUttr_Child>()), m_list(&list),
+      m_services(std::move(windowServices))
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmUttr_Child"));
@@ -205,7 +207,7 @@ bool TfrmUttr_Child::otUttrykkDoneEdit(int row, const QString &text)
     const std::unique_ptr<UttrykkKilde> hest = TestHorseValues(testHorse());
     const UttrykkSjekk result = EditRequirement(*m_list, m_aktivtObjNo, row, text, *hest);
     if (!result.ok)
-        userMessages().error(result.errorText);
+        services().messages().error(result.errorText);
     return result.ok;
 }
 
@@ -226,11 +228,11 @@ void TfrmUttr_Child::btnTestClick()
         return;
     const int row = std::max(0, ui->otUttrykk->currentIndex().row());
     const QString uttrykk = behov->Uttrykk(row);
-    userMessages().information(windowtexts::Beregner + QLatin1Char('\r') + uttrykk);
+    services().messages().information(windowtexts::Beregner + QLatin1Char('\r') + uttrykk);
     const std::unique_ptr<UttrykkKilde> hest = TestHorseValues(testHorse());
     const UttrykkSjekk result = TestUttrykk(uttrykk, behov->NutrientNo(), *hest);
     if (!result.ok)
-        userMessages().error(result.errorText);
+        services().messages().error(result.errorText);
     ui->edResult->setText(TestOneRuleText(result));
 }
 
@@ -261,11 +263,11 @@ bool TfrmUttr_Child::btnSaveListClick()
     endGridEdit();
     const Result<QString> saved = SaveRequirementList(*m_list);
     if (!saved) {
-        userMessages().error(windowtexts::NotSaved + QLatin1Char('\r') + saved.error());
+        services().messages().error(windowtexts::NotSaved + QLatin1Char('\r') + saved.error());
         return false;
     }
     m_savedChecksum = RequirementListChecksum(*m_list);
-    userMessages().information(windowtexts::Saved + QLatin1Char('\r') + *saved);
+    services().messages().information(windowtexts::Saved + QLatin1Char('\r') + *saved);
     return true;
 }
 
@@ -275,17 +277,17 @@ void TfrmUttr_Child::btnRestoreListClick()
         return;
     if (!HasUserRequirementList() && m_list->AntallBehovsobjekter() > 0 &&
         m_savedChecksum == RequirementListChecksum(*m_list)) {
-        userMessages().information(windowtexts::NoOwnList);
+        services().messages().information(windowtexts::NoOwnList);
         return;
     }
-    if (userMessages().question(windowtexts::RestoreQuestion, false) != UserMessages::Answer::Yes)
+    if (services().messages().question(windowtexts::RestoreQuestion, false) != UserMessages::Answer::Yes)
         return;
     if (const Outcome restored = RestoreShippedRequirementList(*m_list); !restored) {
-        userMessages().error(windowtexts::NotRestored + QLatin1Char('\r') + restored.error());
+        services().messages().error(windowtexts::NotRestored + QLatin1Char('\r') + restored.error());
         return;
     }
     m_savedChecksum = RequirementListChecksum(*m_list);
-    userMessages().information(windowtexts::Restored);
+    services().messages().information(windowtexts::Restored);
 }
 
 void TfrmUttr_Child::prepareClose() { endGridEdit(); }
@@ -306,15 +308,16 @@ void TfrmUttr_Child::discardOnClose()
     if (!m_list)
         return;
     if (const Outcome reloaded = ReloadRequirementList(*m_list, RequirementListFileToRead()); !reloaded)
-        userMessages().error(reloaded.error());
+        services().messages().error(reloaded.error());
 }
 
 // ---- The window manager ---------------------------------------------------------------
 
 void RegisterRequirementEditor(WindowManager &windows, UttrChildServices services)
 {
-    windows.registerWindow<TBehovsListe>(WindowKind::Own,
-                                         [services](TBehovsListe &list) { return new TfrmUttr_Child(list, services); });
+    windows.registerWindow<TBehovsListe>(WindowKind::Own, [program = windows.services(), services](TBehovsListe &list) {
+        return new TfrmUttr_Child(list, program, services);
+    });
 }
 
 TfrmUttr_Child *OpenRequirementEditor() { return qobject_cast<TfrmUttr_Child *>(OpenWindow(GlobalBehovsListe())); }

@@ -33,7 +33,8 @@ struct UttrChildServices {
 class TfrmUttr_Child : public MdiChildWindow {
     Q_OBJECT
 public:
-    TfrmUttr_Child(TBehovsListe &list, UttrChildServices services = {}, QWidget *parent = nullptr);
+    TfrmUttr_Child(TBehovsListe &list, const WindowServices &services, UttrChildServices windowServices = {},
+                   QWidget *parent = nullptr);
     ~TfrmUttr_Child() override;
 
     QObject *modelObject() const override;

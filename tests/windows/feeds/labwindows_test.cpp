@@ -17,7 +17,7 @@ namespace {
 TEST(FeedSampleWindow, AsksForARoughageKind)
 {
     test::ScriptedMessages messages;
-    TfrmFeedSample_XMLFeed window;
+    TfrmFeedSample_XMLFeed window{WindowServices(messages)};
     window.SetItemIndex(3);  // a choice of an earlier import is cleared on show
     window.setSampleName(QStringLiteral("Hooi 2024"));
     window.show();

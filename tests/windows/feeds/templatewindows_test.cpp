@@ -55,7 +55,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        m_dialog = std::make_unique<TfrmAcceptXMLFeed>(&mainWindow().Register());
+        m_dialog = std::make_unique<TfrmAcceptXMLFeed>(services(), &mainWindow().Register());
         m_dialog->setImportedFeed(QStringLiteral("Kuil 1"), 2);
         m_dialog->Oversett();
         m_dialog->SetTemplateHandlingItems(TemplateHandlingItems(2));
@@ -117,7 +117,7 @@ TEST_F(TemplateWindowTest, ATemplateFromTheUsersListsIsRecordedAndACancelledSeco
 
 TEST_F(TemplateWindowTest, TheUserTemplateWindowOffersTheFeedsOfTheImportedFeedsClass)
 {
-    TfrmSelectUserTemplate select(&mainWindow().Register());
+    TfrmSelectUserTemplate select(services(), &mainWindow().Register());
     select.SetFortypeXMLFeed(2);
     select.show();
     auto *lists = control<QComboBox>(&select, "cbAndreLister");
@@ -137,7 +137,7 @@ TEST(UserTemplateWindow, WithoutFeedListsSaysSoAndGivesNoTemplate)
 {
     test::ScriptedMessages messages;
     ModelRegister empty;
-    TfrmSelectUserTemplate select(&empty);
+    TfrmSelectUserTemplate select(WindowServices(messages), &empty);
     select.show();
     EXPECT_EQ(control<QComboBox>(&select, "cbAndreLister")->count(), 0);
     EXPECT_EQ(control<QListWidget>(&select, "lbselectfeed")->count(), 0);
@@ -200,7 +200,7 @@ TEST_F(AnalysedFeedImport, ByTheKindOfRoughageTheTemplateCompletesTheFeedOnOk)
         },
         QStringLiteral("frmAcceptXMLFeed"));
     std::unique_ptr<TFor> feed =
-        AcceptAnalysedFeedFile(labFile("blgg_export.xml"), &mainWindow().Register(), &m_guaranty);
+        AcceptAnalysedFeedFile(services(), labFile("blgg_export.xml"), &mainWindow().Register(), &m_guaranty);
     ASSERT_NE(feed, nullptr);
     TFor completed;
     ASSERT_TRUE(LoadFeedAnalysisFromXML(completed, labFile("blgg_export.xml")));
@@ -222,14 +222,15 @@ TEST_F(AnalysedFeedImport, CancelGivesNoFeed)
             test::click(dialog, "btnCancel");
         },
         QStringLiteral("frmAcceptXMLFeed"));
-    EXPECT_EQ(AcceptAnalysedFeedFile(labFile("blgg_export.xml"), &mainWindow().Register(), &m_guaranty), nullptr);
+    EXPECT_EQ(AcceptAnalysedFeedFile(services(), labFile("blgg_export.xml"), &mainWindow().Register(), &m_guaranty),
+              nullptr);
 }
 
 TEST_F(AnalysedFeedImport, ARefusedFileShowsItsReasonAndOpensNoDialog)
 {
     const QString missing = labFile("no_such_analysis.xml");
     messages().records.clear();
-    EXPECT_EQ(AcceptAnalysedFeedFile(missing, &mainWindow().Register(), &m_guaranty), nullptr);
+    EXPECT_EQ(AcceptAnalysedFeedFile(services(), missing, &mainWindow().Register(), &m_guaranty), nullptr);
     EXPECT_EQ(messages().texts(QStringLiteral("error")),
               QStringList{QStringLiteral("Bestand niet gevonden!  ") + missing});
 }

@@ -303,7 +303,7 @@ TEST_F(PersonRegisterTest, TheMailAndWebFieldsOpenTheirLinks)
     // The register the window manager made opens links through the desktop; this one, over
     // the same book, records them.
     QStringList opened;
-    TfrmPerson_Child recorder(book(), {[&opened](const QString &link) {
+    TfrmPerson_Child recorder(book(), services(), {[&opened](const QString &link) {
                                   opened.append(link);
                                   return true;
                               }});

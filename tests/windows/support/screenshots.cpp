@@ -491,7 +491,8 @@ const Shot kShots[] = {
     {"frmBackupChoice", [](WindowWorld &w) { return shownWindow(new TfrmBackupChoice(&w.mainWindow())); }},
     {"frmHavrionDownload", [](WindowWorld &w) { return shownWindow(new TfrmHavrionDownload(&w.mainWindow())); }},
     {"frmTestXML", [](WindowWorld &w) { return shownWindow(new TfrmTestXML(&w.mainWindow())); }},
-    {"frmFeedSample_XMLFeed", [](WindowWorld &w) { return shownWindow(new TfrmFeedSample_XMLFeed(&w.mainWindow())); }},
+    {"frmFeedSample_XMLFeed",
+     [](WindowWorld &w) { return shownWindow(new TfrmFeedSample_XMLFeed(w.services(), &w.mainWindow())); }},
     {"frmTestStringsInListbox",
      [](WindowWorld &w) -> QWidget * {
          // The developer list as the stable model fills it: the feed collection's numbers.
@@ -535,7 +536,8 @@ const Shot kShots[] = {
     {"frmAcceptXMLFeed",
      [](WindowWorld &w) -> QWidget
                             * {
-                                auto *dialog = new TfrmAcceptXMLFeed(&w.mainWindow().Register(), &w.mainWindow());
+                                auto *dialog =
+                                    new TfrmAcceptXMLFeed(w.services(), &w.mainWindow().Register(), &w.mainWindow());
                                 TFor feed;
                                 if (!LoadFeedAnalysisFromXML(
                                         feed, QStringLiteral(HAVRION_TEST_DATA_DIR "/lab/blgg_export.xml")))
@@ -552,7 +554,8 @@ const Shot kShots[] = {
     {"frmSelectUserTemplate",
      [](WindowWorld &w) -> QWidget
                             * {
-                                auto *dialog = new TfrmSelectUserTemplate(&w.mainWindow().Register(), &w.mainWindow());
+                                auto *dialog = new TfrmSelectUserTemplate(w.services(), &w.mainWindow().Register(),
+                                                                          &w.mainWindow());
                                 dialog->SetFortypeXMLFeed(1);
                                 dialog->show();
                                 return dialog;

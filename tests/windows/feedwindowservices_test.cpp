@@ -1,0 +1,134 @@
+// The feed, mixing, requirement and contact windows and the laboratory import's dialogs put
+// their messages and questions to the messages they were given, not to the ones the program
+// installed: a window made with a test's own messages talks to those alone.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+#include "feeds/forliste.h"
+#include "feeds/templatechoice.h"
+#include "feeds_xml/feedlist.h"
+#include "foundation/adresser.h"
+#include "horses/behovsliste.h"
+#include "register/modelregister.h"
+#include "windows/feedlist/forlisteinfo.h"
+#include "windows/feedlist/frmfeedlistinfo.h"
+#include "windows/feedmix/frmfeedcalc_child.h"
+#include "windows/feeds/frmacceptxmlfeed.h"
+#include "windows/feeds/frmfeedsample_xmlfeed.h"
+#include "windows/feeds/frmselectusertemplate.h"
+#include "windows/person/frmperson_child.h"
+#include "windows/requirements/frmuttr_child.h"
+#include "windows/support/windowworld.h"
+
+namespace havrion {
+namespace {
+
+class GivenMessagesTest;
+
+struct GivenMessagesCase {
+    const char *name;
+    // Makes the window or dialog with the given services.
+    std::function<QWidget *(GivenMessagesTest &, const WindowServices &)> make;
+    // What the user does that makes the window say or ask something.
+    std::function<void(QWidget *)> act;
+    // The kind of message the window puts (information, error, input, save); empty: any.
+    QString kind;
+};
+
+void PrintTo(const GivenMessagesCase &row, std::ostream *os) { *os << row.name; }
+
+class GivenMessagesTest : public test::WindowTest, public ::testing::WithParamInterface<GivenMessagesCase> {
+public:
+    using WindowTest::reg;
+    using WindowTest::world;
+    const ModelRegister &emptyRegister() const { return m_empty; }
+
+protected:
+    void SetUp() override
+    {
+        // m_given was made first; the program's start installs the world's messages over it.
+        WindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        WindowTest::TearDown();
+    }
+
+    test::ScriptedMessages m_given;
+    ModelRegister m_empty;
+    std::unique_ptr<QWidget> m_window;
+};
+
+TEST_P(GivenMessagesTest, TheWindowTalksToTheMessagesItWasGiven)
+{
+    const GivenMessagesCase &row = GetParam();
+    ASSERT_NE(&userMessages(), &m_given) << "the messages given are not the program's";
+    m_window.reset(row.make(*this, WindowServices(m_given)));
+    ASSERT_NE(m_window, nullptr);
+    m_window->show();
+    messages().records.clear();
+    row.act(m_window.get());
+    const QStringList given = row.kind.isEmpty() ? m_given.texts() : m_given.texts(row.kind);
+    EXPECT_FALSE(given.isEmpty()) << m_given.texts().join('|').toStdString();
+    EXPECT_TRUE(messages().records.empty()) << messages().texts().join('|').toStdString();
+}
+
+void noAction(QWidget *) {}
+
+const GivenMessagesCase kCases[] = {
+    {"FeedListWindowSaveAs",
+     [](GivenMessagesTest &t, const WindowServices &s) -> QWidget * {
+         return new TForListeInfo(*t.world().feedList, s);
+     },
+     [](QWidget *w) { test::control<QAction>(w, "miSaveListAs")->trigger(); }, "save"},
+    {"KeyedFeedListWindowSaveAs",
+     [](GivenMessagesTest &t, const WindowServices &s) -> QWidget * {
+         auto list = std::make_unique<TFeedList>();
+         list->SetFeedListName(QStringLiteral("Winter"));
+         return new TfrmFeedListInfo(*t.reg().AddGlobalFeedlist(std::move(list)), s, {&t.reg()});
+     },
+     [](QWidget *w) { test::control<QAction>(w, "miSaveListAs")->trigger(); }, "input"},
+    {"MixingWindowWithoutFeeds",
+     [](GivenMessagesTest &t, const WindowServices &s) -> QWidget * {
+         return new TfrmFeedCalc_Child(*t.world().feedList, s);
+     },
+     [](QWidget *w) { test::click(w, "btnFeedsOK"); }, "information"},
+    {"RequirementEditorRestore",  // says there is no own list, or asks to restore
+     [](GivenMessagesTest &, const WindowServices &s) -> QWidget * {
+         return new TfrmUttr_Child(GlobalBehovsListe(), s);
+     },
+     [](QWidget *w) { test::click(w, "btnRestoreList"); }, ""},
+    {"ContactsDeleteWithoutAContact",
+     [](GivenMessagesTest &, const WindowServices &s) -> QWidget * {
+         return new TfrmPerson_Child(GlobalAddressBook(), s);
+     },
+     [](QWidget *w) { test::click(w, "btnDelete"); }, "information"},
+    {"RoughageKindWithoutAChoice",
+     [](GivenMessagesTest &, const WindowServices &s) -> QWidget * { return new TfrmFeedSample_XMLFeed(s); },
+     [](QWidget *w) { test::click(w, "btnContinue"); }, "information"},
+    {"UserTemplateWithoutFeedLists",
+     [](GivenMessagesTest &t, const WindowServices &s) -> QWidget * {
+         return new TfrmSelectUserTemplate(s, &t.emptyRegister());
+     },
+     noAction, "information"},
+    {"AnalysisAcceptedWithoutATemplateChoice",
+     [](GivenMessagesTest &t, const WindowServices &s) -> QWidget * {
+         auto *dialog = new TfrmAcceptXMLFeed(s, &t.reg());
+         dialog->SetTemplateHandlingItems(TemplateHandlingItems(2));
+         return dialog;
+     },
+     [](QWidget *w) { test::click(w, "btnOK"); }, "error"},
+};
+
+INSTANTIATE_TEST_SUITE_P(FeedWindows, GivenMessagesTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<GivenMessagesCase> &info) { return info.param.name; });
+
+}  // namespace
+}  // namespace havrion
