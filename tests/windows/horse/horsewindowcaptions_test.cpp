@@ -555,7 +555,7 @@ TEST_P(HorseWindowCaptions, EveryControlShowsItsCaption)
     if (c.window == HorseWindowKind::Xml)
         window = horseScreenPage(env, "tsHesteInformasjon");
     else if (c.window == HorseWindowKind::DefineBreed)
-        window = new TfrmDefineBreed(&env.mainWindow());
+        window = new TfrmDefineBreed(env.services(), &env.mainWindow());
     else
         window = horseWindowPage(env, "tsHesteInformasjon");
     ASSERT_NE(window, nullptr);
