@@ -1,10 +1,12 @@
 #include "platform/httpclient.h"
 #include "platform/platformtexts.h"
+#include "platform/serverconnection.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 namespace havrion {
 
@@ -18,13 +20,42 @@ HttpClient::~HttpClient()
         m_preparing.join();
 }
 
-void HttpClient::prepareNetwork()
+namespace {
+
+// How long the preparation waits for a server's verdict before it loads the library all the
+// same: a refusal from a server far away comes back within this; a silent one is left to the
+// request's own time limits.
+constexpr int kServerTrialMs = 250;
+
+// A request's server as the network layer connects to it: scheme, host and port.
+QString serverOf(const QUrl &address)
+{
+    const QString scheme = address.scheme().toLower();
+    return scheme + QStringLiteral("://") + address.host().toLower() + QLatin1Char(':') +
+           QString::number(address.port(scheme == QLatin1String("https") ? 443 : 80));
+}
+
+}  // namespace
+
+void HttpClient::prepareNetwork(const QString &firstUrl)
 {
     if (m_network || m_library || m_preparing.joinable())
         return;
+    const QUrl address(firstUrl, QUrl::StrictMode);
+    const QString scheme = address.scheme().toLower();
+    const bool tried = address.isValid() && !address.host().isEmpty() &&
+                       (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    const QString server = tried ? serverOf(address) : QString();
+    const QByteArray host = tried ? address.host(QUrl::FullyEncoded).toLatin1() : QByteArray();
+    const int port = address.port(scheme == QLatin1String("https") ? 443 : 80);
     // The folders are found here: Qt's program path may only be asked for on this thread.
-    m_preparing =
-        std::thread([folders = HttpNetworkLibraryFolders()] { static_cast<void>(HttpNetworkLibrary(folders)); });
+    m_preparing = std::thread([this, folders = HttpNetworkLibraryFolders(), server, host, port] {
+        if (!host.isEmpty() && TryServerConnection(host, port, kServerTrialMs) == ServerConnection::Refused) {
+            m_refusedServer = server;
+            return;
+        }
+        static_cast<void>(HttpNetworkLibrary(folders));
+    });
 }
 
 Result<HttpNetwork *> HttpClient::network()
@@ -159,6 +190,15 @@ HttpReply HttpClient::run(HttpExchange exchange, HttpReplyKind kind)
         deadlineMs = int(std::min<qint64>(deadlineMs, left));
     }
 
+    // The first request after the preparation, to the server that refused it and without a
+    // proxy (which might reach it), fails as the network layer would fail it.
+    if (m_preparing.joinable())
+        m_preparing.join();
+    if (const QString refused = std::exchange(m_refusedServer, QString());
+        !refused.isEmpty() && refused == serverOf(address) && m_proxy.server.trimmed().isEmpty()) {
+        result.error = platformtexts::KanNietBereiken.arg(url, platformtexts::VerbindingGeweigerd);
+        return result;
+    }
     const Result<HttpNetwork *> net = network();
     if (!net) {
         result.error = platformtexts::NetwerkbibliotheekNietGeladen.arg(url, net.error());

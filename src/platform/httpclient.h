@@ -99,7 +99,13 @@ public:
     // Starts loading the network library on a thread of its own, for a caller that knows a
     // request will follow (the start, when a server is configured); the first request waits
     // for it. Without this call the first request loads the library itself.
-    void prepareNetwork();
+    // Given the address of that first request, the thread first tries its server straight
+    // (serverconnection.h): when the server plainly refuses, the library is not loaded and
+    // the first request, if it goes to that server without a proxy, fails at once as the
+    // network layer would have failed it. Later requests go the ordinary way.
+    void prepareNetwork(const QString &firstUrl = QString());
+    // Whether the client has made its network layer (its first request through the library).
+    bool hasNetworkLayer() const { return m_network != nullptr; }
 
 private:
     friend class HttpBudget;
@@ -110,6 +116,9 @@ private:
     const HttpNetworkLoad *m_library = nullptr;  // null: the program's
     std::unique_ptr<HttpNetwork> m_network;
     std::thread m_preparing;
+    // The server (scheme, host and port) that refused the preparation's connection; written
+    // by the preparing thread, read after it is joined.
+    QString m_refusedServer;
     HttpProxySettings m_proxy;
     int m_timeoutMs = DefaultTimeoutSeconds * 1000;
     int m_deadlineMs = DefaultDeadlineSeconds * 1000;

@@ -19,6 +19,8 @@ const QString GeenAntwoordBinnen =
 const QString ServerAntwoordde =
     QStringLiteral(QT_TRANSLATE_NOOP("platformtexts", "De server antwoordde %1 %2 voor %3"));
 const QString KanNietBereiken = QStringLiteral(QT_TRANSLATE_NOOP("platformtexts", "Kan %1 niet bereiken: %2"));
+const QString VerbindingGeweigerd =
+    QStringLiteral(QT_TRANSLATE_NOOP("platformtexts", "de server neemt geen verbinding aan"));
 const QString GeenGeldigAntwoord = QStringLiteral(QT_TRANSLATE_NOOP("platformtexts", "Geen geldig antwoord van %1"));
 const QString GeenNetwerklaag = QStringLiteral(QT_TRANSLATE_NOOP("platformtexts", "%1 biedt de netwerklaag niet"));
 const QString BestandTeGroot =

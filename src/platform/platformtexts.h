@@ -16,6 +16,7 @@ extern const QString GeenVolledigAntwoord;
 extern const QString GeenAntwoordBinnen;
 extern const QString ServerAntwoordde;
 extern const QString KanNietBereiken;
+extern const QString VerbindingGeweigerd;
 extern const QString GeenGeldigAntwoord;
 extern const QString GeenNetwerklaag;
 

@@ -586,9 +586,9 @@ Outcome BeginProgramStart(const QLocale &locale, UserMessages &messages)
         messages.warning(web.error());
     ApplyWebServiceSettings(vendrelHttp());
     // With a server configured the main window's creation probes it: the client's network
-    // library loads meanwhile, on a thread of its own.
+    // library loads meanwhile, on a thread of its own, unless the server refuses plainly.
     if (ServerConfigured())
-        vendrelHttp().prepareNetwork();
+        vendrelHttp().prepareNetwork(FeedAnalysisListURL());
     return national;
 }
 

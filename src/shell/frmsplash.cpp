@@ -1,5 +1,6 @@
 #include "shell/frmsplash.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
@@ -101,10 +102,18 @@ std::unique_ptr<QWidget> TfrmSplash::ShowStartPicture()
     // Shown once the start has waited a moment (the server's replies come in through the
     // event loop, so the timer runs while the start waits): a start that is done sooner
     // goes straight to the splash, with no window flashed up and painted for nothing.
-    QTimer::singleShot(kStartPictureDelayMs, picture.get(), [shown = picture.get()] {
+    // Never over a message the start is showing (the off-line warning): shown above it, the
+    // picture would hide it, and the start would wait for an answer the user cannot see.
+    auto *delay = new QTimer(picture.get());
+    delay->setInterval(kStartPictureDelayMs);
+    QObject::connect(delay, &QTimer::timeout, picture.get(), [shown = picture.get(), delay] {
+        if (QApplication::activeModalWidget())
+            return;  // asked again at the next tick
+        delay->stop();
         shown->setPixmap(drawnSplash(QSize(kWidth, kHeight)));
         shown->show();
     });
+    delay->start();
     return picture;
 }
 

@@ -53,6 +53,58 @@ TEST(HttpNetworkLibraryTest, APreparedClientSendsItsRequests)
     EXPECT_EQ(web.requests().size(), 1);
 }
 
+// A client prepared for its first request tries that request's server straight. A server
+// that refuses is told by the first request at once, without the network layer; the verdict
+// serves that one request, only to that server and only without a proxy; later requests go
+// through the layer.
+struct PreparedServerCase {
+    const char *name;
+    bool preparedForAServerThatRefuses;  // false: for the live stand-in
+    bool firstRequestToTheLiveServer;    // false: to the server that refuses
+    bool proxySetAfterThePreparation;    // a proxy (that refuses too) in force
+    bool firstMadeTheLayer;
+    bool firstOk;
+};
+
+class PreparedServerTest : public ::testing::TestWithParam<PreparedServerCase> {};
+
+TEST_P(PreparedServerTest, TheFirstRequestUsesTheVerdictOnlyWhereItHolds)
+{
+    const PreparedServerCase &c = GetParam();
+    test::FakeWebService web;
+    web.setReply(QStringLiteral("/feedanalysis/getall/"), {200, "<list/>"});
+    const QString refusing =
+        QStringLiteral("http://127.0.0.1:%1/feedanalysis/getall/").arg(test::FakeWebService::closedPort());
+    const QString live = web.rootUrl() + QStringLiteral("feedanalysis/getall/");
+    HttpClient client;
+    client.prepareNetwork(c.preparedForAServerThatRefuses ? refusing : live);
+    if (c.proxySetAfterThePreparation)
+        client.setProxy({QStringLiteral("127.0.0.1"), test::FakeWebService::closedPort(), QString(), QString()});
+    const QString url = c.firstRequestToTheLiveServer ? live : refusing;
+    const HttpReply first = client.get(url);
+    EXPECT_EQ(first.ok, c.firstOk) << first.error.toStdString();
+    EXPECT_EQ(client.hasNetworkLayer(), c.firstMadeTheLayer);
+    if (!first.ok) {
+        EXPECT_EQ(first.status, 0);
+        EXPECT_FALSE(first.timedOut);
+        EXPECT_TRUE(first.error.contains(url)) << first.error.toStdString();
+    }
+    // The next request to the same address goes through the layer, with the same outcome.
+    const HttpReply second = client.get(url);
+    EXPECT_EQ(second.ok, first.ok) << second.error.toStdString();
+    EXPECT_TRUE(client.hasNetworkLayer());
+}
+
+const PreparedServerCase kPreparedServerCases[] = {
+    {"RefusingServerToldAtOnce", true, false, false, false, false},
+    {"RefusingServerThroughAProxy", true, false, true, true, false},
+    {"FirstRequestToAnotherServer", true, true, false, true, true},
+    {"LiveServer", false, true, false, true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Servers, PreparedServerTest, ::testing::ValuesIn(kPreparedServerCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // A folder without a usable library: the load gives the reason, and a client over it fails
 // every request with that reason and sends nothing.
 struct MissingNetworkCase {

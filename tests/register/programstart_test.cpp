@@ -391,6 +391,26 @@ TEST_F(ProgramStartRun, OfflineGivesOneMessageAndNoFurtherRequest)
     ASSERT_NE(GlobalEPObject(), nullptr);
 }
 
+// The program's own client, prepared by BeginProgramStart while the tables load: a server
+// that refuses the connection is known then, so the probe tells the same one message
+// without loading the network library.
+TEST_F(ProgramStartRun, ARefusingServerIsToldWithoutTheNetworkLibrary)
+{
+    WebServiceSettings s = webServiceSettings();
+    s.productionRoot = QStringLiteral("http://127.0.0.1:%1/").arg(test::FakeWebService::closedPort());
+    setWebServiceSettings(s);
+    SetServerChoice(ProductionServer);
+    ASSERT_TRUE(BeginProgramStart(QLocale(QStringLiteral("nl_NL")), messages).ok());
+    ProgramStart programs{window, messages, vendrelHttp(), controller};
+    programs.setOverrideFile(test::testRoot() + QStringLiteral("/no_override_here.xml"));
+    ASSERT_TRUE(programs.Run());
+    EXPECT_FALSE(shellState().online);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("Havrion kon internet niet te bereiken. U zult offline te werken!")});
+    EXPECT_FALSE(vendrelHttp().hasNetworkLayer());
+    EXPECT_TRUE(web.requests().isEmpty());
+}
+
 // A request that fails after the probe answered does not skip the rest of the start, and a
 // reply that does not check out leaves the local file as it was.
 TEST_F(ProgramStartRun, ARequestFailingAfterTheProbeSkipsNothingElse)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -156,6 +157,21 @@ TEST_F(SplashTest, TheStartPictureShowsOnlyWhenTheStartWaits)
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->pixmap().cacheKey(), TfrmSplash::drawnSplash(size).cacheKey());  // the splash's own drawing
     EXPECT_FALSE(waiting->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+// A message the start shows while it waits (the off-line warning of a server that refuses)
+// is never covered by the start picture, which would hide it from the user with no window
+// manager to bring it forward: the picture waits until the message is answered.
+TEST_F(SplashTest, TheStartPictureWaitsUntilTheStartsMessageIsAnswered)
+{
+    const std::unique_ptr<QWidget> picture = TfrmSplash::ShowStartPicture();
+    QDialog message;
+    message.setWindowModality(Qt::ApplicationModal);
+    message.show();
+    QTest::qWait(600);
+    EXPECT_FALSE(picture->isVisible());
+    message.hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picture->isVisible(); }, 5000));
 }
 
 // A reply that is no picture is not kept: the next start asks again.
