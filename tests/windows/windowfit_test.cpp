@@ -202,7 +202,7 @@ const FitCase kFitCases[] = {
     {"frmGlobalConfig", [](test::WindowWorld &w) { return shown(new TfrmGlobalConfig(w.services(), &w.mainWindow())); }},
     {"frmBackupChoice", [](test::WindowWorld &w) { return shown(new TfrmBackupChoice(w.services(), &w.mainWindow())); }},
     {"frmHavrionDownload", [](test::WindowWorld &w) { return shown(new TfrmHavrionDownload(w.services(), &w.mainWindow())); }},
-    {"frmTestXML", [](test::WindowWorld &w) { return shown(new TfrmTestXML(&w.mainWindow())); }},
+    {"frmTestXML", [](test::WindowWorld &w) { return shown(new TfrmTestXML(w.services(), &w.mainWindow())); }},
     {"frmFeedSample_XMLFeed", [](test::WindowWorld &w) { return shown(new TfrmFeedSample_XMLFeed(&w.mainWindow())); }},
     {"frmTestStringsInListbox",
      [](test::WindowWorld &w) { return shown(new TfrmTestStringsInListbox(&w.mainWindow())); }},
@@ -827,7 +827,7 @@ const OpenCase kDialogOpenCases[] = {
     {"frmTestXML",
      [](test::WindowWorld &w) -> QWidget * {
          w.mainWindow().show();
-         return shown(new TfrmTestXML(&w.mainWindow()));
+         return shown(new TfrmTestXML(w.services(), &w.mainWindow()));
      }},
 };
 

@@ -492,7 +492,7 @@ const Shot kShots[] = {
      [](WindowWorld &w) { return shownWindow(new TfrmBackupChoice(w.services(), &w.mainWindow())); }},
     {"frmHavrionDownload",
      [](WindowWorld &w) { return shownWindow(new TfrmHavrionDownload(w.services(), &w.mainWindow())); }},
-    {"frmTestXML", [](WindowWorld &w) { return shownWindow(new TfrmTestXML(&w.mainWindow())); }},
+    {"frmTestXML", [](WindowWorld &w) { return shownWindow(new TfrmTestXML(w.services(), &w.mainWindow())); }},
     {"frmFeedSample_XMLFeed", [](WindowWorld &w) { return shownWindow(new TfrmFeedSample_XMLFeed(&w.mainWindow())); }},
     {"frmTestStringsInListbox",
      [](WindowWorld &w) -> QWidget * {
@@ -574,7 +574,7 @@ const Shot kShots[] = {
      [](WindowWorld &w) -> QWidget
                             * {
                                 static ShopPasswordThrottle throttle;
-                                auto *d = new TPasswordDlg(throttle, &w.mainWindow());
+                                auto *d = new TPasswordDlg(w.services(), throttle, &w.mainWindow());
                                 d->show();
                                 return d;
                             }},
