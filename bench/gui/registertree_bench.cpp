@@ -51,7 +51,7 @@ struct Register {
 void BM_ExpandAll(benchmark::State &state)
 {
     Register r;
-    MainTree tree(r.reg);
+    MainTree tree(r.reg, WindowServices(userMessages()));
     tree.resize(300, 800);
     tree.show();
     bench::runUntilIdle();
@@ -73,7 +73,7 @@ BENCHMARK(BM_ExpandAll)->Unit(benchmark::kMillisecond);
 void BM_FilterByHorseName(benchmark::State &state)
 {
     Register r;
-    RegisterTreeModel model(r.reg);
+    RegisterTreeModel model(r.reg, userMessages());
     QSortFilterProxyModel filter;
     filter.setRecursiveFilteringEnabled(true);
     filter.setSourceModel(&model);
@@ -100,7 +100,7 @@ BENCHMARK(BM_FilterByHorseName)->Unit(benchmark::kMillisecond);
 void BM_RenameAndMoveOneHorse(benchmark::State &state)
 {
     Register r;
-    MainTree tree(r.reg);
+    MainTree tree(r.reg, WindowServices(userMessages()));
     tree.resize(300, 800);
     tree.show();
     tree.expandAll();

@@ -12,7 +12,8 @@
 
 namespace havrion {
 
-TfrmBackupChoice::TfrmBackupChoice(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmBackupChoice>())
+TfrmBackupChoice::TfrmBackupChoice(const WindowServices &services, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmBackupChoice>()), m_services(services)
 {
     ui->setupUi(this);
     setWindowTitle(registertexts::BackupData);
@@ -33,10 +34,11 @@ void TfrmBackupChoice::Oversett()
 {
     const QString folder = LowerFirst(registertexts::Directory);
     const int chosen = ui->rgBackupOptions->itemIndex();
-    ui->rgBackupOptions->setItems({foundationtexts::Standaard + QLatin1Char(' ') + folder + QStringLiteral(" ( ") +
-                                       (HasPreferences() ? preferences().DefaultBackupDirectory() : QString()) +
-                                       QStringLiteral(" )"),
-                                   foundationtexts::GebruikerSelectie + QLatin1Char(' ') + folder});
+    ui->rgBackupOptions->setItems(
+        {foundationtexts::Standaard + QLatin1Char(' ') + folder + QStringLiteral(" ( ") +
+             (m_services.hasPreferences() ? m_services.preferences().DefaultBackupDirectory() : QString()) +
+             QStringLiteral(" )"),
+         foundationtexts::GebruikerSelectie + QLatin1Char(' ') + folder});
     ui->rgBackupOptions->setItemIndex(chosen < 0 ? 0 : chosen);
 }
 

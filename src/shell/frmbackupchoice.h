@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 namespace Ui {
 class TfrmBackupChoice;
 }
@@ -14,7 +16,7 @@ namespace havrion {
 class TfrmBackupChoice : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmBackupChoice(QWidget *parent = nullptr);
+    explicit TfrmBackupChoice(const WindowServices &services, QWidget *parent = nullptr);
     ~TfrmBackupChoice() override;
     void Oversett();
 
@@ -29,6 +31,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::TfrmBackupChoice> ui;
+    WindowServices m_services;
 };
 
 }  // namespace havrion

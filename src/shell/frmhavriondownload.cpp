@@ -12,8 +12,8 @@
 
 namespace havrion {
 
-TfrmHavrionDownload::TfrmHavrionDownload(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmHavrionDownload>())
+TfrmHavrionDownload::TfrmHavrionDownload(const WindowServices &services, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmHavrionDownload>()), m_services(services)
 {
     ui->setupUi(this);
     ui->btnDownloadNow->setText(shelltexts::Ja);         // OK
@@ -24,9 +24,9 @@ TfrmHavrionDownload::TfrmHavrionDownload(QWidget *parent)
 
 TfrmHavrionDownload::~TfrmHavrionDownload() = default;
 
-QString TfrmHavrionDownload::DownloadPageURL()
+QString TfrmHavrionDownload::DownloadPageURL() const
 {
-    const int country = HasPreferences() ? preferences().GSpraakNr() : 0;
+    const int country = m_services.hasPreferences() ? m_services.preferences().GSpraakNr() : 0;
     return webServiceSettings().webRoot + QStringLiteral("index.php/") + LanguageCodeOfCountry(country) +
            QStringLiteral("/program/download/latest-version");
 }

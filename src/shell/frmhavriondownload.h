@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 namespace Ui {
 class TfrmHavrionDownload;
 }
@@ -14,19 +16,20 @@ namespace havrion {
 class TfrmHavrionDownload : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmHavrionDownload(QWidget *parent = nullptr);
+    explicit TfrmHavrionDownload(const WindowServices &services, QWidget *parent = nullptr);
     ~TfrmHavrionDownload() override;
 
     // The texts for the server's version text; the page address is shown, not fetched.
     void Oversett();
     // The maker's download page of the country's language.
-    static QString DownloadPageURL();
+    QString DownloadPageURL() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     std::unique_ptr<Ui::TfrmHavrionDownload> ui;
+    WindowServices m_services;
 };
 
 }  // namespace havrion

@@ -46,9 +46,9 @@ void whiteText(QLabel *label)
 
 }  // namespace
 
-TfrmSplash::TfrmSplash(Tmainform *mainForm, QWidget *parent)
+TfrmSplash::TfrmSplash(const WindowServices &services, Tmainform *mainForm, QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Window),
-      ui(std::make_unique<Ui::TfrmSplash>()), m_main(mainForm)
+      ui(std::make_unique<Ui::TfrmSplash>()), m_services(services), m_main(mainForm)
 {
     // The form lays the labels over the picture, the clickable ones at three quarters of
     // the width.
@@ -176,11 +176,12 @@ bool TfrmSplash::findSplashPicture()
     QPixmap picture;
     auto load = [&] { return QFileInfo(file).size() > 0 && picture.load(file); };
     bool loaded = load();
-    if (!loaded && shellState().online && HasPreferences()) {
+    if (!loaded && shellState().online && m_services.hasPreferences()) {
         // Only a picture that decodes replaces the local file; a failure is not told.
-        static_cast<void>(DownloadToFile(
-            m_main ? m_main->Vendrelhttp() : vendrelHttp(),
-            preferences().VendrelGeneralResourceURL(SplashPictureFileName(clock().today())), file, PictureReply));
+        static_cast<void>(
+            DownloadToFile(m_main ? m_main->Vendrelhttp() : vendrelHttp(),
+                           m_services.preferences().VendrelGeneralResourceURL(SplashPictureFileName(clock().today())),
+                           file, PictureReply));
         loaded = load();
     }
     m_pictureLoaded = loaded;
@@ -193,7 +194,7 @@ void TfrmSplash::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     ui->lblUserName->setText(shellState().userName);
-    const int country = HasPreferences() ? preferences().GSpraakNr() : 0;
+    const int country = m_services.hasPreferences() ? m_services.preferences().GSpraakNr() : 0;
     ui->imgSplash45->setVisible(country == 45 && ui->imgSplash45->pixmap().isNull() == false);
     ui->imgSplash46->setVisible(country == 46 && ui->imgSplash46->pixmap().isNull() == false);
     if (m_main) {
@@ -208,11 +209,12 @@ void TfrmSplash::StartMainForm()
         return;
     // The saved size is set before the window shows, so that it is laid out and painted
     // once, at that size.
-    if (HasPreferences() && preferences().MainFormHeight() > 0 && preferences().MainFormWidth() > 0)
-        m_main->resize(preferences().MainFormWidth(), preferences().MainFormHeight());
+    if (m_services.hasPreferences() && m_services.preferences().MainFormHeight() > 0 &&
+        m_services.preferences().MainFormWidth() > 0)
+        m_main->resize(m_services.preferences().MainFormWidth(), m_services.preferences().MainFormHeight());
     m_main->show();
-    if (HasPreferences()) {
-        const TPreferences &prefs = preferences();
+    if (m_services.hasPreferences()) {
+        const TPreferences &prefs = m_services.preferences();
         m_main->centreOnScreen();
         if (prefs.MainFormWindowState() == TPreferences::wsMaximized)
             m_main->showMaximized();
@@ -235,8 +237,8 @@ void TfrmSplash::lblHjelpClick()
 {
     hide();
     StartMainForm();
-    if (HasPreferences())
-        VisHelpScreenURL(QStringLiteral("Starthelp Havrion"), preferences().LocalInfofilePath());
+    if (m_services.hasPreferences())
+        VisHelpScreenURL(m_services, QStringLiteral("Starthelp Havrion"), m_services.preferences().LocalInfofilePath());
 }
 
 }  // namespace havrion

@@ -9,6 +9,8 @@
 
 class QImage;
 
+#include "widgets/windowservices.h"
+
 namespace Ui {
 class TfrmSplash;
 }
@@ -20,7 +22,7 @@ class Tmainform;
 class TfrmSplash : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmSplash(Tmainform *mainForm, QWidget *parent = nullptr);
+    TfrmSplash(const WindowServices &services, Tmainform *mainForm, QWidget *parent = nullptr);
     ~TfrmSplash() override;
 
     // The month's picture, or the drawn one; true when the month's picture was loaded.
@@ -56,6 +58,7 @@ private:
     void lblHjelpClick();
 
     std::unique_ptr<Ui::TfrmSplash> ui;
+    WindowServices m_services;
     QPointer<Tmainform> m_main;
     bool m_pictureLoaded = false;
     bool m_drawWhenPainted = false;  // the drawn picture is still to be drawn

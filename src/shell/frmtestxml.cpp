@@ -7,7 +7,8 @@
 
 namespace havrion {
 
-TfrmTestXML::TfrmTestXML(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TfrmTestXML>())
+TfrmTestXML::TfrmTestXML(const WindowServices &services, QWidget *parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TfrmTestXML>()), m_services(services)
 {
     ui->setupUi(this);
     connect(ui->btnLoadHorseXMLFile, &QPushButton::clicked, this,
@@ -20,9 +21,9 @@ TfrmTestXML::~TfrmTestXML() = default;
 
 void TfrmTestXML::showTempFile(const QString &name)
 {
-    if (!HasPreferences())
+    if (!m_services.hasPreferences())
         return;
-    QFile file(preferences().TempDirectory() + name);
+    QFile file(m_services.preferences().TempDirectory() + name);
     ui->wb->setPlainText(file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString());
 }
 

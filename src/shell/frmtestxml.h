@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 namespace Ui {
 class TfrmTestXML;
 }
@@ -14,13 +16,14 @@ namespace havrion {
 class TfrmTestXML : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmTestXML(QWidget *parent = nullptr);
+    explicit TfrmTestXML(const WindowServices &services, QWidget *parent = nullptr);
     ~TfrmTestXML() override;
     // Shows the file of the temporary folder as text (an absent file shows nothing).
     void showTempFile(const QString &name);
 
 private:
     std::unique_ptr<Ui::TfrmTestXML> ui;
+    WindowServices m_services;
 };
 
 }  // namespace havrion

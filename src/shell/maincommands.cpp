@@ -95,8 +95,9 @@ QObject *ownerOfWindow(const ModelRegister &reg, const QMdiSubWindow *sub)
 
 }  // namespace
 
-MainCommands::MainCommands(ModelRegister &reg, MainTree &tree, QMdiArea &mdi, QObject *parent)
-    : QObject(parent), m_reg(reg), m_tree(tree), m_mdi(&mdi)
+MainCommands::MainCommands(ModelRegister &reg, const WindowServices &services, MainTree &tree, QMdiArea &mdi,
+                           QObject *parent)
+    : QObject(parent), m_reg(reg), m_services(services), m_tree(tree), m_mdi(&mdi)
 {
     tree.setSaveOpenWindows([this] { btnSaveOpenWindowsDataClick(); });
     connect(&tree, &MainTree::programFunctionsChanged, this, &MainCommands::programFunctionsChanged);
@@ -109,7 +110,7 @@ void MainCommands::miMainNewStableClick()
     // A new stable also gets the open-source feeds when the country has them.
     const Reported<TStall *> made =
         CreateNewStable(m_reg, shellState().openSourceAvailable ? m_reg.OpenSourceForliste() : nullptr);
-    Tell(userMessages(), made.notices);
+    Tell(m_services.messages(), made.notices);
     TStall *stall = made.value;
     if (!stall)
         return;
@@ -123,7 +124,7 @@ void MainCommands::miOpprettHestClick()
 {
     const Result<TStall *> chosen = StableForCommand(m_reg, m_tree.selectedObject(), false);
     if (!chosen) {
-        userMessages().information(chosen.error());
+        m_services.messages().information(chosen.error());
         return;
     }
     TStall *stall = *chosen;
@@ -138,10 +139,10 @@ void MainCommands::miOpprettHestClick()
 void MainCommands::miMainNewFeedlistClick()
 {
     QString name;
-    if (!Ask(userMessages(), NewFeedListQuestion(), name))
+    if (!Ask(m_services.messages(), NewFeedListQuestion(), name))
         return;
     const Reported<TForListe *> made = NewFeedListCommand(m_reg, name);
-    Tell(userMessages(), made.notices);
+    Tell(m_services.messages(), made.notices);
     if (TForListe *list = made.value) {
         m_tree.selectObject(list);
         m_tree.registerModel()->UpdatetvAllIcons();
@@ -152,13 +153,13 @@ void MainCommands::miNewFeedMixClick()
 {
     // The owner's name is asked again while it is taken.
     QString name;
-    if (!Ask(userMessages(), NewMixListQuestion(m_reg), name))
+    if (!Ask(m_services.messages(), NewMixListQuestion(m_reg), name))
         return;
     while (const std::optional<TextQuestion> again = MixListNameTakenQuestion(m_reg, name))
-        if (!Ask(userMessages(), *again, name))
+        if (!Ask(m_services.messages(), *again, name))
             return;
     const Reported<TForListe *> made = NewMixListCommand(m_reg, name);
-    Tell(userMessages(), made.notices);
+    Tell(m_services.messages(), made.notices);
     if (TForListe *list = made.value) {
         m_tree.selectObject(list);
         m_tree.OpenNode(m_tree.registerModel()->indexOf(list));
@@ -169,24 +170,24 @@ void MainCommands::miSaveStableAndHorsesClick()
 {
     const Result<TStall *> chosen = StableForCommand(m_reg, m_tree.selectedObject(), true);
     if (!chosen) {
-        userMessages().information(chosen.error());
+        m_services.messages().information(chosen.error());
         return;
     }
     TStall *stall = *chosen;
     m_tree.selectObject(stall);
     if (const Outcome saved = SaveStableWithHorses(*stall); !saved)
-        userMessages().error(saved.error());
+        m_services.messages().error(saved.error());
 }
 
 void MainCommands::miMainDeleteStableClick()
 {
     auto *stall = qobject_cast<TStall *>(m_tree.selectedObject());
     if (!stall) {
-        userMessages().information(registertexts::SelecteerStal);
+        m_services.messages().information(registertexts::SelecteerStal);
         return;
     }
-    if (userMessages().question(stall->stallNavn() + QStringLiteral(": ") + shelltexts::WiltUVerwijderen, false) !=
-        UserMessages::Answer::Yes)
+    if (m_services.messages().question(stall->stallNavn() + QStringLiteral(": ") + shelltexts::WiltUVerwijderen,
+                                       false) != UserMessages::Answer::Yes)
         return;
     m_tree.DeleteStableByNode(m_tree.registerModel()->indexOf(stall));
     emit programFunctionsChanged();
@@ -219,71 +220,72 @@ void MainCommands::btnSaveOpenWindowsDataClick()
                 CloseFeedListWindow(*list);
         }
         if (!saved)
-            userMessages().error(saved.error());
+            m_services.messages().error(saved.error());
     }
 }
 
 void MainCommands::miBackupDataClick()
 {
-    if (!HasPreferences() || !m_mdi)
+    if (!m_services.hasPreferences() || !m_mdi)
         return;
-    if (const Outcome made = preferences().CreateDefaultBackupDirectory(); !made)
-        userMessages().error(made.error());
+    if (const Outcome made = m_services.preferences().CreateDefaultBackupDirectory(); !made)
+        m_services.messages().error(made.error());
     const QDate today = clock().today();
-    QString target = DefaultBackupTarget(preferences().DefaultBackupDirectory(), today);
-    TfrmBackupChoice choice(m_mdi->window());
+    QString target = DefaultBackupTarget(m_services.preferences().DefaultBackupDirectory(), today);
+    TfrmBackupChoice choice(m_services, m_mdi->window());
     choice.setUserFolderChosen(false);
     if (choice.exec() != QDialog::Accepted)
         return;
     if (choice.userFolderChosen()) {
-        const QString folder =
-            userMessages().folderName(shelltexts::BackupVanStalEnPaarden, preferences().DefaultBackupDirectory());
+        const QString folder = m_services.messages().folderName(shelltexts::BackupVanStalEnPaarden,
+                                                                m_services.preferences().DefaultBackupDirectory());
         if (folder.isEmpty())
             return;
         target = ChosenBackupTarget(folder, today);
     }
     if (!PrepareBackupTarget(target)) {
-        userMessages().information(registertexts::KanNietWordenAangemaakt + QLatin1Char(' ') + target);
+        m_services.messages().information(registertexts::KanNietWordenAangemaakt + QLatin1Char(' ') + target);
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     btnSaveOpenWindowsDataClick();
-    const QString source = preferences().ActiveSaveDirectory();
+    const QString source = m_services.preferences().ActiveSaveDirectory();
     const Result<BackupCopy> done = BackupSaveFolder(source, target);
     QApplication::restoreOverrideCursor();
-    userMessages().information(done ? BackupDoneText(source, target, *done) : done.error());
+    m_services.messages().information(done ? BackupDoneText(source, target, *done) : done.error());
 }
 
 namespace {
 // A stable whose name the tree or the save folder has already is imported only under a
 // new name, and only when the user agrees.
-bool offerFreeStableName(const QString &name, const QString &freeName)
+ImportNameOffer offerFreeStableName(UserMessages &messages)
 {
-    return userMessages().question(registertexts::StalBestaatAl.arg(name, freeName), false) ==
-           UserMessages::Answer::Yes;
+    return [&messages](const QString &name, const QString &freeName) {
+        return messages.question(registertexts::StalBestaatAl.arg(name, freeName), false) == UserMessages::Answer::Yes;
+    };
 }
 }  // namespace
 
 void MainCommands::miImportStableClick()
 {
-    const QString folder = HasPreferences() ? preferences().ActiveSaveDirectory() : QString();
+    const QString folder = m_services.hasPreferences() ? m_services.preferences().ActiveSaveDirectory() : QString();
     const QString file =
-        userMessages().openFileName(shelltexts::SelecteerStalBestand, folder, shelltexts::StableFilter);
+        m_services.messages().openFileName(shelltexts::SelecteerStalBestand, folder, shelltexts::StableFilter);
     if (file.isEmpty())
         return;
-    const Result<TStall *> imported = ImportStableFile(m_reg, file, offerFreeStableName);
+    const Result<TStall *> imported = ImportStableFile(m_reg, file, offerFreeStableName(m_services.messages()));
     if (!imported) {
         if (!imported.error().isEmpty())
-            userMessages().information(imported.error());
+            m_services.messages().information(imported.error());
         return;
     }
     TStall *stall = *imported;
-    if (userMessages().question(stall->stallNavn() + QStringLiteral(": ") + shelltexts::InkluderenVanPaarden, false) ==
-        UserMessages::Answer::Yes) {
+    if (m_services.messages().question(stall->stallNavn() + QStringLiteral(": ") + shelltexts::InkluderenVanPaarden,
+                                       false) == UserMessages::Answer::Yes) {
         const QStringList failed = ImportStableHorses(*stall, file);
         if (!failed.isEmpty())
-            userMessages().information(windowtexts::KanNietGeimporteerd + QLatin1Char('\n') +
-                                       failed.join(QLatin1Char('\n')));
+            m_services.messages().information(windowtexts::KanNietGeimporteerd + QLatin1Char('\n') +
+                                              failed.join(QLatin1Char('\n')));
     }
     m_tree.expandAll();
     m_tree.selectObject(stall);
@@ -293,17 +295,17 @@ void MainCommands::miImportStableClick()
 
 void MainCommands::miImportFeedlistClick()
 {
-    const QString folder = HasPreferences() ? preferences().FeedsDirectory() : QString();
-    const QString file = userMessages().openFileName(shelltexts::ImporteerVoederlijst, folder,
-                                                     feedtexts::Voederlijst +
-                                                         QStringLiteral(" (*.hvf, *.mix, *.xml)|*.hvf;*.mix;*.xml"));
+    const QString folder = m_services.hasPreferences() ? m_services.preferences().FeedsDirectory() : QString();
+    const QString file = m_services.messages().openFileName(
+        shelltexts::ImporteerVoederlijst, folder,
+        feedtexts::Voederlijst + QStringLiteral(" (*.hvf, *.mix, *.xml)|*.hvf;*.mix;*.xml"));
     if (file.isEmpty())
         return;
     if (file.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) {
         // A feed list of the XML model.
         const Result<XmlFeedListNode *> node = ImportXmlFeedListFile(m_reg, file);
         if (!node) {
-            userMessages().error(node.error());
+            m_services.messages().error(node.error());
             return;
         }
         m_tree.selectObject(*node);
@@ -314,7 +316,7 @@ void MainCommands::miImportFeedlistClick()
     const Result<TForListe *> list = ImportFeedListFile(m_reg, file);
     QApplication::restoreOverrideCursor();
     if (!list) {
-        userMessages().error(list.error());
+        m_services.messages().error(list.error());
         return;
     }
     m_tree.selectObject(*list);
@@ -323,19 +325,20 @@ void MainCommands::miImportFeedlistClick()
 
 void MainCommands::miImportXmlStableClick()
 {
-    const QString folder = HasPreferences() ? preferences().ActiveSaveDirectory() : QString();
+    const QString folder = m_services.hasPreferences() ? m_services.preferences().ActiveSaveDirectory() : QString();
     const QString file =
-        userMessages().openFileName(shelltexts::SelecteerStalBestand, folder, shelltexts::XmlStableFilter);
+        m_services.messages().openFileName(shelltexts::SelecteerStalBestand, folder, shelltexts::XmlStableFilter);
     if (file.isEmpty())
         return;
-    Result<std::unique_ptr<TStable>> read = ReadImportedXmlStable(m_reg, file, offerFreeStableName);
+    Result<std::unique_ptr<TStable>> read =
+        ReadImportedXmlStable(m_reg, file, offerFreeStableName(m_services.messages()));
     if (!read) {
         if (!read.error().isEmpty())
-            userMessages().error(read.error());
+            m_services.messages().error(read.error());
         return;
     }
     (*read)->AddToTree(*m_tree.registerModel(), nullptr);
-    userMessages().information(horsexmltexts::HestirLagtInn);
+    m_services.messages().information(horsexmltexts::HestirLagtInn);
     std::unique_ptr<TStable> &stable = *read;
     TStable *imported = stable.get();
     // Its tree node made the register its owner.
@@ -355,7 +358,7 @@ void MainCommands::miOpprettModellStallClick()
     if (const Result<TStall *> stall = OpprettModellstall(m_reg); stall)
         m_tree.selectObject(*stall);
     else
-        userMessages().error(stall.error());
+        m_services.messages().error(stall.error());
     emit programFunctionsChanged();
 }
 
@@ -366,7 +369,7 @@ void MainCommands::miOpprettModellhesterClick()
     if (!stall && qobject_cast<THest *>(selected))
         stall = qobject_cast<TStall *>(selected->parent());
     const Reported<TStall *> made = OpprettModellhester(m_reg, stall);
-    Tell(userMessages(), made.notices);
+    Tell(m_services.messages(), made.notices);
     if (TStall *filled = made.value) {
         m_tree.expand(m_tree.registerModel()->indexOf(filled));
         m_tree.selectObject(filled);
@@ -378,9 +381,9 @@ void MainCommands::miSlettModellhesterClick()
 {
     auto *stall = qobject_cast<TStall *>(m_tree.selectedObject());
     if (const Result<QString> asked = ModelHorsesDeleteQuestion(stall); !asked)
-        userMessages().information(asked.error());
-    else if (userMessages().question(*asked, false) == UserMessages::Answer::Yes)
-        Tell(userMessages(), SlettModellhester(*stall));
+        m_services.messages().information(asked.error());
+    else if (m_services.messages().question(*asked, false) == UserMessages::Answer::Yes)
+        Tell(m_services.messages(), SlettModellhester(*stall));
     emit programFunctionsChanged();
 }
 
@@ -391,18 +394,18 @@ void MainCommands::miDisableFeedUpdateFromVendrelClick()
     const QString message = ToggleFeedUpdateAtStart();
     emit feedUpdateSwitched();
     if (!message.isEmpty())
-        userMessages().information(message);
+        m_services.messages().information(message);
 }
 
 void MainCommands::miShowEPObjectClick()
 {
     if (const TEnergyProteinObj *setting = GlobalEPObject())
-        userMessages().information(setting->TestskrivEPObject());
+        m_services.messages().information(setting->TestskrivEPObject());
 }
 
 void MainCommands::miHavrionServerClick(QWidget *owner)
 {
-    TfrmServers dialog(owner);
+    TfrmServers dialog(m_services, owner);
     dialog.exec();
 }
 
@@ -410,27 +413,27 @@ void MainCommands::miHavrionServerClick(QWidget *owner)
 
 void MainCommands::miEnkElepostClick()
 {
-    Tell(userMessages(), SendMapi_RapWareMail(QString(), QString(), QStringList(), QStringList()).notices);
+    Tell(m_services.messages(), SendMapi_RapWareMail(QString(), QString(), QStringList(), QStringList()).notices);
 }
 
 void MainCommands::miOpenSourceListDownloadClick(Tmainform &form)
 {
     TOpenSourceController *controller = form.openSourceController();
-    if (!HasPreferences() || !controller)
+    if (!m_services.hasPreferences() || !controller)
         return;
-    TPreferences &prefs = preferences();
+    TPreferences &prefs = m_services.preferences();
     const int country = prefs.GSpraakNr();
     const QString file = prefs.FeedsDirectory() + TOpenSourceController::OpenSourceFeedListFileName(country);
     const bool exists = QFileInfo(file).isFile();
     const QDate lastUpdate = controller->LastFeedListUpdate(country);
-    userMessages().information(
+    m_services.messages().information(
         OpenSourceDiagnosticsText(country, file, exists, prefs.OpenSourceLastDownloadDate(), lastUpdate));
     prefs.SetOpenSourceLastDownloadDate(clock().today().addDays(-1));
     if (OpenSourceListIsCurrent(exists, lastUpdate, prefs.OpenSourceLastDownloadDate()) &&
-        userMessages().question(shelltexts::BestaatAl, true) != UserMessages::Answer::Yes)
+        m_services.messages().question(shelltexts::BestaatAl, true) != UserMessages::Answer::Yes)
         return;
     const Result<QString> done = DownloadAndInstallOpenSourceFile(form.Vendrelhttp(), m_reg, country, clock().today());
-    userMessages().information(done ? *done : done.error());
+    m_services.messages().information(done ? *done : done.error());
     m_tree.registerModel()->UpdatetvAllIcons();
     form.InitializeOpenSourceHandling();
     emit programFunctionsChanged();
@@ -444,9 +447,9 @@ void MainCommands::miEpoststalloghesterClick()
     else if (auto *stall = qobject_cast<TStall *>(selected)) {
         // A stable's mail opens the mail window for the stable.
         if (!OpenMail(*stall))
-            userMessages().information(windowtexts::NogNietBeschikbaar);
+            m_services.messages().information(windowtexts::NogNietBeschikbaar);
     } else if (!selected)
-        userMessages().information(registertexts::SelecteerStal);
+        m_services.messages().information(registertexts::SelecteerStal);
 }
 
 void MainCommands::miCascadeWindowsClick()
@@ -459,43 +462,45 @@ void MainCommands::miCascadeWindowsClick()
 
 void MainCommands::miAboutClick(Page page)
 {
-    if (!HasPreferences())
+    if (!m_services.hasPreferences())
         return;
-    const TPreferences &prefs = preferences();
+    const TPreferences &prefs = m_services.preferences();
     switch (page) {
-    case Page::About: VisHelpScreenURL(shelltexts::Betreft, prefs.AboutFilePath()); break;
-    case Page::Norms: VisHelpScreenURL(shelltexts::Normen, prefs.NormsFilePath()); break;
+    case Page::About: VisHelpScreenURL(m_services, shelltexts::Betreft, prefs.AboutFilePath()); break;
+    case Page::Norms: VisHelpScreenURL(m_services, shelltexts::Normen, prefs.NormsFilePath()); break;
     case Page::StartInformation:
-        VisHelpScreenURL(shelltexts::InformatieOmOpTeBeginnen, prefs.LocalInfofilePath());
+        VisHelpScreenURL(m_services, shelltexts::InformatieOmOpTeBeginnen, prefs.LocalInfofilePath());
         break;
-    case Page::Digestion: VisHelpScreenURL(shelltexts::VerteringEnMetabolisme, prefs.DigestionFilePath()); break;
+    case Page::Digestion:
+        VisHelpScreenURL(m_services, shelltexts::VerteringEnMetabolisme, prefs.DigestionFilePath());
+        break;
     }
 }
 
 void MainCommands::showNewVersionArticle(const QString &caption)
 {
-    if (!HasPreferences())
+    if (!m_services.hasPreferences())
         return;
     // The update address first; the article is the page that stays.
-    VisHelpScreenURL(caption, preferences().VendrelArticlesURL(T::NewVersionArticle));
+    VisHelpScreenURL(m_services, caption, m_services.preferences().VendrelArticlesURL(T::NewVersionArticle));
 }
 
 void MainCommands::btnMyPageClick(qint64 userNumber)
 {
-    VisHelpScreenURL(shelltexts::MijnPagina, MyPageURL(userNumber));
+    VisHelpScreenURL(m_services, shelltexts::MijnPagina, MyPageURL(userNumber));
 }
 
 void MainCommands::miOpenSourceInfoClick()
 {
-    if (HasPreferences())
-        VisHelpScreenURL(windowtexts::Help + QStringLiteral(": ") + registertexts::OpenSource,
-                         preferences().NationalWebPage() + shelltexts::OpenSourcePage);
+    if (m_services.hasPreferences())
+        VisHelpScreenURL(m_services, windowtexts::Help + QStringLiteral(": ") + registertexts::OpenSource,
+                         m_services.preferences().NationalWebPage() + shelltexts::OpenSourcePage);
 }
 
 void MainCommands::lblCurrentInfopageClick(const QString &caption)
 {
-    if (HasPreferences())
-        VisHelpScreenURL(caption, preferences().TopicOfTheMonthURL());
+    if (m_services.hasPreferences())
+        VisHelpScreenURL(m_services, caption, m_services.preferences().TopicOfTheMonthURL());
 }
 
 }  // namespace havrion

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "widgets/windowservices.h"
+
 class QWidget;
 
 namespace havrion {
@@ -30,7 +32,8 @@ public:
     // The web pages of miAboutClick.
     enum class Page { About, Norms, StartInformation, Digestion };
 
-    MainCommands(ModelRegister &reg, MainTree &tree, QMdiArea &mdi, QObject *parent = nullptr);
+    MainCommands(ModelRegister &reg, const WindowServices &services, MainTree &tree, QMdiArea &mdi,
+                 QObject *parent = nullptr);
 
     // ---- File -------------------------------------------------------------------------------------
     void miMainNewStableClick();
@@ -91,6 +94,7 @@ signals:
 
 private:
     ModelRegister &m_reg;
+    WindowServices m_services;
     MainTree &m_tree;
     QPointer<QMdiArea> m_mdi;
 };

@@ -51,7 +51,10 @@ bool isMixList(const TForListe *list) { return list && list->ForListeType() == F
 
 void CloseFeedListWindow(TForListe &list) { CloseWindows(list); }
 
-MainTree::MainTree(ModelRegister &reg, QWidget *parent) : MainTree(parent) { setRegister(reg); }
+MainTree::MainTree(ModelRegister &reg, const WindowServices &services, QWidget *parent) : MainTree(parent)
+{
+    setRegister(reg, services);
+}
 
 MainTree::MainTree(QWidget *parent) : QTreeView(parent), m_popup(new QMenu(this))
 {
@@ -79,10 +82,11 @@ MainTree::MainTree(QWidget *parent) : QTreeView(parent), m_popup(new QMenu(this)
     connect(this, &QAbstractItemView::doubleClicked, this, &MainTree::OpenNode);
 }
 
-void MainTree::setRegister(ModelRegister &reg)
+void MainTree::setRegister(ModelRegister &reg, const WindowServices &services)
 {
     Q_ASSERT(!m_model);
-    m_model = new RegisterTreeModel(reg, this);
+    m_services = services;
+    m_model = new RegisterTreeModel(reg, services.messages(), this);
     setModel(m_model);
     connect(m_model, &RegisterTreeModel::selectRequested, this, [this](const QModelIndex &index) {
         if (!index.isValid())
@@ -154,7 +158,7 @@ void MainTree::OpenNode(const QModelIndex &index)
     const WindowKind kind = windowKindOf(object);
     // A node whose window this version does not have says so instead of doing nothing.
     if (!CanOpenWindow(*object, kind)) {
-        userMessages().information(windowtexts::NogNietBeschikbaar);
+        services().messages().information(windowtexts::NogNietBeschikbaar);
         return;
     }
     QObject *window = OpenWindow(*object, kind);
@@ -175,7 +179,7 @@ void MainTree::DeleteStableByNode(const QModelIndex &index)
     if (!stall)
         return;
     CloseFeedListWindow(*stall->ForListe());
-    Tell(userMessages(), DeleteStable(m_model->reg(), *stall));
+    Tell(services().messages(), DeleteStable(m_model->reg(), *stall));
 }
 
 void MainTree::DeleteFeedlistByNode(const QModelIndex &index)
@@ -184,13 +188,13 @@ void MainTree::DeleteFeedlistByNode(const QModelIndex &index)
     if (!list || list->parent() != &m_model->reg())
         return;
     CloseFeedListWindow(*list);
-    Tell(userMessages(), DeleteFeedList(m_model->reg(), *list));
+    Tell(services().messages(), DeleteFeedList(m_model->reg(), *list));
 }
 
 void MainTree::DeleteHorseByNode(const QModelIndex &index)
 {
     if (auto *horse = qobject_cast<THest *>(m_model->objectAt(index)))
-        Tell(userMessages(), DeleteHorse(*horse));
+        Tell(services().messages(), DeleteHorse(*horse));
 }
 
 // ---- Popup menu ---------------------------------------------------------------------------------
@@ -270,7 +274,7 @@ void MainTree::popSaveItemClick()
     else if (auto *rows = qobject_cast<XmlStableRows *>(object))
         saved = rows->stable().LagreStallen();
     if (!saved)
-        userMessages().error(saved.error());
+        services().messages().error(saved.error());
 }
 
 void MainTree::popDeleteItemClick()
@@ -280,32 +284,33 @@ void MainTree::popDeleteItemClick()
     const QString name = index.data().toString();
     const auto yes = UserMessages::Answer::Yes;
     if (qobject_cast<TStall *>(object)) {
-        if (userMessages().question(feedtexts::BevestigVerwijdering + QStringLiteral(": ") + name, false) == yes) {
+        if (services().messages().question(feedtexts::BevestigVerwijdering + QStringLiteral(": ") + name, false) ==
+            yes) {
             DeleteStableByNode(index);
             emit programFunctionsChanged();
         }
     } else if (auto *horse = qobject_cast<THest *>(object)) {
-        if (userMessages().question(feedtexts::BevestigVerwijdering + blank + name, false) == yes) {
+        if (services().messages().question(feedtexts::BevestigVerwijdering + blank + name, false) == yes) {
             const TStall *stall = qobject_cast<TStall *>(horse->parent());
             DeleteHorseByNode(index);
             expandRecursively(m_model->indexOf(stall));
         }
     } else if (auto *list = qobject_cast<TForListe *>(object); list && list->parent() == &m_model->reg()) {
         if (list->ErGarantiForliste()) {
-            userMessages().warning(feedtexts::Garantievoederlijst + QLatin1Char('\n') + foundationtexts::Verwijder +
-                                   blank + shelltexts::Fout);
+            services().messages().warning(feedtexts::Garantievoederlijst + QLatin1Char('\n') +
+                                          foundationtexts::Verwijder + blank + shelltexts::Fout);
             return;
         }
         if (list == OpenSourceFeedList(m_model->reg())) {
-            if (userMessages().question(OpenSourceDeleteQuestion(*list), false) != yes)
+            if (services().messages().question(OpenSourceDeleteQuestion(*list), false) != yes)
                 return;
             CloseFeedListWindow(*list);
-            Tell(userMessages(), DeleteOpenSourceFeedList(m_model->reg(), *list));
+            Tell(services().messages(), DeleteOpenSourceFeedList(m_model->reg(), *list));
             if (m_openSourceRemoved)
                 m_openSourceRemoved();
             return;
         }
-        if (userMessages().question(feedtexts::BevestigVerwijdering + QStringLiteral(": ") + name, false) == yes)
+        if (services().messages().question(feedtexts::BevestigVerwijdering + QStringLiteral(": ") + name, false) == yes)
             DeleteFeedlistByNode(index);
     }
 }
@@ -317,7 +322,7 @@ void MainTree::popEmailItemClick()
         return;
     if (m_saveOpenWindows)
         m_saveOpenWindows();
-    Tell(userMessages(), MailObjectFile(object).notices);
+    Tell(services().messages(), MailObjectFile(object).notices);
 }
 
 void MainTree::popCopyHorseClick()
@@ -334,14 +339,14 @@ void MainTree::popReadObjectClick()
     auto *stall = qobject_cast<TStall *>(selectedObject());
     if (!stall)
         return;
-    const QString folder = HasPreferences() ? preferences().ActiveSaveDirectory() : QString();
+    const QString folder = services().hasPreferences() ? services().preferences().ActiveSaveDirectory() : QString();
     const QString file =
-        userMessages().openFileName(shelltexts::SelecteerPaardBestand, folder, shelltexts::HorseFilter);
+        services().messages().openFileName(shelltexts::SelecteerPaardBestand, folder, shelltexts::HorseFilter);
     if (file.isEmpty())
         return;
     if (const Outcome imported = stall->ImportHorse(file); !imported) {
-        userMessages().error(imported.error());
-        userMessages().information(shelltexts::PaardNietGevonden);
+        services().messages().error(imported.error());
+        services().messages().information(shelltexts::PaardNietGevonden);
     }
 }
 
@@ -358,7 +363,7 @@ void MainTree::popDefineBreedClick()
     dialog.setBreed(&breed, HomeCountry());
     if (dialog.exec() == QDialog::Accepted)
         if (const Outcome taken = TakeUserBreed(breed, *horse); !taken)
-            userMessages().error(taken.error());
+            services().messages().error(taken.error());
 }
 
 // ---- Dragging -----------------------------------------------------------------------------------

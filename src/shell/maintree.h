@@ -10,8 +10,10 @@
 #include <QString>
 #include <QTreeView>
 #include <functional>
+#include <optional>
 
 #include "foundation/windowopening.h"
+#include "widgets/windowservices.h"
 
 class QAction;
 class QMenu;
@@ -25,13 +27,14 @@ class TForListe;
 class MainTree : public QTreeView {
     Q_OBJECT
 public:
-    explicit MainTree(ModelRegister &reg, QWidget *parent = nullptr);
+    MainTree(ModelRegister &reg, const WindowServices &services, QWidget *parent = nullptr);
     // As a Designer form creates it: the tree shows nothing until setRegister.
     explicit MainTree(QWidget *parent);
     ~MainTree() override;
 
-    // The register the tree shows; once, before the tree is used.
-    void setRegister(ModelRegister &reg);
+    // The register the tree shows and the program's services it works with (its messages,
+    // the settings); once, before the tree is used.
+    void setRegister(ModelRegister &reg, const WindowServices &services);
 
     RegisterTreeModel *registerModel() const { return m_model; }
     // The MDI area whose windows the tree opens and cascades.
@@ -81,7 +84,9 @@ private:
     static WindowKind windowKindOf(const QObject *object);
     void showWindow(QObject *windowObject);
     void cascade();
+    const WindowServices &services() const { return *m_services; }
 
+    std::optional<WindowServices> m_services;  // set with the register
     RegisterTreeModel *m_model = nullptr;
     QPointer<QMdiArea> m_mdi;
     std::function<void()> m_saveOpenWindows;

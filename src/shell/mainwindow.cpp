@@ -100,11 +100,12 @@ Tmainform::Tmainform(QWidget *parent)
     // (the contacts, the find window) shows it instead of the toolkit's logo.
     if (QApplication::windowIcon().isNull())
         QApplication::setWindowIcon(TImageList::icon(19));
-    ui->tvAll->setRegister(*m_register);
+    // The window manager first: the tree and the commands are given the services with it.
+    installWindows();
+    ui->tvAll->setRegister(*m_register, m_services);
     ui->tvAll->setMdiArea(ui->mdiArea);
     dressForm();
-    m_commands = new MainCommands(*m_register, *ui->tvAll, *ui->mdiArea, this);
-    installWindows();
+    m_commands = new MainCommands(*m_register, m_services, *ui->tvAll, *ui->mdiArea, this);
     registerWelcomeWindow();
     wireCommands();
     Oversett();
@@ -312,7 +313,8 @@ void Tmainform::wireCommands()
     onLink(ui->lblResetFeedDownload, [commands] { commands->miDisableFeedUpdateFromVendrelClick(); });
     connect(commands, &MainCommands::feedUpdateSwitched, this, [this] {
         ui->miDisableFeedUpdateFromVendrel->setText(FeedUpdateMenuCaption());
-        ui->lblResetFeedDownload->setVisible(HasPreferences() && preferences().DisableFeedUpdateFromVendrel());
+        ui->lblResetFeedDownload->setVisible(m_services.hasPreferences() &&
+                                             m_services.preferences().DisableFeedUpdateFromVendrel());
     });
     on(ui->miShowEPObject, [commands] { commands->miShowEPObjectClick(); });
     on(ui->miRequirementEditor, [] { OpenRequirementEditor(); });
@@ -410,7 +412,7 @@ void Tmainform::InitialiserMain2()
 {
     if (shellState().newVersion)
         ExitForHavrionDownload();
-    const StartCommandResult started = RunStartCommand(*m_register);
+    const StartCommandResult started = RunStartCommand(*m_register, m_services.messages());
     ui->lblFeedlistInfo->setText(started.feedlistInfo);
     ui->lblFeedlistInfo->show();
     SetProgramFunctions();
@@ -426,9 +428,9 @@ void Tmainform::ExitForHavrionDownload()
 {
     if (!HasProgramBlock() || frmHavrionDownload().exec() != QDialog::Accepted)
         return;
-    userMessages().information(shelltexts::HavrionWordtAfgesloten + QLatin1Char('\n') +
-                               shelltexts::DownloadNieuwsteVersie);
-    openInDesktop(TfrmHavrionDownload::DownloadPageURL());
+    m_services.messages().information(shelltexts::HavrionWordtAfgesloten + QLatin1Char('\n') +
+                                      shelltexts::DownloadNieuwsteVersie);
+    openInDesktop(frmHavrionDownload().DownloadPageURL());
     // The program's closing first (unless it runs already): every open window asks about
     // its unsaved changes, and one that stays open keeps the program running.
     if (!m_closed && !close())
@@ -467,10 +469,10 @@ bool Tmainform::FormClose()
     }
     // The same question for every stable and horse that was never stored.
     for (QObject *object : UnsavedObjectsAtClose(*m_register, asked)) {
-        switch (userMessages().question(CloseQuestionText(CloseQuestionNameOf(*object)), true)) {
+        switch (m_services.messages().question(CloseQuestionText(CloseQuestionNameOf(*object)), true)) {
         case UserMessages::Answer::Yes:
             if (const Outcome saved = SaveObjectAtClose(*object); !saved) {
-                userMessages().error(saved.error());
+                m_services.messages().error(saved.error());
                 return false;
             }
             break;
@@ -480,21 +482,21 @@ bool Tmainform::FormClose()
     }
     // 2. The address book, when it changed.
     if (const Outcome saved = SaveAddressBookAtClose(); !saved)
-        userMessages().error(saved.error());
+        m_services.messages().error(saved.error());
     // 3. The preferences file, now: the new-version notice below still reads the settings.
     QString defaultSave, temp;
-    if (HasPreferences()) {
-        TPreferences &prefs = preferences();
+    if (m_services.hasPreferences()) {
+        TPreferences &prefs = m_services.preferences();
         defaultSave = prefs.DefaultSaveDirectory();
         temp = prefs.TempDirectory();
         if (const Outcome written = prefs.WriteToFile(TPreferences::PreferenceFileName()); !written) {
-            userMessages().error(written.error());
+            m_services.messages().error(written.error());
         }
     }
     // 4. Stale stable and horse folders of the default save folder.
     const QString kept = CleanupKeptText(CleanupDirectoryStructure(defaultSave));
     if (!kept.isEmpty())
-        userMessages().information(kept);
+        m_services.messages().information(kept);
     // 5. The feed-server exchange's temporary files.
     DeleteExchangeTempFiles(temp);
     m_closed = true;
@@ -535,7 +537,7 @@ void Tmainform::Oversett()
                                    ShellState::ProgramVersionText());
     ui->lblCurrentInfopage->setText(horsetexts::ShopMailRelevant + QLatin1Char(' ') +
                                     UpperFirst(QLocale::system().standaloneMonthName(QDate::currentDate().month())));
-    const bool disabled = HasPreferences() && preferences().DisableFeedUpdateFromVendrel();
+    const bool disabled = m_services.hasPreferences() && m_services.preferences().DisableFeedUpdateFromVendrel();
     ui->miDisableFeedUpdateFromVendrel->setText(disabled ? registertexts::FeedUpdateOn : registertexts::FeedUpdateOff);
     ui->lblResetFeedDownload->setVisible(disabled);
     SetProgramFunctions();

@@ -89,15 +89,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == &m_main && event->type() == QEvent::Close && ShopMode() && !m_closing) {
-            if (!TPasswordDlg::askStaff(&m_main, throttle)) {
+            if (!TPasswordDlg::askStaff(m_main.m_services, &m_main, throttle)) {
                 event->ignore();
                 return true;
             }
-            if (HasPreferences()) {
+            if (m_main.m_services.hasPreferences()) {
                 const Result<QStringList> backup =
-                    WriteShopBackup(m_main.Register(), preferences(), ShopBackupDirectory());
+                    WriteShopBackup(m_main.Register(), m_main.m_services.preferences(), ShopBackupDirectory());
                 if (!backup)
-                    userMessages().warning(backup.error());
+                    m_main.m_services.messages().warning(backup.error());
             }
             // The ordinary closing follows; a second close event (its own) is not asked again.
             m_closing = true;
@@ -134,7 +134,7 @@ void Tmainform::installShopMode()
     m_windows->registerWindow<ModelRegister>(WindowKind::ShopStart, [this](ModelRegister &) -> QWidget * {
         if (!m_shop->splash)
             return nullptr;
-        auto *start = new TfrmShopStart(m_shop->splash->splashPicture());
+        auto *start = new TfrmShopStart(m_shop->splash->splashPicture(), m_windows->services());
         connect(start, &TfrmShopStart::restartRequested, this, [this] {
             ResetShopVersion();
             hideTreeForCustomers();
@@ -215,10 +215,10 @@ TfrmShopKeeper &Tmainform::frmShopKeeper()
         ShopKeeperServices services;
         services.notAvailable = windowtexts::NogNietBeschikbaar;
         services.selectIncludedFeeds = [this] {
-            TStall *stall = HasPreferences() ? ShopStable(Register(), preferences()) : nullptr;
+            TStall *stall = m_services.hasPreferences() ? ShopStable(Register(), m_services.preferences()) : nullptr;
             if (!stall) {
-                userMessages().information(windowtexts::ProbeerLater + QLatin1Char('\r') +
-                                           QStringLiteral("Voederlijst stal ontbrekende "));
+                m_services.messages().information(windowtexts::ProbeerLater + QLatin1Char('\r') +
+                                                  QStringLiteral("Voederlijst stal ontbrekende "));
                 return;
             }
             ui->tvAll->selectObject(stall->ForListe());
@@ -228,16 +228,18 @@ TfrmShopKeeper &Tmainform::frmShopKeeper()
         services.importFeedlist = [this] { Commands().miImportFeedlistClick(); };
         services.selectVisibleNutrients = [this] { ShowPreferencesPage(QStringLiteral("tsNutrients")); };
         services.printerSetup = [this] { preferencesDialog().btnPrinterSetupClick(); };
-        m_shop->keeper = new TfrmShopKeeper(services, this);
+        m_shop->keeper = new TfrmShopKeeper(m_services, services, this);
         connect(m_shop->keeper, &TfrmShopKeeper::saved, this, [this] {
-            if (!HasPreferences())
+            if (!m_services.hasPreferences())
                 return;
-            if (const Result<bool> renamed = RenameSoleStableToShopStable(Register(), preferences().ShopStableName());
+            if (const Result<bool> renamed =
+                    RenameSoleStableToShopStable(Register(), m_services.preferences().ShopStableName());
                 !renamed)
-                userMessages().error(renamed.error());
+                m_services.messages().error(renamed.error());
             // The staff's set-up (the password's key among it) is kept at once.
-            if (const Outcome written = preferences().WriteToFile(TPreferences::PreferenceFileName()); !written) {
-                userMessages().error(written.error());
+            if (const Outcome written = m_services.preferences().WriteToFile(TPreferences::PreferenceFileName());
+                !written) {
+                m_services.messages().error(written.error());
             }
             m_shop->leaveStaffAccess();
         });
@@ -248,7 +250,7 @@ TfrmShopKeeper &Tmainform::frmShopKeeper()
 TfrmShopTermination &Tmainform::frmShopTermination()
 {
     if (!m_shop->termination)
-        m_shop->termination = new TfrmShopTermination(this);
+        m_shop->termination = new TfrmShopTermination(m_services, this);
     return *m_shop->termination;
 }
 
@@ -271,9 +273,9 @@ void Tmainform::hideTreeForCustomers()
 
 bool Tmainform::StartShopMode()
 {
-    if (!HasPreferences())
+    if (!m_services.hasPreferences())
         return false;
-    TPreferences &prefs = preferences();
+    TPreferences &prefs = m_services.preferences();
     // The shop's splash holds the picture of the customer start window.
     if (!m_shop->splash) {
         m_shop->splash = new TfrmShopSplash(this);
@@ -290,16 +292,16 @@ bool Tmainform::StartShopMode()
             // Nothing is removed without the staff: their password, or their yes while no
             // password is set.
             const bool agreed = HasShopPassword(prefs)
-                                    ? TPasswordDlg::askStaff(this, m_shop->throttle)
-                                    : userMessages().question(shelltexts::RemoveStables + QLatin1Char('\n') +
-                                                                  plan.stablesToRemove.join(QLatin1Char('\n')),
-                                                              false) == UserMessages::Answer::Yes;
+                                    ? TPasswordDlg::askStaff(m_services, this, m_shop->throttle)
+                                    : m_services.messages().question(shelltexts::RemoveStables + QLatin1Char('\n') +
+                                                                         plan.stablesToRemove.join(QLatin1Char('\n')),
+                                                                     false) == UserMessages::Answer::Yes;
             if (!agreed) {
-                userMessages().information(shelltexts::StablesKept);
+                m_services.messages().information(shelltexts::StablesKept);
                 QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
                 return false;
             }
-            Tell(userMessages(), RemoveAllStables(Register()));
+            Tell(m_services.messages(), RemoveAllStables(Register()));
         }
         prefs.SetShopName(QString());
         prefs.SetShopStableName(QString());
@@ -322,13 +324,15 @@ bool Tmainform::StartShopMode()
 void Tmainform::InitializeShopVersion()
 {
     setWindowTitle(shelltexts::Havrion + shelltexts::Shop);
-    if (HasPreferences() && !ShopStable(Register(), preferences()) && !preferences().ShopStableName().isEmpty()) {
+    if (m_services.hasPreferences() && !ShopStable(Register(), m_services.preferences()) &&
+        !m_services.preferences().ShopStableName().isEmpty()) {
         if (const QString notice = MissingGuarantyListNotice(Register()); !notice.isEmpty())
-            userMessages().information(notice);
-        if (const Result<TStall *> stall = CreateShopStable(Register(), preferences().ShopStableName()); stall)
+            m_services.messages().information(notice);
+        if (const Result<TStall *> stall = CreateShopStable(Register(), m_services.preferences().ShopStableName());
+            stall)
             ui->tvAll->selectObject(*stall);
         else
-            userMessages().error(stall.error());
+            m_services.messages().error(stall.error());
     }
     SetProgramFunctions();
 }
@@ -336,24 +340,24 @@ void Tmainform::InitializeShopVersion()
 void Tmainform::ResetShopVersion()
 {
     setWindowTitle(shelltexts::Shopversion);
-    if (!HasPreferences())
+    if (!m_services.hasPreferences())
         return;
-    TStall *stall = ShopStable(Register(), preferences());
+    TStall *stall = ShopStable(Register(), m_services.preferences());
     if (!stall) {
-        userMessages().information(shelltexts::StableNotFound);
+        m_services.messages().information(shelltexts::StableNotFound);
         InitializeShopVersion();
-        stall = ShopStable(Register(), preferences());
+        stall = ShopStable(Register(), m_services.preferences());
         if (!stall)
             return;
     }
     ui->tvAll->expandAll();
     const Reported<THest *> started = StartShopCustomer(*stall);
-    Tell(userMessages(), started.notices);
+    Tell(m_services.messages(), started.notices);
     THest *horse = started.value;
     if (!horse)
         return;
     ui->tvAll->selectObject(horse);
-    ShowShopCustomerStart(windowManager().windowOf(*horse), ShopIntroFile(preferences().GSpraakNr()));
+    ShowShopCustomerStart(windowManager().windowOf(*horse), ShopIntroFile(m_services.preferences().GSpraakNr()));
     m_shop->minimizeStart();
 }
 
@@ -362,13 +366,13 @@ void Tmainform::btnShopKeeperClick()
     if (!ShopMode())
         return;
     m_shop->minimizeStart();
-    if (!TPasswordDlg::askStaff(this, m_shop->throttle)) {
+    if (!TPasswordDlg::askStaff(m_services, this, m_shop->throttle)) {
         m_shop->restoreStart();
         return;
     }
     // The current customer's horse leaves the tree.
     if (auto *horse = qobject_cast<THest *>(ui->tvAll->selectedObject()))
-        Tell(userMessages(), DeleteHorse(*horse));
+        Tell(m_services.messages(), DeleteHorse(*horse));
     SetShopStaffPresent(true);
     ui->actExtra->setEnabled(true);
     ui->actExtra->setVisible(true);

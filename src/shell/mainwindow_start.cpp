@@ -26,7 +26,7 @@ bool Tmainform::FormCreate()
 {
     m_openSourceController = std::make_unique<TOpenSourceController>();
     m_hooks = std::make_unique<StartHooks>(*this);
-    m_start = std::make_unique<ProgramStart>(*m_hooks, userMessages(), Vendrelhttp(), *m_openSourceController);
+    m_start = std::make_unique<ProgramStart>(*m_hooks, m_services.messages(), Vendrelhttp(), *m_openSourceController);
     if (!m_start->Run())
         return false;
     Oversett();
@@ -55,7 +55,7 @@ void Tmainform::SetOpenSourceForListeNavn()
 TfrmGlobalConfig &Tmainform::globalConfigWindow()
 {
     if (!m_globalConfig)
-        m_globalConfig = new TfrmGlobalConfig(this);
+        m_globalConfig = new TfrmGlobalConfig(m_services, this);
     return *m_globalConfig;
 }
 

@@ -46,8 +46,10 @@ void Tmainform::registerWelcomeWindow()
         services.setShowItemEnabled = [this](bool enabled) {
             ui->miShowWelcomeWindow->setEnabled(enabled && !ShopMode());
         };
-        services.showHelp = [](const QString &caption, const QString &url) { VisHelpScreenURL(caption, url); };
-        return new TfrmWelcome_Child(reg, std::move(services));
+        services.showHelp = [this](const QString &caption, const QString &url) {
+            VisHelpScreenURL(m_services, caption, url);
+        };
+        return new TfrmWelcome_Child(reg, m_windows->services(), std::move(services));
     });
 }
 
@@ -75,12 +77,12 @@ void Tmainform::VisWelcomescreen(const QStringList &errors)
     if (!errors.isEmpty()) {
         if (TfrmWelcome_Child *welcome = ShowWelcomeWindow()) {
             welcome->SetStartErrors(errors);
-            if (HasPreferences())
-                preferences().SetShowWelcomeScreen(true);
+            if (m_services.hasPreferences())
+                m_services.preferences().SetShowWelcomeScreen(true);
         }
         return;
     }
-    if (shellState().newVersion || (HasPreferences() && preferences().ShowWelcomeScreen()))
+    if (shellState().newVersion || (m_services.hasPreferences() && m_services.preferences().ShowWelcomeScreen()))
         ShowWelcomeWindow();
 }
 
@@ -89,9 +91,11 @@ TfrmPreferences &Tmainform::preferencesDialog()
     if (!m_preferences) {
         PreferencesServices services;
         services.reg = m_register.get();
-        services.showHelp = [](const QString &caption, const QString &url) { VisHelpScreenURL(caption, url); };
+        services.showHelp = [this](const QString &caption, const QString &url) {
+            VisHelpScreenURL(m_services, caption, url);
+        };
         services.userChanged = [this] { SetProgramFunctions(); };
-        m_preferences = new TfrmPreferences(std::move(services), this);
+        m_preferences = new TfrmPreferences(m_services, std::move(services), this);
     }
     return *m_preferences;
 }
@@ -109,9 +113,9 @@ bool Tmainform::SwitchSaveFolder(const QString &folder)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Nothing of the old folder is kept past the switch: not a horse dragged in the tree.
     ui->tvAll->registerModel()->endDrag();
-    const Result<SaveFolderSwitch> switched = havrion::SwitchSaveFolder(*m_register, folder, userMessages());
+    const Result<SaveFolderSwitch> switched = havrion::SwitchSaveFolder(*m_register, folder, m_services.messages());
     if (!switched) {
-        userMessages().error(switched.error());
+        m_services.messages().error(switched.error());
         return false;
     }
     ui->tvAll->registerModel()->UpdatetvAllIcons();

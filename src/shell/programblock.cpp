@@ -42,7 +42,7 @@ T &madeOnUse(QPointer<T> &window)
     if (!g_block || !g_main)
         std::abort();  // a window asked for outside the program's run
     if (!window)
-        window = new T(g_main);
+        window = new T(g_main->services(), g_main);
     return *window;
 }
 
@@ -66,8 +66,8 @@ ProgramBlock::ProgramBlock()
     // The splash second; the windows hidden until used are made when first asked for
     // (their accessors below and those of SharedWindows); the windows of later parts of
     // the program join here as they are built.
-    g_windows.splash = new TfrmSplash(m_main.get(), m_main.get());
-    m_shared = std::make_unique<SharedWindows>(m_main.get());
+    g_windows.splash = new TfrmSplash(m_main->services(), m_main.get(), m_main.get());
+    m_shared = std::make_unique<SharedWindows>(m_main->services(), m_main.get());
 }
 
 ProgramBlock::~ProgramBlock()

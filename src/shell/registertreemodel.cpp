@@ -45,8 +45,9 @@ private:
     QObject *m_object;
 };
 
-RegisterTreeModel::RegisterTreeModel(ModelRegister &reg, QObject *parent)
-    : QAbstractItemModel(parent), m_reg(reg), m_regAlive(&reg), m_dragToken(QUuid::createUuid().toByteArray())
+RegisterTreeModel::RegisterTreeModel(ModelRegister &reg, UserMessages &messages, QObject *parent)
+    : QAbstractItemModel(parent), m_reg(reg), m_messages(messages), m_regAlive(&reg),
+      m_dragToken(QUuid::createUuid().toByteArray())
 {
     connect(&reg, &ModelRegister::topObjectAboutToBeAdded, this,
             [this](int index) { beginInsertRows(QModelIndex(), index, index); });
@@ -403,14 +404,14 @@ bool RegisterTreeModel::setData(const QModelIndex &index, const QVariant &value,
             return true;
         // An open stable window follows the stable's renamed().
         if (const Outcome renamed = stall->RegistrerNyttStallNavn(name); !renamed) {
-            userMessages().error(renamed.error());
+            m_messages.error(renamed.error());
             return false;
         }
         return true;
     }
     if (auto *horse = qobject_cast<THest *>(object)) {
         if (const Outcome renamed = horse->RegistrerNyttNavn(name); !renamed) {
-            userMessages().error(renamed.error());
+            m_messages.error(renamed.error());
             return false;
         }
         return true;
@@ -419,7 +420,7 @@ bool RegisterTreeModel::setData(const QModelIndex &index, const QVariant &value,
         if (!(flags(index) & Qt::ItemIsEditable))
             return false;
         if (const Outcome renamed = list->RegistrerNyttNavn(name); !renamed) {
-            userMessages().error(renamed.error());
+            m_messages.error(renamed.error());
             return false;
         }
         return true;
@@ -471,15 +472,15 @@ bool RegisterTreeModel::dropMimeData(const QMimeData *data, Qt::DropAction actio
     // A name taken in the target is asked until a usable free one is given, or Cancel.
     HorseMoveResult result = MoveHorseToStable(*horse, *target);
     while (result.move == HorseMove::NeedsName) {
-        Tell(userMessages(), result.notices);
+        Tell(m_messages, result.notices);
         QString answer;
-        if (!Ask(userMessages(), *result.question, answer)) {
+        if (!Ask(m_messages, *result.question, answer)) {
             result = {HorseMove::Cancelled, std::nullopt, {}};
             break;
         }
         result = MoveHorseToStable(*horse, *target, answer);
     }
-    Tell(userMessages(), result.notices);
+    Tell(m_messages, result.notices);
     const HorseMove moved = result.move;
     m_dragHorse.clear();
     UpdatetvAllIcons();

@@ -23,6 +23,7 @@ class HestTreeNode;
 class ModelRegister;
 class THest;
 class TStall;
+class UserMessages;
 
 class RegisterTreeModel : public QAbstractItemModel, public XmlModelTree {
     Q_OBJECT
@@ -32,7 +33,8 @@ public:
     // The mime type of a horse being dragged inside the tree.
     static const char *const HorseMimeType;
 
-    explicit RegisterTreeModel(ModelRegister &reg, QObject *parent = nullptr);
+    // The messages tell what a rename or a dropped horse met.
+    RegisterTreeModel(ModelRegister &reg, UserMessages &messages, QObject *parent = nullptr);
     ~RegisterTreeModel() override;
 
     ModelRegister &reg() const { return m_reg; }
@@ -99,6 +101,7 @@ private:
     QModelIndex stableIndex(const TStall *stall) const;
 
     ModelRegister &m_reg;
+    UserMessages &m_messages;
     QPointer<ModelRegister> m_regAlive;
     std::unordered_map<const QObject *, std::unique_ptr<Link>> m_links;
     mutable QPointer<THest> m_dragHorse;

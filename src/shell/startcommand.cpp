@@ -14,7 +14,7 @@
 
 namespace havrion {
 
-StartCommandResult RunStartCommand(ModelRegister &reg, int requestBudgetMs)
+StartCommandResult RunStartCommand(ModelRegister &reg, UserMessages &messages, int requestBudgetMs)
 {
     // The Start's requests (the usage log, the feed update) share one time budget, as the
     // main window's start does: a slow server costs the Start that much at most, and the
@@ -28,8 +28,8 @@ StartCommandResult RunStartCommand(ModelRegister &reg, int requestBudgetMs)
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const UserDataStart loaded = LoadUserData(reg, userMessages());
-    GoOfflineWhenSpent(budget, userMessages());
+    const UserDataStart loaded = LoadUserData(reg, messages);
+    GoOfflineWhenSpent(budget, messages);
     // The progress window served the long steps; the start closes it when they are done.
     progress().dismiss();
     QApplication::restoreOverrideCursor();

@@ -12,6 +12,7 @@ namespace havrion {
 
 class ModelRegister;
 class TForListe;
+class UserMessages;
 
 // As long as the main window's start may wait for the server.
 inline constexpr int kStartCommandRequestBudgetMs = ProgramStart::DefaultRequestBudgetMs;
@@ -28,6 +29,7 @@ struct StartCommandResult {
 // Loads feed system, feed lists and save folder into the register with the start state of
 // the run (online flag, user number, guaranty list name) and the preferences in force.
 // Its requests share one time budget (milliseconds); when it is spent the run goes off-line.
-StartCommandResult RunStartCommand(ModelRegister &reg, int requestBudgetMs = kStartCommandRequestBudgetMs);
+StartCommandResult RunStartCommand(ModelRegister &reg, UserMessages &messages,
+                                   int requestBudgetMs = kStartCommandRequestBudgetMs);
 
 }  // namespace havrion

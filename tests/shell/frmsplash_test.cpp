@@ -77,7 +77,7 @@ protected:
 
 TEST_F(SplashTest, OfflineWithoutThePictureDrawsOneAndMakesNoFile)
 {
-    TfrmSplash splash(&main);
+    TfrmSplash splash(main.services(), &main);
     EXPECT_FALSE(splash.LoadSplashPicture());
     EXPECT_FALSE(shownPicture(splash).isNull());
     EXPECT_FALSE(QFileInfo::exists(m_file));
@@ -101,7 +101,7 @@ TEST_F(SplashTest, TheDrawnPictureIsDrawnAtStartAndKeptNowhere)
     };
     const QStringList before = files();
     const QSize size(805, 584);
-    TfrmSplash splash(&main);
+    TfrmSplash splash(main.services(), &main);
     EXPECT_FALSE(splash.LoadSplashPicture());
     EXPECT_EQ(shownPicture(splash).toImage(), TfrmSplash::drawSplashImage(size));
     EXPECT_EQ(TfrmSplash::drawnSplash(size).toImage(), TfrmSplash::drawSplashImage(size));
@@ -119,14 +119,14 @@ TEST_F(SplashTest, TheDrawnPictureIsDrawnWhenTheSplashFirstPaints)
 {
     const QSize size(805, 584);
     {
-        TfrmSplash quick(&main);
+        TfrmSplash quick(main.services(), &main);
         EXPECT_TRUE(shownPicture(quick).isNull());
         quick.show();
         quick.hide();
         QCoreApplication::processEvents();
         EXPECT_TRUE(shownPicture(quick).isNull());
     }
-    TfrmSplash splash(&main);
+    TfrmSplash splash(main.services(), &main);
     EXPECT_TRUE(shownPicture(splash).isNull()) << "nothing drawn before it paints";
     splash.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
@@ -178,7 +178,7 @@ TEST_F(SplashTest, TheStartPictureWaitsUntilTheStartsMessageIsAnswered)
 TEST_F(SplashTest, OnlineADownloadThatIsNoPictureLeavesNoFile)
 {
     shellState().online = true;
-    TfrmSplash splash(&main);
+    TfrmSplash splash(main.services(), &main);
     EXPECT_FALSE(splash.LoadSplashPicture());
     EXPECT_FALSE(web.requests().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(m_file));
@@ -192,7 +192,7 @@ TEST_F(SplashTest, OnlineThePicturesDownloadIsShown)
     ASSERT_TRUE(picture.save(source, "JPEG"));
     web.setReply(QStringLiteral("/res/general/2026_12splash.jpg"), {200, test::readFileBytes(source), 0, "image/jpeg"});
     shellState().online = true;
-    TfrmSplash splash(&main);
+    TfrmSplash splash(main.services(), &main);
     EXPECT_TRUE(splash.LoadSplashPicture());
     EXPECT_TRUE(QFileInfo(m_file).size() > 0);
     EXPECT_EQ(shownPicture(splash).size(), QSize(40, 30));
@@ -200,7 +200,7 @@ TEST_F(SplashTest, OnlineThePicturesDownloadIsShown)
 
 TEST_F(SplashTest, StartHidesTheSplashAndShowsTheMainWindow)
 {
-    TfrmSplash splash(&main);
+    TfrmSplash splash(main.services(), &main);
     splash.show();
     emit control<TClickLabel>(&splash, "lblStart")->clicked();
     EXPECT_FALSE(splash.isVisible());
@@ -210,17 +210,17 @@ TEST_F(SplashTest, StartHidesTheSplashAndShowsTheMainWindow)
 
 TEST_F(SplashTest, SmallShellWindowsTexts)
 {
-    TfrmBackupChoice backup;
+    TfrmBackupChoice backup(main.services());
     EXPECT_EQ(backup.windowTitle(), QStringLiteral("Backup data"));
     const QStringList options = control<TRadioGroup>(&backup, "rgBackupOptions")->items();
     EXPECT_EQ(options.value(1), QStringLiteral("Gebruiker selectie directory"));
     EXPECT_TRUE(options.value(0).startsWith(QStringLiteral("Standaard directory ( ")));
     shellState().serverVersionText = QStringLiteral("2.40");
-    TfrmHavrionDownload notice;
+    TfrmHavrionDownload notice(main.services());
     notice.Oversett();
     EXPECT_EQ(notice.windowTitle(), QStringLiteral("Een nieuwe versie van Havrion is nu beschikbaar (Versie: 2.40)"));
     EXPECT_TRUE(control<QLabel>(&notice, "Label1")->text().contains(QStringLiteral("U versie 2.35")));
-    EXPECT_TRUE(TfrmHavrionDownload::DownloadPageURL().endsWith(QStringLiteral("/nl/program/download/latest-version")));
+    EXPECT_TRUE(notice.DownloadPageURL().endsWith(QStringLiteral("/nl/program/download/latest-version")));
 }
 
 // The main window and the download notice stand in the middle of the screen, the backup
@@ -237,10 +237,10 @@ TEST_F(SplashTest, WindowsAreCentredWhenShown)
     main.centreOnScreen();
     expectCentre(main, screenCentre);
     main.move(20, 10);
-    TfrmBackupChoice backup(&main);
+    TfrmBackupChoice backup(main.services(), &main);
     backup.show();
     expectCentre(backup, main.frameGeometry().center());
-    TfrmHavrionDownload notice(&main);
+    TfrmHavrionDownload notice(main.services(), &main);
     notice.show();
     expectCentre(notice, screenCentre);
     notice.close();

@@ -35,10 +35,10 @@ protected:
     {
         WindowTest::SetUp();
         m_reg.LoadSaveFolder(SaveFolder(m_env->saveFolder()));
-        m_tree = new MainTree(m_reg, &m_frame);
+        m_tree = new MainTree(m_reg, services(), &m_frame);
         m_mdi = new QMdiArea(&m_frame);
         m_tree->setMdiArea(m_mdi);
-        m_commands = std::make_unique<MainCommands>(m_reg, *m_tree, *m_mdi);
+        m_commands = std::make_unique<MainCommands>(m_reg, services(), *m_tree, *m_mdi);
         m_windows = std::make_unique<StandInWindows>(m_mdi);
         m_frame.resize(700, 500);
         m_frame.show();

@@ -38,7 +38,7 @@ protected:
         m_reg.AddGlobalFeedlist(std::move(list));
         m_reg.LoadSaveFolder(SaveFolder(m_env->saveFolder()));
         m_frame.resize(700, 500);
-        m_tree = new MainTree(m_reg, &m_frame);
+        m_tree = new MainTree(m_reg, services(), &m_frame);
         m_mdi = new QMdiArea(&m_frame);
         m_tree->setMdiArea(m_mdi);
         // No window of the program is registered until installWindows.

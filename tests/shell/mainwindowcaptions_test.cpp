@@ -9,6 +9,7 @@
 
 #include "shell/frmsplash.h"
 #include "shell/mainwindow.h"
+#include "support/scriptedmessages.h"
 #include "widgets/clicklabel.h"
 
 namespace havrion {
@@ -73,7 +74,8 @@ TEST(MainWindowCaptions, EveryCommandHasItsCaption)
 
 TEST(MainWindowCaptions, TheSplashLinksHaveTheirCaptionsBeforeItShows)
 {
-    TfrmSplash splash(nullptr);
+    test::ScriptedMessages messages;
+    TfrmSplash splash(WindowServices(messages), nullptr);
     EXPECT_EQ(splash.findChild<TClickLabel *>(QStringLiteral("lblStart"))->text(), QStringLiteral("Start"));
     EXPECT_EQ(splash.findChild<TClickLabel *>(QStringLiteral("lblHjelp"))->text(), QStringLiteral("Help"));
     EXPECT_EQ(splash.findChild<TClickLabel *>(QStringLiteral("lblClose"))->text(), QStringLiteral("Sluiten"));

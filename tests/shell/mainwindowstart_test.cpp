@@ -70,7 +70,7 @@ protected:
 
     test::ScriptedMessages messages;
     TEnProList list;
-    TfrmGlobalConfig window;
+    TfrmGlobalConfig window{WindowServices(messages)};
 };
 
 TEST_F(GlobalConfigWindow, ACountryWithOneSettingChoosesItWithoutAClick)

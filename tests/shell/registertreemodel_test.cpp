@@ -30,7 +30,7 @@ protected:
         m_save = test::StartDutchSaveFolder(QStringLiteral("treemodel"), m_clock);
         ASSERT_FALSE(m_save.isEmpty());
         registerStableClasses();
-        m_model = std::make_unique<RegisterTreeModel>(m_reg);
+        m_model = std::make_unique<RegisterTreeModel>(m_reg, m_messages);
         m_tester = std::make_unique<QAbstractItemModelTester>(m_model.get(),
                                                               QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
@@ -285,7 +285,7 @@ TEST_F(RegisterTreeModelTest, AModelMadeOverAFilledRegisterLinksItsObjectsAndUnl
     TForListe *winter = addList(QStringLiteral("Winter"));
     EXPECT_EQ(oost->StallOwnerNode(), nullptr);
     {
-        RegisterTreeModel model(m_reg);
+        RegisterTreeModel model(m_reg, m_messages);
         EXPECT_EQ(model.rowCount(), 2);
         EXPECT_NE(oost->StallOwnerNode(), nullptr);
         EXPECT_NE(winter->OwnerNode(), nullptr);

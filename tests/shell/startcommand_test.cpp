@@ -60,7 +60,7 @@ protected:
 TEST_F(StartCommandTest, FreshStartHasNoStablesAndNoMessage)
 {
     Tmainform w;
-    const SharedWindows shared(&w);
+    const SharedWindows shared(w.services(), &w);
     w.InitialiserMain2();
     EXPECT_EQ(w.Register().AntallStallerRegistrert(), 0);
     EXPECT_TRUE(m_messages.records.empty()) << m_messages.texts().join(QLatin1Char('\n')).toStdString();
@@ -85,7 +85,7 @@ TEST_F(StartCommandTest, LoadsTheSaveFolderAndListsItsErrorsOnTheWelcomeWindow)
     ASSERT_TRUE(test::writeFileBytes(broken, "object THest\r\n  Navn = \r\n"));
 
     Tmainform w;
-    const SharedWindows shared(&w);
+    const SharedWindows shared(w.services(), &w);
     w.InitialiserMain2();
     EXPECT_EQ(w.Register().LeverHesteNavnListe(QStringLiteral("Oost")), QStringList{QStringLiteral("Storm")});
     EXPECT_TRUE(m_messages.records.empty()) << m_messages.texts().join(QLatin1Char('\n')).toStdString();
@@ -136,7 +136,7 @@ TEST_F(StartCommandTest, RemovesTheTemporaryFilesOfKilledSavesBesideIntactFilesA
     ASSERT_TRUE(QDir().mkpath(horse + QStringLiteral(".Qw12Er")));
 
     Tmainform w;
-    const SharedWindows shared(&w);
+    const SharedWindows shared(w.services(), &w);
     w.InitialiserMain2();
     EXPECT_EQ(w.Register().LeverHesteNavnListe(QStringLiteral("Stal")), QStringList{QStringLiteral("Paard A")});
     for (const QString &file : removed)
@@ -176,7 +176,7 @@ TEST_F(StartCommandTest, ListsFoldersWithControlCharactersInTheirNamesVisibly)
                                      test::readFileBytes(m_save + QStringLiteral("Oost/Oost.hvs"))));
 
     Tmainform w;
-    const SharedWindows shared(&w);
+    const SharedWindows shared(w.services(), &w);
     w.InitialiserMain2();
     EXPECT_EQ(w.Register().LeverHesteNavnListe(QStringLiteral("Oost")), QStringList{QStringLiteral("Storm")});
     TfrmWelcome_Child *welcome = w.welcomeWindow();
@@ -209,7 +209,7 @@ TEST_F(StartCommandTest, PostsTheUsageLogIgnoresItsFailureAndClosesTheProgressWi
     shellState().userNumber = 12;
     preferences().SetDisableFeedUpdateFromVendrel(true);  // no feed downloads in this test
     Tmainform w;
-    const SharedWindows shared(&w);
+    const SharedWindows shared(w.services(), &w);
     w.InitialiserMain2();
     QStringList posted;
     for (const auto &r : web.requests())
@@ -243,10 +243,10 @@ TEST_F(StartCommandTest, ASlowServerCostsTheStartItsBudgetAndNoMore)
     shellState().online = true;
     shellState().userNumber = 12;
     Tmainform w;
-    const SharedWindows shared(&w);
+    const SharedWindows shared(w.services(), &w);
     QElapsedTimer clock;
     clock.start();
-    RunStartCommand(w.Register(), 1000);
+    RunStartCommand(w.Register(), w.services().messages(), 1000);
     EXPECT_LT(clock.elapsed(), 8000);
     EXPECT_FALSE(shellState().online);
     EXPECT_EQ(

@@ -197,12 +197,12 @@ const FitCase kFitCases[] = {
          THest *horse = w.world().horse(QStringLiteral("Blesen"));
          return VisHTMLText(horse->ForplanExtendedAsHTML(false), QStringLiteral("Rantsoen Blesen"), 2, false);
      }},
-    {"frmSplash", [](test::WindowWorld &w) { return shown(new TfrmSplash(&w.mainWindow(), &w.mainWindow())); }},
-    {"frmServers", [](test::WindowWorld &w) { return shown(new TfrmServers(&w.mainWindow())); }},
-    {"frmGlobalConfig", [](test::WindowWorld &w) { return shown(new TfrmGlobalConfig(&w.mainWindow())); }},
-    {"frmBackupChoice", [](test::WindowWorld &w) { return shown(new TfrmBackupChoice(&w.mainWindow())); }},
-    {"frmHavrionDownload", [](test::WindowWorld &w) { return shown(new TfrmHavrionDownload(&w.mainWindow())); }},
-    {"frmTestXML", [](test::WindowWorld &w) { return shown(new TfrmTestXML(&w.mainWindow())); }},
+    {"frmSplash", [](test::WindowWorld &w) { return shown(new TfrmSplash(w.services(), &w.mainWindow(), &w.mainWindow())); }},
+    {"frmServers", [](test::WindowWorld &w) { return shown(new TfrmServers(w.services(), &w.mainWindow())); }},
+    {"frmGlobalConfig", [](test::WindowWorld &w) { return shown(new TfrmGlobalConfig(w.services(), &w.mainWindow())); }},
+    {"frmBackupChoice", [](test::WindowWorld &w) { return shown(new TfrmBackupChoice(w.services(), &w.mainWindow())); }},
+    {"frmHavrionDownload", [](test::WindowWorld &w) { return shown(new TfrmHavrionDownload(w.services(), &w.mainWindow())); }},
+    {"frmTestXML", [](test::WindowWorld &w) { return shown(new TfrmTestXML(w.services(), &w.mainWindow())); }},
     {"frmFeedSample_XMLFeed", [](test::WindowWorld &w) { return shown(new TfrmFeedSample_XMLFeed(w.services(), &w.mainWindow())); }},
     {"frmTestStringsInListbox",
      [](test::WindowWorld &w) { return shown(new TfrmTestStringsInListbox(&w.mainWindow())); }},
@@ -774,9 +774,12 @@ const OpenCase kDialogOpenCases[] = {
          dialog.setAdultWeightText(QStringLiteral("  550"));
          return shown(&dialog);
      }},
-    {"frmGlobalConfig", [](test::WindowWorld &w) -> QWidget * { return shown(new TfrmGlobalConfig(&w.mainWindow())); }},
-    {"frmServers", [](test::WindowWorld &w) -> QWidget * { return shown(new TfrmServers(&w.mainWindow())); }},
-    {"frmBackupChoice", [](test::WindowWorld &w) -> QWidget * { return shown(new TfrmBackupChoice(&w.mainWindow())); }},
+    {"frmGlobalConfig",
+     [](test::WindowWorld &w) -> QWidget * { return shown(new TfrmGlobalConfig(w.services(), &w.mainWindow())); }},
+    {"frmServers",
+     [](test::WindowWorld &w) -> QWidget * { return shown(new TfrmServers(w.services(), &w.mainWindow())); }},
+    {"frmBackupChoice",
+     [](test::WindowWorld &w) -> QWidget * { return shown(new TfrmBackupChoice(w.services(), &w.mainWindow())); }},
     {"frmRoughages",
      [](test::WindowWorld &w) -> QWidget * {
          THest *horse = w.world().horse(QStringLiteral("Blesen"));
@@ -814,17 +817,17 @@ const OpenCase kDialogOpenCases[] = {
     {"frmSplash",
      [](test::WindowWorld &w) -> QWidget * {
          w.mainWindow().show();
-         return shown(new TfrmSplash(&w.mainWindow(), &w.mainWindow()));
+         return shown(new TfrmSplash(w.services(), &w.mainWindow(), &w.mainWindow()));
      }},
     {"frmHavrionDownload",
      [](test::WindowWorld &w) -> QWidget * {
          w.mainWindow().show();
-         return shown(new TfrmHavrionDownload(&w.mainWindow()));
+         return shown(new TfrmHavrionDownload(w.services(), &w.mainWindow()));
      }},
     {"frmTestXML",
      [](test::WindowWorld &w) -> QWidget * {
          w.mainWindow().show();
-         return shown(new TfrmTestXML(&w.mainWindow()));
+         return shown(new TfrmTestXML(w.services(), &w.mainWindow()));
      }},
 };
 

@@ -32,7 +32,7 @@ protected:
     {
         WindowTest::SetUp();
         m_reg.LoadSaveFolder(SaveFolder(m_env->saveFolder()));
-        m_tree = new MainTree(m_reg, &m_frame);
+        m_tree = new MainTree(m_reg, services(), &m_frame);
         m_frame.show();
         mainWindow().show();
     }

@@ -19,7 +19,8 @@ QString NotAPictureMessage(const QString &fileName, const QString &reason)
     return windowtexts::GeenToonbareAfbeelding.arg(QDir::toNativeSeparators(fileName), reason);
 }
 
-TdlgBilde_Hest::TdlgBilde_Hest(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TdlgBilde_Hest>())
+TdlgBilde_Hest::TdlgBilde_Hest(const WindowServices &services, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TdlgBilde_Hest>()), m_services(services)
 {
     ui->setupUi(this);
 
@@ -65,7 +66,7 @@ bool TdlgBilde_Hest::showPicture(const QString &fileName)
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (image.isNull()) {
-        userMessages().warning(NotAPictureMessage(fileName, reader.errorString()));
+        m_services.messages().warning(NotAPictureMessage(fileName, reader.errorString()));
         return false;
     }
     m_picture = image;
@@ -79,8 +80,8 @@ void TdlgBilde_Hest::btnBrowseUserPictureClick()
 {
     const QString current = ui->edFileName->text();
     const QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
-    const QString chosen = userMessages().openFileName(QStringLiteral("Open bestand"), folder,
-                                                       QStringLiteral("JPEG files (*.jpg) |*.JPG;*.JPEG"));
+    const QString chosen = m_services.messages().openFileName(QStringLiteral("Open bestand"), folder,
+                                                              QStringLiteral("JPEG files (*.jpg) |*.JPG;*.JPEG"));
     if (!chosen.isEmpty())
         showPicture(chosen);
 }

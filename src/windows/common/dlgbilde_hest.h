@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 class QListWidgetItem;
 
 namespace Ui {
@@ -19,7 +21,7 @@ namespace havrion {
 class TdlgBilde_Hest : public QDialog {
     Q_OBJECT
 public:
-    explicit TdlgBilde_Hest(QWidget *parent = nullptr);
+    explicit TdlgBilde_Hest(const WindowServices &services, QWidget *parent = nullptr);
     ~TdlgBilde_Hest() override;
 
     // The chosen picture file (edFileName).
@@ -45,6 +47,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::TdlgBilde_Hest> ui;
+    WindowServices m_services;
     QImage m_picture;
 };
 

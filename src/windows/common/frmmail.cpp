@@ -36,7 +36,8 @@ QList<int> checkedRows(const QListWidget *list)
 
 }  // namespace
 
-TfrmMail::TfrmMail(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TfrmMail>())
+TfrmMail::TfrmMail(const WindowServices &services, QWidget *parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TfrmMail>()), m_services(services)
 {
     ui->setupUi(this);
     setWindowIcon(TImageList::icon(47));
@@ -101,8 +102,8 @@ void TfrmMail::btnExecuteClick()
     fromControls();
     const ComposedMail mail = m_composer.Compose();
     for (const QString &problem : mail.problems)
-        userMessages().error(problem);
-    Tell(userMessages(), m_composer.HandOver(mail).notices);
+        m_services.messages().error(problem);
+    Tell(m_services.messages(), m_composer.HandOver(mail).notices);
 }
 
 void TfrmMail::btnNullStillClick()

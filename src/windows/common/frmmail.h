@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "horses/mailcomposition.h"
+#include "widgets/windowservices.h"
 
 #include <memory>
 
@@ -18,7 +19,7 @@ namespace havrion {
 class TfrmMail : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmMail(QWidget *parent = nullptr);
+    explicit TfrmMail(const WindowServices &services, QWidget *parent = nullptr);
     ~TfrmMail() override;
 
     // Shows the window for the horse (or nullptr) / the stable (or nullptr), with an
@@ -43,6 +44,7 @@ private:
 
     TMailComposer m_composer;
     std::unique_ptr<Ui::TfrmMail> ui;
+    WindowServices m_services;
 };
 
 }  // namespace havrion

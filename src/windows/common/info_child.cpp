@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMdiArea>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
@@ -13,6 +14,7 @@
 #include "foundation/usermessages.h"
 #include "platform/desktopshell.h"
 #include "platform/knownfolders.h"
+#include "widgets/windowmanager.h"
 #include "widgets/windowplacement.h"
 #include "windows/common/reportview.h"
 #include "windows/common/sharedwindows.h"
@@ -23,7 +25,17 @@
 namespace havrion {
 namespace {
 
-QString tempDirectory() { return HasPreferences() ? preferences().TempDirectory() : tempFolder(); }
+QString tempDirectory(const WindowServices &services)
+{
+    return services.hasPreferences() ? services.preferences().TempDirectory() : tempFolder();
+}
+
+// The main window of the services' window manager, which owns the viewers.
+QWidget *ownerOf(const WindowServices &services)
+{
+    QMdiArea *area = services.windows() ? services.windows()->mdiArea() : nullptr;
+    return area ? area->window() : nullptr;
+}
 
 bool isWebAddress(const QString &address)
 {
@@ -33,9 +45,11 @@ bool isWebAddress(const QString &address)
 
 }  // namespace
 
-TInfo_Child::TInfo_Child(QWidget *owner) : QWidget(owner, Qt::Window), ui(std::make_unique<Ui::TInfo_Child>())
+TInfo_Child::TInfo_Child(const WindowServices &services, QWidget *owner)
+    : QWidget(owner, Qt::Window), ui(std::make_unique<Ui::TInfo_Child>()), m_services(services)
 {
     ui->setupUi(this);
+    ui->wbPage->setServices(services);
     setAttribute(Qt::WA_DeleteOnClose);
     // The command captions follow the language words (again at each show).
     ui->btnPrint->setText(TReportView::printCaption());
@@ -46,8 +60,9 @@ TInfo_Child::TInfo_Child(QWidget *owner) : QWidget(owner, Qt::Window), ui(std::m
     connect(ui->btnPrint, &QToolButton::clicked, this, &TInfo_Child::btnPrintClick);
     connect(ui->btnCopy, &QToolButton::clicked, this, &TInfo_Child::btnCopyClick);
     connect(ui->btnClose, &QToolButton::clicked, this, &QWidget::close);
-    connect(ui->btnTest, &QToolButton::clicked, this,
-            [] { VisHTMLFile(QStringLiteral("FileTest"), tempDirectory() + QStringLiteral("test.html")); });
+    connect(ui->btnTest, &QToolButton::clicked, this, [this] {
+        VisHTMLFile(m_services, QStringLiteral("FileTest"), tempDirectory(m_services) + QStringLiteral("test.html"));
+    });
 
     resize(kViewerDesignedWidth, kViewerDesignedHeight);
 }
@@ -109,14 +124,15 @@ void TInfo_Child::updateHistoryButtons()
     ui->btnForward->setEnabled(m_historyIndex >= 0 && m_historyIndex + 1 < m_history.size());
 }
 
-TInfo_Child *VisHTMLText(const QString &html, const QString &caption, int size, bool showPrevNext)
+TInfo_Child *VisHTMLText(const WindowServices &services, const QString &html, const QString &caption, int size,
+                         bool showPrevNext)
 {
-    const Result<QString> page = WriteViewerPage(tempDirectory(), html);
+    const Result<QString> page = WriteViewerPage(tempDirectory(services), html);
     if (!page.ok()) {
-        userMessages().error(page.error());
+        services.messages().error(page.error());
         return nullptr;
     }
-    auto *viewer = new TInfo_Child(SharedWindowsOwner());
+    auto *viewer = new TInfo_Child(services, ownerOf(services));
     if (QWidget *owner = viewer->parentWidget())
         viewer->resize(ViewerWidth(owner->width(), size), viewer->height());
     viewer->setPrevNextVisible(showPrevNext);
@@ -128,14 +144,14 @@ TInfo_Child *VisHTMLText(const QString &html, const QString &caption, int size, 
     return viewer;
 }
 
-TInfo_Child *VisHTMLFile(const QString &caption, const QString &path)
+TInfo_Child *VisHTMLFile(const WindowServices &services, const QString &caption, const QString &path)
 {
     const QString local = path.startsWith(QLatin1String("file:")) ? QUrl(path).toLocalFile() : path;
     if (!QFileInfo(local).isFile() || !QFileInfo(local).isReadable()) {
-        userMessages().error(windowtexts::PaginaNietGetoond.arg(QDir::toNativeSeparators(local)));
+        services.messages().error(windowtexts::PaginaNietGetoond.arg(QDir::toNativeSeparators(local)));
         return nullptr;
     }
-    auto *viewer = new TInfo_Child(SharedWindowsOwner());
+    auto *viewer = new TInfo_Child(services, ownerOf(services));
     viewer->setWindowTitle(caption);
     CentreOnScreen(viewer);
     viewer->show();
@@ -143,31 +159,49 @@ TInfo_Child *VisHTMLFile(const QString &caption, const QString &path)
     return viewer;
 }
 
-TInfo_Child *VisHelpScreenURL(const QString &caption, const QString &address)
+TInfo_Child *VisHelpScreenURL(const WindowServices &services, const QString &caption, const QString &address)
 {
     if (IsTestPageAddress(address)) {
-        userMessages().information(LinkNotDevelopedMessage(address));
+        services.messages().information(LinkNotDevelopedMessage(address));
         return nullptr;
     }
     if (isWebAddress(address)) {
         if (!openInDesktop(address))
-            userMessages().warning(windowtexts::WebpaginaNietGeopend.arg(address));
+            services.messages().warning(windowtexts::WebpaginaNietGeopend.arg(address));
         return nullptr;
     }
     const QString local = address.startsWith(QLatin1String("file:")) ? QUrl(address).toLocalFile() : address;
     if (!QFileInfo(local).isFile()) {
-        userMessages().error(windowtexts::PaginaNietGetoond.arg(address));
+        services.messages().error(windowtexts::PaginaNietGetoond.arg(address));
         return nullptr;
     }
-    auto *viewer = new TInfo_Child(SharedWindowsOwner());
+    auto *viewer = new TInfo_Child(services, ownerOf(services));
     viewer->setStartUrl(address);
     viewer->setWindowTitle(caption);
-    const QString national = HasPreferences() ? preferences().NationalWebPage() : QString();
+    const QString national = services.hasPreferences() ? services.preferences().NationalWebPage() : QString();
     viewer->resize(HelpViewerWidth(address, national), viewer->height());
     CentreOnScreen(viewer);
     viewer->show();
     viewer->navigate(local);
     return viewer;
+}
+
+TInfo_Child *VisHTMLText(const QString &html, const QString &caption, int size, bool showPrevNext)
+{
+    const WindowServices *services = SharedWindowsServices();
+    return services ? VisHTMLText(*services, html, caption, size, showPrevNext) : nullptr;
+}
+
+TInfo_Child *VisHTMLFile(const QString &caption, const QString &path)
+{
+    const WindowServices *services = SharedWindowsServices();
+    return services ? VisHTMLFile(*services, caption, path) : nullptr;
+}
+
+TInfo_Child *VisHelpScreenURL(const QString &caption, const QString &address)
+{
+    const WindowServices *services = SharedWindowsServices();
+    return services ? VisHelpScreenURL(*services, caption, address) : nullptr;
 }
 
 }  // namespace havrion

@@ -27,6 +27,7 @@
 #include "horses/horsetexts.h"
 #include "platform/codepage.h"
 #include "platform/desktopshell.h"
+#include "widgets/mdichildwindow.h"
 #include "windows/common/directprint.h"
 #include "windows/common/windowtexts.h"
 
@@ -138,8 +139,13 @@ private:
     // view fetches nothing, and a broken picture's grey box is no help to anyone).
     QVariant remotePicture(const QUrl &url)
     {
-        const QString local = LocalCopyOfLogo(
-            url.toString(), preferencesOrDefaults().VendrelLogosResourceURL(QString()), TPreferences::Logosdirectory());
+        // The settings of the view's window; a view on its own has the defaults.
+        static const TPreferences defaults;
+        const auto *view = qobject_cast<const TReportView *>(parentWidget());
+        const WindowServices *services = view ? view->services() : nullptr;
+        const TPreferences &prefs = services ? services->preferencesOrDefaults() : defaults;
+        const QString local =
+            LocalCopyOfLogo(url.toString(), prefs.VendrelLogosResourceURL(QString()), TPreferences::Logosdirectory());
         QFile file(local);
         if (!local.isEmpty() && file.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = file.readAll();
@@ -290,12 +296,27 @@ void TReportView::printTo(QPrinter *printer) const
 
 void TReportView::copyHtml() const { CopyHtmlToClipboard(pageHtml()); }
 
+const WindowServices *TReportView::services() const
+{
+    if (m_services)
+        return &*m_services;
+    // The services of the MDI window the view lies in.
+    for (const QWidget *widget = parentWidget(); widget; widget = widget->parentWidget())
+        if (auto *window = qobject_cast<const MdiChildWindow *>(widget))
+            return &window->services();
+    return nullptr;
+}
+
 bool TReportView::store()
 {
+    const WindowServices *services = this->services();
+    if (!services)
+        return false;
     QString folder;
-    if (HasPreferences())
-        folder = preferences().ActiveSaveDirectory();
-    const QString fileName = userMessages().saveFileName(storeCaption(), folder, QString::fromLatin1(kReportFilter));
+    if (services->hasPreferences())
+        folder = services->preferences().ActiveSaveDirectory();
+    const QString fileName =
+        services->messages().saveFileName(storeCaption(), folder, QString::fromLatin1(kReportFilter));
     if (fileName.isEmpty())
         return false;
     return storeTo(fileName);
@@ -309,7 +330,9 @@ bool TReportView::storeTo(const QString &fileName) const
         if (file.write(bytes) == bytes.size() && file.commit())
             return true;
     }
-    userMessages().error(windowtexts::PaginaNietBewaard.arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    if (const WindowServices *services = this->services())
+        services->messages().error(
+            windowtexts::PaginaNietBewaard.arg(QDir::toNativeSeparators(fileName), file.errorString()));
     return false;
 }
 

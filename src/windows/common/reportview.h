@@ -8,6 +8,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+
+#include "widgets/windowservices.h"
 
 class QPrinter;
 class QTextBrowser;
@@ -23,6 +26,12 @@ public:
     explicit TReportView(QWidget *parent = nullptr, bool buttons = true);
 
     QTextBrowser *browser() const { return m_browser; }
+    // A view inside an MDI window works with that window's services (its messages, the
+    // settings); a view elsewhere (a viewer, a dialog) is given them.
+    void setServices(const WindowServices &services) { m_services = services; }
+    // The services given or those of the window the view lies in; nullptr for a view on its
+    // own, which then asks nothing and tells nothing.
+    const WindowServices *services() const;
     // Shows or hides the view's own buttons (a view made in a form whose page carries
     // the commands itself).
     void setButtonsShown(bool shown);
@@ -70,6 +79,7 @@ private:
 
     QTextBrowser *m_browser;
     LinkHandler m_linkHandler;
+    std::optional<WindowServices> m_services;
     QToolButton *m_btnPrint = nullptr;
     QToolButton *m_btnCopy = nullptr;
     QToolButton *m_btnStore = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <cstdlib>
+#include <type_traits>
 
 #include "windows/common/dlgbilde_hest.h"
 #include "windows/common/frmedit.h"
@@ -25,6 +26,8 @@ public:
 };
 
 struct Windows {
+    explicit Windows(const WindowServices &services) : services(services) {}
+    WindowServices services;
     QPointer<QWidget> main;
     ProgressOnFirstUse firstUse;
     QPointer<TfrmProgress> progress;
@@ -44,8 +47,12 @@ T &window(QPointer<T> Windows::*which)
     if (!g_windows)
         std::abort();  // a window asked for outside the program's run
     QPointer<T> &window = g_windows->*which;
-    if (!window)
-        window = new T(g_windows->main);
+    if (!window) {
+        if constexpr (std::is_constructible_v<T, const WindowServices &, QWidget *>)
+            window = new T(g_windows->services, g_windows->main);
+        else
+            window = new T(g_windows->main);
+    }
     return *window;
 }
 
@@ -57,9 +64,9 @@ void ProgressOnFirstUse::dismiss()
 
 }  // namespace
 
-SharedWindows::SharedWindows(QWidget *mainWindow)
+SharedWindows::SharedWindows(const WindowServices &services, QWidget *mainWindow)
 {
-    g_windows = new Windows;
+    g_windows = new Windows(services);
     g_windows->main = mainWindow;
     // The progress window serves the program's Progress from its first job on; every window
     // is made when first asked for.
@@ -82,7 +89,7 @@ SharedWindows::~SharedWindows()
 }
 
 bool HasSharedWindows() { return g_windows != nullptr; }
-QWidget *SharedWindowsOwner() { return g_windows ? g_windows->main.data() : nullptr; }
+const WindowServices *SharedWindowsServices() { return g_windows ? &g_windows->services : nullptr; }
 TfrmProgress &frmProgress()
 {
     const bool existed = g_windows && g_windows->progress;

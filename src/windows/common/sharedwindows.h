@@ -1,9 +1,10 @@
 #pragma once
 // The small windows that live for the whole run (progress, one-line text, comment and
 // horse picture), each created once, when first asked for, with the main window as their
-// parent; the HTML viewers (info_child.h) belong to the same main window. The program
-// makes one SharedWindows after its main window; the windows of the program reach them
-// through the accessors below.
+// parent and the main window's services. The program makes one SharedWindows after its
+// main window; the windows of the program reach them through the accessors below.
+
+#include "widgets/windowservices.h"
 
 class QWidget;
 
@@ -21,7 +22,7 @@ public:
     // Makes the progress window the program's Progress (the window itself is made at the
     // first job, or when first asked for); the other windows are created (hidden) when
     // first asked for.
-    explicit SharedWindows(QWidget *mainWindow);
+    SharedWindows(const WindowServices &services, QWidget *mainWindow);
     // Takes the progress window out of service and frees the windows.
     ~SharedWindows();
     SharedWindows(const SharedWindows &) = delete;
@@ -30,9 +31,9 @@ public:
 
 // True while a SharedWindows exists.
 bool HasSharedWindows();
-// The main window the shared windows and the viewers belong to; nullptr while no
-// SharedWindows exists (or once its main window is gone).
-QWidget *SharedWindowsOwner();
+// The main window's services the shared windows were given; nullptr while no SharedWindows
+// exists.
+const WindowServices *SharedWindowsServices();
 // The shared windows; only while a SharedWindows exists (each made on first use).
 TfrmProgress &frmProgress();
 TfrmEdit &frmEdit();

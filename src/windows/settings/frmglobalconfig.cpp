@@ -17,11 +17,12 @@
 
 namespace havrion {
 
-TfrmGlobalConfig::TfrmGlobalConfig(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmGlobalConfig>())
+TfrmGlobalConfig::TfrmGlobalConfig(const WindowServices &services, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmGlobalConfig>()), m_services(services)
 {
     ui->setupUi(this);
-    if (HasPreferences()) {
-        const QString logo = preferences().KonsulentLogoFilNavn();
+    if (m_services.hasPreferences()) {
+        const QString logo = m_services.preferences().KonsulentLogoFilNavn();
         QPixmap picture;
         if (!logo.isEmpty() && QFileInfo(logo).isFile() && picture.load(logo))
             ui->imgConsultantLogo->setPixmap(picture.scaled(160, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -45,7 +46,7 @@ bool TfrmGlobalConfig::ShowGlobalConfig(const TEnProList &list, bool disableFeed
     SelectedEPObjectNavn.clear();
     const QStringList countries = CountryItems();
     ui->rgCountry->setItems(countries);
-    const int current = HasPreferences() ? preferences().GSpraakNr() : 0;
+    const int current = m_services.hasPreferences() ? m_services.preferences().GSpraakNr() : 0;
     for (int i = 0; i < countries.size(); ++i)
         if (CountryOfItem(countries[i]) == current)
             ui->rgCountry->setItemIndex(i);  // runs the country's handler, as a click does
@@ -82,7 +83,7 @@ void TfrmGlobalConfig::FillEPSystems()
     ui->rgEPSystems->setItems(items);
     ui->rgEPSystems->setVisible(!items.isEmpty());
     if (items.isEmpty())
-        userMessages().information(QStringLiteral("No energy/protein system avalable for selected country"));
+        m_services.messages().information(QStringLiteral("No energy/protein system avalable for selected country"));
     else if (items.size() == 1)
         ui->rgEPSystems->setItemIndex(0);
 }
@@ -97,7 +98,7 @@ void TfrmGlobalConfig::rgEPSystemsClick(int index)
 void TfrmGlobalConfig::btnOKClick()
 {
     if (ui->rgEPSystems->count() > 1 && ui->rgEPSystems->itemIndex() < 0) {
-        userMessages().information(QStringLiteral("Select energy/protein system, or quit by pressing Cancel"));
+        m_services.messages().information(QStringLiteral("Select energy/protein system, or quit by pressing Cancel"));
         return;
     }
     accept();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "foundation/globalconfig.h"
+#include "widgets/windowservices.h"
 
 namespace Ui {
 class TfrmGlobalConfig;
@@ -20,7 +21,7 @@ class TEnProList;
 class TfrmGlobalConfig : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmGlobalConfig(QWidget *parent = nullptr);
+    explicit TfrmGlobalConfig(const WindowServices &services, QWidget *parent = nullptr);
     ~TfrmGlobalConfig() override;
 
     // Fills the countries with the current country chosen, sets the check box and shows
@@ -38,6 +39,7 @@ private:
     void btnOKClick();
 
     std::unique_ptr<Ui::TfrmGlobalConfig> ui;
+    WindowServices m_services;
     const TEnProList *m_list = nullptr;
     int SelectedCountry = 0;
     QString SelectedEPObjectNavn;

@@ -37,8 +37,10 @@ namespace havrion {
 
 namespace P = prefwords;
 
-TfrmPreferences::TfrmPreferences(PreferencesServices services, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmPreferences>()), m_services(std::move(services))
+TfrmPreferences::TfrmPreferences(const WindowServices &services, PreferencesServices preferencesServices,
+                                 QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmPreferences>()), m_services(std::move(preferencesServices)),
+      m_windowServices(services)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmPreferences"));
@@ -58,9 +60,9 @@ TfrmPreferences::TfrmPreferences(PreferencesServices services, QWidget *parent)
 
     // Consultant page: each edit stores into its property when it is left.
     auto bindEdit = [this](QLineEdit *edit, bool (TPreferences::*setter)(const QString &)) {
-        connect(edit, &QLineEdit::editingFinished, this, [edit, setter] {
-            if (HasPreferences())
-                (preferences().*setter)(edit->text());
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit, setter] {
+            if (m_windowServices.hasPreferences())
+                (m_windowServices.preferences().*setter)(edit->text());
         });
     };
     bindEdit(ui->edFirmaInfoTekst, &TPreferences::SetFirmaInfoTekst);
@@ -72,12 +74,13 @@ TfrmPreferences::TfrmPreferences(PreferencesServices services, QWidget *parent)
     connect(ui->imgCompanyLogo, &TClickLabel::clicked, this, [this] { btnVelgLogoClick(false); });
     connect(ui->btnDeleteLogo, &QPushButton::clicked, this, [this] { btnVelgLogoClick(true); });
     connect(ui->cbLoadLogoInReportsFromServer, &QCheckBox::clicked, this, [this](bool on) {
-        preferences().SetLoadLogoInReportsFromServer(on);
+        m_windowServices.preferences().SetLoadLogoInReportsFromServer(on);
         ui->btnRegisterLogo->setEnabled(on);
     });
-    connect(ui->btnRegisterLogo, &QPushButton::clicked, this, [] {
-        userMessages().information(windowtexts::SendLogo + P::LogoAddress + QLatin1Char('\r') +
-                                   windowtexts::LogoAvailable + QStringLiteral("\r\r") + windowtexts::ManualProcedure);
+    connect(ui->btnRegisterLogo, &QPushButton::clicked, this, [this] {
+        m_windowServices.messages().information(windowtexts::SendLogo + P::LogoAddress + QLatin1Char('\r') +
+                                                windowtexts::LogoAvailable + QStringLiteral("\r\r") +
+                                                windowtexts::ManualProcedure);
     });
 
     // Nutrient page.
@@ -91,9 +94,9 @@ TfrmPreferences::TfrmPreferences(PreferencesServices services, QWidget *parent)
     connect(ui->btnSelectAll, &QPushButton::clicked, this, [tickAll] { tickAll(Qt::Checked); });
     connect(ui->btnStoreselection, &QPushButton::clicked, this, &TfrmPreferences::btnStoreSelectionClick);
     connect(ui->cbNutrientErrorsInPrint, &QCheckBox::clicked, this,
-            [](bool on) { preferences().SetNutrientErrorsInPrint(on); });
+            [this](bool on) { m_windowServices.preferences().SetNutrientErrorsInPrint(on); });
     connect(ui->cbShowPercentageDeviationInRation, &QCheckBox::clicked, this,
-            [](bool on) { preferences().SetShowPercentageDeviationInRation(on); });
+            [this](bool on) { m_windowServices.preferences().SetShowPercentageDeviationInRation(on); });
 
     setupEnergyProtein();
 
@@ -107,9 +110,9 @@ TfrmPreferences::TfrmPreferences(PreferencesServices services, QWidget *parent)
     connect(ui->btnAddTreatment, &QPushButton::clicked, this, &TfrmPreferences::btnAddTreatmentClick);
     connect(ui->btnDeleteTreatment, &QPushButton::clicked, this, &TfrmPreferences::btnDeleteTreatmentClick);
     connect(ui->btnSaveTreatmentRegister, &QPushButton::clicked, this, &TfrmPreferences::btnSaveTreatmentRegisterClick);
-    connect(ui->sfForwardReportingDays, &QSpinBox::valueChanged, this, [](int days) {
-        if (HasPreferences())
-            preferences().SetForwardReportingDays(days);
+    connect(ui->sfForwardReportingDays, &QSpinBox::valueChanged, this, [this](int days) {
+        if (m_windowServices.hasPreferences())
+            m_windowServices.preferences().SetForwardReportingDays(days);
     });
 
     // Diagnostics page.
@@ -147,9 +150,9 @@ void TfrmPreferences::showEvent(QShowEvent *event)
 
 void TfrmPreferences::fillFromPreferences()
 {
-    if (!HasPreferences())
+    if (!m_windowServices.hasPreferences())
         return;
-    TPreferences &p = preferences();
+    TPreferences &p = m_windowServices.preferences();
     LoadLogo();
     ui->cbNutrientErrorsInPrint->setChecked(p.NutrientErrorsInPrint());
     ui->cbShowPercentageDeviationInRation->setChecked(p.ShowPercentageDeviationInRation());
@@ -219,7 +222,8 @@ void TfrmPreferences::btnPrinterSetupClick()
 
 void TfrmPreferences::LoadLogo()
 {
-    const QString fileName = HasPreferences() ? preferences().KonsulentLogoFilNavn() : QString();
+    const QString fileName =
+        m_windowServices.hasPreferences() ? m_windowServices.preferences().KonsulentLogoFilNavn() : QString();
     QPixmap picture;
     if (!fileName.isEmpty() && QFileInfo(fileName).isFile() && picture.load(fileName) && picture.height() > 0) {
         const double ratio = double(picture.width()) / picture.height();
@@ -234,24 +238,25 @@ void TfrmPreferences::LoadLogo()
 
 void TfrmPreferences::refreshLogoGroup()
 {
-    const QString fileName = HasPreferences() ? preferences().KonsulentLogoFilNavn() : QString();
+    const QString fileName =
+        m_windowServices.hasPreferences() ? m_windowServices.preferences().KonsulentLogoFilNavn() : QString();
     const bool has = !fileName.isEmpty();
     ui->gbLogo->setTitle(has ? feedtexts::BestandNaam + QStringLiteral(": ") + fileName : QString());
     ui->cbLoadLogoInReportsFromServer->setEnabled(has);
-    ui->cbLoadLogoInReportsFromServer->setChecked(has && preferences().LoadLogoInReportsFromServer());
+    ui->cbLoadLogoInReportsFromServer->setChecked(has && m_windowServices.preferences().LoadLogoInReportsFromServer());
     ui->btnRegisterLogo->setEnabled(ui->cbLoadLogoInReportsFromServer->isChecked());
     ui->btnDeleteLogo->setEnabled(has);
 }
 
 void TfrmPreferences::btnVelgLogoClick(bool remove)
 {
-    TPreferences &p = preferences();
+    TPreferences &p = m_windowServices.preferences();
     if (remove) {
         ui->imgCompanyLogo->clear();
         p.SetKonsulentLogoFilNavn(QString());
     } else {
-        const QString chosen =
-            userMessages().openFileName(windowtexts::Adres, TPreferences::Logosdirectory(), windowtexts::ImageFilter);
+        const QString chosen = m_windowServices.messages().openFileName(
+            windowtexts::Adres, TPreferences::Logosdirectory(), windowtexts::ImageFilter);
         if (!chosen.isEmpty()) {
             p.SetKonsulentLogoFilNavn(QFileInfo(chosen).absoluteFilePath());
             LoadLogo();
@@ -278,7 +283,7 @@ void TfrmPreferences::showNutrientSelection(bool ration)
             ration ? tables.UseNutrientInRation[size_t(i)] : tables.UseNutrientColumn[size_t(i)]);
     if (ration)
         for (int i = 0; i < kExtraNutrientCount; ++i)
-            add(ExtraNutrientName(preferences().GSpraakNr(), i), tables.UseExtraNutrient[size_t(i)]);
+            add(ExtraNutrientName(m_windowServices.preferences().GSpraakNr(), i), tables.UseExtraNutrient[size_t(i)]);
     ui->btnNutrientsInRation->setEnabled(false);
     ui->btnNutrientColumns->setEnabled(false);
     ui->gbNutrientSelection->show();
@@ -301,8 +306,9 @@ void TfrmPreferences::btnStoreSelectionClick()
     ui->gbNutrientSelection->hide();
     ui->btnNutrientsInRation->setEnabled(true);
     ui->btnNutrientColumns->setEnabled(true);
-    preferences().SetShowPercentageDeviationInRation(ui->cbShowPercentageDeviationInRation->isChecked());
-    NotifyStoredChange(preferences());
+    m_windowServices.preferences().SetShowPercentageDeviationInRation(
+        ui->cbShowPercentageDeviationInRation->isChecked());
+    NotifyStoredChange(m_windowServices.preferences());
 }
 
 // ---- Treatments ---------------------------------------------------------------------------------
@@ -311,14 +317,15 @@ void TfrmPreferences::cbTreatmentTypesChange()
 {
     m_treatmentNames.clear();
     m_treatmentComments.clear();
-    preferences().GetTreatmentNames(ui->cbTreatmentTypes->currentIndex(), m_treatmentNames, m_treatmentComments);
+    m_windowServices.preferences().GetTreatmentNames(ui->cbTreatmentTypes->currentIndex(), m_treatmentNames,
+                                                     m_treatmentComments);
     ui->lbTreatmentNames->clear();
     ui->lbTreatmentNames->addItems(m_treatmentNames);
 }
 
 void TfrmPreferences::BuildTreatmentRegister(int treatmentTypeNo)
 {
-    TPreferences &p = preferences();
+    TPreferences &p = m_windowServices.preferences();
     p.SetTreatmentRegister(
         RegisterWithTreatmentEntry(p.TreatmentRegister(), treatmentTypeNo, m_treatmentNames, m_treatmentComments));
 }
@@ -364,7 +371,7 @@ void TfrmPreferences::btnDeleteTreatmentClick()
 {
     if (ui->gbTreatmentedit->isVisible())
         btnSaveTreatmentClick();
-    TPreferences &p = preferences();
+    TPreferences &p = m_windowServices.preferences();
     const int row = ui->lbTreatmentNames->currentRow();
     if (row < 0 || row >= m_treatmentNames.size())
         return;
@@ -383,11 +390,13 @@ void TfrmPreferences::btnDeleteTreatmentClick()
 
 void TfrmPreferences::btnSaveTreatmentRegisterClick()
 {
-    const QString fileName = preferences().TreatmentsRegisterFileName();
-    if (userMessages().question(SaveTreatmentRegisterQuestion(fileName), true) != UserMessages::Answer::Yes)
+    const QString fileName = m_windowServices.preferences().TreatmentsRegisterFileName();
+    if (m_windowServices.messages().question(SaveTreatmentRegisterQuestion(fileName), true) !=
+        UserMessages::Answer::Yes)
         return;
-    if (const Outcome saved = SaveTreatmentRegister(fileName, preferences().TreatmentRegister()); !saved)
-        userMessages().error(saved.error());
+    if (const Outcome saved = SaveTreatmentRegister(fileName, m_windowServices.preferences().TreatmentRegister());
+        !saved)
+        m_windowServices.messages().error(saved.error());
 }
 
 // ---- Diagnostics --------------------------------------------------------------------------------
@@ -408,10 +417,10 @@ void TfrmPreferences::btnTestStorageClick()
 {
     const int row = ui->vlPathDiagnostics->currentRow();
     if (ui->vlPathDiagnostics->isHidden() || ui->vlPathDiagnostics->rowCount() == 0 || row < 0) {
-        userMessages().information(windowtexts::SelecteerPath);
+        m_windowServices.messages().information(windowtexts::SelecteerPath);
         return;
     }
-    userMessages().information(TestStorageFolder(ui->vlPathDiagnostics->item(row, 1)->text()));
+    m_windowServices.messages().information(TestStorageFolder(ui->vlPathDiagnostics->item(row, 1)->text()));
 }
 
 // ---- Proxy --------------------------------------------------------------------------------------
@@ -434,7 +443,8 @@ void TfrmPreferences::btnSaveUserProxySettingsClick()
     const QString user = ui->edProxyUserName->text();
     const QString password = ui->edProxyPassword->text();
     if (ProxyFieldsAreDefaults(server, port, user, password)) {
-        if (userMessages().question(DeleteProxyQuestion(*UserProxyParams()), true) != UserMessages::Answer::Yes)
+        if (m_windowServices.messages().question(DeleteProxyQuestion(*UserProxyParams()), true) !=
+            UserMessages::Answer::Yes)
             return;
         SetUserProxyParams(nullptr);
         QFile::remove(UserProxySettingsFileName());
@@ -444,12 +454,12 @@ void TfrmPreferences::btnSaveUserProxySettingsClick()
     }
     Result<TProxyParams> fields = ProxyFromFields(server, port, user, password);
     if (!fields) {
-        userMessages().error(fields.error());
+        m_windowServices.messages().error(fields.error());
         return;
     }
     auto params = std::make_unique<TProxyParams>(fields.take());
     if (const Outcome saved = params->SaveToFile(UserProxySettingsFileName()); !saved)
-        userMessages().error(saved.error());
+        m_windowServices.messages().error(saved.error());
     params->SetIdHttpParameters(http);
     ui->lblCurrentProxysetting->setText(params->GetSettings());
     SetUserProxyParams(std::move(params));
@@ -468,11 +478,11 @@ void TfrmPreferences::btnSaveUserClick()
 {
     const Result<UserIdentity> entered = UserIdentityFromEntries(ui->edUserNumber->text(), ui->edUserName->text());
     if (!entered) {
-        userMessages().error(entered.error());
+        m_windowServices.messages().error(entered.error());
         return;
     }
     if (const Outcome saved = SaveUserIdentity(UserIdentityFileName(), *entered); !saved) {
-        userMessages().error(saved.error());
+        m_windowServices.messages().error(saved.error());
         return;
     }
     showUser();

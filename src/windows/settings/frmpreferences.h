@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 namespace Ui {
 class TfrmPreferences;
 }
@@ -40,7 +42,7 @@ struct PreferencesServices {
 class TfrmPreferences : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmPreferences(PreferencesServices services, QWidget *parent = nullptr);
+    TfrmPreferences(const WindowServices &services, PreferencesServices preferencesServices, QWidget *parent = nullptr);
     ~TfrmPreferences() override;
 
     // The dialog shown (not modal) on the page of that objectName, whose page step runs.
@@ -98,6 +100,7 @@ private:
 
     std::unique_ptr<Ui::TfrmPreferences> ui;
     PreferencesServices m_services;
+    WindowServices m_windowServices;
     bool ControllingRation = false;
     // The names and comments of the treatment type shown on the treatment page.
     QStringList m_treatmentNames;

@@ -35,7 +35,7 @@ void TfrmPreferences::setupEnergyProtein()
     connect(ui->rgEPObjects, &TRadioGroup::itemIndexChanged, this, &TfrmPreferences::rgEPObjectsClick);
     connect(ui->btnHelpChangeEnergy, &QToolButton::clicked, this, [this] {
         if (m_services.showHelp)
-            m_services.showHelp(QString(), preferences().VendrelArticlesURL(P::EnergySystemArticle));
+            m_services.showHelp(QString(), m_windowServices.preferences().VendrelArticlesURL(P::EnergySystemArticle));
     });
     connect(ui->lbEPListe, &QListWidget::itemDoubleClicked, this,
             [this] { lbEPListeDblClick(ui->lbEPListe->currentRow()); });
@@ -54,7 +54,7 @@ void TfrmPreferences::setupEnergyProtein()
 
 void TfrmPreferences::fillRequirementPage()
 {
-    const int language = HasPreferences() ? preferences().GSpraakNr() : 0;
+    const int language = m_windowServices.hasPreferences() ? m_windowServices.preferences().GSpraakNr() : 0;
     ui->lblHelpChangeEnergy->setText(LabelText(ChangeEnergySystemHelp(language)));
     ui->cbCountry->clear();
     ui->cbCountry->addItems(nationalTables().CountryCodeList);
@@ -81,8 +81,8 @@ void TfrmPreferences::rgEPObjectsClick(int index)
 {
     if (InitializingEPScreen || ui->rgEPObjects->count() == 1 || index < 0 || index >= m_requirementChoices.size())
         return;
-    const int language = preferences().GSpraakNr();
-    if (userMessages().question(ChangeEnergySystemQuestion(language), true) != UserMessages::Answer::Yes) {
+    const int language = m_windowServices.preferences().GSpraakNr();
+    if (m_windowServices.messages().question(ChangeEnergySystemQuestion(language), true) != UserMessages::Answer::Yes) {
         InitializingEPScreen = true;
         ui->rgEPObjects->setItemIndex(RequirementSystemIndexOf(m_requirementChoices, GlobalEPObject()));
         InitializingEPScreen = false;
@@ -102,7 +102,7 @@ void TfrmPreferences::rgEPObjectsClick(int index)
         ui->lblRationCalculation->setText(LabelText(inForce->EPObjectDescriptionString()));
     setActiveEPLabel();
     if (!failures.isEmpty())
-        userMessages().error(failures.join(QLatin1Char('\r')));
+        m_windowServices.messages().error(failures.join(QLatin1Char('\r')));
 }
 
 void TfrmPreferences::setActiveEPLabel()
@@ -129,7 +129,8 @@ void TfrmPreferences::fillEPList(int selected)
 
 void TfrmPreferences::showSettingInFields(const TEnergyProteinObj &setting)
 {
-    const EPFields f = FieldsOfSetting(setting, nationalTables().CountryCodeList, preferences().GSpraakNr());
+    const EPFields f =
+        FieldsOfSetting(setting, nationalTables().CountryCodeList, m_windowServices.preferences().GSpraakNr());
     ui->edNavn->setText(f.name);
     ui->cbCountry->setCurrentIndex(f.countryLine);
     ui->cbEnergyType->setCurrentIndex(f.basis);
@@ -181,7 +182,7 @@ void TfrmPreferences::btnAcceptClick()
     if (!list || index < 0 || index >= list->AntallObjekter())
         return;
     if (SettingNameTakenByOther(*list, index, ui->edNavn->text())) {
-        userMessages().information(windowtexts::EigenaarBestaatAl);
+        m_windowServices.messages().information(windowtexts::EigenaarBestaatAl);
         ui->edNavn->setFocus();
         return;
     }
@@ -204,9 +205,9 @@ void TfrmPreferences::btnUseAsDefaultClick()
     const int index = ui->lbEPListe->currentRow();
     if (!list || index < 0 || index >= list->AntallObjekter())
         return;
-    PutSettingInForce(list->GetEPObj(index)->Copy(), preferences().GSpraakNr());
+    PutSettingInForce(list->GetEPObj(index)->Copy(), m_windowServices.preferences().GSpraakNr());
     if (const TEnergyProteinObj *inForce = GlobalEPObject())
-        userMessages().information(inForce->TestskrivEPObject());
+        m_windowServices.messages().information(inForce->TestskrivEPObject());
     setActiveEPLabel();
 }
 
@@ -230,7 +231,7 @@ void TfrmPreferences::btnLagrelisteClick()
     if (!list)
         return;
     if (const Outcome written = list->writeToFile(TPreferences::EnergyProteinListPath()); !written) {
-        userMessages().error(written.error());
+        m_windowServices.messages().error(written.error());
     }
 }
 

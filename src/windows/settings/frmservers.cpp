@@ -14,8 +14,9 @@
 #include "ui_frmservers.h"
 
 namespace havrion {
-TfrmServers::TfrmServers(QWidget *parent, HttpClient *http)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmServers>()), m_http(http ? http : &vendrelHttp())
+TfrmServers::TfrmServers(const WindowServices &services, QWidget *parent, HttpClient *http)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmServers>()), m_services(services),
+      m_http(http ? http : &vendrelHttp())
 {
     ui->setupUi(this);
 
@@ -58,35 +59,36 @@ void TfrmServers::btnTestClick()
     const bool ok = FetchFeedAnalysisList(*m_http, root).ok;
     ui->btnUseAlternative->setEnabled(ok);
     if (!ok) {
-        userMessages().warning(QStringLiteral("Alternative server: \"") + root +
-                               QStringLiteral("\"\n\nAddress is not correct, or server not found\n"
-                                              "Please retype address, or contact Havrion for help"));
+        m_services.messages().warning(QStringLiteral("Alternative server: \"") + root +
+                                      QStringLiteral("\"\n\nAddress is not correct, or server not found\n"
+                                                     "Please retype address, or contact Havrion for help"));
         return;
     }
-    userMessages().information(QStringLiteral("The server: \"") + root +
-                               QStringLiteral("\" responded !\n"
-                                              "Click the button \"Use alternative server\" to change. \n\n"
-                                              "Havrion will terminate, and save your changes for future use\n"
-                                              "You must restart Havrion !"));
+    m_services.messages().information(QStringLiteral("The server: \"") + root +
+                                      QStringLiteral("\" responded !\n"
+                                                     "Click the button \"Use alternative server\" to change. \n\n"
+                                                     "Havrion will terminate, and save your changes for future use\n"
+                                                     "You must restart Havrion !"));
 }
 
 void TfrmServers::btnUseAlternativeClick()
 {
     const QString root = rootFromEdit();
     // The running program moves to the new server only once the choice is stored.
-    if (HasPreferences()) {
-        const QString before = preferences().ServerRootURL();
-        preferences().SetServerRootURL(root);
-        if (const Outcome written = preferences().WriteToFile(TPreferences::PreferenceFileName()); !written) {
+    if (m_services.hasPreferences()) {
+        const QString before = m_services.preferences().ServerRootURL();
+        m_services.preferences().SetServerRootURL(root);
+        if (const Outcome written = m_services.preferences().WriteToFile(TPreferences::PreferenceFileName());
+            !written) {
             // Not saved: the program goes on with the server it had, and the user may try again.
-            preferences().SetServerRootURL(before);
-            userMessages().error(written.error());
+            m_services.preferences().SetServerRootURL(before);
+            m_services.messages().error(written.error());
             return;
         }
     }
     SetServerChoice(UserSelectedServer);
     SetUserServerRootURL(root);
-    userMessages().information(QStringLiteral("New server adress is saved. Havrion terminates"));
+    m_services.messages().information(QStringLiteral("New server adress is saved. Havrion terminates"));
     accept();
     emit terminateRequested();
 }
@@ -97,8 +99,8 @@ void TfrmServers::btnResetClick()
     ui->btnUseAlternative->setEnabled(false);
     SetServerChoice(ProductionServer);
     SetUserServerRootURL(QString());
-    if (HasPreferences())
-        preferences().SetServerRootURL({});
+    if (m_services.hasPreferences())
+        m_services.preferences().SetServerRootURL({});
     refreshCurrent();
 }
 

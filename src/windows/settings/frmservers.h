@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 namespace Ui {
 class TfrmServers;
 }
@@ -19,7 +21,7 @@ class TfrmServers : public QDialog {
     Q_OBJECT
 public:
     // Requests go through `http`; nullptr means the program's client.
-    explicit TfrmServers(QWidget *parent = nullptr, HttpClient *http = nullptr);
+    explicit TfrmServers(const WindowServices &services, QWidget *parent = nullptr, HttpClient *http = nullptr);
     ~TfrmServers() override;
 
 signals:
@@ -39,6 +41,7 @@ private:
     void btnResetClick();
 
     std::unique_ptr<Ui::TfrmServers> ui;
+    WindowServices m_services;
     HttpClient *m_http;
 };
 

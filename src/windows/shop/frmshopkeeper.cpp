@@ -49,9 +49,9 @@ QPixmap pictureOf(const QString &file)
 
 }  // namespace
 
-TfrmShopKeeper::TfrmShopKeeper(ShopKeeperServices services, QWidget *parent)
+TfrmShopKeeper::TfrmShopKeeper(const WindowServices &services, ShopKeeperServices keeper, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ui(std::make_unique<Ui::TfrmShopKeeper>()), m_services(std::move(services))
+      ui(std::make_unique<Ui::TfrmShopKeeper>()), m_services(std::move(keeper)), m_windowServices(services)
 {
     ui->setupUi(this);
     wireLink(ui->lblSelectIncludedFeeds, m_services.selectIncludedFeeds, m_services.notAvailable);
@@ -71,13 +71,13 @@ TfrmShopKeeper::~TfrmShopKeeper() = default;
 
 void TfrmShopKeeper::showLogos()
 {
-    const int country = HasPreferences() ? preferences().GSpraakNr() : 0;
+    const int country = m_windowServices.hasPreferences() ? m_windowServices.preferences().GSpraakNr() : 0;
     const QString product = ShopProductLogoFile(country);
     if (QFileInfo::exists(product))
         ui->ShopImage0->setPixmap(pictureOf(product).scaled(160, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else
         ui->ShopImage0->setText(foundationtexts::ProductName);
-    const QString shop = HasPreferences() ? ShopLogoFile(preferences()) : QString();
+    const QString shop = m_windowServices.hasPreferences() ? ShopLogoFile(m_windowServices.preferences()) : QString();
     if (!shop.isEmpty() && QFileInfo::exists(shop))
         ui->ShopImage->setPixmap(pictureOf(shop).scaled(160, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
@@ -87,7 +87,7 @@ void TfrmShopKeeper::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     m_leaving = false;
     CentreOnScreen(this);
-    const ShopSettings s = ShopSettingsOf(preferencesOrDefaults());
+    const ShopSettings s = ShopSettingsOf(m_windowServices.preferencesOrDefaults());
     ui->edShopName->setText(s.shopName);
     ui->edShopStableName->setText(s.stableName);
     ui->edShopAdvisor->setText(s.advisorName);
@@ -120,10 +120,12 @@ bool TfrmShopKeeper::btnOKClick()
     s.advisorMobile = ui->edShopAdvisorMobile->text();
     s.rationmailToAdvisor = ui->cbShop_RationmailToAdvisor->isChecked();
     const QString password = ui->edShopPassword->text();
-    const ShopSetupFault fault = CheckShopSetup(s, password, ui->edShopPasswordRepeat->text(),
-                                                HasPreferences() && HasShopPassword(preferences()));
-    if (fault != ShopSetupFault::None || !HasPreferences()) {
-        userMessages().warning(ShopSetupFaultText(fault, ui->lblShopName->text(), ui->lblShopStablename->text()));
+    const ShopSetupFault fault =
+        CheckShopSetup(s, password, ui->edShopPasswordRepeat->text(),
+                       m_windowServices.hasPreferences() && HasShopPassword(m_windowServices.preferences()));
+    if (fault != ShopSetupFault::None || !m_windowServices.hasPreferences()) {
+        m_windowServices.messages().warning(
+            ShopSetupFaultText(fault, ui->lblShopName->text(), ui->lblShopStablename->text()));
         switch (fault) {
         case ShopSetupFault::ShopNameEmpty: ui->edShopName->setFocus(); break;
         case ShopSetupFault::StableNameEmpty: ui->edShopStableName->setFocus(); break;
@@ -136,7 +138,7 @@ bool TfrmShopKeeper::btnOKClick()
         }
         return false;
     }
-    StoreShopSettings(preferences(), s, password);
+    StoreShopSettings(m_windowServices.preferences(), s, password);
     ui->edShopPassword->clear();
     ui->edShopPasswordRepeat->clear();
     m_leaving = true;
@@ -161,8 +163,9 @@ void TfrmShopKeeper::reject()
 
 void TfrmShopKeeper::btnNewPictureClick()
 {
-    const QString file = userMessages().openFileName(windowtexts::SelecteerLogo, TPreferences::Logosdirectory(),
-                                                     QStringLiteral("Images (*.jpg *.jpeg *.png *.bmp *.gif)"));
+    const QString file =
+        m_windowServices.messages().openFileName(windowtexts::SelecteerLogo, TPreferences::Logosdirectory(),
+                                                 QStringLiteral("Images (*.jpg *.jpeg *.png *.bmp *.gif)"));
     if (file.isEmpty())
         return;
     QImageReader reader(file);
@@ -174,13 +177,14 @@ void TfrmShopKeeper::btnNewPictureClick()
     }
     ui->ShopImage->setPixmap(
         QPixmap::fromImage(picture).scaled(160, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    if (HasPreferences())
-        StoreShopLogo(preferences(), picture, file);
+    if (m_windowServices.hasPreferences())
+        StoreShopLogo(m_windowServices.preferences(), picture, file);
 }
 
 void TfrmShopKeeper::btnShopHelpClick()
 {
-    VisHelpScreenURL(windowtexts::ShopKeeperHelp, preferencesOrDefaults().VendrelArticlesURL(T::ShopKeeperArticle));
+    VisHelpScreenURL(m_windowServices, windowtexts::ShopKeeperHelp,
+                     m_windowServices.preferencesOrDefaults().VendrelArticlesURL(T::ShopKeeperArticle));
 }
 
 }  // namespace havrion

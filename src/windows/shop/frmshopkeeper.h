@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 namespace Ui {
 class TfrmShopKeeper;
 }
@@ -29,7 +31,7 @@ struct ShopKeeperServices {
 class TfrmShopKeeper : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmShopKeeper(ShopKeeperServices services = {}, QWidget *parent = nullptr);
+    explicit TfrmShopKeeper(const WindowServices &services, ShopKeeperServices keeper = {}, QWidget *parent = nullptr);
     ~TfrmShopKeeper() override;
 
     // The OK step (also the main window's extra button in shop mode): checks and stores the
@@ -54,6 +56,7 @@ private:
 
     std::unique_ptr<Ui::TfrmShopKeeper> ui;
     ShopKeeperServices m_services;
+    WindowServices m_windowServices;
     bool m_leaving = false;
 };
 

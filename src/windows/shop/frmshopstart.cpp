@@ -14,8 +14,8 @@ namespace havrion {
 
 namespace T = ShopWindowTexts;
 
-TfrmShopStart::TfrmShopStart(const QPixmap &picture, QWidget *parent)
-    : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmShopStart>()), m_picture(picture)
+TfrmShopStart::TfrmShopStart(const QPixmap &picture, const WindowServices &services, QWidget *parent)
+    : MdiChildWindow(services, parent), ui(std::make_unique<Ui::TfrmShopStart>()), m_picture(picture)
 {
     ui->setupUi(this);
     connect(ui->btnRestart, &QPushButton::clicked, this, &TfrmShopStart::btnRestartClick);
@@ -60,8 +60,8 @@ void TfrmShopStart::btnRestartClick()
 
 void TfrmShopStart::btnShopHelpClick()
 {
-    VisHelpScreenURL(windowtexts::Help + QStringLiteral(": ") + windowtexts::KlantModus,
-                     preferencesOrDefaults().VendrelArticlesURL(T::ShopCustomerArticle));
+    VisHelpScreenURL(services(), windowtexts::Help + QStringLiteral(": ") + windowtexts::KlantModus,
+                     services().preferencesOrDefaults().VendrelArticlesURL(T::ShopCustomerArticle));
 }
 
 }  // namespace havrion

@@ -18,7 +18,7 @@ namespace havrion {
 class TfrmShopStart : public MdiChildWindow {
     Q_OBJECT
 public:
-    explicit TfrmShopStart(const QPixmap &picture, QWidget *parent = nullptr);
+    TfrmShopStart(const QPixmap &picture, const WindowServices &services, QWidget *parent = nullptr);
     ~TfrmShopStart() override;
 
     QObject *modelObject() const override { return nullptr; }

@@ -26,10 +26,11 @@ namespace {
 const QString blank(QLatin1Char(' '));
 }
 
-TfrmShopTermination::TfrmShopTermination(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmShopTermination>())
+TfrmShopTermination::TfrmShopTermination(const WindowServices &services, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmShopTermination>()), m_services(services)
 {
     ui->setupUi(this);
+    ui->wbPrint->setServices(services);
     ui->wbPrint->setButtonsShown(false);
     ui->wbPrint->hide();
     connect(ui->btnPrint_Ration, &QPushButton::clicked, this, &TfrmShopTermination::btnPrint_RationClick);
@@ -96,7 +97,7 @@ void TfrmShopTermination::btnEmail_RationClick()
     const Outcome sent = SendShopTerminationMail(*AHorse, ui->edEmailAdress->text());
     QApplication::restoreOverrideCursor();
     if (!sent && !sent.error().isEmpty())
-        userMessages().error(sent.error());
+        m_services.messages().error(sent.error());
 }
 
 }  // namespace havrion

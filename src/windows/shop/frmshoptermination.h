@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 namespace Ui {
 class TfrmShopTermination;
 }
@@ -20,7 +22,7 @@ class THest;
 class TfrmShopTermination : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmShopTermination(QWidget *parent = nullptr);
+    explicit TfrmShopTermination(const WindowServices &services, QWidget *parent = nullptr);
     ~TfrmShopTermination() override;
 
     // The customer's horse (AHorse) and the address the customer gave on the horse's shop
@@ -39,6 +41,7 @@ private:
     void edEmailAdressChange();
 
     std::unique_ptr<Ui::TfrmShopTermination> ui;
+    WindowServices m_services;
     QPointer<THest> AHorse;
     QString m_customerEmail;
     QPrinter *m_printer = nullptr;

@@ -13,8 +13,8 @@ namespace havrion {
 
 namespace T = ShopWindowTexts;
 
-TPasswordDlg::TPasswordDlg(ShopPasswordThrottle &throttle, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TPasswordDlg>()), m_throttle(throttle)
+TPasswordDlg::TPasswordDlg(const WindowServices &services, ShopPasswordThrottle &throttle, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TPasswordDlg>()), m_services(services), m_throttle(throttle)
 {
     ui->setupUi(this);
     ui->lblWait->hide();
@@ -37,9 +37,9 @@ qint64 TPasswordDlg::steadyNowMs()
     return started.elapsed() + 1;
 }
 
-bool TPasswordDlg::askStaff(QWidget *parent, ShopPasswordThrottle &throttle)
+bool TPasswordDlg::askStaff(const WindowServices &services, QWidget *parent, ShopPasswordThrottle &throttle)
 {
-    TPasswordDlg dialog(throttle, parent);
+    TPasswordDlg dialog(services, throttle, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -69,7 +69,8 @@ void TPasswordDlg::OKBtnClick()
     // Return in the edit comes here too: nothing is tried while the wait runs.
     if (m_throttle.waitMs(steadyNowMs()) > 0)
         return;
-    const bool accepted = HasPreferences() && ShopPasswordAccepted(preferences(), ui->Password->text());
+    const bool accepted =
+        m_services.hasPreferences() && ShopPasswordAccepted(m_services.preferences(), ui->Password->text());
     ui->Password->clear();
     if (accepted) {
         m_throttle.succeeded();
@@ -78,7 +79,7 @@ void TPasswordDlg::OKBtnClick()
     }
     m_throttle.failed(steadyNowMs());
     reject();
-    userMessages().warning(ShopWindowTexts::WachtwoordOnjuist);
+    m_services.messages().warning(ShopWindowTexts::WachtwoordOnjuist);
 }
 
 }  // namespace havrion

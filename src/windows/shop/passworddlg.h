@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 namespace Ui {
 class TPasswordDlg;
 }
@@ -22,11 +24,11 @@ class TPasswordDlg : public QDialog {
     Q_OBJECT
 public:
     // The throttle counts the run's wrong passwords in a row; it outlives the dialog.
-    TPasswordDlg(ShopPasswordThrottle &throttle, QWidget *parent = nullptr);
+    TPasswordDlg(const WindowServices &services, ShopPasswordThrottle &throttle, QWidget *parent = nullptr);
     ~TPasswordDlg() override;
 
     // Shows the dialog modally; true when the staff's password was given.
-    static bool askStaff(QWidget *parent, ShopPasswordThrottle &throttle);
+    static bool askStaff(const WindowServices &services, QWidget *parent, ShopPasswordThrottle &throttle);
     // The milliseconds of the steady clock the throttle is given.
     static qint64 steadyNowMs();
 
@@ -39,6 +41,7 @@ private:
     void refreshWait();
 
     std::unique_ptr<Ui::TPasswordDlg> ui;
+    WindowServices m_services;
     ShopPasswordThrottle &m_throttle;
     QTimer m_waitTick;
 };

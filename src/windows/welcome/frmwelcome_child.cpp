@@ -29,9 +29,10 @@ namespace havrion {
 
 namespace W = welcometexts;
 
-TfrmWelcome_Child::TfrmWelcome_Child(ModelRegister &reg, WelcomeServices services, QWidget *parent)
-    : MdiChildWindow(parent), ui(std::make_unique<Ui::TfrmWelcome_Child>()), m_reg(&reg),
-      m_services(std::move(services))
+TfrmWelcome_Child::TfrmWelcome_Child(ModelRegister &reg, const WindowServices &windowServices, WelcomeServices welcome,
+                                     QWidget *parent)
+    : MdiChildWindow(windowServices, parent), ui(std::make_unique<Ui::TfrmWelcome_Child>()), m_reg(&reg),
+      m_services(std::move(welcome))
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmWelcome_Child"));
@@ -52,16 +53,17 @@ TfrmWelcome_Child::TfrmWelcome_Child(ModelRegister &reg, WelcomeServices service
         if (m_services.showHelp)
             m_services.showHelp(caption, url);
     };
-    connect(ui->btnStablehelp, &QToolButton::clicked, this, [help] {
+    connect(ui->btnStablehelp, &QToolButton::clicked, this, [this, help] {
         help(windowtexts::Help + QStringLiteral(": ") + LowerFirst(registertexts::Stal),
-             preferences().LocalInfofilePath() + QStringLiteral("/stable"));
+             services().preferences().LocalInfofilePath() + QStringLiteral("/stable"));
     });
-    connect(ui->btnFeedlistHelp, &QToolButton::clicked, this, [help] {
+    connect(ui->btnFeedlistHelp, &QToolButton::clicked, this, [this, help] {
         help(windowtexts::Help + QStringLiteral(": ") + LowerFirst(feedtexts::Voederlijst),
-             preferences().LocalInfofilePath() + QStringLiteral("/feed-lists"));
+             services().preferences().LocalInfofilePath() + QStringLiteral("/feed-lists"));
     });
-    connect(ui->btnErrorHelp, &QToolButton::clicked, this,
-            [help] { help(windowtexts::FouteGegevens, preferences().VendrelArticlesURL(W::ErrorsArticle)); });
+    connect(ui->btnErrorHelp, &QToolButton::clicked, this, [this, help] {
+        help(windowtexts::FouteGegevens, services().preferences().VendrelArticlesURL(W::ErrorsArticle));
+    });
     connect(ui->lblGetNewVersion, &TClickLabel::clicked, this, [this] {
         if (m_services.updateCommand)
             m_services.updateCommand();
@@ -103,7 +105,7 @@ QSize TfrmWelcome_Child::openingFrameSize(const QSize &area) const
 
 void TfrmWelcome_Child::opened()
 {
-    ui->cbDoNotShow->setChecked(HasPreferences() && !preferences().ShowWelcomeScreen());
+    ui->cbDoNotShow->setChecked(services().hasPreferences() && !services().preferences().ShowWelcomeScreen());
     if (m_services.setShowItemEnabled)
         m_services.setShowItemEnabled(false);
     m_opened = true;
@@ -121,8 +123,8 @@ void TfrmWelcome_Child::activated()
 
 void TfrmWelcome_Child::windowClosing()
 {
-    if (HasPreferences())
-        preferences().SetShowWelcomeScreen(!ui->cbDoNotShow->isChecked());
+    if (services().hasPreferences())
+        services().preferences().SetShowWelcomeScreen(!ui->cbDoNotShow->isChecked());
     if (m_services.setShowItemEnabled)
         m_services.setShowItemEnabled(true);
 }
@@ -131,7 +133,7 @@ void TfrmWelcome_Child::Oversett()
 {
     ui->lblGetNewVersion->setText(windowtexts::NieuwereVersie + W::MakersAddress + QLatin1Char(' ') +
                                   shellState().serverVersionText);
-    if (HasPreferences()) {
+    if (services().hasPreferences()) {
         const QString label = activeFolderLabel();
         ui->lblActiveSaveDirectory->setText(label);
         if (m_folders)
@@ -143,7 +145,8 @@ void TfrmWelcome_Child::Oversett()
 
 QString TfrmWelcome_Child::activeFolderLabel() const
 {
-    return LabelText(ActiveSaveFolderLabel(preferences().ActiveSaveDirectory(), preferences().DefaultSaveDirectory()));
+    return LabelText(ActiveSaveFolderLabel(services().preferences().ActiveSaveDirectory(),
+                                           services().preferences().DefaultSaveDirectory()));
 }
 
 Ui::TfrmWelcome_SaveFolders &TfrmWelcome_Child::saveFolderPage()
@@ -154,7 +157,7 @@ Ui::TfrmWelcome_SaveFolders &TfrmWelcome_Child::saveFolderPage()
     QWidget *page = ui->tsAlternativeSavePaths;
     m_folders->setupUi(page);
     m_folders->vlSaveFolders->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    if (HasPreferences())
+    if (services().hasPreferences())
         m_folders->lblActiveSaveDirectory2->setText(activeFolderLabel());
     fillSaveFolders();
     setSaveReminder(false);
@@ -297,9 +300,9 @@ void TfrmWelcome_Child::btnAcceptAllChangesClick()
         item->setText(MarkErrorLine(item->text()));
         if (THest *horse = horseOfLine(item->text()))
             if (const Outcome saved = horse->LagrehestiStallen(); !saved)
-                userMessages().error(saved.error());
+                services().messages().error(saved.error());
     }
-    userMessages().information(windowtexts::AllesGecorrigeerd);
+    services().messages().information(windowtexts::AllesGecorrigeerd);
     ui->pcWelcome->setCurrentWidget(ui->tsWelcome);
     setErrorButtons();
 }
@@ -322,7 +325,8 @@ void TfrmWelcome_Child::ShowSaveFolderPage()
 
 void TfrmWelcome_Child::fillSaveFolders()
 {
-    const QString defaultFolder = HasPreferences() ? preferences().DefaultSaveDirectory() : QString();
+    const QString defaultFolder =
+        services().hasPreferences() ? services().preferences().DefaultSaveDirectory() : QString();
     const QList<SaveFolderEntry> entries = LoadSaveFolderList(SaveFolderListFileName(), defaultFolder);
     m_filling = true;
     m_folders->vlSaveFolders->setRowCount(int(entries.size()));
@@ -331,7 +335,8 @@ void TfrmWelcome_Child::fillSaveFolders()
         m_folders->vlSaveFolders->setItem(row, 1, new QTableWidgetItem(entries[row].path));
     }
     m_filling = false;
-    const int active = HasPreferences() ? ActiveSaveFolderRow(entries, preferences().ActiveSaveDirectory()) : -1;
+    const int active =
+        services().hasPreferences() ? ActiveSaveFolderRow(entries, services().preferences().ActiveSaveDirectory()) : -1;
     if (active >= 0)
         m_folders->vlSaveFolders->selectRow(active);
 }
@@ -357,23 +362,23 @@ void TfrmWelcome_Child::setSaveReminder(bool shown)
 
 void TfrmWelcome_Child::btnSelectNewSavedirClick()
 {
-    const QString picked = userMessages().folderName(windowtexts::Voorzien + QLatin1Char(' ') +
-                                                         LowerFirst(foundationtexts::DirectoryVoorGebruiksgegevens),
-                                                     QString());
+    const QString picked = services().messages().folderName(
+        windowtexts::Voorzien + QLatin1Char(' ') + LowerFirst(foundationtexts::DirectoryVoorGebruiksgegevens),
+        QString());
     if (picked.isEmpty())
         return;
     bool cut = false;
     const QString path = NewAlternativeSaveFolder(picked, &cut);
     if (cut)
-        userMessages().warning(CutPathWarning(path));
+        services().messages().warning(CutPathWarning(path));
     const QList<SaveFolderEntry> entries = saveFolders();
     if (const QString refusal = SaveFolderTakenMessage(entries, path); !refusal.isEmpty()) {
-        userMessages().information(refusal);
+        services().messages().information(refusal);
         return;
     }
     QString name;
-    if (!userMessages().inputText(windowtexts::Voorzien + QLatin1Char(' ') + windowtexts::Eigenaar,
-                                  windowtexts::GeefNaam + QLatin1Char(' ') + path, name))
+    if (!services().messages().inputText(windowtexts::Voorzien + QLatin1Char(' ') + windowtexts::Eigenaar,
+                                         windowtexts::GeefNaam + QLatin1Char(' ') + path, name))
         return;
     const int row = m_folders->vlSaveFolders->rowCount();
     m_filling = true;
@@ -387,7 +392,7 @@ void TfrmWelcome_Child::btnSelectNewSavedirClick()
 void TfrmWelcome_Child::btnSaveSettingsClick()
 {
     if (const Outcome saved = SaveSaveFolderList(SaveFolderListFileName(), saveFolders()); !saved) {
-        userMessages().error(saved.error());
+        services().messages().error(saved.error());
         return;
     }
     setSaveReminder(false);
@@ -397,19 +402,19 @@ void TfrmWelcome_Child::btnDeleteRowClick()
 {
     const int row = m_folders->vlSaveFolders->currentRow();
     const QList<SaveFolderEntry> entries = saveFolders();
-    if (row < 0 || row >= entries.size() || !HasPreferences())
+    if (row < 0 || row >= entries.size() || !services().hasPreferences())
         return;
     const SaveFolderEntry entry = entries[row];
-    switch (SaveFolderDeletionOf(entries, row, preferences().ActiveSaveDirectory())) {
-    case SaveFolderDeletion::Refused: userMessages().information(SaveFolderRefusalMessage(entry)); return;
+    switch (SaveFolderDeletionOf(entries, row, services().preferences().ActiveSaveDirectory())) {
+    case SaveFolderDeletion::Refused: services().messages().information(SaveFolderRefusalMessage(entry)); return;
     case SaveFolderDeletion::NotProgram:
-        userMessages().warning(foundationtexts::NotAProgramFolder + QLatin1Char('\r') + entry.path);
+        services().messages().warning(foundationtexts::NotAProgramFolder + QLatin1Char('\r') + entry.path);
         break;
     case SaveFolderDeletion::AskThenDelete: {
-        if (userMessages().question(SaveFolderDeleteQuestion(entry), false) != UserMessages::Answer::Yes)
+        if (services().messages().question(SaveFolderDeleteQuestion(entry), false) != UserMessages::Answer::Yes)
             return;
         if (const Outcome deleted = DeleteProgramSaveFolder(entry.path); !deleted) {
-            userMessages().error(foundationtexts::DeletionFailed + QLatin1Char('\r') + deleted.error());
+            services().messages().error(foundationtexts::DeletionFailed + QLatin1Char('\r') + deleted.error());
             return;
         }
         break;
@@ -423,9 +428,9 @@ void TfrmWelcome_Child::btnDeleteRowClick()
 void TfrmWelcome_Child::vlSaveFoldersDblClick(int row)
 {
     const QList<SaveFolderEntry> entries = saveFolders();
-    if (row < 0 || row >= entries.size() || !HasPreferences())
+    if (row < 0 || row >= entries.size() || !services().hasPreferences())
         return;
-    if (entries[row].path == preferences().ActiveSaveDirectory() || !m_services.switchSaveFolder)
+    if (entries[row].path == services().preferences().ActiveSaveDirectory() || !m_services.switchSaveFolder)
         return;
     m_services.switchSaveFolder(entries[row].path);
     Oversett();

@@ -48,7 +48,8 @@ struct WelcomeServices {
 class TfrmWelcome_Child : public MdiChildWindow {
     Q_OBJECT
 public:
-    TfrmWelcome_Child(ModelRegister &reg, WelcomeServices services = {}, QWidget *parent = nullptr);
+    TfrmWelcome_Child(ModelRegister &reg, const WindowServices &services, WelcomeServices welcome = {},
+                      QWidget *parent = nullptr);
     ~TfrmWelcome_Child() override;
 
     QObject *modelObject() const override;

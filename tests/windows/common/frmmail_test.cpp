@@ -45,7 +45,7 @@ protected:
             m_sent.append(m);
             return Outcome();
         });
-        m_window = std::make_unique<TfrmMail>();
+        m_window = std::make_unique<TfrmMail>(WindowServices(m_messages));
     }
     void TearDown() override
     {

@@ -230,6 +230,7 @@ TEST_F(InfoChildTest, CopyPutsThePageOnTheClipboardAsHtml)
 TEST_F(InfoChildTest, ReportViewStoresThePageWhereTheUserSays)
 {
     TReportView view;
+    view.setServices(services());
     view.show();
     const QString page = world().saveFolder + QStringLiteral("report.htm");
     ASSERT_TRUE(test::writeFileBytes(page, "<p>N\xfctrienten</p>\r\n"));

@@ -13,14 +13,15 @@
 
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "support/eventually.h"
 #include "support/modalanswer.h"
+#include "support/scriptedmessages.h"
 #include "windows/common/dlgbilde_hest.h"
 #include "windows/common/frmedit.h"
 #include "windows/common/frmmemo.h"
 #include "windows/common/frmprogress.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/support/windowworld.h"
-#include "support/eventually.h"
 
 namespace havrion {
 namespace {
@@ -119,9 +120,10 @@ TEST_F(SmallWindowsTest, ProgressIsTheProgramsProgress)
 // from then on it is the program's Progress; a dismiss with no window made makes none.
 TEST(SharedWindowsProgress, MadeAtTheFirstJob)
 {
+    test::ScriptedMessages messages;
     QWidget main;
     {
-        const SharedWindows shared(&main);
+        const SharedWindows shared(WindowServices(messages), &main);
         EXPECT_EQ(main.findChild<TfrmProgress *>(), nullptr);
         progress().dismiss();
         EXPECT_EQ(main.findChild<TfrmProgress *>(), nullptr);
@@ -139,7 +141,7 @@ TEST(SharedWindowsProgress, MadeAtTheFirstJob)
     }
     // Asked for by name before any job, it is made then and serves the jobs after.
     {
-        const SharedWindows shared(&main);
+        const SharedWindows shared(WindowServices(messages), &main);
         TfrmProgress &w = frmProgress();
         EXPECT_EQ(&progress(), static_cast<Progress *>(&w));
     }

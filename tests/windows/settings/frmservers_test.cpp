@@ -64,7 +64,7 @@ protected:
     test::UseFakeWebService use{web};
     test::ScriptedMessages messages;
     HttpClient http;
-    TfrmServers dialog{nullptr, &http};
+    TfrmServers dialog{WindowServices(messages), nullptr, &http};
 };
 
 TEST_F(FrmServersTest, ShowsTheRoots)

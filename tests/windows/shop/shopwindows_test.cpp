@@ -88,13 +88,13 @@ TEST_F(ShopWindowsTest, ThePasswordDialogAcceptsOnlyTheStoredPasswordAndSaysWhen
     preferences().SetShopName(QStringLiteral("Ruiterhuis"));
     for (const char *word : {"", "TULB", "Ruiterhuis"}) {
         answerPassword(QString::fromLatin1(word));
-        EXPECT_FALSE(TPasswordDlg::askStaff(&mainWindow(), throttle)) << word;
+        EXPECT_FALSE(TPasswordDlg::askStaff(services(), &mainWindow(), throttle)) << word;
     }
     ASSERT_TRUE(SetShopPassword(preferences(), QStringLiteral("Hooi-7")));
     answerPassword(QStringLiteral("hooi-7"));
-    EXPECT_FALSE(TPasswordDlg::askStaff(&mainWindow(), throttle));
+    EXPECT_FALSE(TPasswordDlg::askStaff(services(), &mainWindow(), throttle));
     answerPassword(QStringLiteral("Hooi-7"));
-    EXPECT_TRUE(TPasswordDlg::askStaff(&mainWindow(), throttle));
+    EXPECT_TRUE(TPasswordDlg::askStaff(services(), &mainWindow(), throttle));
     // Each wrong word was told, without a hint at the right one.
     EXPECT_EQ(messages().texts(), QStringList(4, QStringLiteral("Het paswoord is niet juist.")));
     EXPECT_EQ(throttle.failures(), 0);
@@ -108,7 +108,7 @@ TEST_F(ShopWindowsTest, AWrongPasswordMakesTheNextTryWaitWhileTheDialogPaints)
     ShopPasswordThrottle throttle;
     throttle.failed(TPasswordDlg::steadyNowMs());
     throttle.failed(TPasswordDlg::steadyNowMs());  // the next try waits half a second
-    TPasswordDlg dialog(throttle, &mainWindow());
+    TPasswordDlg dialog(services(), throttle, &mainWindow());
     dialog.show();
     auto *ok = control<QPushButton>(&dialog, "OKBtn");
     auto *wait = control<QLabel>(&dialog, "lblWait");
@@ -147,7 +147,7 @@ TEST_F(ShopWindowsTest, AWrongPasswordMakesTheNextTryWaitWhileTheDialogPaints)
 
 TEST_F(ShopWindowsTest, TheSetUpNeedsBothNamesAndAPasswordAndStoresOnlyTheKey)
 {
-    TfrmShopKeeper keeper;
+    TfrmShopKeeper keeper(services());
     bool saved = false;
     QObject::connect(&keeper, &TfrmShopKeeper::saved, [&saved] { saved = true; });
     keeper.show();
@@ -248,7 +248,7 @@ TEST_F(ShopWindowsTest, TheTerminationPrintsAndMailsTheRation)
         return Outcome();
     });
     preferences().SetShopName(QStringLiteral("Ruiterhuis"));
-    TfrmShopTermination end;
+    TfrmShopTermination end(services());
     end.setHorse(horse, QString());
     end.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&end));
@@ -279,7 +279,7 @@ TEST_F(ShopWindowsTest, TheTerminationPrintsAndMailsTheRation)
 
 TEST_F(ShopWindowsTest, TheCustomerStartAsksForANewCustomer)
 {
-    TfrmShopStart start(QPixmap(64, 48));
+    TfrmShopStart start(QPixmap(64, 48), services());
     int asked = 0;
     QObject::connect(&start, &TfrmShopStart::restartRequested, [&asked] { ++asked; });
     start.show();

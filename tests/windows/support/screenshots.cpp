@@ -416,7 +416,7 @@ const Shot kShots[] = {
     {"ImageList1", [](WindowWorld &) { return imageListSheet(); }},
     {"frmSplash",
      [](WindowWorld &w) -> QWidget * {
-         auto *splash = new TfrmSplash(&w.mainWindow(), &w.mainWindow());
+         auto *splash = new TfrmSplash(w.services(), &w.mainWindow(), &w.mainWindow());
          splash->show();
          return splash;
      }},
@@ -474,13 +474,13 @@ const Shot kShots[] = {
     {"frmFindHorse_Child-tsFindHorse", [](WindowWorld &w) { return findWindowPage(w, "tsFindHorse"); }},
     {"frmFindHorse_Child-tsFindStable", [](WindowWorld &w) { return findWindowPage(w, "tsFindStable"); }},
     {"frmFindHorse_Child-tsFindOwner", [](WindowWorld &w) { return findWindowPage(w, "tsFindOwner"); }},
-    {"frmServers", [](WindowWorld &w) { return shownWindow(new TfrmServers(&w.mainWindow())); }},
+    {"frmServers", [](WindowWorld &w) { return shownWindow(new TfrmServers(w.services(), &w.mainWindow())); }},
     // The country and requirement-system choice as the start shows it: filled by its own
     // ShowGlobalConfig from the loaded settings, whose modal run is ended at once, then shown
     // again as it was left for the picture.
     {"frmGlobalConfig",
      [](WindowWorld &w) -> QWidget * {
-         auto *d = new TfrmGlobalConfig(&w.mainWindow());
+         auto *d = new TfrmGlobalConfig(w.services(), &w.mainWindow());
          if (const TEnProList *list = ShellState::settingsList()) {
              answerNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); },
                              QStringLiteral("frmGlobalConfig"));
@@ -488,11 +488,12 @@ const Shot kShots[] = {
          }
          return shownWindow(d);
      }},
-    {"frmBackupChoice", [](WindowWorld &w) { return shownWindow(new TfrmBackupChoice(&w.mainWindow())); }},
-    {"frmHavrionDownload", [](WindowWorld &w) { return shownWindow(new TfrmHavrionDownload(&w.mainWindow())); }},
-    {"frmTestXML", [](WindowWorld &w) { return shownWindow(new TfrmTestXML(&w.mainWindow())); }},
-    {"frmFeedSample_XMLFeed",
-     [](WindowWorld &w) { return shownWindow(new TfrmFeedSample_XMLFeed(w.services(), &w.mainWindow())); }},
+    {"frmBackupChoice",
+     [](WindowWorld &w) { return shownWindow(new TfrmBackupChoice(w.services(), &w.mainWindow())); }},
+    {"frmHavrionDownload",
+     [](WindowWorld &w) { return shownWindow(new TfrmHavrionDownload(w.services(), &w.mainWindow())); }},
+    {"frmTestXML", [](WindowWorld &w) { return shownWindow(new TfrmTestXML(w.services(), &w.mainWindow())); }},
+    {"frmFeedSample_XMLFeed", [](WindowWorld &w) { return shownWindow(new TfrmFeedSample_XMLFeed(w.services(), &w.mainWindow())); }},
     {"frmTestStringsInListbox",
      [](WindowWorld &w) -> QWidget * {
          // The developer list as the stable model fills it: the feed collection's numbers.
@@ -567,7 +568,7 @@ const Shot kShots[] = {
                                 preferences().SetShopName(QStringLiteral("Ruiterhuis"));
                                 preferences().SetShopStableName(QStringLiteral("Stal Ruiterhuis"));
                                 preferences().SetShopAdvisorName(QStringLiteral("Anna de Boer"));
-                                auto *d = new TfrmShopKeeper({}, &w.mainWindow());
+                                auto *d = new TfrmShopKeeper(w.services(), {}, &w.mainWindow());
                                 d->show();
                                 return d;
                             }},
@@ -575,14 +576,14 @@ const Shot kShots[] = {
      [](WindowWorld &w) -> QWidget
                             * {
                                 static ShopPasswordThrottle throttle;
-                                auto *d = new TPasswordDlg(throttle, &w.mainWindow());
+                                auto *d = new TPasswordDlg(w.services(), throttle, &w.mainWindow());
                                 d->show();
                                 return d;
                             }},
     {"frmShopStart",
      [](WindowWorld &w) -> QWidget
                             * {
-                                auto *d = new TfrmShopStart(TfrmSplash::drawnSplash(QSize(800, 500)));
+                                auto *d = new TfrmShopStart(TfrmSplash::drawnSplash(QSize(800, 500)), w.services());
                                 d->setParent(&w.mainWindow(), Qt::Window);
                                 d->resize(1000, 640);
                                 d->show();
@@ -602,7 +603,7 @@ const Shot kShots[] = {
     {"frmShopTermination",
      [](WindowWorld &w) -> QWidget
                             * {
-                                auto *d = new TfrmShopTermination(&w.mainWindow());
+                                auto *d = new TfrmShopTermination(w.services(), &w.mainWindow());
                                 d->setHorse(w.world().horse(QStringLiteral("Blesen")),
                                             QStringLiteral("jan@example.org"));
                                 d->show();

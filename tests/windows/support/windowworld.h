@@ -196,7 +196,7 @@ private:
             return;
         if (writeFolder)
             writeSaveFolder();
-        m_shared = std::make_unique<SharedWindows>(m_main.get());
+        m_shared = std::make_unique<SharedWindows>(m_main->services(), m_main.get());
         m_main->InitialiserMain2();
         m_world = findSaveFolderWorld(m_main->Register());
         m_ok = m_world->stall && m_world->horses.size() == 2 && m_world->feedList;
