@@ -359,7 +359,7 @@ void MainTree::popDefineBreedClick()
     TBreed breed;
     if (horse->Breed().GlobalName.startsWith(QLatin1Char('_')))
         breed.SetBreedValues(horse->Breed());
-    TfrmDefineBreed dialog(WindowServices(userMessages()), window());
+    TfrmDefineBreed dialog(services(), window());
     dialog.setBreed(&breed, HomeCountry());
     if (dialog.exec() == QDialog::Accepted)
         if (const Outcome taken = TakeUserBreed(breed, *horse); !taken)

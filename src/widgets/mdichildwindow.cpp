@@ -17,8 +17,6 @@ MdiChildWindow::MdiChildWindow(const WindowServices &services, QWidget *parent)
 {
 }
 
-MdiChildWindow::MdiChildWindow(QWidget *parent) : QWidget(parent), m_services(userMessages()) {}
-
 MdiChildWindow::~MdiChildWindow() = default;
 
 void MdiChildWindow::ensureShown()

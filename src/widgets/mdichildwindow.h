@@ -27,8 +27,6 @@ class MdiChildWindow : public QWidget {
     Q_OBJECT
 public:
     explicit MdiChildWindow(const WindowServices &services, QWidget *parent = nullptr);
-    // A window not yet given its services takes the program's messages and settings.
-    explicit MdiChildWindow(QWidget *parent = nullptr);
     ~MdiChildWindow() override;
 
     // The program's messages, settings and window manager, as the window was given them.

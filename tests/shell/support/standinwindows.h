@@ -21,7 +21,8 @@ namespace havrion::test {
 
 class StandInHorseWindow : public MdiChildWindow {
 public:
-    explicit StandInHorseWindow(THest &horse) : m_horse(&horse), m_edit(new QLineEdit(this))
+    StandInHorseWindow(THest &horse, const WindowServices &services)
+        : MdiChildWindow(services), m_horse(&horse), m_edit(new QLineEdit(this))
     {
         setObjectName(QStringLiteral("frmHorseInfo"));
         m_edit->setObjectName(QStringLiteral("eDescription"));
@@ -52,7 +53,8 @@ private:
 
 class StandInStableWindow : public MdiChildWindow {
 public:
-    explicit StandInStableWindow(TStall &stall) : m_stall(&stall), m_name(new QLineEdit(this))
+    StandInStableWindow(TStall &stall, const WindowServices &services)
+        : MdiChildWindow(services), m_stall(&stall), m_name(new QLineEdit(this))
     {
         setObjectName(QStringLiteral("Stallinfo"));
         m_name->setObjectName(QStringLiteral("eStallNavn"));
@@ -87,11 +89,13 @@ class StandInWindows {
 public:
     explicit StandInWindows(QMdiArea *mdi) : m_windows(mdi, WindowServices(userMessages()))
     {
-        m_windows.registerWindow<THest>(WindowKind::Own, [](THest &horse) {
+        m_windows.registerWindow<THest>(WindowKind::Own, [this](THest &horse) {
             ++horseWindowsMade;
-            return new StandInHorseWindow(horse);
+            return new StandInHorseWindow(horse, m_windows.services());
         });
-        m_windows.registerWindow<TStall>(WindowKind::Own, [](TStall &stall) { return new StandInStableWindow(stall); });
+        m_windows.registerWindow<TStall>(WindowKind::Own, [this](TStall &stall) {
+            return new StandInStableWindow(stall, m_windows.services());
+        });
         m_windows.install();
     }
     StandInWindows(const StandInWindows &) = delete;
