@@ -22,7 +22,7 @@ namespace {
 // A horse, stable or dialog window made with services of its own speaks to the user through
 // the messages it was given, not through the program's: a test's scripted answers reach the
 // window that a test made, and a window never reaches past what it was given.
-struct GivenMessagesCase {
+struct HorseStableGivenMessagesCase {
     const char *name;
     // Makes the window with the services given and runs one step that speaks to the user.
     std::function<void(WindowWorld &, const WindowServices &)> act;
@@ -30,9 +30,10 @@ struct GivenMessagesCase {
     const char *kind;
 };
 
-void PrintTo(const GivenMessagesCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const HorseStableGivenMessagesCase &c, std::ostream *os) { *os << c.name; }
 
-class GivenMessagesTest : public WindowTest, public ::testing::WithParamInterface<GivenMessagesCase> {
+class HorseStableGivenMessagesTest : public WindowTest,
+                                     public ::testing::WithParamInterface<HorseStableGivenMessagesCase> {
 protected:
     void SetUp() override
     {
@@ -52,7 +53,7 @@ protected:
     std::unique_ptr<ScriptedMessages> m_given;
 };
 
-TEST_P(GivenMessagesTest, TheWindowSpeaksThroughTheMessagesItWasGiven)
+TEST_P(HorseStableGivenMessagesTest, TheWindowSpeaksThroughTheMessagesItWasGiven)
 {
     messages().records.clear();
     GetParam().act(*m_env, WindowServices(*m_given));
@@ -62,7 +63,7 @@ TEST_P(GivenMessagesTest, TheWindowSpeaksThroughTheMessagesItWasGiven)
         << "the program's messages heard: " << messages().texts().join(QLatin1Char('|')).toStdString();
 }
 
-const GivenMessagesCase kCases[] = {
+const HorseStableGivenMessagesCase kCases[] = {
     // The horse window's delete asks first.
     {"frmHorseInfo",
      [](WindowWorld &w, const WindowServices &given) {
@@ -111,8 +112,8 @@ const GivenMessagesCase kCases[] = {
      "information"},
 };
 
-INSTANTIATE_TEST_SUITE_P(HorseAndStableWindows, GivenMessagesTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<GivenMessagesCase> &info) {
+INSTANTIATE_TEST_SUITE_P(HorseAndStableWindows, HorseStableGivenMessagesTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<HorseStableGivenMessagesCase> &info) {
                              return std::string(info.param.name);
                          });
 

@@ -7,12 +7,13 @@
 
 namespace havrion {
 
-// Shows the reason of a report that was not written; a written report (or one that was
-// not asked for and so has no reason) shows nothing. Returns whether it was written.
-inline bool TellIfReportNotWritten(const Result<QString> &written)
+// Shows the reason of a report that was not written through the window's messages; a
+// written report (or one that was not asked for and so has no reason) shows nothing.
+// Returns whether it was written.
+inline bool TellIfReportNotWritten(UserMessages &messages, const Result<QString> &written)
 {
     if (!written && !written.error().isEmpty())
-        userMessages().error(written.error());
+        messages.error(written.error());
     return written.ok();
 }
 

@@ -390,7 +390,7 @@ void TfrmFeedCalc_Child::afterEdit()
 
 void TfrmFeedCalc_Child::showAnalysis()
 {
-    if (const Result<QString> page = WriteMixPage(MixAnalysisPage(*m_mix)); TellIfReportNotWritten(page))
+    if (const Result<QString> page = WriteMixPage(MixAnalysisPage(*m_mix)); TellIfReportNotWritten(services().messages(), page))
         ui->wbAnalysis->showFile(page.value());
 }
 
@@ -419,7 +419,7 @@ void TfrmFeedCalc_Child::spin(bool up)
 void TfrmFeedCalc_Child::btnPrintClick()
 {
     const Result<QString> page = WriteMixPage(MixPrintPage(*m_mix));
-    if (!TellIfReportNotWritten(page))
+    if (!TellIfReportNotWritten(services().messages(), page))
         return;
     ui->wbAnalysis->showFile(page.value());
     if (services().messages().question(windowtexts::Print + QLatin1Char('?'), true) == UserMessages::Answer::Yes)

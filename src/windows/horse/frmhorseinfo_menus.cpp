@@ -57,7 +57,7 @@ void TfrmHorseInfo::buildMenu()
     });
     connect(m.miEmailDiet, &QAction::triggered, this, [this] {
         if (HO)
-            MailRationSheet(services().preferencesOrDefaults(), *HO);
+            MailRationSheet(services().messages(), services().preferencesOrDefaults(), *HO);
     });
 
     connect(m.resetMenu, &QMenu::aboutToShow, this, &TfrmHorseInfo::EnableResetItems);

@@ -71,7 +71,7 @@ void TfrmHorseInfo::connectOutputCommands()
         // The weight chart's picture goes with the requirements when there is a chart.
         if (m_weighings->chartShown())
             m_weighings->SaveWeightGraphFile(false);
-        MailRequirements(*HO);
+        MailRequirements(services().messages(), *HO);
     });
 }
 

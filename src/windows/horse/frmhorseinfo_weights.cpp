@@ -33,7 +33,7 @@ void TfrmHorseInfo::plugWeightAndTrainingPages()
     connect(m_weighings, &HorseWeighingsPage::saveRequested, this, &TfrmHorseInfo::miSaveHorseClick);
     connect(m_weighings, &HorseWeighingsPage::mailRequested, this, [this] {
         if (HO)
-            MailWeighings(*HO);
+            MailWeighings(services().messages(), *HO);
     });
     connect(m_weighings, &HorseWeighingsPage::adultWeightChosen, this,
             [this](const QString &kg) { ui->eForventetVoksenVekt->setText(kg); });

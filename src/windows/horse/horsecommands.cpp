@@ -37,13 +37,13 @@ bool SaveRationSheetToFile(UserMessages &messages, const QString &folder, const 
         messages.saveFileName(QStringLiteral("Bewaar bestand rantsoen in"), start, QStringLiteral("*.htm"));
     if (fileName.isEmpty())
         return false;
-    return TellIfReportNotWritten(WriteReportFile(fileName, html + QStringLiteral("\r\n")));
+    return TellIfReportNotWritten(messages, WriteReportFile(fileName, html + QStringLiteral("\r\n")));
 }
 
-void MailRationSheet(const TPreferences &settings, THest &horse)
+void MailRationSheet(UserMessages &messages, const TPreferences &settings, THest &horse)
 {
     const Result<QString> written = horse.LagForplanAsHTMLFil(settings.NutrientErrorsInPrint());
-    if (TellIfReportNotWritten(written))
+    if (TellIfReportNotWritten(messages, written))
         MailHorseReport(horse, written.value());
 }
 

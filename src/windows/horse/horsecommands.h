@@ -24,7 +24,7 @@ bool SaveRationSheetToFile(UserMessages &messages, THest &horse, bool nutrientEr
 bool SaveRationSheetToFile(UserMessages &messages, const QString &folder, const QString &baseName, const QString &html);
 // Writes report 1 with the settings' nutrient-error setting and opens the mail window for
 // the horse with it attached.
-void MailRationSheet(const TPreferences &settings, THest &horse);
+void MailRationSheet(UserMessages &messages, const TPreferences &settings, THest &horse);
 // Asks before the reset; on Yes runs it. False when the user said No.
 bool ConfirmAndResetHorse(UserMessages &messages, THest &horse, HorseReset reset);
 // Asks before deleting the horse; true on Yes only.

@@ -362,7 +362,7 @@ void THorseMealSheetPage::btnShowWBClick(bool print, QPrinter *printer)
     m_horse->drawMealChart(chart);
     ui->imgMealSheet->setPixmap(QPixmap::fromImage(chart));
     ui->paMealSheetBrowser->show();
-    TellIfReportNotWritten(m_horse->writeFeedingBoard(m_shopMode));
+    TellIfReportNotWritten(m_services.messages(), m_horse->writeFeedingBoard(m_shopMode));
     if (print)
         PrintMealchart(*m_horse, printer);
 }

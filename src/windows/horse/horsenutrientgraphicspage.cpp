@@ -184,7 +184,7 @@ void THorseNutrientGraphicsPage::showHelpPage(const QString &html)
 {
     const QString path = m_services.preferencesOrDefaults().TempDirectory() + QString(W::DietHelpFile);
     const Result<QString> written = WriteReportFile(path, html);
-    if (!TellIfReportNotWritten(written))
+    if (!TellIfReportNotWritten(m_services.messages(), written))
         return;
     ui->paNutrientInfo->show();
     ui->wbNutrientInfo->browser()->clearHistory();

@@ -404,7 +404,7 @@ void THorseRationPage::btnEmail_RationClick()
         report == horsereport::RationSheet
             ? m_source.writeRationSheet(m_services.preferencesOrDefaults().NutrientErrorsInPrint())
             : m_source.writeRationShort();
-    if (TellIfReportNotWritten(written))
+    if (TellIfReportNotWritten(m_services.messages(), written))
         m_mailer(written.value());
 }
 

@@ -91,10 +91,10 @@ Result<StoredReport> StoreRequirements(THest &horse, ReportStorePrompts &prompts
     return StoreHorseReport(horse, horsereport::Requirements, RequirementsAsHTML(horse), prompts);
 }
 
-void MailRequirements(THest &horse)
+void MailRequirements(UserMessages &messages, THest &horse)
 {
     const Result<QString> written = LagRequirementsAsHTMLFil(horse);
-    if (TellIfReportNotWritten(written))
+    if (TellIfReportNotWritten(messages, written))
         MailHorseReport(horse, written.value());
 }
 
@@ -106,17 +106,17 @@ Result<StoredReport> StoreTreatments(THest &horse, bool oneTreatmentShown, Repor
     return StoreHorseReport(horse, output.reportNo, output.html, prompts);
 }
 
-void MailTreatments(THest &horse, bool oneTreatmentShown)
+void MailTreatments(UserMessages &messages, THest &horse, bool oneTreatmentShown)
 {
     const Result<QString> written = LagTreatmentMailFil(horse, oneTreatmentShown);
-    if (TellIfReportNotWritten(written))
+    if (TellIfReportNotWritten(messages, written))
         MailHorseReport(horse, written.value());
 }
 
-void MailWeighings(THest &horse)
+void MailWeighings(UserMessages &messages, THest &horse)
 {
     const Result<QString> written = LagVektUtviklingAsHTMLFil(horse);
-    if (TellIfReportNotWritten(written))
+    if (TellIfReportNotWritten(messages, written))
         MailHorseReport(horse, written.value());
 }
 

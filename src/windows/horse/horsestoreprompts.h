@@ -49,14 +49,14 @@ bool PrintHorseDocument(QTextDocument *document, QPrinter *printer, QWidget *par
 // Requirement page: clipboard, store and mail of report 3.
 void CopyRequirementsToClipboard(THest &horse);
 Result<StoredReport> StoreRequirements(THest &horse, ReportStorePrompts &prompts);
-void MailRequirements(THest &horse);
+void MailRequirements(UserMessages &messages, THest &horse);
 
 // Treatment page: the shown page to the clipboard; store and mail of report 7 (one
 // treatment shown) or 6 (the list report).
 void CopyTreatmentsToClipboard();
 Result<StoredReport> StoreTreatments(THest &horse, bool oneTreatmentShown, ReportStorePrompts &prompts);
-void MailTreatments(THest &horse, bool oneTreatmentShown);
+void MailTreatments(UserMessages &messages, THest &horse, bool oneTreatmentShown);
 // Weighings page: mail of the weight development report (report 5).
-void MailWeighings(THest &horse);
+void MailWeighings(UserMessages &messages, THest &horse);
 
 }  // namespace havrion

@@ -422,7 +422,7 @@ void HorseTreatmentsPage::showReport(bool oneTreatment)
     ui->Panel1->show();
     ui->grbIOButtons->show();
     wbTreatmentShown = oneTreatment && treatment ? 1 : 0;
-    if (TellIfReportNotWritten(written))
+    if (TellIfReportNotWritten(m_services.messages(), written))
         ui->wbTreatment->showFile(written.value());
 }
 
@@ -535,7 +535,7 @@ void HorseTreatmentsPage::connectOutputs()
         if (!alive())
             return;
         if (const Result<QString> written = LagTreatmentMailFil(*m_source, wbTreatmentShown == 1);
-            TellIfReportNotWritten(written))
+            TellIfReportNotWritten(m_services.messages(), written))
             m_source->mail(written.value());
     });
     if (!m_source->canMail()) {

@@ -421,7 +421,7 @@ void HorseWeighingsPage::btnVisVektRapportClick()
     if (chartShown())
         SaveWeightGraphFile(false);
     const Result<QString> written = m_horse->writeWeightReport();
-    TellIfReportNotWritten(written);
+    TellIfReportNotWritten(m_services.messages(), written);
     if (ui->paBodyWeight->isVisibleTo(this)) {
         hideReport();
         return;

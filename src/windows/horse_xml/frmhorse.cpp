@@ -213,7 +213,7 @@ void TfrmHorse::enterRequirementsPage()
 {
     if (const TEnergyProteinObj *ep = GlobalEPObject())
         ui->lblRequirementCalculation->setText(ep->EPObjectDescriptionString());
-    if (const Result<QString> written = HO->RequirementsAsHTMLFile(); TellIfReportNotWritten(written))
+    if (const Result<QString> written = HO->RequirementsAsHTMLFile(); TellIfReportNotWritten(services().messages(), written))
         ui->wbRequirements->showFile(written.value());
 }
 

@@ -79,7 +79,7 @@ void TfrmShopTermination::btnPrint_RationClick()
     if (!AHorse)
         return;
     const Result<QString> report = WriteShopRationReport(*AHorse);
-    if (TellIfReportNotWritten(report) && ui->wbPrint->showFile(report.value())) {
+    if (TellIfReportNotWritten(m_services.messages(), report) && ui->wbPrint->showFile(report.value())) {
         QPrinter fallback(QPrinter::HighResolution);
         QPrinter *printer = m_printer ? m_printer : &fallback;
         ui->wbPrint->printTo(printer);

@@ -435,7 +435,7 @@ void TStallinfo::showStableReport(int n, TReportView *view)
     if (!OS)
         return;
     const Result<QString> written = OS->Store_StallInfoFileAsHTML(n);
-    if (TellIfReportNotWritten(written))
+    if (TellIfReportNotWritten(services().messages(), written))
         view->showFile(written.value());
 }
 

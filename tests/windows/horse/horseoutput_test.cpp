@@ -226,12 +226,12 @@ TEST_F(HorseOutputTest, TreatmentAndWeighingOutputsAttachTheirReports)
     ASSERT_TRUE(test::writeFileBytes(preferences().TempTreatmentHTMLFile(), "<p>Pasta</p>\r\n"));
     CopyTreatmentsToClipboard();
     EXPECT_EQ(clipboardHtml(), QStringLiteral("<p>Pasta</p>"));
-    MailTreatments(*m_horse, true);
+    MailTreatments(messages(), *m_horse, true);
     EXPECT_EQ(read(m_horse->PathHorseInfoFileName(7)), QByteArray("<p>Pasta</p>\r\n"));
     EXPECT_TRUE(frmMail().composer().LAttachMentListe.contains(m_horse->PathHorseInfoFileName(7)));
-    MailTreatments(*m_horse, false);
+    MailTreatments(messages(), *m_horse, false);
     EXPECT_TRUE(frmMail().composer().LAttachMentListe.contains(m_horse->PathHorseInfoFileName(6)));
-    MailWeighings(*m_horse);
+    MailWeighings(messages(), *m_horse);
     EXPECT_TRUE(QFileInfo::exists(m_horse->PathHorseInfoFileName(5)));
     EXPECT_TRUE(frmMail().composer().LAttachMentListe.contains(m_horse->PathHorseInfoFileName(5)));
 
