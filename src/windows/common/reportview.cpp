@@ -139,11 +139,12 @@ private:
     // view fetches nothing, and a broken picture's grey box is no help to anyone).
     QVariant remotePicture(const QUrl &url)
     {
-        // The settings of the view's window; a view on its own has the defaults.
-        static const TPreferences defaults;
+        // The settings of the view's window; a view standing on its own (a page made before
+        // its window) takes the program's. No settings object is made here: making one puts
+        // the default nutrient choice in force over the user's.
         const auto *view = qobject_cast<const TReportView *>(parentWidget());
         const WindowServices *services = view ? view->services() : nullptr;
-        const TPreferences &prefs = services ? services->preferencesOrDefaults() : defaults;
+        const TPreferences &prefs = services ? services->preferencesOrDefaults() : preferencesOrDefaults();
         const QString local =
             LocalCopyOfLogo(url.toString(), prefs.VendrelLogosResourceURL(QString()), TPreferences::Logosdirectory());
         QFile file(local);
