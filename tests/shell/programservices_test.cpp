@@ -25,28 +25,10 @@ namespace {
 
 // A window, page or dialog tells the user through the messages it was given, not through
 // the program's: each case puts one message to messages that are not the installed ones.
-class ProgramServicesTest : public WindowTest {
+class ProgramServicesTest : public GivenMessagesWindowTest {
 public:
     // The main window, the owner of a dialog.
     QWidget &owner() { return mainWindow(); }
-
-protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        // Made after the world's, these messages would be the installed ones; the world's
-        // are installed again, so that only a window given these reaches them.
-        m_given = std::make_unique<ScriptedMessages>();
-        setUserMessages(&messages());
-    }
-    void TearDown() override
-    {
-        m_given.reset();
-        setUserMessages(&messages());
-        WindowTest::TearDown();
-    }
-
-    std::unique_ptr<ScriptedMessages> m_given;
 };
 
 struct GivenMessagesCase {

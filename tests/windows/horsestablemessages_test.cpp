@@ -32,26 +32,8 @@ struct HorseStableGivenMessagesCase {
 
 void PrintTo(const HorseStableGivenMessagesCase &c, std::ostream *os) { *os << c.name; }
 
-class HorseStableGivenMessagesTest : public WindowTest,
-                                     public ::testing::WithParamInterface<HorseStableGivenMessagesCase> {
-protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        // A second scripted messages object installs itself; the world's are put back as the
-        // program's, so the given ones are no program's messages.
-        m_given = std::make_unique<ScriptedMessages>();
-        setUserMessages(&messages());
-    }
-    void TearDown() override
-    {
-        m_given.reset();
-        setUserMessages(&messages());
-        WindowTest::TearDown();
-    }
-
-    std::unique_ptr<ScriptedMessages> m_given;
-};
+class HorseStableGivenMessagesTest : public GivenMessagesWindowTest,
+                                     public ::testing::WithParamInterface<HorseStableGivenMessagesCase> {};
 
 TEST_P(HorseStableGivenMessagesTest, TheWindowSpeaksThroughTheMessagesItWasGiven)
 {

@@ -412,18 +412,6 @@ const CaptionRow kHorseScreenOwnNl[] = {
     {"rgBreedSource_1", Shown::Text, "Userdefined"},
     {"rgBreedSource", Shown::Title, "Data lijst voor fokkerij selectie"},
     {"vlbNutrients", Shown::Tip, "Nog niet beschikbaar in deze versie van Havrion."},
-    // The XML window names its category, sex and blood type by its file format's words.
-    {"rgHestetype_0", Shown::Text, "Young"},
-    {"rgHestetype_1", Shown::Text, "Maintenance"},
-    {"rgHestetype_2", Shown::Text, "Training"},
-    {"rgHestetype_3", Shown::Text, "Pregnant"},
-    {"rgHestetype_4", Shown::Text, "Lactating"},
-    {"rgHestetype_5", Shown::Text, "Stallion"},
-    {"rgKjonn_0", Shown::Text, "Male"},
-    {"rgKjonn_1", Shown::Text, "Female"},
-    {"rgblodstype_0", Shown::Text, "Coldblood"},
-    {"rgblodstype_1", Shown::Text, "Warmblood"},
-    {"rgblodstype_2", Shown::Text, "Fullblood"},
 };
 
 // Under en_GB the captions that come from the national tables are English: both windows.
@@ -461,18 +449,14 @@ const CaptionRow kHorseWindowOwnGb[] = {
     {"rgblodstype_2", Shown::Text, "Thoroughbred"},
 };
 
-// ... the XML window alone: its file format's words whatever the language.
-const CaptionRow kHorseScreenOwnGb[] = {
-    {"rgHestetype_0", Shown::Text, "Young"},
-    {"rgHestetype_1", Shown::Text, "Maintenance"},
-    {"rgHestetype_2", Shown::Text, "Training"},
-    {"rgHestetype_3", Shown::Text, "Pregnant"},
-    {"rgHestetype_4", Shown::Text, "Lactating"},
-    {"rgHestetype_5", Shown::Text, "Stallion"},
-    {"rgKjonn_0", Shown::Text, "Male"},
-    {"rgKjonn_1", Shown::Text, "Female"},
-    {"rgblodstype_0", Shown::Text, "Coldblood"},
-    {"rgblodstype_1", Shown::Text, "Warmblood"},
+// ... the XML window in every language: it names its category, sex and blood type by its
+// file format's words.
+const CaptionRow kHorseScreenFileWords[] = {
+    {"rgHestetype_0", Shown::Text, "Young"},     {"rgHestetype_1", Shown::Text, "Maintenance"},
+    {"rgHestetype_2", Shown::Text, "Training"},  {"rgHestetype_3", Shown::Text, "Pregnant"},
+    {"rgHestetype_4", Shown::Text, "Lactating"}, {"rgHestetype_5", Shown::Text, "Stallion"},
+    {"rgKjonn_0", Shown::Text, "Male"},          {"rgKjonn_1", Shown::Text, "Female"},
+    {"rgblodstype_0", Shown::Text, "Coldblood"}, {"rgblodstype_1", Shown::Text, "Warmblood"},
     {"rgblodstype_2", Shown::Text, "Fullblood"},
 };
 
@@ -507,16 +491,18 @@ struct CaptionCase {
     HorseWindowKind window;
     CaptionRows shared;  // the rows both windows show
     CaptionRows own;     // the rows of this window alone
+    CaptionRows words;   // the XML window's file-format words, whatever the language
 };
 
 void PrintTo(const CaptionCase &c, std::ostream *os) { *os << c.name; }
 
 const CaptionCase kCaptionCases[] = {
-    {"HorseWindow_nl_NL", "nl_NL", HorseWindowKind::First, rowsOf(kHorseWindowsNl), rowsOf(kHorseWindowOwnNl)},
-    {"HorseScreen_nl_NL", "nl_NL", HorseWindowKind::Xml, rowsOf(kHorseWindowsNl), rowsOf(kHorseScreenOwnNl)},
-    {"HorseWindow_en_GB", "en_GB", HorseWindowKind::First, rowsOf(kHorseWindowsGb), rowsOf(kHorseWindowOwnGb)},
-    {"HorseScreen_en_GB", "en_GB", HorseWindowKind::Xml, rowsOf(kHorseWindowsGb), rowsOf(kHorseScreenOwnGb)},
-    {"DefineBreed_nl_NL", "nl_NL", HorseWindowKind::DefineBreed, rowsOf(kDefineBreedNl), {}},
+    {"HorseWindow_nl_NL", "nl_NL", HorseWindowKind::First, rowsOf(kHorseWindowsNl), rowsOf(kHorseWindowOwnNl), {}},
+    {"HorseScreen_nl_NL", "nl_NL", HorseWindowKind::Xml, rowsOf(kHorseWindowsNl), rowsOf(kHorseScreenOwnNl),
+     rowsOf(kHorseScreenFileWords)},
+    {"HorseWindow_en_GB", "en_GB", HorseWindowKind::First, rowsOf(kHorseWindowsGb), rowsOf(kHorseWindowOwnGb), {}},
+    {"HorseScreen_en_GB", "en_GB", HorseWindowKind::Xml, rowsOf(kHorseWindowsGb), {}, rowsOf(kHorseScreenFileWords)},
+    {"DefineBreed_nl_NL", "nl_NL", HorseWindowKind::DefineBreed, rowsOf(kDefineBreedNl), {}, {}},
 };
 
 // Checks that the window shows exactly the rows' texts, control by control and kind by kind
@@ -560,7 +546,7 @@ TEST_P(HorseWindowCaptions, EveryControlShowsItsCaption)
         window = horseWindowPage(env, "tsHesteInformasjon");
     ASSERT_NE(window, nullptr);
     QCoreApplication::processEvents();
-    expectCaptions(shownCaptions(window), {c.shared, c.own});
+    expectCaptions(shownCaptions(window), {c.shared, c.own, c.words});
 }
 
 INSTANTIATE_TEST_SUITE_P(HorseWindows, HorseWindowCaptions, ::testing::ValuesIn(kCaptionCases),

@@ -280,4 +280,27 @@ protected:
     std::unique_ptr<WindowWorld> m_env;
 };
 
+// A window test with a second scripted messages object that is not the program's: a window
+// given WindowServices(given()) must tell the user through it, and the installed (the
+// world's) messages must hear nothing.
+class GivenMessagesWindowTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        // Made after the world's, these messages install themselves; the world's are put back.
+        m_given = std::make_unique<ScriptedMessages>();
+        setUserMessages(&messages());
+    }
+    void TearDown() override
+    {
+        m_given.reset();
+        setUserMessages(&messages());
+        WindowTest::TearDown();
+    }
+    ScriptedMessages &given() { return *m_given; }
+
+    std::unique_ptr<ScriptedMessages> m_given;
+};
+
 }  // namespace havrion::test
