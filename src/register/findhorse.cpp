@@ -37,6 +37,15 @@ QStringList FindSearchResult(const QStringList &all, const QStringList &shown, c
     return found.isEmpty() ? shown : found;
 }
 
+QStringList FindResultAfterChange(const QStringList &all, const QStringList &shown, const QString &text, int minimum)
+{
+    QStringList kept;
+    for (const QString &line : shown)
+        if (all.contains(line))
+            kept.append(line);
+    return FindSearchResult(all, kept, text, minimum);
+}
+
 std::optional<QString> LineOpenedByEnter(const QStringList &shown)
 {
     if (shown.size() != 1)

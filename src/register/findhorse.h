@@ -19,6 +19,10 @@ inline constexpr int StableSearchMinimum = 2;
 // than `minimum`; otherwise the lines of `all` that hold the text (upper case of the ASCII
 // letters compared), or `shown` unchanged when none does.
 QStringList FindSearchResult(const QStringList &all, const QStringList &shown, const QString &text, int minimum);
+// What the list shows when the lines changed under a standing search text (a horse or stable
+// added, removed or renamed): the search over the new lines, where a text that matches none
+// keeps only those lines shown before that still exist.
+QStringList FindResultAfterChange(const QStringList &all, const QStringList &shown, const QString &text, int minimum);
 
 // The line Enter opens: the only line of the list; none with no or several lines.
 std::optional<QString> LineOpenedByEnter(const QStringList &shown);

@@ -50,6 +50,45 @@ const SearchCase kSearchCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FindSearchTest, ::testing::ValuesIn(kSearchCases));
 
+// The lines changed under a standing search (a horse added, removed or renamed).
+struct ChangeCase {
+    const char *name;
+    QStringList all;    // the lines after the change
+    QStringList shown;  // the list before the change
+    const char *text;
+    QStringList expected;
+};
+
+class FindAfterChangeTest : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(FindAfterChangeTest, ShowsTheSearchOverTheNewLines)
+{
+    const ChangeCase &c = GetParam();
+    EXPECT_EQ(FindResultAfterChange(c.all, c.shown, QString::fromUtf8(c.text), HorseSearchMinimum), c.expected)
+        << c.name;
+}
+
+const QString kTinka = QStringLiteral("Tinka  [Stal A]");
+const QString kBlesen = QStringLiteral("Blesen  [Stal A]");
+const QString kTina = QStringLiteral("Tina  [Stal B]");
+const QString kBliksem = QStringLiteral("Bliksem  [Stal A]");
+
+const ChangeCase kChangeCases[] = {
+    {"without a search every new line shows", {kBlesen, kTina}, {kBlesen, kTinka}, "", {kBlesen, kTina}},
+    {"an added horse that matches joins the result", {kBlesen, kTinka, kTina}, {kTinka}, "tin", {kTinka, kTina}},
+    {"an added horse that does not match stays out", {kBlesen, kTinka, kBliksem}, {kTinka}, "tin", {kTinka}},
+    {"a removed horse leaves the result", {kBlesen, kTina}, {kTinka, kTina}, "tin", {kTina}},
+    {"a horse renamed away from the text leaves an empty result", {kBlesen, kBliksem}, {kTinka}, "tin", {}},
+    {"a horse renamed to the text comes in", {kTina, kBliksem}, {kBlesen}, "tin", {kTina}},
+    {"no match keeps the lines shown before that still exist",
+     {kBlesen, kTinka},
+     {kBlesen, kTina},
+     "xyz",
+     {kBlesen}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FindAfterChangeTest, ::testing::ValuesIn(kChangeCases));
+
 TEST(FindEnter, OpensTheOnlyLineAndNothingWithTwo)
 {
     EXPECT_EQ(LineOpenedByEnter(kSome), std::optional<QString>(kSome.first()));

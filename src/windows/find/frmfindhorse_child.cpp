@@ -55,6 +55,13 @@ TfrmFindHorse_Child::TfrmFindHorse_Child(ModelRegister &reg, const WindowService
     // Enter in a search edit is the window's: it never reaches the MDI area.
     ui->edHorseNameSearch->installEventFilter(this);
     ui->edStableNameSearch->installEventFilter(this);
+    // The lists follow the tree: stables and horses that come, go or take a new name.
+    for (auto signal : {&ModelRegister::topObjectRemoved, &ModelRegister::topObjectRenamed})
+        connect(&reg, signal, this, &TfrmFindHorse_Child::requestRefresh);
+    connect(&reg, &ModelRegister::topObjectAdded, this, &TfrmFindHorse_Child::requestRefresh);
+    connect(&reg, &ModelRegister::horseAdded, this, &TfrmFindHorse_Child::requestRefresh);
+    connect(&reg, &ModelRegister::horseRemoved, this, &TfrmFindHorse_Child::requestRefresh);
+    connect(&reg, &ModelRegister::horseRenamed, this, &TfrmFindHorse_Child::requestRefresh);
 }
 
 TfrmFindHorse_Child::~TfrmFindHorse_Child() = default;
@@ -71,10 +78,8 @@ void TfrmFindHorse_Child::setFrameHeight(int height)
     ResizeFrameInArea(this, QSize(std::max(frame->width(), sizeHint().width() + margin), height));
 }
 
-void TfrmFindHorse_Child::FormShow()
+bool TfrmFindHorse_Child::readLists()
 {
-    if (!m_reg)
-        return;
     horselist = m_reg->LeverTotalHesteNavnListe(true);
     ownerlist = m_reg->LeverTotalOwnersList();
     stablelist = m_reg->LeverStallNavneListe();
@@ -82,28 +87,70 @@ void TfrmFindHorse_Child::FormShow()
         ui->pcSearch->hide();
         ui->lblErrorNoHorses->show();
         setFrameHeight(std::max(50, minimumSizeHint().height() + 30));
-        return;
+        return false;
     }
-    ui->lblErrorNoHorses->hide();
-    ui->pcSearch->show();
-    setFrameHeight(410);
-    showLines(ui->lbFindHorse, horselist);
+    return true;
+}
+
+void TfrmFindHorse_Child::fillOwners(const QString &keep)
+{
     const int ownerPage = ui->pcSearch->indexOf(ui->tsFindOwner);
-    ui->lbOwnerHorses->hide();
-    ui->lblHorsesOwned->hide();
     {
         const QSignalBlocker block(ui->cbOwners);
         ui->cbOwners->clear();
         ui->cbOwners->addItems(ownerlist);
-        ui->cbOwners->setCurrentIndex(ownerlist.isEmpty() ? -1 : 0);
+        const int kept = int(ownerlist.indexOf(keep));
+        ui->cbOwners->setCurrentIndex(ownerlist.isEmpty() ? -1 : std::max(0, kept));
     }
     ui->pcSearch->setTabVisible(ownerPage, !ownerlist.isEmpty());
+}
+
+void TfrmFindHorse_Child::FormShow()
+{
+    if (!m_reg || !readLists())
+        return;
+    ui->lblErrorNoHorses->hide();
+    ui->pcSearch->show();
+    setFrameHeight(410);
+    showLines(ui->lbFindHorse, horselist);
+    ui->lbOwnerHorses->hide();
+    ui->lblHorsesOwned->hide();
+    fillOwners(QString());
     if (ownerlist.size() == 1)
         cbOwnersChange();
     showLines(ui->lbFindStables, stablelist);
     ui->edHorseNameSearch->clear();
     ui->edStableNameSearch->clear();
     pcSearchChange();
+}
+
+void TfrmFindHorse_Child::refresh()
+{
+    if (!m_reg)
+        return;
+    // From or to an empty tree the window starts afresh.
+    if (ui->pcSearch->isHidden()) {
+        FormShow();
+        return;
+    }
+    if (!readLists())
+        return;
+    showLines(ui->lbFindHorse, FindResultAfterChange(horselist, linesOf(ui->lbFindHorse),
+                                                     ui->edHorseNameSearch->text(), HorseSearchMinimum));
+    showLines(ui->lbFindStables, FindResultAfterChange(stablelist, linesOf(ui->lbFindStables),
+                                                       ui->edStableNameSearch->text(), StableSearchMinimum));
+    const QString owner = ui->cbOwners->currentText();
+    const bool ownerShown = !ui->lbOwnerHorses->isHidden();
+    fillOwners(owner);
+    if (ownerShown || ownerlist.size() == 1) {
+        // The owner's horses as they are now; an owner who has none left shows none.
+        if (m_reg->LeverHesterPrEier(ui->cbOwners->currentText()).isEmpty()) {
+            ui->lbOwnerHorses->hide();
+            ui->lblHorsesOwned->hide();
+        } else {
+            cbOwnersChange();
+        }
+    }
 }
 
 void TfrmFindHorse_Child::edHorseNameSearchChange()

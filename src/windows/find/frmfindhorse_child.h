@@ -40,6 +40,9 @@ public:
     void FormShow();
 
 protected:
+    // A stable or horse came, went or was renamed: the lists follow with the search texts
+    // and the chosen owner kept.
+    void refresh() override;
     bool isModified() const override { return false; }
     QString closeQuestionName() const override { return {}; }
     bool saveOnClose() override { return true; }
@@ -53,6 +56,11 @@ private:
     void cbOwnersChange();
     void lbOwnerHorsesDblClick();
     void pcSearchChange();
+    // Takes the horse, owner and stable names from the register; false (and the window says
+    // there are no horses) when there are none.
+    bool readLists();
+    // The owner box over the owner list, the owner keeps its place when still there.
+    void fillOwners(const QString &keep);
     // Enter in a search edit: the list's only line is selected and opened.
     void enterIn(QListWidget *list);
     void openAndClose(QObject *object);

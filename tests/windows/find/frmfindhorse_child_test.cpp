@@ -13,11 +13,13 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
 #include "register/modelregister.h"
+#include "register/registercommands.h"
 #include "shell/mainwindow.h"
 #include "support/testenv.h"
 #include "windows/find/frmfindhorse_child.h"
@@ -174,6 +176,111 @@ TEST_F(FindWindow, WithoutHorsesTheWindowSaysSoAndTheOwnerPageHidesWithoutOwners
     EXPECT_FALSE(control<QLabel>(find, "lblErrorNoHorses")->isHidden());
     EXPECT_TRUE(tabs->isHidden());
 }
+
+
+// A change made in the model while the find window is open: the window shows it without
+// being opened again, the search text standing.
+struct FindFollowsCase {
+    const char *what;
+    const char *search;  // typed on the horse page before the change
+    std::function<void(ModelRegister &, SaveFolderWorld &)> change;
+    QStringList horses;   // the horse page's lines afterwards; none: the window says there are no horses
+    QStringList stables;  // the stable page's lines afterwards
+};
+
+void PrintTo(const FindFollowsCase &c, std::ostream *os) { *os << c.what; }
+
+class FindWindowFollows : public FindWindow, public ::testing::WithParamInterface<FindFollowsCase> {};
+
+TEST_P(FindWindowFollows, TheOpenWindowShowsTheChange)
+{
+    const FindFollowsCase &c = GetParam();
+    TfrmFindHorse_Child *find = openFind();
+    ASSERT_NE(find, nullptr);
+    QPointer<TfrmFindHorse_Child> window(find);
+    auto *edit = control<QLineEdit>(find, "edHorseNameSearch");
+    if (*c.search)
+        type(edit, QString::fromUtf8(c.search));
+
+    c.change(reg(), m_env->world());
+
+    ASSERT_EVENTUALLY(!window.isNull() && control<QLabel>(find, "lblErrorNoHorses")->isHidden() == !c.horses.isEmpty());
+    if (c.horses.isEmpty()) {
+        EXPECT_TRUE(control<QTabWidget>(find, "pcSearch")->isHidden());
+        return;
+    }
+    EXPECT_EQ_EVENTUALLY(linesOf(control<QListWidget>(find, "lbFindHorse")), c.horses);
+    EXPECT_EQ(linesOf(control<QListWidget>(find, "lbFindStables")), c.stables);
+    EXPECT_EQ(edit->text(), QString::fromUtf8(c.search)) << "the search text stands";
+}
+
+THest *worldHorse(SaveFolderWorld &w, const char *name) { return w.horse(QString::fromUtf8(name)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, FindWindowFollows,
+    ::testing::Values(
+        FindFollowsCase{"a horse renamed",
+                        "",
+                        [](ModelRegister &, SaveFolderWorld &w) {
+                            ASSERT_TRUE(worldHorse(w, "Tinka")->RegistrerNyttNavn(QStringLiteral("Bliksem")));
+                        },
+                        {QStringLiteral("Blesen  [Stal A]"), QStringLiteral("Bliksem  [Stal A]")},
+                        {QStringLiteral("Stal A")}},
+        FindFollowsCase{"a horse renamed into the search",
+                        "tin",
+                        [](ModelRegister &, SaveFolderWorld &w) {
+                            ASSERT_TRUE(worldHorse(w, "Blesen")->RegistrerNyttNavn(QStringLiteral("Tintin")));
+                        },
+                        {QStringLiteral("Tinka  [Stal A]"), QStringLiteral("Tintin  [Stal A]")},
+                        {QStringLiteral("Stal A")}},
+        FindFollowsCase{"a horse added",
+                        "tin",
+                        [](ModelRegister &, SaveFolderWorld &w) {
+                            auto *horse = new THest;
+                            horse->SetNavn(QStringLiteral("Tinus"));
+                            w.stall->AddHest(horse);
+                        },
+                        {QStringLiteral("Tinka  [Stal A]"), QStringLiteral("Tinus  [Stal A]")},
+                        {QStringLiteral("Stal A")}},
+        FindFollowsCase{"a horse deleted",
+                        "",
+                        [](ModelRegister &, SaveFolderWorld &w) {
+                            THest *tinka = worldHorse(w, "Tinka");
+                            w.horses.removeAll(tinka);
+                            EXPECT_TRUE(DeleteHorse(*tinka).isEmpty());
+                        },
+                        {QStringLiteral("Blesen  [Stal A]")},
+                        {QStringLiteral("Stal A")}},
+        FindFollowsCase{"a stable added with a horse",
+                        "",
+                        [](ModelRegister &reg, SaveFolderWorld &) {
+                            auto stall = std::make_unique<TStall>();
+                            stall->SetstallNavn(QStringLiteral("Stal B"));
+                            auto *horse = new THest;
+                            horse->SetNavn(QStringLiteral("Zwarte"));
+                            stall->AddHest(horse);
+                            reg.AddStall(std::move(stall));
+                        },
+                        {QStringLiteral("Blesen  [Stal A]"), QStringLiteral("Tinka  [Stal A]"),
+                         QStringLiteral("Zwarte  [Stal B]")},
+                        {QStringLiteral("Stal A"), QStringLiteral("Stal B")}},
+        FindFollowsCase{"the stable renamed",
+                        "",
+                        [](ModelRegister &, SaveFolderWorld &w) {
+                            ASSERT_TRUE(w.stall->RegistrerNyttStallNavn(QStringLiteral("Stal Z")));
+                        },
+                        {QStringLiteral("Blesen  [Stal Z]"), QStringLiteral("Tinka  [Stal Z]")},
+                        {QStringLiteral("Stal Z")}},
+        // The stable and its horses freed while the window lists them: the window empties.
+        FindFollowsCase{"the stable deleted",
+                        "tin",
+                        [](ModelRegister &reg, SaveFolderWorld &w) {
+                            TStall *stall = std::exchange(w.stall, nullptr);
+                            w.horses.clear();
+                            EXPECT_TRUE(DeleteStable(reg, *stall).isEmpty());
+                        },
+                        {},
+                        {}}));
 
 }  // namespace
 }  // namespace havrion::test
