@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "feeds/feedtexts.h"
 #include "feeds/for.h"
@@ -58,6 +59,75 @@ void StepMixFeed(TFor &feed, double step, bool up)
 {
     const double kilos = up ? feed.TildeltKg() + step : feed.TildeltKg() - step;
     feed.SetTildeltKg(kilos < 0 ? 0.0 : kilos);
+}
+
+// ---- The mix keeps up with the feeds it was picked from ---------------------------------------------------
+
+MixFeedOrigins::MixFeedOrigins(QObject *parent) : QObject(parent) {}
+
+MixFeedOrigins::~MixFeedOrigins()
+{
+    for (const std::unique_ptr<Link> &link : m_links)
+        disconnect(link->connection);
+}
+
+void MixFeedOrigins::follow(TFor &copy, const TFor &origin)
+{
+    prune(&copy);
+    auto link = std::make_unique<Link>();
+    link->copy = &copy;
+    link->origin = &origin;
+    link->name = origin.Fornavn();
+    link->price = origin.Pris();
+    link->dryMatter = origin.TorrStoff();
+    Link *followed = link.get();
+    link->connection = connect(&origin, &StreamedObject::changed, this, [this, followed] { passOn(*followed); });
+    m_links.push_back(std::move(link));
+}
+
+void MixFeedOrigins::followInOrder(const TForListe &mix, const TForListe &source)
+{
+    const int count = std::min(mix.Count(), source.Count());
+    for (int i = 0; i < count; ++i)
+        follow(*mix.GetFor(i), *source.GetFor(i));
+}
+
+const TFor *MixFeedOrigins::originOf(const TFor &copy) const
+{
+    for (const std::unique_ptr<Link> &link : m_links)
+        if (link->copy == &copy)
+            return link->origin;
+    return nullptr;
+}
+
+void MixFeedOrigins::passOn(Link &link)
+{
+    const TFor *origin = link.origin;
+    TFor *copy = link.copy;
+    if (!origin || !copy)
+        return;
+    if (origin->Fornavn() != link.name) {
+        link.name = origin->Fornavn();
+        copy->SetFornavn(link.name);
+    }
+    if (origin->Pris() != link.price) {
+        link.price = origin->Pris();
+        copy->SetPris(link.price);
+    }
+    if (origin->TorrStoff() != link.dryMatter) {
+        link.dryMatter = origin->TorrStoff();
+        copy->SetTorrStoff(link.dryMatter);
+    }
+}
+
+void MixFeedOrigins::prune(const TFor *copy)
+{
+    std::erase_if(m_links, [this, copy](const std::unique_ptr<Link> &link) {
+        const bool gone = !link->copy || !link->origin || (copy && link->copy == copy);
+        if (gone)
+            disconnect(link->connection);
+        return gone;
+    });
 }
 
 // ---- Texts ----------------------------------------------------------------------------------------

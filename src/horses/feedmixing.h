@@ -6,9 +6,13 @@
 // feed list, as a mix-list file, and as a feed of a horse. The window shows and asks; it
 // decides nothing of its own.
 
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 #include "foundation/reportblocks.h"
 #include "platform/result.h"
@@ -31,6 +35,40 @@ double MixStep(int item);
 bool RescaleMixTotal(TForListe &mix, double total);
 // The feed's kilos one step up, or down but never below 0.
 void StepMixFeed(TFor &feed, double step, bool up);
+
+// ---- The mix keeps up with the feeds it was picked from ---------------------------------------------------
+// A feed of the mix is a copy of a feed of some list. While both exist, a new name, price or
+// dry matter given to that feed (in its list's window, a price passed on, ...) passes on to
+// its copy, as a changed feed passes on to the horses that eat it. Only the value that
+// changed passes: the kilos are the mix's own, and a price typed in the mix stays until the
+// feed it came from takes another price.
+class MixFeedOrigins : public QObject {
+public:
+    explicit MixFeedOrigins(QObject *parent = nullptr);
+    ~MixFeedOrigins() override;
+    // The copy follows the origin from now on (and no longer what it followed before).
+    void follow(TFor &copy, const TFor &origin);
+    // Each feed of the mix follows the feed at the same place in the source: a mix made from
+    // a mix list (TForListe::NewMixListFrom) starts with copies of the list's feeds.
+    void followInOrder(const TForListe &mix, const TForListe &source);
+    // The feed the copy follows; nullptr when none, or when either is gone.
+    const TFor *originOf(const TFor &copy) const;
+
+private:
+    struct Link {
+        QPointer<TFor> copy;
+        QPointer<const TFor> origin;
+        QString name;
+        double price = 0.0;
+        double dryMatter = 0.0;
+        QMetaObject::Connection connection;
+    };
+    void passOn(Link &link);
+    // Forgets the links whose copy or origin is gone, and the copy's link when given.
+    void prune(const TFor *copy = nullptr);
+
+    std::vector<std::unique_ptr<Link>> m_links;
+};
 
 // ---- Texts ----------------------------------------------------------------------------------------
 // The grid's heading cell of a column (0 name, 1 price, 2 percent, 3 kilos).

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
@@ -287,6 +288,125 @@ TEST_F(FeedMixingTest, AHorseEntryNamesTheHorseAndItsStable)
     EXPECT_EQ(stable, QStringLiteral("Stal [2]"));
     EXPECT_FALSE(SplitHorseEntry(QStringLiteral("Bles"), horse, stable));
     EXPECT_FALSE(SplitHorseEntry(QStringLiteral("  [Oost]"), horse, stable));
+}
+
+
+// ---- The mix keeps up with the feeds it was picked from ------------------------------------
+
+struct OriginCase {
+    const char *what;
+    std::function<void(TFor &origin, TFor &copy)> change;
+    const char *name;
+    double price;
+    double kilos;
+    double dryMatter;
+};
+
+void PrintTo(const OriginCase &c, std::ostream *os) { *os << c.what; }
+
+class MixOriginsTest : public FeedMixingTest, public ::testing::WithParamInterface<OriginCase> {
+protected:
+    void SetUp() override
+    {
+        FeedMixingTest::SetUp();
+        list = std::make_unique<TForListe>();
+        origin = new TFor(list.get());
+        origin->SetFornavn(QStringLiteral("Haver"));
+        origin->SetFortype(3);
+        origin->SetPris(0.30);
+        origin->SetTildeltKg(2.0);
+        origin->SetTorrStoff(88.0);
+        list->Add(origin);
+        copy = origin->Autokopier(mix.get());
+        mix->Add(copy);
+        origins.follow(*copy, *origin);
+    }
+    void TearDown() override
+    {
+        list.reset();
+        FeedMixingTest::TearDown();
+    }
+    std::unique_ptr<TForListe> list;
+    TFor *origin = nullptr;
+    TFor *copy = nullptr;
+    MixFeedOrigins origins;
+};
+
+TEST_P(MixOriginsTest, TheCopyTakesWhatChangedInItsOrigin)
+{
+    const OriginCase &c = GetParam();
+    c.change(*origin, *copy);
+    EXPECT_EQ(copy->Fornavn(), QString::fromUtf8(c.name));
+    EXPECT_DOUBLE_EQ(copy->Pris(), c.price);
+    EXPECT_DOUBLE_EQ(copy->TildeltKg(), c.kilos);
+    EXPECT_DOUBLE_EQ(copy->TorrStoff(), c.dryMatter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, MixOriginsTest,
+    ::testing::Values(
+        OriginCase{"a new name", [](TFor &o, TFor &) { o.SetFornavn(QStringLiteral("Haver geplet")); }, "Haver geplet",
+                   0.30, 2.0, 88.0},
+        OriginCase{"a new price", [](TFor &o, TFor &) { o.SetPris(0.35); }, "Haver", 0.35, 2.0, 88.0},
+        OriginCase{"new dry matter", [](TFor &o, TFor &) { o.SetTorrStoff(90.0); }, "Haver", 0.30, 2.0, 90.0},
+        OriginCase{"the list's kilos stay out of the mix",
+                   [](TFor &o, TFor &c) {
+                       c.SetTildeltKg(5.0);
+                       o.SetTildeltKg(7.0);
+                   },
+                   "Haver", 0.30, 5.0, 88.0},
+        OriginCase{"a price typed in the mix stays when the name changes",
+                   [](TFor &o, TFor &c) {
+                       c.SetPris(0.40);
+                       o.SetFornavn(QStringLiteral("Zwarte haver"));
+                   },
+                   "Zwarte haver", 0.40, 2.0, 88.0},
+        OriginCase{"a price typed in the mix gives way to a new price of its feed",
+                   [](TFor &o, TFor &c) {
+                       c.SetPris(0.40);
+                       o.SetPris(0.33);
+                   },
+                   "Haver", 0.33, 2.0, 88.0}));
+
+TEST_F(MixOriginsTest, AFeedGoneOnEitherSideIsFollowedNoMore)
+{
+    // The copy leaves the mix: a later change of its feed touches nothing.
+    mix->Remove(copy);
+    copy = nullptr;
+    origin->SetPris(0.50);
+    EXPECT_EQ(mix->Count(), 0);
+
+    // The feed leaves its list: the copy stays as it was.
+    TFor *second = origin->Autokopier(mix.get());
+    mix->Add(second);
+    origins.follow(*second, *origin);
+    EXPECT_EQ(origins.originOf(*second), origin);
+    list->Remove(origin);
+    origin = nullptr;
+    EXPECT_EQ(origins.originOf(*second), nullptr);
+    EXPECT_DOUBLE_EQ(second->Pris(), 0.50);
+}
+
+TEST_F(MixOriginsTest, AMixMadeFromAMixListFollowsItsFeedsInOrder)
+{
+    TForListe recipe;
+    recipe.SetForlisteNavn(QStringLiteral("Mix_Winter"));
+    recipe.SetForListeType(ForListeTyp::MixForliste);
+    for (const char *name : {"Hooi", "Haver"}) {
+        auto *feed = new TFor(&recipe);
+        feed->SetFornavn(QString::fromUtf8(name));
+        feed->SetPris(0.20);
+        recipe.Add(feed);
+    }
+    std::unique_ptr<TForListe> made = TForListe::NewMixListFrom(recipe);
+    ASSERT_EQ(made->Count(), 2);
+    MixFeedOrigins follower;
+    follower.followInOrder(*made, recipe);
+    recipe.GetFor(1)->SetPris(0.25);
+    recipe.GetFor(0)->SetFornavn(QStringLiteral("Weidehooi"));
+    EXPECT_EQ(made->GetFor(0)->Fornavn(), QStringLiteral("Weidehooi"));
+    EXPECT_DOUBLE_EQ(made->GetFor(0)->Pris(), 0.20);
+    EXPECT_DOUBLE_EQ(made->GetFor(1)->Pris(), 0.25);
 }
 
 }  // namespace

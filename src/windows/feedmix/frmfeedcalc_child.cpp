@@ -4,9 +4,11 @@
 #include <QBrush>
 #include <QHeaderView>
 #include <QMdiSubWindow>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidgetItem>
+#include <QTreeWidgetItemIterator>
 
 #include "feeds/feedtexts.h"
 #include "feeds/for.h"
@@ -154,7 +156,8 @@ TfrmFeedCalc_Child::TfrmFeedCalc_Child(TForListe &source, const WindowServices &
     ui->cbFortype->setCurrentIndex(-1);
 
     connect(ui->pcForm, &QTabWidget::currentChanged, this, [this] { pcFormChange(); });
-    connect(ui->cbMixFeedlist, &QComboBox::currentIndexChanged, this, [this] { fillFeedTree(); });
+    connect(ui->cbMixFeedlist, &QComboBox::currentIndexChanged, this,
+            [this] { showList(listNamed(ui->cbMixFeedlist->currentText())); });
     connect(ui->tvFeeds, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { tvFeedsDblClick(item); });
     connect(ui->lbMixFor, &QListWidget::itemDoubleClicked, this, [this] { lbMixForDblClick(); });
@@ -166,11 +169,47 @@ TfrmFeedCalc_Child::TfrmFeedCalc_Child(TForListe &source, const WindowServices &
     connect(ui->btnSaveList, &QPushButton::clicked, this, [this] { btnSaveListClick(); });
     connect(ui->btnOk, &QPushButton::clicked, this, [this] { addToHorse(); });
     connect(ui->btnClose, &QPushButton::clicked, this, &TfrmFeedCalc_Child::closeFrame);
+
+    // The mix follows the feeds it starts with; every change of the mix shows.
+    m_origins = new MixFeedOrigins(this);
+    m_origins->followInOrder(*m_mix, source);
+    for (TFor *feed : m_mix->Liste())
+        followMixFeed(*feed);
+    connect(m_mix.get(), &TForListe::feedAdded, this, [this](TFor *feed) {
+        followMixFeed(*feed);
+        requestRefresh();
+    });
+    connect(m_mix.get(), &TForListe::feedRemoved, this, &TfrmFeedCalc_Child::requestRefresh);
+    connect(m_mix.get(), &TForListe::feedsReset, this, [this] {
+        for (TFor *feed : m_mix->Liste())
+            followMixFeed(*feed);
+        requestRefresh();
+    });
+    // The lists offered follow the tree.
+    if (m_services.models) {
+        for (auto signal : {&ModelRegister::topObjectRemoved, &ModelRegister::topObjectRenamed})
+            connect(m_services.models, signal, this, &TfrmFeedCalc_Child::requestRefresh);
+        connect(m_services.models, &ModelRegister::topObjectAdded, this, &TfrmFeedCalc_Child::requestRefresh);
+    }
     Oversett();
     applyTabRule();
 }
 
-TfrmFeedCalc_Child::~TfrmFeedCalc_Child() = default;
+TfrmFeedCalc_Child::~TfrmFeedCalc_Child()
+{
+    // The mix goes before the window's children: nothing it or the lists do on the way
+    // reaches them.
+    for (const QMetaObject::Connection &link : std::as_const(m_shownLinks))
+        disconnect(link);
+    disconnect(m_mix.get(), nullptr, this, nullptr);
+    for (TFor *feed : m_mix->Liste())
+        disconnect(feed, nullptr, this, nullptr);
+}
+
+void TfrmFeedCalc_Child::followMixFeed(TFor &feed)
+{
+    connect(&feed, &StreamedObject::changed, this, &TfrmFeedCalc_Child::requestRefresh, Qt::UniqueConnection);
+}
 
 QObject *TfrmFeedCalc_Child::modelObject() const { return m_source; }
 
@@ -195,9 +234,8 @@ TForListe *TfrmFeedCalc_Child::listNamed(const QString &name) const
     return m_source && m_source->ForlisteNavn() == name ? m_source.data() : nullptr;
 }
 
-void TfrmFeedCalc_Child::FormShow()
+void TfrmFeedCalc_Child::fillListNames()
 {
-    fillMixNames();
     QStringList names;
     QString guaranty;
     if (m_services.models) {
@@ -214,18 +252,51 @@ void TfrmFeedCalc_Child::FormShow()
         QStringList offered = names;
         if (m_source && !offered.contains(sourceName))
             offered.prepend(sourceName);
+        // The list shown stays chosen while it is offered, else the source is.
+        const int shown = m_shown ? int(offered.indexOf(m_shown->ForlisteNavn())) : -1;
         const QSignalBlocker quiet(ui->cbMixFeedlist);
         ui->cbMixFeedlist->clear();
         ui->cbMixFeedlist->addItems(offered);
-        ui->cbMixFeedlist->setCurrentIndex(offered.isEmpty() ? -1 : std::max(0, int(offered.indexOf(sourceName))));
+        ui->cbMixFeedlist->setCurrentIndex(
+            offered.isEmpty() ? -1 : shown >= 0 ? shown : std::max(0, int(offered.indexOf(sourceName))));
     }
     const QStringList targets = MixFeedTargets(names, guaranty.isEmpty() ? QStringLiteral("\n") : guaranty);
+    const QString target = ui->cbSaveMixFeedlist->currentIndex() >= 0 ? ui->cbSaveMixFeedlist->currentText() : sourceName;
     ui->cbSaveMixFeedlist->clear();
     ui->cbSaveMixFeedlist->addItems(targets);
-    ui->cbSaveMixFeedlist->setCurrentIndex(targets.isEmpty() ? -1 : std::max(0, int(targets.indexOf(sourceName))));
-    fillFeedTree();
+    const int kept = int(targets.indexOf(target));
+    ui->cbSaveMixFeedlist->setCurrentIndex(
+        targets.isEmpty() ? -1 : kept >= 0 ? kept : std::max(0, int(targets.indexOf(sourceName))));
+}
+
+void TfrmFeedCalc_Child::FormShow()
+{
+    fillMixNames();
+    fillListNames();
+    showList(listNamed(ui->cbMixFeedlist->currentText()));
     ui->edFeedMixListName->setText(m_mix->ForlisteNavn());
     Oversett();
+    applyTabRule();
+}
+
+void TfrmFeedCalc_Child::refresh()
+{
+    fillListNames();
+    if (TForListe *chosen = listNamed(ui->cbMixFeedlist->currentText()); chosen != m_shown)
+        showList(chosen);
+    else if (m_treeStale)
+        fillFeedTree();
+    else
+        markMixFeedsInTree();
+    fillMixNames();
+    ui->lblMixValgteFor->setText(MixFeedCountText(m_mix->Count()));
+    // A total being typed stays as typed.
+    if (!ui->nfTotalMengde->hasFocus() || !ui->nfTotalMengde->isModified())
+        ui->nfTotalMengde->setText(FloatToFixedPadded(7, 2, m_mix->KiloFormiddelTotalt()).trimmed());
+    ui->lblPris->setText(MixPriceText(*m_mix, country()));
+    m_grid->refreshAll();
+    if (ui->pcForm->currentWidget() == ui->tsFeedMixing)
+        showAnalysis();
     applyTabRule();
 }
 
@@ -258,12 +329,65 @@ void TfrmFeedCalc_Child::fillMixNames()
 
 // ---- Selection page ------------------------------------------------------------------------------------
 
+void TfrmFeedCalc_Child::showList(TForListe *list)
+{
+    for (const QMetaObject::Connection &link : std::as_const(m_shownLinks))
+        disconnect(link);
+    m_shownLinks.clear();
+    m_shown = list;
+    if (list) {
+        const auto stale = [this] {
+            m_treeStale = true;
+            requestRefresh();
+        };
+        const auto followFeed = [this, stale](TFor *feed) {
+            m_shownLinks << connect(feed, &StreamedObject::changed, this, stale);
+        };
+        for (TFor *feed : list->Liste())
+            followFeed(feed);
+        m_shownLinks << connect(list, &StreamedObject::changed, this, stale);
+        m_shownLinks << connect(list, &TForListe::feedAdded, this, [followFeed, stale](TFor *feed) {
+            followFeed(feed);
+            stale();
+        });
+        // A feed that goes, or all of them, leave the tree at once: no node keeps a freed feed.
+        m_shownLinks << connect(list, &TForListe::feedAboutToBeRemoved, this, [this, stale](TFor *feed) {
+            for (QTreeWidgetItemIterator it(ui->tvFeeds); *it; ++it)
+                if ((*it)->data(0, Qt::UserRole).value<QObject *>() == feed)
+                    (*it)->setData(0, Qt::UserRole, QVariant());
+            stale();
+        });
+        m_shownLinks << connect(list, &TForListe::feedsAboutToBeReset, this, [this, stale] {
+            ui->tvFeeds->clear();
+            stale();
+        });
+        m_shownLinks << connect(list, &QObject::destroyed, this, [this, stale] {
+            ui->tvFeeds->clear();
+            ui->lblSelectfeeds->clear();
+            stale();
+        });
+    }
+    fillFeedTree();
+}
+
 void TfrmFeedCalc_Child::fillFeedTree()
 {
-    TForListe *list = listNamed(ui->cbMixFeedlist->currentText());
-    if (!list)
-        return;
+    m_treeStale = false;
+    // The nodes the user opened stay open.
+    QSet<QStringList> open;
+    for (QTreeWidgetItemIterator it(ui->tvFeeds); *it; ++it)
+        if ((*it)->isExpanded()) {
+            QStringList path;
+            for (const QTreeWidgetItem *node = *it; node; node = node->parent())
+                path.prepend(node->text(0));
+            open.insert(path);
+        }
     ui->tvFeeds->clear();
+    TForListe *list = m_shown;
+    if (!list) {
+        ui->lblSelectfeeds->clear();
+        return;
+    }
     auto *root = new QTreeWidgetItem(ui->tvFeeds, {list->ForlisteNavn()});
     root->setIcon(0, TImageList::icon(kFeedListIcon));
     auto childNamed = [](QTreeWidgetItem *parent, const QString &text) -> QTreeWidgetItem * {
@@ -287,17 +411,31 @@ void TfrmFeedCalc_Child::fillFeedTree()
         }
         auto *node = new QTreeWidgetItem(brandNode, {feed->Fornavn()});
         node->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<QObject *>(feed)));
-        node->setIcon(0, TImageList::icon(feed->IconNo()));
-        if (m_mix->FinnForNodeFraNavn(feed->Fornavn()))
-            node->setIcon(0, TImageList::icon(kInMixIcon));
+        node->setIcon(0, TImageList::icon(m_mix->FinnForNodeFraNavn(feed->Fornavn()) ? kInMixIcon : feed->IconNo()));
     }
     root->setExpanded(true);
+    if (!open.isEmpty())
+        for (QTreeWidgetItemIterator it(ui->tvFeeds); *it; ++it) {
+            QStringList path;
+            for (const QTreeWidgetItem *node = *it; node; node = node->parent())
+                path.prepend(node->text(0));
+            if (open.contains(path))
+                (*it)->setExpanded(true);
+        }
     ui->lblSelectfeeds->setText(MixSourceTitle(list->ForlisteNavn(), list->Count()));
+}
+
+void TfrmFeedCalc_Child::markMixFeedsInTree()
+{
+    for (QTreeWidgetItemIterator it(ui->tvFeeds); *it; ++it)
+        if (auto *feed = qobject_cast<TFor *>((*it)->data(0, Qt::UserRole).value<QObject *>()))
+            (*it)->setIcon(0, TImageList::icon(m_mix->FinnForNodeFraNavn(feed->Fornavn()) ? kInMixIcon
+                                                                                          : feed->IconNo()));
 }
 
 void TfrmFeedCalc_Child::tvFeedsDblClick(QTreeWidgetItem *item)
 {
-    TForListe *list = listNamed(ui->cbMixFeedlist->currentText());
+    TForListe *list = m_shown;
     auto *feed = item ? qobject_cast<TFor *>(item->data(0, Qt::UserRole).value<QObject *>()) : nullptr;
     // Only a feed that is still its list's.
     if (!list || !feed || !list->Liste().contains(feed))
@@ -310,7 +448,9 @@ void TfrmFeedCalc_Child::tvFeedsDblClick(QTreeWidgetItem *item)
         m_mix->Remove(old);
     }
     item->setIcon(0, TImageList::icon(kInMixIcon));
-    m_mix->Add(feed->Autokopier(m_mix.get()));
+    TFor *copy = feed->Autokopier(m_mix.get());
+    m_mix->Add(copy);
+    m_origins->follow(*copy, *feed);
     fillMixNames();
     Oversett();
     applyTabRule();
@@ -325,10 +465,8 @@ void TfrmFeedCalc_Child::lbMixForDblClick()
     if (services().messages().question(feedtexts::BevestigVerwijdering + QStringLiteral(": ") + name, true) ==
         UserMessages::Answer::Yes) {
         if (TFor *feed = m_mix->FinnForNodeFraNavn(name)) {
-            for (QTreeWidgetItem *node : ui->tvFeeds->findItems(name, Qt::MatchExactly | Qt::MatchRecursive))
-                if (auto *shown = qobject_cast<TFor *>(node->data(0, Qt::UserRole).value<QObject *>()))
-                    node->setIcon(0, TImageList::icon(shown->IconNo()));
             m_mix->Remove(feed);
+            markMixFeedsInTree();
             fillMixNames();
         }
     } else {

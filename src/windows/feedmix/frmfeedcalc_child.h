@@ -9,7 +9,14 @@
 // The working mix list belongs to the window: it starts with the feeds of a mix list the
 // window is opened for, is kept between page changes and goes when the window closes.
 // Closing stores nothing and asks nothing.
+//
+// The window follows its objects: the mix (its feeds, kilos and prices, whoever changed
+// them), the list whose feeds the tree shows (feeds added, removed, renamed; the list
+// deleted empties the tree) and the tree's lists; the mix's feeds keep up with the feeds
+// they were picked from (MixFeedOrigins). Every change shows through one refresh.
 
+#include <QList>
+#include <QMetaObject>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -25,6 +32,7 @@ class TfrmFeedCalc_Child;
 namespace havrion {
 
 class ModelRegister;
+class MixFeedOrigins;
 class MixGridModel;
 class TFor;
 class TForListe;
@@ -55,6 +63,7 @@ public:
 
 protected:
     void firstShow() override;
+    void refresh() override;
     bool isModified() const override { return false; }
     QString closeQuestionName() const override;
     bool saveOnClose() override { return true; }
@@ -65,7 +74,15 @@ private:
     void Oversett();
     // Shows the amounts and saving tabs by the mix (after every change).
     void applyTabRule();
+    // The names of the lists to mix from and to store in, the chosen ones kept.
+    void fillListNames();
+    // The tree shows the list's feeds from now on and follows the list (nullptr: none).
+    void showList(TForListe *list);
     void fillFeedTree();
+    // The tree's feed nodes show whether their feed is in the mix.
+    void markMixFeedsInTree();
+    // The mix feed's changes show in the window.
+    void followMixFeed(TFor &feed);
     void fillMixNames();
     void tvFeedsDblClick(QTreeWidgetItem *item);
     void lbMixForDblClick();
@@ -87,6 +104,11 @@ private:
     QPointer<TForListe> m_source;
     FeedCalcServices m_services;
     std::unique_ptr<TForListe> m_mix;
+    MixFeedOrigins *m_origins = nullptr;
+    // The list the tree shows, and what the window hears of it.
+    QPointer<TForListe> m_shown;
+    QList<QMetaObject::Connection> m_shownLinks;
+    bool m_treeStale = false;
     MixGridModel *m_grid = nullptr;
     double m_dx = 1.0;
 };

@@ -10,10 +10,14 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <functional>
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
@@ -22,6 +26,9 @@
 #include "horses/hest.h"
 #include "horses/horsetexts.h"
 #include "horses/stall.h"
+#include "register/modelregister.h"
+#include "register/registercommands.h"
+#include "support/eventually.h"
 #include "shell/maintree.h"
 #include "shell/registertreemodel.h"
 #include "support/modalanswer.h"
@@ -29,6 +36,7 @@
 #include "widgets/radiogroup.h"
 #include "widgets/spinbuttons.h"
 #include "widgets/windowmanager.h"
+#include "windows/feedlist/forlisteinfo.h"
 #include "windows/feedlist/forlistewindows.h"
 #include "windows/feedmix/frmfeedcalc_child.h"
 #include "windows/feedmix/frmgenerateforliste.h"
@@ -385,6 +393,162 @@ TEST_F(FeedMixWindowTest, TheFixedCaptionsComeWithTheFormAndTheChosenStepIsTaken
     emit spinner->downClicked();
     EXPECT_NEAR(window->mixList().GetFor(0)->TildeltKg(), 2.91, 1e-9);
 }
+
+
+// ---- The open mixing window follows its objects ----------------------------------------------------
+
+// The feed names the window's tree shows, in tree order.
+QStringList treeFeeds(QWidget *window)
+{
+    QStringList names;
+    for (QTreeWidgetItemIterator it(test::control<QTreeWidget>(window, "tvFeeds")); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).value<QObject *>())
+            names << (*it)->text(0);
+    return names;
+}
+
+QStringList lines(QWidget *window, const char *name)
+{
+    QStringList shown;
+    auto *list = test::control<QListWidget>(window, name);
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->item(i)->text();
+    return shown;
+}
+
+class FeedMixFollowsTest;
+
+struct MixFollowsCase {
+    const char *what;
+    std::function<void(FeedMixFollowsTest &, TfrmFeedCalc_Child &)> change;
+    std::function<void(FeedMixFollowsTest &, QPointer<TfrmFeedCalc_Child> &)> shows;
+};
+
+void PrintTo(const MixFollowsCase &c, std::ostream *os) { *os << c.what; }
+
+// Hay (2 kg) and oats (3 kg) of the loose list mixed in the open window, on the amounts page.
+class FeedMixFollowsTest : public FeedMixWindowTest, public ::testing::WithParamInterface<MixFollowsCase> {
+public:
+    TForListe &looseList() { return *world().feedList; }
+    TStall &stable() { return *world().stall; }
+    ModelRegister &treeRegister() { return reg(); }
+    test::SaveFolderWorld &savedWorld() { return world(); }
+    MainWindow &mainWin() { return mainWindow(); }
+    static QString gridCell(QWidget *window, int row, int column) { return cell(window, row, column); }
+    void setPrice(const QString &feed, double price)
+    {
+        looseList().OpprettfrmForListeChild();
+        TForListeInfo *w = ForListeWindows::windowOf(looseList());
+        ASSERT_NE(w, nullptr);
+        emit test::control<QAction>(w, "miForpriser")->triggered();
+        auto *brands = test::control<QListWidget>(w, "lbFeedListBrands");
+        ASSERT_GT(brands->count(), 0);
+        brands->setCurrentRow(0);
+        emit brands->itemDoubleClicked(brands->item(0));
+        auto *grid = test::control<QTableWidget>(w, "otFeedprices");
+        const auto found = grid->findItems(feed, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        grid->item(found.first()->row(), 1)->setData(Qt::EditRole, price);
+    }
+};
+
+TEST_P(FeedMixFollowsTest, TheOpenWindowShowsTheChange)
+{
+    QPointer<TfrmFeedCalc_Child> window(mixOfTwo());
+    ASSERT_FALSE(window.isNull());
+    setKilos(window, 0, 2.0);
+    setKilos(window, 1, 3.0);
+    ASSERT_EQ(cell(window, 1, 0), QStringLiteral("Haver"));
+    QCoreApplication::processEvents();
+
+    GetParam().change(*this, *window);
+    GetParam().shows(*this, window);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, FeedMixFollowsTest,
+    ::testing::Values(
+        MixFollowsCase{"kilos of a mix feed changed in the model",
+                       [](FeedMixFollowsTest &, TfrmFeedCalc_Child &w) { w.mixList().GetFor(1)->SetTildeltKg(7.0); },
+                       [](FeedMixFollowsTest &, QPointer<TfrmFeedCalc_Child> &w) {
+                           EXPECT_EQ_EVENTUALLY(test::control<QLineEdit>(w, "nfTotalMengde")->text(),
+                                                QStringLiteral("9,00"));
+                           EXPECT_EQ(FeedMixFollowsTest::gridCell(w, 1, 3), QStringLiteral("7,00"));
+                           EXPECT_EQ(test::control<QLabel>(w, "lblPris")->text(), MixPriceText(w->mixList(), 31));
+                       }},
+        MixFollowsCase{"a price changed in the feed-list window",
+                       [](FeedMixFollowsTest &t, TfrmFeedCalc_Child &) { t.setPrice(QStringLiteral("Haver"), 0.77); },
+                       [](FeedMixFollowsTest &, QPointer<TfrmFeedCalc_Child> &w) {
+                           EXPECT_EQ_EVENTUALLY(FeedMixFollowsTest::gridCell(w, 1, 1), QStringLiteral("0,770"));
+                           EXPECT_DOUBLE_EQ(w->mixList().GetFor(1)->TildeltKg(), 3.0) << "the mix keeps its kilos";
+                           EXPECT_EQ_EVENTUALLY(test::control<QLabel>(w, "lblPris")->text(),
+                                                MixPriceText(w->mixList(), 31));
+                       }},
+        MixFollowsCase{"a feed renamed in the list",
+                       [](FeedMixFollowsTest &t, TfrmFeedCalc_Child &) {
+                           t.looseList().FinnForNodeFraNavn(QStringLiteral("Haver"))->SetFornavn(QStringLiteral("Zwarte haver"));
+                       },
+                       [](FeedMixFollowsTest &, QPointer<TfrmFeedCalc_Child> &w) {
+                           EXPECT_EQ_EVENTUALLY(treeFeeds(w),
+                                                (QStringList{QStringLiteral("Weidehooi"), QStringLiteral("Zwarte haver"),
+                                                             QStringLiteral("Mineralenmix")}));
+                           EXPECT_EQ_EVENTUALLY(lines(w, "lbMixFor"),
+                                                (QStringList{QStringLiteral("Weidehooi"), QStringLiteral("Zwarte haver")}));
+                           EXPECT_EQ(FeedMixFollowsTest::gridCell(w, 1, 0), QStringLiteral("Zwarte haver"));
+                       }},
+        MixFollowsCase{"a feed added to the list",
+                       [](FeedMixFollowsTest &t, TfrmFeedCalc_Child &) {
+                           auto *feed = new TFor(&t.looseList());
+                           feed->SetFornavn(QStringLiteral("Luzerne"));
+                           feed->SetFortype(1);
+                           t.looseList().Add(feed);
+                       },
+                       [](FeedMixFollowsTest &, QPointer<TfrmFeedCalc_Child> &w) {
+                           EXPECT_EQ_EVENTUALLY(test::control<QLabel>(w, "lblSelectfeeds")->text(),
+                                                QStringLiteral("Selecteer voeder(s)! (Winterrantsoen: 4 Voeder(s))"));
+                           EXPECT_TRUE(treeFeeds(w).contains(QStringLiteral("Luzerne")));
+                       }},
+        MixFollowsCase{"a feed removed from the list",
+                       [](FeedMixFollowsTest &t, TfrmFeedCalc_Child &) {
+                           t.looseList().Remove(t.looseList().FinnForNodeFraNavn(QStringLiteral("Weidehooi")));
+                       },
+                       [](FeedMixFollowsTest &, QPointer<TfrmFeedCalc_Child> &w) {
+                           EXPECT_EQ_EVENTUALLY(treeFeeds(w),
+                                                (QStringList{QStringLiteral("Haver"), QStringLiteral("Mineralenmix")}));
+                           EXPECT_EQ_EVENTUALLY(test::control<QLabel>(w, "lblSelectfeeds")->text(),
+                                                QStringLiteral("Selecteer voeder(s)! (Winterrantsoen: 2 Voeder(s))"));
+                           EXPECT_EQ(w->mixList().Count(), 2) << "the mix keeps its copy";
+                       }},
+        // The tree shows the stable's list when the stable is deleted: the tree empties, the
+        // window stays over its own list.
+        MixFollowsCase{"the list shown in the tree deleted",
+                       [](FeedMixFollowsTest &t, TfrmFeedCalc_Child &w) {
+                           auto *lists = test::control<QComboBox>(&w, "cbMixFeedlist");
+                           const int index = lists->findText(t.stable().ForListe()->ForlisteNavn());
+                           ASSERT_GE(index, 0);
+                           lists->setCurrentIndex(index);
+                           ASSERT_EQ(treeFeeds(&w).size(), t.stable().ForListe()->Count());
+                           t.savedWorld().horses.clear();
+                           EXPECT_TRUE(DeleteStable(t.treeRegister(), *std::exchange(t.savedWorld().stall, nullptr)).isEmpty());
+                       },
+                       [](FeedMixFollowsTest &, QPointer<TfrmFeedCalc_Child> &w) {
+                           ASSERT_EVENTUALLY(!w.isNull() &&
+                                             test::control<QComboBox>(w, "cbMixFeedlist")->currentText() ==
+                                                 QStringLiteral("Winterrantsoen"));
+                           EXPECT_EQ_EVENTUALLY(treeFeeds(w).size(), 3);
+                           EXPECT_EQ(w->mixList().Count(), 2);
+                       }},
+        // The list the window mixes from is freed: the window closes.
+        MixFollowsCase{"the list mixed from deleted",
+                       [](FeedMixFollowsTest &t, TfrmFeedCalc_Child &) {
+                           TForListe *list = std::exchange(t.savedWorld().feedList, nullptr);
+                           t.treeRegister().TakeForliste(list).reset();
+                       },
+                       [](FeedMixFollowsTest &t, QPointer<TfrmFeedCalc_Child> &w) {
+                           test::runDeferredDeletes();
+                           ASSERT_EVENTUALLY(w.isNull());
+                           EXPECT_TRUE(t.mainWin().mdiArea()->subWindowList().isEmpty());
+                       }}));
 
 }  // namespace
 }  // namespace havrion
