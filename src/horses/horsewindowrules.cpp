@@ -5,14 +5,17 @@
 #include <cmath>
 
 #include "feeds/forliste.h"
+#include "foundation/componenttext.h"
 #include "foundation/countries.h"
 #include "foundation/enproobj.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/safenames.h"
 #include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
+#include "foundation/vekt.h"
 #include "horses/hest.h"
 #include "horses/hesttekster.h"
+#include "horses/horsedefinition.h"
 #include "horses/horsetexts.h"
 #include "horses/stall.h"
 #include "horses/vekst.h"
@@ -191,6 +194,23 @@ void ApplyAdultCategoryDates(THest &horse, const QDate &today)
         // still raise the energy under the systems that count activity.
         horse.SetTreningsMengde(0.0);
     }
+}
+
+bool ApplyYoungCategoryBirthDate(THest &horse, const QDate &today)
+{
+    if (UngHestAlderOK(horse.Fodselsdato(), today))
+        return false;
+    horse.SetFodselsvekt(horse.ForventetVoksenvekt() * BirthWeightFactor());
+    horse.SetFodselsdato(DefaultYoungBirthDate(today));
+    TVektListe *weights = horse.VektListe();
+    if (weights->count() == 0) {
+        weights->Add(horse.Fodselsdato(), horse.Fodselsvekt());
+    } else {
+        weights->GetVekt(0)->setDato(DateToDelphi(horse.Fodselsdato()));
+        weights->GetVekt(0)->setVekt(horse.Fodselsvekt());
+    }
+    horse.SettDagensUngdyrvekt();
+    return true;
 }
 
 double BirthWeightFactor()

@@ -84,6 +84,11 @@ void RegisterNewMating(THest &horse, const QDate &today);
 void ApplyAdultCategoryDates(THest &horse, const QDate &today);
 
 // Young horse.
+// The category step of a horse made young: a birth date outside the young range becomes the
+// default young birth date, with the birth weight (of the expected adult weight) as the
+// first weighing and today's young weight after it, all before anyone is told. True when
+// the date was outside the range (the caller then says so and asks for the date).
+bool ApplyYoungCategoryBirthDate(THest &horse, const QDate &today);
 // Birth weight factor: 0.1 under the French energy system, else 0.097.
 double BirthWeightFactor();
 // Expected adult weight 50 .. 1600 kg: the message for a value out of range, or empty.

@@ -9,6 +9,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
+#include "foundation/vekt.h"
 #include "horses/hest.h"
 #include "horses/hesttekster.h"
 #include "horses/horsewindowrules.h"
@@ -234,6 +235,27 @@ TEST_F(HorseWindowRulesTest, SexAndCategoryCrossRules)
 }
 
 // ---- Reproduction --------------------------------------------------------------------------
+
+// A horse made young: an adult birth date becomes the young default, with the birth weighing,
+// at once; a birth date in the young range stays.
+TEST_F(HorseWindowRulesTest, AHorseMadeYoungTakesAYoungBirthDateAtOnce)
+{
+    blesen->SetFodselsdato(kToday.addDays(-1825));
+    blesen->SetForventetVoksenvekt(500.0);
+    blesen->VektListe()->Add(kToday, 480.0);
+    blesen->SetKategori(TDyreKategori::Ungdyr);
+    EXPECT_TRUE(ApplyYoungCategoryBirthDate(*blesen, kToday));
+    EXPECT_EQ(blesen->Fodselsdato(), kToday.addMonths(-6));
+    ASSERT_GE(blesen->VektListe()->count(), 1);
+    EXPECT_EQ(blesen->VektListe()->GetVekt(0)->date(), blesen->Fodselsdato());
+    EXPECT_DOUBLE_EQ(blesen->VektListe()->GetVekt(0)->Vekt(), 500.0 * BirthWeightFactor());
+
+    const QDate young = kToday.addMonths(-10);
+    tinka->SetFodselsdato(young);
+    tinka->SetKategori(TDyreKategori::Ungdyr);
+    EXPECT_FALSE(ApplyYoungCategoryBirthDate(*tinka, kToday));
+    EXPECT_EQ(tinka->Fodselsdato(), young);
+}
 
 TEST_F(HorseWindowRulesTest, MatingAndFoalingDateLimits)
 {

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 #include "foundation/usermessages.h"
 
@@ -26,13 +27,16 @@ public:
     std::deque<QString> inputs;
     std::deque<QString> fileNames;
     std::vector<Record> records;
+    // Called with each information, warning and error as it is shown: what a test does here
+    // happens while the message is up (a real message box runs the event loop meanwhile).
+    std::function<void(const Record &)> whileShown;
 
     QStringList texts() const;
     QStringList texts(const QString &kind) const;
 
-    void information(const QString &text) override { records.push_back({QStringLiteral("information"), text, {}, {}}); }
-    void warning(const QString &text) override { records.push_back({QStringLiteral("warning"), text, {}, {}}); }
-    void error(const QString &text) override { records.push_back({QStringLiteral("error"), text, {}, {}}); }
+    void information(const QString &text) override { tell({QStringLiteral("information"), text, {}, {}}); }
+    void warning(const QString &text) override { tell({QStringLiteral("warning"), text, {}, {}}); }
+    void error(const QString &text) override { tell({QStringLiteral("error"), text, {}, {}}); }
     Answer question(const QString &text, bool withCancel) override;
     bool inputText(const QString &caption, const QString &prompt, QString &value) override;
     QString openFileName(const QString &caption, const QString &folder, const QString &filter) override;
@@ -40,6 +44,12 @@ public:
     QString folderName(const QString &caption, const QString &folder) override;
 
 private:
+    void tell(const Record &record)
+    {
+        records.push_back(record);
+        if (whileShown)
+            whileShown(record);
+    }
     QString nextFileName(const QString &kind, const QString &caption, const QString &folder = QString(),
                          const QString &filter = QString());
 };

@@ -526,17 +526,11 @@ void TfrmHorseInfo::rgHestetypeClick()
     } else {
         ui->lblAge->setText(horsetexts::Maand);
         TVektListe *weights = HO->VektListe();
-        if (!HO->UngHestAlderOK()) {
+        // The horse takes a young birth date before the message: the window refreshes while
+        // the message is up.
+        if (ApplyYoungCategoryBirthDate(*HO, today())) {
             if (!HO->UnghestDefinert())
                 services().messages().warning(HO->Navn() + QStringLiteral(": ") + YoungBirthDateMessage(today()));
-            HO->SetFodselsvekt(HO->ForventetVoksenvekt() * BirthWeightFactor());
-            HO->SetFodselsdato(DefaultYoungBirthDate(today()));
-            if (weights->count() == 0)
-                weights->Add(HO->Fodselsdato(), HO->Fodselsvekt());
-            else
-                weights->GetVekt(0)->setDato(DateToDelphi(HO->Fodselsdato())),
-                    weights->GetVekt(0)->setVekt(HO->Fodselsvekt());
-            HO->SettDagensUngdyrvekt();
             ui->dtpFodselsDato->hide();
             ui->pfAlder->hide();
             if (const std::optional<YoungHorseAnswer> answer =

@@ -581,6 +581,35 @@ TEST_F(HorseWindowTest, TodaysWeightIsComparedWithTheTextItHadWhenTheEditGotTheF
 
 // ---- Young-horse dialog -----------------------------------------------------------------------------
 
+// While the message about the young horse's birth date is up, the window (which refreshes
+// meanwhile) shows a birth date within the young range and the age in months that belongs
+// to it: the horse never stands young with its adult birth date.
+TEST_F(HorseWindowTest, WhileTheYoungBirthDateMessageIsUpAgeAndBirthDateAgree)
+{
+    THest *h = horse("Blesen");
+    TfrmHorseInfo *w = open(h);
+    const QDate today = test::windowWorldNow().date();
+    ASSERT_LT(h->Fodselsdato(), today.addMonths(-36));
+    QList<QPair<int, QDate>> shown;
+    messages().whileShown = [&](const test::ScriptedMessages::Record &record) {
+        if (record.kind != QStringLiteral("warning"))
+            return;
+        QCoreApplication::processEvents();
+        shown.append({find<QSpinBox>(w, "pfAlder")->value(), find<QDateEdit>(w, "dtpFodselsDato")->date()});
+    };
+    test::answerNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->accept(); },
+                          QStringLiteral("frmDefYoungHorse"));
+    find<TRadioGroup>(w, "rgHestetype")->setItemIndex(int(TDyreKategori::Ungdyr));
+    messages().whileShown = nullptr;
+    ASSERT_EQ(shown.size(), 1) << "the message about the birth date";
+    const auto [age, birth] = shown.first();
+    EXPECT_GE(birth, today.addMonths(-36)) << birth.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(age, YoungAgeInMonths(birth, today));
+    // And once the dialog is answered.
+    EXPECT_EQ(find<QSpinBox>(w, "pfAlder")->value(), YoungAgeInMonths(h->Fodselsdato(), today));
+    EXPECT_EQ(find<QDateEdit>(w, "dtpFodselsDato")->date(), h->Fodselsdato());
+}
+
 TEST_F(HorseWindowTest, YoungHorseDialogKeepsTrackBarAndDateTogetherWithinItsLimits)
 {
     TfrmDefYoungHorse &d = frmDefYoungHorse(&mainWindow(), services());
