@@ -28,7 +28,7 @@ struct AllocationBench {
         bench::InitRationWorld(dir.path());
         // 6 roughages, 8 concentrates, 6 supplements.
         horse = bench::MakeBenchHorse(stall, {{6, 1, 1.5}, {8, 3, 0.3}, {6, 9, 0.02}});
-        page = std::make_unique<HorseAllocationPage>(*horse);
+        page = std::make_unique<HorseAllocationPage>(*horse, WindowServices(userMessages()));
         page->resize(1000, 700);
         page->show();
         page->fill();

@@ -6,16 +6,20 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QTest>
+#include <QTreeView>
 #include <functional>
 #include <memory>
 #include <ostream>
 
+#include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds/templatechoice.h"
 #include "feeds_xml/feedlist.h"
 #include "foundation/adresser.h"
 #include "horses/behovsliste.h"
 #include "register/modelregister.h"
+#include "widgets/clicklabel.h"
 #include "windows/feedlist/forlisteinfo.h"
 #include "windows/feedlist/frmfeedlistinfo.h"
 #include "windows/feedmix/frmfeedcalc_child.h"
@@ -43,25 +47,20 @@ struct GivenMessagesCase {
 
 void PrintTo(const GivenMessagesCase &row, std::ostream *os) { *os << row.name; }
 
-class GivenMessagesTest : public test::WindowTest, public ::testing::WithParamInterface<GivenMessagesCase> {
+class GivenMessagesTest : public test::GivenMessagesWindowTest,
+                          public ::testing::WithParamInterface<GivenMessagesCase> {
 public:
     using WindowTest::reg;
     using WindowTest::world;
     const ModelRegister &emptyRegister() const { return m_empty; }
 
 protected:
-    void SetUp() override
-    {
-        // m_given was made first; the program's start installs the world's messages over it.
-        WindowTest::SetUp();
-    }
     void TearDown() override
     {
         m_window.reset();
-        WindowTest::TearDown();
+        GivenMessagesWindowTest::TearDown();
     }
 
-    test::ScriptedMessages m_given;
     ModelRegister m_empty;
     std::unique_ptr<QWidget> m_window;
 };
@@ -69,14 +68,14 @@ protected:
 TEST_P(GivenMessagesTest, TheWindowTalksToTheMessagesItWasGiven)
 {
     const GivenMessagesCase &row = GetParam();
-    ASSERT_NE(&userMessages(), &m_given) << "the messages given are not the program's";
-    m_window.reset(row.make(*this, WindowServices(m_given)));
+    ASSERT_NE(&userMessages(), &given()) << "the messages given are not the program's";
+    m_window.reset(row.make(*this, WindowServices(given())));
     ASSERT_NE(m_window, nullptr);
     m_window->show();
     messages().records.clear();
     row.act(m_window.get());
-    const QStringList given = row.kind.isEmpty() ? m_given.texts() : m_given.texts(row.kind);
-    EXPECT_FALSE(given.isEmpty()) << m_given.texts().join('|').toStdString();
+    const QStringList heard = row.kind.isEmpty() ? given().texts() : given().texts(row.kind);
+    EXPECT_FALSE(heard.isEmpty()) << given().texts().join('|').toStdString();
     EXPECT_TRUE(messages().records.empty()) << messages().texts().join('|').toStdString();
 }
 
@@ -125,6 +124,51 @@ const GivenMessagesCase kCases[] = {
          return dialog;
      },
      [](QWidget *w) { test::click(w, "btnOK"); }, "error"},
+    // The comparison's print view, when no page can be written for the viewer.
+    {"FeedListComparisonViewWithoutATemporaryFolder",
+     [](GivenMessagesTest &t, const WindowServices &s) -> QWidget * {
+         return new TForListeInfo(*t.world().feedList, s);
+     },
+     [](QWidget *w) {
+         test::TemporaryFolderBlocked blocked;
+         test::control<QPushButton>(w, "btnPrintFeedComparison")->click();
+     },
+     "error"},
+    {"KeyedFeedListComparisonViewWithoutATemporaryFolder",
+     [](GivenMessagesTest &t, const WindowServices &s) -> QWidget * {
+         auto list = std::make_unique<TFeedList>();
+         list->SetFeedListName(QStringLiteral("Winter"));
+         return new TfrmFeedListInfo(*t.reg().AddGlobalFeedlist(std::move(list)), s, {&t.reg()});
+     },
+     [](QWidget *w) {
+         test::TemporaryFolderBlocked blocked;
+         test::control<QPushButton>(w, "btnPrintFeedComparison")->click();
+     },
+     "error"},
+    // A feed's web page at an address the program cannot show yet.
+    {"FeedWebPageNotShownYet",
+     [](GivenMessagesTest &t, const WindowServices &s) -> QWidget * {
+         TFor *oats = t.world().feedList->FinnForNodeFraNavn(QStringLiteral("Haver"));
+         oats->SetBrand(QStringLiteral("HAVENS"));
+         oats->SetFeedUrl(QStringLiteral("https://www.havens.invalid/TestPage"));
+         return new TForListeInfo(*t.world().feedList, s);
+     },
+     [](QWidget *w) {
+         auto *tree = test::control<QTreeView>(w, "tvFeeds");
+         QAbstractItemModel *model = tree->model();
+         const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, QStringLiteral("Haver"), -1,
+                                                    Qt::MatchExactly | Qt::MatchRecursive);
+         ASSERT_FALSE(found.isEmpty());
+         for (QModelIndex p = found.last().parent(); p.isValid(); p = p.parent())
+             tree->expand(p);
+         tree->setCurrentIndex(found.last());
+         emit tree->doubleClicked(found.last());
+         QTest::mouseClick(test::control<TClickLabel>(w, "lblFeedURL"), Qt::LeftButton);
+         // Hidden again before it is freed: a shown window taken down with its feed editor
+         // open has its grids ask it for their headings while it goes.
+         w->hide();
+     },
+     "information"},
 };
 
 INSTANTIATE_TEST_SUITE_P(FeedWindows, GivenMessagesTest, ::testing::ValuesIn(kCases),

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDialog>
 #include <QListWidget>
+#include <QPrinter>
 #include <functional>
 #include <memory>
 
@@ -12,6 +14,8 @@
 #include "windows/horse/frmdefyounghorse.h"
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/horse/horsefeedchoicepage.h"
+#include "windows/horse/horsemealsheetpage.h"
+#include "windows/horse/horserationpage.h"
 #include "windows/horse_xml/frmviewhorsecontrol.h"
 #include "windows/stable/stallinfo.h"
 #include "windows/support/windowworld.h"
@@ -31,6 +35,15 @@ struct HorseStableGivenMessagesCase {
 };
 
 void PrintTo(const HorseStableGivenMessagesCase &c, std::ostream *os) { *os << c.name; }
+
+// A printer that cannot print: the system's fallback to a PDF without a file.
+struct PrinterNowhere : QPrinter {
+    PrinterNowhere() : QPrinter(QPrinter::HighResolution)
+    {
+        setOutputFormat(QPrinter::PdfFormat);
+        setOutputFileName(QString());
+    }
+};
 
 class HorseStableGivenMessagesTest : public GivenMessagesWindowTest,
                                      public ::testing::WithParamInterface<HorseStableGivenMessagesCase> {};
@@ -92,6 +105,36 @@ const HorseStableGivenMessagesCase kCases[] = {
          auto window = std::make_unique<TfrmViewHorseControl>(nullptr, &horse, given);
      },
      "information"},
+    // The meal sheet page's print with no printer ready.
+    {"MealChartPrintWithoutAPrinter",
+     [](WindowWorld &w, const WindowServices &given) {
+         TfrmHorseInfo window(*w.world().horse(QStringLiteral("Blesen")), given);
+         auto *page = window.findChild<THorseMealSheetPage *>();
+         ASSERT_NE(page, nullptr);
+         PrinterNowhere nowhere;
+         page->btnShowWBClick(true, &nowhere);
+     },
+     "warning"},
+    // The ration page's print with no printer ready.
+    {"RationPrintWithoutAPrinter",
+     [](WindowWorld &w, const WindowServices &given) {
+         TfrmHorseInfo window(*w.world().horse(QStringLiteral("Blesen")), given);
+         PrinterNowhere nowhere;
+         auto *page = window.findChild<THorseRationPage *>();
+         ASSERT_NE(page, nullptr);
+         EXPECT_FALSE(page->btnPrint_RationClick(&nowhere, false));
+     },
+     "warning"},
+    // A feed's report from the allocation table, when no page can be written for the viewer.
+    {"AllocationFeedReportWithoutATemporaryFolder",
+     [](WindowWorld &w, const WindowServices &given) {
+         TfrmHorseInfo window(*w.world().horse(QStringLiteral("Blesen")), given);
+         auto *table = control<QAbstractItemView>(&window, "otAllocations");
+         ASSERT_NE(table, nullptr);
+         TemporaryFolderBlocked blocked;
+         emit table->doubleClicked(table->model()->index(0, 0));
+     },
+     "error"},
 };
 
 INSTANTIATE_TEST_SUITE_P(HorseAndStableWindows, HorseStableGivenMessagesTest, ::testing::ValuesIn(kCases),

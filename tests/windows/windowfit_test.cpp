@@ -195,7 +195,8 @@ const FitCase kFitCases[] = {
     {"Info_Child",
      [](test::WindowWorld &w) -> QWidget * {
          THest *horse = w.world().horse(QStringLiteral("Blesen"));
-         return VisHTMLText(horse->ForplanExtendedAsHTML(false), QStringLiteral("Rantsoen Blesen"), 2, false);
+         return VisHTMLText(w.services(), horse->ForplanExtendedAsHTML(false), QStringLiteral("Rantsoen Blesen"), 2,
+                            false);
      }},
     {"frmSplash", [](test::WindowWorld &w) { return shown(new TfrmSplash(w.services(), &w.mainWindow(), &w.mainWindow())); }},
     {"frmServers", [](test::WindowWorld &w) { return shown(new TfrmServers(w.services(), &w.mainWindow())); }},

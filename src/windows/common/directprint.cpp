@@ -10,7 +10,7 @@
 
 namespace havrion {
 
-bool PrinterReady(const QPrinter &printer)
+bool PrinterReady(const QPrinter &printer, UserMessages &messages)
 {
     // A printer of the system needs a name, a PDF print a file name; without one (no
     // printer set up, the system's printing falls back to PDF) the print would go nowhere.
@@ -18,13 +18,13 @@ bool PrinterReady(const QPrinter &printer)
         printer.isValid() && (printer.outputFormat() == QPrinter::PdfFormat ? !printer.outputFileName().isEmpty()
                                                                             : !printer.printerName().isEmpty());
     if (!usable)
-        userMessages().warning(windowtexts::GeenPrinter);
+        messages.warning(windowtexts::GeenPrinter);
     return usable;
 }
 
-bool PrintOnPrinter(QTextDocument &document, QPrinter &printer)
+bool PrintOnPrinter(QTextDocument &document, QPrinter &printer, UserMessages &messages)
 {
-    if (!PrinterReady(printer))
+    if (!PrinterReady(printer, messages))
         return false;
     PrintPage(document, printer);
     return true;

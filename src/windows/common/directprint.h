@@ -10,13 +10,15 @@ class QTextDocument;
 
 namespace havrion {
 
-// Whether the printer can print; false, and the user told, when it cannot (no printer set
-// up, or a PDF print without a file).
-bool PrinterReady(const QPrinter &printer);
+class UserMessages;
 
-// Prints the document on the printer as it stands; false (and the user told) when the
-// printer cannot print.
-bool PrintOnPrinter(QTextDocument &document, QPrinter &printer);
+// Whether the printer can print; false, and the user told through the messages, when it
+// cannot (no printer set up, or a PDF print without a file).
+bool PrinterReady(const QPrinter &printer, UserMessages &messages);
+
+// Prints the document on the printer as it stands; false (and the user told through the
+// messages) when the printer cannot print.
+bool PrintOnPrinter(QTextDocument &document, QPrinter &printer, UserMessages &messages);
 
 // Prints a copy of the document in its printed form (PrintedFramedTables): the lines of its
 // framed tables as cell borders, so that a page break leaves no black bar.

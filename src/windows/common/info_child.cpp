@@ -17,7 +17,6 @@
 #include "widgets/windowmanager.h"
 #include "widgets/windowplacement.h"
 #include "windows/common/reportview.h"
-#include "windows/common/sharedwindows.h"
 #include "windows/common/windowtexts.h"
 
 #include "ui_info_child.h"
@@ -184,24 +183,6 @@ TInfo_Child *VisHelpScreenURL(const WindowServices &services, const QString &cap
     viewer->show();
     viewer->navigate(local);
     return viewer;
-}
-
-TInfo_Child *VisHTMLText(const QString &html, const QString &caption, int size, bool showPrevNext)
-{
-    const WindowServices *services = SharedWindowsServices();
-    return services ? VisHTMLText(*services, html, caption, size, showPrevNext) : nullptr;
-}
-
-TInfo_Child *VisHTMLFile(const QString &caption, const QString &path)
-{
-    const WindowServices *services = SharedWindowsServices();
-    return services ? VisHTMLFile(*services, caption, path) : nullptr;
-}
-
-TInfo_Child *VisHelpScreenURL(const QString &caption, const QString &address)
-{
-    const WindowServices *services = SharedWindowsServices();
-    return services ? VisHelpScreenURL(*services, caption, address) : nullptr;
 }
 
 }  // namespace havrion

@@ -59,8 +59,7 @@ private:
 
 // Each opening function below makes its viewer with the main window of the services' window
 // manager as owner (none without a window manager), and tells its problems through the
-// services' messages. The forms without services use those of the shared windows
-// (sharedwindows.h) and open nothing while there are none.
+// services' messages. The services are those of the window that opens the viewer.
 
 // Writes program-made HTML to a page file of its own in the temporary folder and shows
 // it in a new viewer: a quarter, 45 % or 80 % of the main window wide for size 0, 1 or 2
@@ -68,15 +67,12 @@ private:
 // be written is reported to the user and no viewer opens (nullptr).
 TInfo_Child *VisHTMLText(const WindowServices &services, const QString &html, const QString &caption, int size,
                          bool showPrevNext);
-TInfo_Child *VisHTMLText(const QString &html, const QString &caption, int size, bool showPrevNext);
 // Shows a local file in a new viewer with that caption (nullptr, after a message, when
 // the file cannot be read).
 TInfo_Child *VisHTMLFile(const WindowServices &services, const QString &caption, const QString &path);
-TInfo_Child *VisHTMLFile(const QString &caption, const QString &path);
 // A help page: an address containing "TestPage" gives the "Link not developed!" message;
 // a web address opens in the desktop's web browser (the viewer fetches no web pages), so
 // no viewer opens; a local page opens in a new viewer captioned and labelled with it.
 TInfo_Child *VisHelpScreenURL(const WindowServices &services, const QString &caption, const QString &address);
-TInfo_Child *VisHelpScreenURL(const QString &caption, const QString &address);
 
 }  // namespace havrion

@@ -89,7 +89,6 @@ SharedWindows::~SharedWindows()
 }
 
 bool HasSharedWindows() { return g_windows != nullptr; }
-const WindowServices *SharedWindowsServices() { return g_windows ? &g_windows->services : nullptr; }
 TfrmProgress &frmProgress()
 {
     const bool existed = g_windows && g_windows->progress;

@@ -31,9 +31,6 @@ public:
 
 // True while a SharedWindows exists.
 bool HasSharedWindows();
-// The main window's services the shared windows were given; nullptr while no SharedWindows
-// exists.
-const WindowServices *SharedWindowsServices();
 // The shared windows; only while a SharedWindows exists (each made on first use).
 TfrmProgress &frmProgress();
 TfrmEdit &frmEdit();

@@ -13,7 +13,10 @@
 
 namespace havrion {
 
-void ShowFeedAnalysis(const QString &html, const QString &feedName) { VisHTMLText(html, feedName, 0, false); }
+void ShowFeedAnalysis(const WindowServices &services, const QString &html, const QString &feedName)
+{
+    VisHTMLText(services, html, feedName, 0, false);
+}
 
 bool MailFeedAnalysis(UserMessages &messages, const TPreferences &preferences, const QString &html,
                       const QString &feedName)

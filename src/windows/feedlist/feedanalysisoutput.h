@@ -9,9 +9,11 @@ namespace havrion {
 
 class TPreferences;
 class UserMessages;
+class WindowServices;
 
-// Shows the analysis (HTML) in a narrow viewer captioned with the feed's name.
-void ShowFeedAnalysis(const QString &html, const QString &feedName);
+// Shows the analysis (HTML) in a narrow viewer captioned with the feed's name, opened with
+// the services of the window that asks.
+void ShowFeedAnalysis(const WindowServices &services, const QString &html, const QString &feedName);
 // Writes the analysis and the report header block to the temporary folder and hands it to
 // the mail program as the attachment of a mail "<name>: Nütrient samenstelling"; the
 // written file goes afterwards (the mail program has its own copy). False, after a

@@ -63,7 +63,7 @@ FeedDownloadPage::FeedDownloadPage(const WindowServices &services, Ui::TForListe
                  .notices);
     });
     connect(ui.lblFeedProducerURL, &TClickLabel::doubleClicked, this, [this] {
-        VisHelpScreenURL(windowtexts::SamenwerkendeProducenten,
+        VisHelpScreenURL(m_services, windowtexts::SamenwerkendeProducenten,
                          ui.lblFeedProducerURL->text().section(QLatin1Char(' '), -1));
     });
 }

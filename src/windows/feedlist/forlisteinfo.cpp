@@ -457,7 +457,7 @@ void TForListeInfo::helpClick(QObject *button)
     }
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
         sub->showNormal();
-    VisHelpScreenURL(windowtexts::Help + QStringLiteral(": ") + topic,
+    VisHelpScreenURL(services(), windowtexts::Help + QStringLiteral(": ") + topic,
                      services().preferences().LocalInfofilePath() + path);
 }
 

@@ -213,9 +213,10 @@ void TForListeInfo::connectEditor()
     connect(ui->btnEmail_Feedanalysis, &QToolButton::clicked, this, [this] { btnEmailFeedanalysisClick(); });
     connect(ui->lblFeedURL, &TClickLabel::clicked, this, [this] { lblFeedURLClick(); });
     connect(ui->lblDCAB, &TClickLabel::clicked, this, [this] {
-        VisHelpScreenURL(windowtexts::KAB, services().preferences().VendrelNationalResourceURL(
-                                               QString::number(services().preferences().GSpraakNr()) +
-                                               QStringLiteral("extranutrients.html#DCAB")));
+        VisHelpScreenURL(
+            services(), windowtexts::KAB,
+            services().preferences().VendrelNationalResourceURL(QString::number(services().preferences().GSpraakNr()) +
+                                                                QStringLiteral("extranutrients.html#DCAB")));
     });
     connect(ui->lblDryMatter, &TClickLabel::doubleClicked, this, [this] {
         services().messages().information(windowtexts::KorbekPrivat);
@@ -479,7 +480,7 @@ void TForListeInfo::btnPrintFeedClick()
 {
     ControlsToFeed();
     if (m_editFor)
-        ShowFeedAnalysis(GetAnalyserCompleteAsHTML(*m_editFor), m_editFor->Fornavn());
+        ShowFeedAnalysis(services(), GetAnalyserCompleteAsHTML(*m_editFor), m_editFor->Fornavn());
 }
 
 void TForListeInfo::btnEmailFeedanalysisClick()
@@ -497,7 +498,7 @@ void TForListeInfo::lblFeedURLClick()
     const FeedWebPage page =
         FeedWebPageFor(*m_editFor, services().preferences().NationalWebPage(), nationalTables().FeedCompanyList);
     if (page.opensPage())
-        VisHelpScreenURL(page.caption, page.address);  // a web page: the desktop's browser opens it
+        VisHelpScreenURL(services(), page.caption, page.address);  // a web page: the desktop's browser opens it
     else
         services().messages().information(page.message);
 }

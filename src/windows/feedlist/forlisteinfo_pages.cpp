@@ -135,8 +135,8 @@ void TForListeInfo::connectPages()
         ui->grbPickFeeds->setVisible(true);
     });
     connect(ui->btnPrintFeedComparison, &QPushButton::clicked, this, [this] {
-        VisHTMLText(ui->wbCompare->toHtml(), ui->pcFeedlist->tabText(ui->pcFeedlist->indexOf(ui->tsCompareFeeds)), 0,
-                    false);
+        VisHTMLText(services(), ui->wbCompare->toHtml(),
+                    ui->pcFeedlist->tabText(ui->pcFeedlist->indexOf(ui->tsCompareFeeds)), 0, false);
     });
 
     // Prices page.
@@ -165,7 +165,7 @@ void TForListeInfo::connectPages()
     connect(ui->btnFinishedFeedPrices, &QPushButton::clicked, this, [this] { btnFinishedFeedPricesClick(); });
     connect(ui->btnPrintFeedPrices, &QPushButton::clicked, this, [this] {
         if (m_list)
-            VisHTMLText(GetFeedPricesAsHTML(*m_list), feedxmltexts::Voederkosten, 0, false);
+            VisHTMLText(services(), GetFeedPricesAsHTML(*m_list), feedxmltexts::Voederkosten, 0, false);
     });
     connect(ui->btnSelectAll, &QPushButton::clicked, this, [this] { btnSelectAllClick(true); });
     connect(ui->btnDeSelectAll, &QPushButton::clicked, this, [this] { btnSelectAllClick(false); });

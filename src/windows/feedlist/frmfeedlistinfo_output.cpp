@@ -31,7 +31,7 @@ void TfrmFeedListInfo::btnPrintFeedClick()
 {
     ControlsToFeed();
     if (m_edFeed)
-        ShowFeedAnalysis(m_edFeed->ReportComplete_NutrientValuesAsHTML(), m_edFeed->FeedName());
+        ShowFeedAnalysis(services(), m_edFeed->ReportComplete_NutrientValuesAsHTML(), m_edFeed->FeedName());
 }
 
 void TfrmFeedListInfo::btnEmailFeedanalysisClick()

@@ -53,8 +53,8 @@ void TfrmFeedListInfo::connectComparison()
         ui->grbPickFeeds->setVisible(true);
     });
     connect(ui->btnPrintFeedComparison, &QPushButton::clicked, this, [this] {
-        VisHTMLText(ui->wbCompare->toHtml(), ui->pcFeedlist->tabText(ui->pcFeedlist->indexOf(ui->tsCompareFeeds)), 0,
-                    false);
+        VisHTMLText(services(), ui->wbCompare->toHtml(),
+                    ui->pcFeedlist->tabText(ui->pcFeedlist->indexOf(ui->tsCompareFeeds)), 0, false);
     });
 }
 

@@ -121,7 +121,7 @@ void TfrmAcceptXMLFeed::btnOKClick()
 
 void TfrmAcceptXMLFeed::btnOwnAnalysedFeed_HelpClick()
 {
-    VisHelpScreenURL(windowtexts::Help + QStringLiteral(": ") + windowtexts::HelpImport,
+    VisHelpScreenURL(m_services, windowtexts::Help + QStringLiteral(": ") + windowtexts::HelpImport,
                      m_services.preferences().LocalInfofilePath() + QStringLiteral("/feed-lists/importfeedanalysis"));
 }
 

@@ -39,11 +39,11 @@ void TfrmHorseInfo::plugFeedingPages()
     });
     m_feedChoice = new HorseFeedChoicePage(*m_feeding, *m_feeding, services());
     ui->lay_tsSelectFeeds->addWidget(m_feedChoice);
-    m_allocation = new HorseAllocationPage(*m_feeding);
+    m_allocation = new HorseAllocationPage(*m_feeding, services());
     ui->lay_tsAllocateFeed->addWidget(m_allocation);
     m_optimiser = new HorseOptimiserPage(*HO, services());
     ui->lay_tsOptimize->addWidget(m_optimiser);
-    m_trainingFeeds = new HorseTrainingFeeds(TrainingOf(*HO));
+    m_trainingFeeds = new HorseTrainingFeeds(TrainingOf(*HO), services());
     m_training->setFeedTable(m_trainingFeeds);
     m_ration = new THorseRationPage(*HO, services());
     m_ration->hidePriceLine();  // the frame's price line above says it in full

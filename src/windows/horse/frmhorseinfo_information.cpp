@@ -32,7 +32,7 @@ void TfrmHorseInfo::plugInformationAndTreatmentPages()
 
     InstallUelnCheck(ui->edUELN, services().messages());
     connect(ui->btnUELN, &QPushButton::clicked, this,
-            [] { VisHelpScreenURL(windowtexts::UelnCaption, UelnInformationAddress); });
+            [this] { VisHelpScreenURL(services(), windowtexts::UelnCaption, UelnInformationAddress); });
     connect(ui->btnAddToDiary, &QPushButton::clicked, this,
             [this] { m_information->addToDiary(DiaryAddition::HorseInformation); });
     if (auto *toDiary = m_ration ? m_ration->findChild<QPushButton *>(QStringLiteral("btnAddRationToDiary")) : nullptr)

@@ -53,7 +53,7 @@ void TfrmHorseInfo::connectOutputCommands()
     ui->wbRequirements->setButtonsShown(false);  // the page's own row below does it
     connect(ui->btnPrint_Requirement, &QPushButton::clicked, this, [this] {
         QPrinter printer(QPrinter::HighResolution);
-        PrintHorseDocument(ui->wbRequirements->browser()->document(), &printer, this, true);
+        PrintHorseDocument(services().messages(), ui->wbRequirements->browser()->document(), &printer, this, true);
     });
     connect(ui->btnClipCopy_Requirement, &QPushButton::clicked, this, [this] {
         if (HO)
@@ -82,7 +82,7 @@ void TfrmHorseInfo::plugShopPage()
     ui->lay_tsShop->insertWidget(0, m_shop, 1);
     ui->wbShopInfo->setButtonsShown(false);
     connect(ui->btnShopHelp, &QPushButton::clicked, this, [this] {
-        VisHelpScreenURL(windowtexts::Help + QStringLiteral(": ") + windowtexts::KlantModus,
+        VisHelpScreenURL(services(), windowtexts::Help + QStringLiteral(": ") + windowtexts::KlantModus,
                          services().preferencesOrDefaults().VendrelArticlesURL(ShopWindowTexts::ShopCustomerArticle));
     });
     // The customer has described the horse: on to the horse's own pages.

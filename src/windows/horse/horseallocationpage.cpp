@@ -153,20 +153,21 @@ void AllocationModel::refreshAmounts()
 
 // ---- HorseAllocationPage ---------------------------------------------------------------
 
-HorseAllocationPage::HorseAllocationPage(HorseAllocationSource &source, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::HorseAllocationPage>()), m_source(source),
+HorseAllocationPage::HorseAllocationPage(HorseAllocationSource &source, const WindowServices &services, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::HorseAllocationPage>()), m_source(source), m_services(services),
       m_model(new AllocationModel(source, this))
 {
     setup();
 }
 
-HorseAllocationPage::HorseAllocationPage(THest &horse, QWidget *parent)
-    : HorseAllocationPage(std::make_unique<THestFeedingSource>(horse, nullptr), parent)
+HorseAllocationPage::HorseAllocationPage(THest &horse, const WindowServices &services, QWidget *parent)
+    : HorseAllocationPage(std::make_unique<THestFeedingSource>(horse, nullptr), services, parent)
 {}
 
-HorseAllocationPage::HorseAllocationPage(std::unique_ptr<THestFeedingSource> own, QWidget *parent)
+HorseAllocationPage::HorseAllocationPage(std::unique_ptr<THestFeedingSource> own, const WindowServices &services,
+                                         QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::HorseAllocationPage>()), m_own(std::move(own)), m_source(*m_own),
-      m_model(new AllocationModel(*m_own, this))
+      m_services(services), m_model(new AllocationModel(*m_own, this))
 {
     setup();
 }
@@ -204,7 +205,7 @@ void HorseAllocationPage::setup()
             return;
         QString html, caption;
         if (m_source.feedReport(index.row(), &html, &caption))
-            VisHTMLText(html, caption, 0, false);
+            VisHTMLText(m_services, html, caption, 0, false);
     });
     // The dry-matter check and the ratios exist only where the horse's model has them.
     if (!m_source.hasDryMatterCheck())

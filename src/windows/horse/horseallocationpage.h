@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "widgets/entergrid.h"
+#include "widgets/windowservices.h"
 
 class QGroupBox;
 class QLabel;
@@ -81,9 +82,10 @@ protected:
 class HorseAllocationPage : public QWidget {
     Q_OBJECT
 public:
-    explicit HorseAllocationPage(HorseAllocationSource &source, QWidget *parent = nullptr);
+    // The services are its window's: a feed's report opens in a viewer with them.
+    HorseAllocationPage(HorseAllocationSource &source, const WindowServices &services, QWidget *parent = nullptr);
     // Over a horse of the first model, with a source of its own.
-    explicit HorseAllocationPage(THest &horse, QWidget *parent = nullptr);
+    HorseAllocationPage(THest &horse, const WindowServices &services, QWidget *parent = nullptr);
     ~HorseAllocationPage() override;
 
     // Filling the page on entry: requirement and result recomputed, everything shown.
@@ -119,7 +121,7 @@ private:
     QLabel *lblRatio;
     QListWidget *lbNutrientRatios;
 
-    HorseAllocationPage(std::unique_ptr<THestFeedingSource> own, QWidget *parent);
+    HorseAllocationPage(std::unique_ptr<THestFeedingSource> own, const WindowServices &services, QWidget *parent);
     void setup();
     bool hasKilos() const;
     void showNutrientPanel();
@@ -131,6 +133,7 @@ private:
     std::unique_ptr<Ui::HorseAllocationPage> ui;
     std::unique_ptr<THestFeedingSource> m_own;  // set when the page made its own source
     HorseAllocationSource &m_source;
+    WindowServices m_services;
     AllocationModel *m_model;
     QImage m_dmBar;
 };

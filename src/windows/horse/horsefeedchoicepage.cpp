@@ -147,7 +147,7 @@ void HorseFeedChoicePage::setup(HorsePastureSource &pasture)
     });
     connect(btnForvalgHjelp, &QPushButton::clicked, this, [this] {
         if (m_services.hasPreferences())
-            VisHelpScreenURL(windowtexts::Help,
+            VisHelpScreenURL(m_services, windowtexts::Help,
                              m_services.preferences().LocalInfofilePath() + QStringLiteral("/rations"));
     });
     connect(btnSelectRoughage, &QPushButton::clicked, this, &HorseFeedChoicePage::roughageRequested);
@@ -157,7 +157,7 @@ void HorseFeedChoicePage::setup(HorsePastureSource &pasture)
         if (!item)
             return;
         if (const Result<QString> report = m_choice.stableFeedReport(item->text()); report)
-            VisHTMLText(report.value(), item->text(), 0, false);
+            VisHTMLText(m_services, report.value(), item->text(), 0, false);
         else if (!report.error().isEmpty())
             m_services.messages().information(report.error());
     });

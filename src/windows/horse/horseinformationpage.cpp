@@ -227,7 +227,7 @@ void HorseInformationPage::btnPrintDiaryClick()
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(DiaryPrintTitle(m_source->horseName()));
-    PrintHorseDocument(ui->reDagBok->document(), &printer, this, false);
+    PrintHorseDocument(m_services.messages(), ui->reDagBok->document(), &printer, this, false);
 }
 
 void HorseInformationPage::btnClearDiaryClick()

@@ -364,7 +364,7 @@ void THorseMealSheetPage::btnShowWBClick(bool print, QPrinter *printer)
     ui->paMealSheetBrowser->show();
     TellIfReportNotWritten(m_services.messages(), m_horse->writeFeedingBoard(m_shopMode));
     if (print)
-        PrintMealchart(*m_horse, printer);
+        PrintMealchart(m_services.messages(), *m_horse, printer);
 }
 
 void THorseMealSheetPage::btnStableFeedingHoursClick()
@@ -389,7 +389,7 @@ void THorseMealSheetPage::showMealHours()
 
 void THorseMealSheetPage::btnHelp_StarchClick()
 {
-    VisHelpScreenURL(ExtraNutrientName(ShownCountry(), 2), StarchHelpAddress());
+    VisHelpScreenURL(m_services, ExtraNutrientName(ShownCountry(), 2), StarchHelpAddress());
 }
 
 }  // namespace havrion

@@ -38,7 +38,7 @@ HorsePasturePanel::HorsePasturePanel(HorsePastureSource &source, const WindowSer
     });
     connect(ui->btnBeitehjelp, &QToolButton::clicked, this, [this] {
         if (m_services.hasPreferences())
-            VisHelpScreenURL(windowtexts::Help,
+            VisHelpScreenURL(m_services, windowtexts::Help,
                              m_services.preferences().LocalInfofilePath() + QStringLiteral("/rations/grazing"));
     });
 }

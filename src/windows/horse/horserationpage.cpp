@@ -134,8 +134,8 @@ void THorseRationPage::setup()
     });
     connect(otRation, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         QString html, caption;
-        if (row > 0 && HasSharedWindows() && m_source.feedReport(row - 1, &html, &caption))
-            VisHTMLText(html, caption, 0, false);
+        if (row > 0 && m_source.feedReport(row - 1, &html, &caption))
+            VisHTMLText(m_services, html, caption, 0, false);
     });
     // Enter in the price editor keeps the value and moves one row down (from the last
     // row back to row 1).
@@ -367,7 +367,7 @@ bool THorseRationPage::eventFilter(QObject *watched, QEvent *event)
 
 bool THorseRationPage::btnPrint_RationClick(QPrinter *printer, bool askUser)
 {
-    return PrintHorseDocument(wbForplan->browser()->document(), printer, this, askUser);
+    return PrintHorseDocument(m_services.messages(), wbForplan->browser()->document(), printer, this, askUser);
 }
 
 void THorseRationPage::btnClipCopy_RationClick()

@@ -71,7 +71,8 @@ void MailHorseReport(THest &horse, const QString &file)
         OpenMail(horse, file);
 }
 
-bool PrintHorseDocument(QTextDocument *document, QPrinter *printer, QWidget *parent, bool askUser)
+bool PrintHorseDocument(UserMessages &messages, QTextDocument *document, QPrinter *printer, QWidget *parent,
+                        bool askUser)
 {
     if (!document || !printer)
         return false;
@@ -81,7 +82,7 @@ bool PrintHorseDocument(QTextDocument *document, QPrinter *printer, QWidget *par
         if (dialog.exec() != QDialog::Accepted)
             return false;
     }
-    return PrintOnPrinter(*document, *printer);
+    return PrintOnPrinter(*document, *printer, messages);
 }
 
 void CopyRequirementsToClipboard(THest &horse) { CopyHorseReportToClipboard(RequirementsAsHTML(horse)); }

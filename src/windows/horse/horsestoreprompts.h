@@ -43,8 +43,9 @@ Result<StoredReport> StoreHorseReport(THest &horse, int reportNo, const QString 
 // window is installed or the file is empty).
 void MailHorseReport(THest &horse, const QString &file);
 // Prints a document on the printer; the print dialog first when asked. False when the
-// dialog was cancelled or the printer cannot print (the user is told).
-bool PrintHorseDocument(QTextDocument *document, QPrinter *printer, QWidget *parent, bool askUser);
+// dialog was cancelled or the printer cannot print (the user is told through the messages).
+bool PrintHorseDocument(UserMessages &messages, QTextDocument *document, QPrinter *printer, QWidget *parent,
+                        bool askUser);
 
 // Requirement page: clipboard, store and mail of report 3.
 void CopyRequirementsToClipboard(THest &horse);

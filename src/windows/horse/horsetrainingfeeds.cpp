@@ -23,8 +23,9 @@ constexpr int kEnergyBarHeight = 48;
 
 }  // namespace
 
-HorseTrainingFeeds::HorseTrainingFeeds(std::unique_ptr<TrainingSource> horse, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::HorseTrainingFeeds>()), m_horse(std::move(horse)),
+HorseTrainingFeeds::HorseTrainingFeeds(std::unique_ptr<TrainingSource> horse, const WindowServices &services,
+                                       QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::HorseTrainingFeeds>()), m_horse(std::move(horse)), m_services(services),
       m_model(new AllocationModel(m_horse->feeds(), this))
 {
     ui->setupUi(this);
@@ -48,7 +49,7 @@ HorseTrainingFeeds::HorseTrainingFeeds(std::unique_ptr<TrainingSource> horse, QW
         QString html;
         QString caption;
         if (m_horse->feeds().feedReport(index.row(), &html, &caption))
-            VisHTMLText(html, caption, 0, false);
+            VisHTMLText(m_services, html, caption, 0, false);
     });
 }
 

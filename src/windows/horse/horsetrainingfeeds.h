@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "widgets/windowservices.h"
+
 namespace Ui {
 class HorseTrainingFeeds;
 }
@@ -22,7 +24,9 @@ class TrainingSource;
 class HorseTrainingFeeds : public QWidget {
     Q_OBJECT
 public:
-    explicit HorseTrainingFeeds(std::unique_ptr<TrainingSource> horse, QWidget *parent = nullptr);
+    // The services are its window's: a feed's report opens in a viewer with them.
+    HorseTrainingFeeds(std::unique_ptr<TrainingSource> horse, const WindowServices &services,
+                       QWidget *parent = nullptr);
     ~HorseTrainingFeeds() override;
 
     // Entering the training page: the rows follow the horse's feeds; the table and spinner
@@ -50,6 +54,7 @@ private:
 
     std::unique_ptr<Ui::HorseTrainingFeeds> ui;
     std::unique_ptr<TrainingSource> m_horse;
+    WindowServices m_services;
     AllocationModel *m_model;
     QImage m_energyBar;
     int m_rows = 0;  // the rows the table was filled with

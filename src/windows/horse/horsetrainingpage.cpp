@@ -57,7 +57,7 @@ HorseTrainingPage::HorseTrainingPage(std::unique_ptr<TrainingSource> horse, cons
     connect(ui->btnDeleteSession, &QPushButton::clicked, this, &HorseTrainingPage::btnDeleteSessionClick);
     connect(ui->btnClearProgram, &QPushButton::clicked, this, &HorseTrainingPage::btnClearProgramClick);
     connect(ui->btnTrainingHelp, &QPushButton::clicked, this, [this] {
-        VisHelpScreenURL(windowtexts::Help,
+        VisHelpScreenURL(m_services, windowtexts::Help,
                          m_services.preferences().LocalInfofilePath() + QStringLiteral("/horses/training"));
     });
 }

@@ -102,7 +102,8 @@ HorseTreatmentsPage::HorseTreatmentsPage(std::unique_ptr<HorseTreatmentsSource> 
     connect(ui->btnResetTreatment, &QPushButton::clicked, this, &HorseTreatmentsPage::btnResetTreatmentClick);
     connect(ui->lblTreatmentURL, &TClickLabel::clicked, this, &HorseTreatmentsPage::lblTreatmentURLClick);
     connect(ui->btnSymbolHelp, &QPushButton::clicked, this, [this] {
-        VisHelpScreenURL(QStringLiteral("Help-Symbool"), m_services.preferencesOrDefaults().JoomlaTreatmentInfo());
+        VisHelpScreenURL(m_services, QStringLiteral("Help-Symbool"),
+                         m_services.preferencesOrDefaults().JoomlaTreatmentInfo());
     });
     connect(ui->btnEditTreatments, &QPushButton::clicked, this, [this] {
         if (m_editRegister)
@@ -509,7 +510,7 @@ void HorseTreatmentsPage::btnResetTreatmentClick()
 void HorseTreatmentsPage::lblTreatmentURLClick()
 {
     const QString name = ui->cbTreatmentName->currentText();
-    VisHelpScreenURL(TreatmentWebCaption(name), TreatmentWebAddress(name, chosenComment()));
+    VisHelpScreenURL(m_services, TreatmentWebCaption(name), TreatmentWebAddress(name, chosenComment()));
 }
 
 void HorseTreatmentsPage::connectOutputs()
@@ -518,7 +519,7 @@ void HorseTreatmentsPage::connectOutputs()
         if (!ui->wbTreatment->isVisible())
             return;
         QPrinter printer(QPrinter::HighResolution);
-        PrintHorseDocument(ui->wbTreatment->browser()->document(), &printer, this, true);
+        PrintHorseDocument(m_services.messages(), ui->wbTreatment->browser()->document(), &printer, this, true);
     });
     connect(ui->btnClipCopy_Treatment, &QPushButton::clicked, this, [] { CopyTreatmentsToClipboard(); });
     connect(ui->btnStore_Treatment, &QPushButton::clicked, this, [this] {

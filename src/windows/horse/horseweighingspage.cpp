@@ -228,7 +228,7 @@ HorseWeighingsPage::HorseWeighingsPage(std::unique_ptr<WeighingsSource> horse, c
     connect(ui->btnEmailBodyWeights, &QPushButton::clicked, this, &HorseWeighingsPage::btnEmailClick);
     connect(ui->btnShowWeightHelp, &QPushButton::clicked, this, &HorseWeighingsPage::btnShowWeightHelpClick);
     connect(ui->btnWeighthelp, &QPushButton::clicked, this, [this] {
-        VisHelpScreenURL(windowtexts::Gewichtshelp,
+        VisHelpScreenURL(m_services, windowtexts::Gewichtshelp,
                          m_services.preferences().LocalInfofilePath() + QStringLiteral("/horses/weight-calculator"));
     });
     connect(ui->btnEstimate, &QPushButton::clicked, this, &HorseWeighingsPage::btnEstimateClick);
@@ -439,7 +439,7 @@ void HorseWeighingsPage::btnPrintBodyWeightsClick()
 {
     btnVisVektRapportClick();
     QPrinter printer(QPrinter::HighResolution);
-    PrintHorseDocument(ui->wbBodyWeight->browser()->document(), &printer, this, true);
+    PrintHorseDocument(m_services.messages(), ui->wbBodyWeight->browser()->document(), &printer, this, true);
 }
 
 void HorseWeighingsPage::btnClipCopyClick()

@@ -10,7 +10,7 @@
 
 namespace havrion {
 
-bool PrintMealchart(const THest &hest, QPrinter *printer)
+bool PrintMealchart(UserMessages &messages, const THest &hest, QPrinter *printer)
 {
     std::unique_ptr<QPrinter> own;
     if (!printer) {
@@ -19,7 +19,7 @@ bool PrintMealchart(const THest &hest, QPrinter *printer)
     }
     printer->setPageOrientation(QPageLayout::Landscape);
     printer->setDocName(hest.Navn());
-    if (!PrinterReady(*printer))
+    if (!PrinterReady(*printer, messages))
         return false;
     QPainter painter;
     if (!painter.begin(printer))
@@ -29,7 +29,7 @@ bool PrintMealchart(const THest &hest, QPrinter *printer)
     return painter.end();
 }
 
-bool PrintMealchart(const MealSheetSource &sheet, QPrinter *printer)
+bool PrintMealchart(UserMessages &messages, const MealSheetSource &sheet, QPrinter *printer)
 {
     std::unique_ptr<QPrinter> own;
     if (!printer) {
@@ -38,7 +38,7 @@ bool PrintMealchart(const MealSheetSource &sheet, QPrinter *printer)
     }
     printer->setPageOrientation(QPageLayout::Landscape);
     printer->setDocName(sheet.horseName());
-    if (!PrinterReady(*printer))
+    if (!PrinterReady(*printer, messages))
         return false;
     QPainter painter;
     if (!painter.begin(printer))

@@ -37,11 +37,12 @@ void ConnectGrowthHelpButtons(QPushButton *btnOppdrettsHelp, QPushButton *btnYou
                               const WindowServices &services)
 {
     QObject::connect(btnOppdrettsHelp, &QPushButton::clicked, btnOppdrettsHelp, [services] {
-        VisHelpScreenURL(windowtexts::Voedingsintensiteit, services.preferences().VendrelArticlesURL(
-                                                               QStringLiteral("70-programhelp/354-breedingintensity")));
+        VisHelpScreenURL(
+            services, windowtexts::Voedingsintensiteit,
+            services.preferences().VendrelArticlesURL(QStringLiteral("70-programhelp/354-breedingintensity")));
     });
     QObject::connect(btnYoungHorseHelp, &QPushButton::clicked, btnYoungHorseHelp, [services] {
-        VisHelpScreenURL(windowtexts::Gewichtshelp,
+        VisHelpScreenURL(services, windowtexts::Gewichtshelp,
                          services.preferences().LocalInfofilePath() + QStringLiteral("/horses/bodyweight"));
     });
 }

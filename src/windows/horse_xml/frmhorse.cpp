@@ -222,7 +222,7 @@ void TfrmHorse::connectOutputCommands()
     ui->wbRequirements->setButtonsShown(false);  // the page's own row below does it
     connect(ui->btnPrint_Requirement, &QPushButton::clicked, this, [this] {
         QPrinter printer(QPrinter::HighResolution);
-        PrintHorseDocument(ui->wbRequirements->browser()->document(), &printer, this, true);
+        PrintHorseDocument(services().messages(), ui->wbRequirements->browser()->document(), &printer, this, true);
     });
     connect(ui->btnClipCopy_Requirement, &QPushButton::clicked, this, [this] {
         if (HO)

@@ -31,7 +31,7 @@ void TfrmHorse::buildFeedingPages()
     });
     m_feedChoice = new HorseFeedChoicePage(*m_feeding, *m_feeding, services());
     ui->lay_tsSelectFeeds->addWidget(m_feedChoice);
-    m_allocation = new HorseAllocationPage(*m_feeding);
+    m_allocation = new HorseAllocationPage(*m_feeding, services());
     ui->lay_tsAllocateFeed->addWidget(m_allocation);
     // The roughage dialog works on the first model's horse and feed list only.
     if (auto *roughage = m_feedChoice->findChild<QPushButton *>(QStringLiteral("btnSelectRoughage")))

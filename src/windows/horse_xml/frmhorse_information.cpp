@@ -31,7 +31,7 @@ void TfrmHorse::buildInformationPages()
 
     InstallUelnCheck(ui->edUELN, services().messages());
     connect(ui->btnUELN, &QPushButton::clicked, this,
-            [] { VisHelpScreenURL(windowtexts::UelnCaption, UelnInformationAddress); });
+            [this] { VisHelpScreenURL(services(), windowtexts::UelnCaption, UelnInformationAddress); });
     connect(ui->btnAddToDiary, &QPushButton::clicked, this,
             [this] { m_information->addToDiary(DiaryAddition::HorseInformation); });
     // The ration page's button, where the feeding pages give one.

@@ -145,7 +145,7 @@ void TfrmHorse::plugShopPage()
     ui->lay_tsShop->insertWidget(0, shop, 1);
     ui->wbShopInfo->setButtonsShown(false);
     connect(ui->btnShopHelp, &QPushButton::clicked, this, [this] {
-        VisHelpScreenURL(windowtexts::Help + QStringLiteral(": ") + windowtexts::KlantModus,
+        VisHelpScreenURL(services(), windowtexts::Help + QStringLiteral(": ") + windowtexts::KlantModus,
                          services().preferencesOrDefaults().VendrelArticlesURL(ShopWindowTexts::ShopCustomerArticle));
     });
     // The customer has described the horse: on to the horse's own pages.

@@ -26,7 +26,7 @@ void TfrmHorse::plugWeightAndTrainingPages()
     m_training->setObjectName(QStringLiteral("paTrainingPage"));
     ui->lay_tsTrening->addWidget(m_training);
     // The feed table between the training amount and the exercise program.
-    m_trainingFeeds = new HorseTrainingFeeds(TrainingOf(*HO));
+    m_trainingFeeds = new HorseTrainingFeeds(TrainingOf(*HO), services());
     m_training->setFeedTable(m_trainingFeeds);
 
     connect(m_weighings, &HorseWeighingsPage::weighingsChanged, this, &TfrmHorse::weighingsChanged);

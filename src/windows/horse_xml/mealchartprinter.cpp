@@ -10,15 +10,15 @@
 
 namespace havrion {
 
-bool PrintMealchart(const THorse &horse, QPrinter *printer)
+bool PrintMealchart(UserMessages &messages, const THorse &horse, QPrinter *printer)
 {
     // A chart without meal columns has nothing to divide the page by.
     if (horse.NumberOfMeals() <= 0)
         return false;
-    return PrintMealchart(*MealSheetOf(const_cast<THorse &>(horse)), printer);
+    return PrintMealchart(messages, *MealSheetOf(const_cast<THorse &>(horse)), printer);
 }
 
-bool PrintMealchartWithDialog(const THorse &horse, QWidget *parent)
+bool PrintMealchartWithDialog(UserMessages &messages, const THorse &horse, QWidget *parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
@@ -27,7 +27,7 @@ bool PrintMealchartWithDialog(const THorse &horse, QWidget *parent)
     dialog.setObjectName(QStringLiteral("dlgPrintMealchart"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    return PrintMealchart(horse, &printer);
+    return PrintMealchart(messages, horse, &printer);
 }
 
 }  // namespace havrion

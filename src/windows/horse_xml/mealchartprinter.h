@@ -8,14 +8,16 @@ class QWidget;
 namespace havrion {
 
 class THorse;
+class UserMessages;
 
 // Prints the meal chart on one landscape page of the printer (the default printer when
 // none is given), the job titled with the horse's name. False when the horse has no meals
-// (there is no chart to draw) or the printer could not be started.
-bool PrintMealchart(const THorse &horse, QPrinter *printer = nullptr);
+// (there is no chart to draw) or the printer could not be started; a printer that cannot
+// print is told to the user through the messages.
+bool PrintMealchart(UserMessages &messages, const THorse &horse, QPrinter *printer = nullptr);
 
 // The print dialog on the default printer, then PrintMealchart on the printer chosen; false
 // when the dialog was cancelled or printing failed.
-bool PrintMealchartWithDialog(const THorse &horse, QWidget *parent);
+bool PrintMealchartWithDialog(UserMessages &messages, const THorse &horse, QWidget *parent);
 
 }  // namespace havrion

@@ -84,7 +84,7 @@ void TfrmShopTermination::btnPrint_RationClick()
         QPrinter *printer = m_printer ? m_printer : &fallback;
         ui->wbPrint->printTo(printer);
         if (QFileInfo::exists(AHorse->PathHorseInfoFileName(4)))
-            PrintMealchart(*AHorse, m_printer);
+            PrintMealchart(m_services.messages(), *AHorse, m_printer);
     }
     accept();
 }

@@ -105,7 +105,7 @@ void StableWindow::buildMenu()
 
 void StableWindow::showHelp(const QString &page)
 {
-    VisHelpScreenURL(windowtexts::Help, services().preferencesOrDefaults().LocalInfofilePath() + page);
+    VisHelpScreenURL(services(), windowtexts::Help, services().preferencesOrDefaults().LocalInfofilePath() + page);
 }
 
 void StableWindow::opened()

@@ -191,7 +191,7 @@ void TStallinfo::tvReportsDblClick()
         return;
     QFile in(path);
     if (in.open(QIODevice::ReadOnly))
-        VisHTMLText(QString::fromUtf8(in.readAll()), QStringLiteral("Test"), 1, false);
+        VisHTMLText(services(), QString::fromUtf8(in.readAll()), QStringLiteral("Test"), 1, false);
 }
 
 void TStallinfo::btnDeleteReportsClick()

@@ -22,14 +22,14 @@ TEST(DirectPrint, APrintThatWouldGoNowhereTellsTheUserAndAPdfFileIsWritten)
     QPrinter nowhere;
     nowhere.setOutputFormat(QPrinter::PdfFormat);
     nowhere.setOutputFileName(QString());
-    EXPECT_FALSE(PrintOnPrinter(document, nowhere));
+    EXPECT_FALSE(PrintOnPrinter(document, nowhere, messages));
     EXPECT_EQ(messages.texts(QStringLiteral("warning")), QStringList{windowtexts::GeenPrinter});
 
     QPrinter pdf;
     pdf.setOutputFormat(QPrinter::PdfFormat);
     const QString file = testRoot() + QStringLiteral("/dagboek.pdf");
     pdf.setOutputFileName(file);
-    EXPECT_TRUE(PrintOnPrinter(document, pdf));
+    EXPECT_TRUE(PrintOnPrinter(document, pdf, messages));
     EXPECT_GT(QFileInfo(file).size(), 0);
     EXPECT_EQ(messages.records.size(), 1u);
 }

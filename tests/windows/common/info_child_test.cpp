@@ -48,7 +48,8 @@ protected:
 TEST_F(InfoChildTest, TextViewerIsWideAsTheMainWindowSays)
 {
     mainWindow().resize(1500, 800);
-    TInfo_Child *v = VisHTMLText(QStringLiteral("<p>Rantsoen van Blesen</p>"), QStringLiteral("Rantsoen"), 2, false);
+    TInfo_Child *v =
+        VisHTMLText(services(), QStringLiteral("<p>Rantsoen van Blesen</p>"), QStringLiteral("Rantsoen"), 2, false);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->width(), 1200);
     EXPECT_EQ(v->height(), kViewerDesignedHeight);
@@ -75,9 +76,9 @@ TEST_F(InfoChildTest, EveryViewerBelongsToTheMainWindow)
     const QString path = world().saveFolder + QStringLiteral("owned.html");
     ASSERT_TRUE(test::writeFileBytes(path, "<p>Pagina</p>"));
     const QList<std::pair<const char *, TInfo_Child *>> opened{
-        {"text", VisHTMLText(QStringLiteral("<p>x</p>"), QStringLiteral("x"), 1, false)},
-        {"file", VisHTMLFile(QStringLiteral("Lijst"), path)},
-        {"help", VisHelpScreenURL(QStringLiteral("Help"), path)},
+        {"text", VisHTMLText(services(), QStringLiteral("<p>x</p>"), QStringLiteral("x"), 1, false)},
+        {"file", VisHTMLFile(services(), QStringLiteral("Lijst"), path)},
+        {"help", VisHelpScreenURL(services(), QStringLiteral("Help"), path)},
     };
     for (const auto &[how, viewer] : opened) {
         ASSERT_NE(viewer, nullptr) << how;
@@ -90,7 +91,7 @@ TEST_F(InfoChildTest, EveryViewerBelongsToTheMainWindow)
 
 TEST_F(InfoChildTest, EmptyCaptionKeepsTheTitleAndButtonsFollowTheCaller)
 {
-    TInfo_Child *v = VisHTMLText(QStringLiteral("<p>x</p>"), QString(), 7, true);
+    TInfo_Child *v = VisHTMLText(services(), QStringLiteral("<p>x</p>"), QString(), 7, true);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->width(), kViewerDesignedWidth);
     EXPECT_TRUE(control<QToolButton>(v, "btnPrev")->isVisible());
@@ -101,8 +102,8 @@ TEST_F(InfoChildTest, EmptyCaptionKeepsTheTitleAndButtonsFollowTheCaller)
 
 TEST_F(InfoChildTest, EachViewerKeepsItsOwnPageUntilItCloses)
 {
-    TInfo_Child *first = VisHTMLText(QStringLiteral("<p>eerste</p>"), QStringLiteral("1"), 0, false);
-    TInfo_Child *second = VisHTMLText(QStringLiteral("<p>tweede</p>"), QStringLiteral("2"), 0, false);
+    TInfo_Child *first = VisHTMLText(services(), QStringLiteral("<p>eerste</p>"), QStringLiteral("1"), 0, false);
+    TInfo_Child *second = VisHTMLText(services(), QStringLiteral("<p>tweede</p>"), QStringLiteral("2"), 0, false);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first->pageFile(), second->pageFile());
@@ -126,7 +127,7 @@ TEST_F(InfoChildTest, UnwritableTemporaryFolderIsExplained)
     QString folder = temp;
     folder.chop(1);
     ASSERT_TRUE(test::writeFileBytes(folder, "x"));
-    EXPECT_EQ(VisHTMLText(QStringLiteral("<p>x</p>"), QStringLiteral("x"), 0, false), nullptr);
+    EXPECT_EQ(VisHTMLText(services(), QStringLiteral("<p>x</p>"), QStringLiteral("x"), 0, false), nullptr);
     QFile::remove(folder);
     EXPECT_TRUE(viewers().isEmpty());
     ASSERT_EQ(messages().texts(QStringLiteral("error")).size(), 1);
@@ -137,7 +138,7 @@ TEST_F(InfoChildTest, FileViewerShowsTheFile)
 {
     const QString path = world().saveFolder + QStringLiteral("page.htm");
     ASSERT_TRUE(test::writeFileBytes(path, "<html><body><h1>Voederlijst</h1></body></html>"));
-    TInfo_Child *v = VisHTMLFile(QStringLiteral("Lijst"), path);
+    TInfo_Child *v = VisHTMLFile(services(), QStringLiteral("Lijst"), path);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->windowTitle(), QStringLiteral("Lijst"));
     EXPECT_TRUE(shownText(v).contains(QStringLiteral("Voederlijst")));
@@ -150,14 +151,16 @@ TEST_F(InfoChildTest, FileViewerShowsTheFile)
 
 TEST_F(InfoChildTest, MissingFileGivesAMessageAndNoViewer)
 {
-    EXPECT_EQ(VisHTMLFile(QStringLiteral("Lijst"), world().saveFolder + QStringLiteral("none.htm")), nullptr);
+    EXPECT_EQ(VisHTMLFile(services(), QStringLiteral("Lijst"), world().saveFolder + QStringLiteral("none.htm")),
+              nullptr);
     EXPECT_EQ(messages().texts(QStringLiteral("error")).size(), 1);
     EXPECT_TRUE(viewers().isEmpty());
 }
 
 TEST_F(InfoChildTest, TestPagesAreNotDeveloped)
 {
-    EXPECT_EQ(VisHelpScreenURL(QStringLiteral("Help"), QStringLiteral("http://x.invalid/TestPage")), nullptr);
+    EXPECT_EQ(VisHelpScreenURL(services(), QStringLiteral("Help"), QStringLiteral("http://x.invalid/TestPage")),
+              nullptr);
     EXPECT_EQ(messages().texts(QStringLiteral("information")),
               QStringList{QStringLiteral("VisHelpScreenURL: Link not developed!\rhttp://x.invalid/TestPage")});
     EXPECT_TRUE(viewers().isEmpty());
@@ -166,7 +169,9 @@ TEST_F(InfoChildTest, TestPagesAreNotDeveloped)
 TEST_F(InfoChildTest, WebPagesOpenInTheWebBrowser)
 {
     UrlRecorder desktop;
-    EXPECT_EQ(VisHelpScreenURL(QStringLiteral("Help"), QStringLiteral("http://www.havrion.invalid/nl/help")), nullptr);
+    EXPECT_EQ(
+        VisHelpScreenURL(services(), QStringLiteral("Help"), QStringLiteral("http://www.havrion.invalid/nl/help")),
+        nullptr);
     EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl(QStringLiteral("http://www.havrion.invalid/nl/help"))});
     EXPECT_TRUE(viewers().isEmpty());
     EXPECT_TRUE(messages().records.empty());
@@ -176,7 +181,7 @@ TEST_F(InfoChildTest, LocalHelpPageKeepsItsAddressInTheLabel)
 {
     const QString path = world().saveFolder + QStringLiteral("help.html");
     ASSERT_TRUE(test::writeFileBytes(path, "<p>Hulp</p>"));
-    TInfo_Child *v = VisHelpScreenURL(QStringLiteral("Gewichtshelp"), path);
+    TInfo_Child *v = VisHelpScreenURL(services(), QStringLiteral("Gewichtshelp"), path);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->startUrl(), path);
     EXPECT_TRUE(control<QWidget>(v, "paURL")->isVisible());
@@ -191,8 +196,8 @@ TEST_F(InfoChildTest, LinksInAPageLeaveTheViewerForTheWebOnly)
     UrlRecorder desktop;
     const QString other = world().saveFolder + QStringLiteral("other.html");
     ASSERT_TRUE(test::writeFileBytes(other, "<p>Tweede pagina</p>"));
-    TInfo_Child *v =
-        VisHTMLText(QStringLiteral("<a href=\"http://www.havrion.invalid/\">web</a>"), QStringLiteral("x"), 0, false);
+    TInfo_Child *v = VisHTMLText(services(), QStringLiteral("<a href=\"http://www.havrion.invalid/\">web</a>"),
+                                 QStringLiteral("x"), 0, false);
     ASSERT_NE(v, nullptr);
     emit v->browser()->anchorClicked(QUrl(QStringLiteral("http://www.havrion.invalid/")));
     EXPECT_EQ(desktop.opened.size(), 1);
@@ -203,7 +208,7 @@ TEST_F(InfoChildTest, LinksInAPageLeaveTheViewerForTheWebOnly)
 
 TEST_F(InfoChildTest, PrintGoesThroughThePrintDialog)
 {
-    TInfo_Child *v = VisHTMLText(QStringLiteral("<p>x</p>"), QStringLiteral("x"), 0, false);
+    TInfo_Child *v = VisHTMLText(services(), QStringLiteral("<p>x</p>"), QStringLiteral("x"), 0, false);
     ASSERT_NE(v, nullptr);
     bool asked = false;
     test::answerNextModal(
@@ -218,7 +223,7 @@ TEST_F(InfoChildTest, PrintGoesThroughThePrintDialog)
 
 TEST_F(InfoChildTest, CopyPutsThePageOnTheClipboardAsHtml)
 {
-    TInfo_Child *v = VisHTMLText(QStringLiteral("<p>Haver &amp; hooi</p>"), QStringLiteral("x"), 0, false);
+    TInfo_Child *v = VisHTMLText(services(), QStringLiteral("<p>Haver &amp; hooi</p>"), QStringLiteral("x"), 0, false);
     ASSERT_NE(v, nullptr);
     click(v, "btnCopy");
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();

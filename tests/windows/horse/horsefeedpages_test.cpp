@@ -60,7 +60,7 @@ TEST_F(HorseFeedPagesTest, NewHorseThreeFeedsKilosAndTheRationReportTotals)
 {
     THest *horse = newHorse();
     HorseFeedChoicePage choice(*horse, services(), world().stall, [this] { return otherLists(); });
-    HorseAllocationPage allocation(*horse);
+    HorseAllocationPage allocation(*horse, services());
     bool accepted = false;
     QObject::connect(&choice, &HorseFeedChoicePage::choiceAccepted, &allocation, [&] {
         accepted = true;
@@ -127,7 +127,7 @@ TEST_F(HorseFeedPagesTest, NewHorseThreeFeedsKilosAndTheRationReportTotals)
 TEST_F(HorseFeedPagesTest, TypedGramsAreStoredAsKilosAndShownAsGramsAgain)
 {
     THest *horse = world().horse(QStringLiteral("Blesen"));
-    HorseAllocationPage page(*horse);
+    HorseAllocationPage page(*horse, services());
     page.show();
     page.fill();
     const int row = horse->ForListe()->NodeNr(horse->ForListe()->FinnForNodeFraNavn(QStringLiteral("Mineralenmix")));
@@ -151,7 +151,7 @@ TEST_F(HorseFeedPagesTest, SpinnerStepsTheCurrentFeedAndNeverBelowZero)
     THest *horse = world().horse(QStringLiteral("Blesen"));
     TFor *hay = horse->ForListe()->FinnForNodeFraNavn(QStringLiteral("Weidehooi"));
     hay->SetTildeltKg(0.2);
-    HorseAllocationPage page(*horse);
+    HorseAllocationPage page(*horse, services());
     page.show();
     page.fill();
     control<AllocationGrid>(&page, "otAllocations")
@@ -165,7 +165,7 @@ TEST_F(HorseFeedPagesTest, SpinnerStepsTheCurrentFeedAndNeverBelowZero)
 TEST_F(HorseFeedPagesTest, AllocationPageShowsProfileBarAndRatios)
 {
     THest *horse = world().horse(QStringLiteral("Blesen"));
-    HorseAllocationPage page(*horse);
+    HorseAllocationPage page(*horse, services());
     page.show();
     page.fill();
     EXPECT_TRUE(control<QGroupBox>(&page, "gbFeedDMAllocation")->isVisible());

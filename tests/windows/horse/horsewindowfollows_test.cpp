@@ -141,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The kilos of a feed, typed on an allocation page over the same horse.
         EditElsewhere{"kilos",
-                      [](HorseWindowFollowsTest &, THest &horse, ModelRegister &) {
-                          HorseAllocationPage page(horse);
+                      [](HorseWindowFollowsTest &fixture, THest &horse, ModelRegister &) {
+                          HorseAllocationPage page(horse, fixture.mainWindowOf().services());
                           page.fill();
                           QAbstractItemModel *model = page.model();
                           const double kg = model->index(0, 1).data(Qt::EditRole).toDouble();
@@ -187,8 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                           ASSERT_TRUE(model->setData(rows.first(), QStringLiteral("Bliksem"), Qt::EditRole));
                       }},
         // Another energy unit put in force by the settings' command.
-        EditElsewhere{"setting",
-                      [](HorseWindowFollowsTest &, THest &, ModelRegister &reg) {
+        EditElsewhere{"setting", [](HorseWindowFollowsTest &, THest &, ModelRegister &reg) {
                           ASSERT_NE(GlobalEPObject(), nullptr);
                           std::unique_ptr<TEnergyProteinObj> other = GlobalEPObject()->Copy();
                           other->SetEnergiEnhet(other->EnergiEnhet() == TEnergyUnit::MJ ? TEnergyUnit::MCal

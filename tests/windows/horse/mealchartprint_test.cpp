@@ -32,7 +32,7 @@ TEST_F(MealchartPrintTest, PrintedInLandscapeUnderTheHorseName)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_save + QStringLiteral("chart.pdf"));
-    ASSERT_TRUE(PrintMealchart(*m_horse, &printer));
+    ASSERT_TRUE(PrintMealchart(m_messages, *m_horse, &printer));
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_EQ(printer.docName(), m_horse->Navn());
     EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 1000);
@@ -45,7 +45,7 @@ TEST_F(MealchartPrintTest, APrintThatWouldGoNowhereTellsTheUser)
     QPrinter nowhere(QPrinter::HighResolution);
     nowhere.setOutputFormat(QPrinter::PdfFormat);
     nowhere.setOutputFileName(QString());
-    EXPECT_FALSE(PrintMealchart(*m_horse, &nowhere));
+    EXPECT_FALSE(PrintMealchart(m_messages, *m_horse, &nowhere));
     EXPECT_EQ(m_messages.texts(QStringLiteral("warning")), QStringList{windowtexts::GeenPrinter});
 }
 

@@ -71,7 +71,7 @@ protected:
 TEST_F(MealchartPrinterTest, PrintsOneLandscapePageTitledWithTheHorse)
 {
     auto printer = pdfPrinter("chart.pdf");
-    ASSERT_TRUE(PrintMealchart(*horse, printer.get()));
+    ASSERT_TRUE(PrintMealchart(messages, *horse, printer.get()));
     EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_EQ(printer->docName(), "Bella");
     const QByteArray pdf = contentOf(folder + "chart.pdf");
@@ -162,7 +162,7 @@ TEST_F(MealchartPrinterTest, AHorseWithoutMealsPrintsNothing)
 {
     horse->SetNumberOfMeals(0);
     auto printer = pdfPrinter("none.pdf");
-    EXPECT_FALSE(PrintMealchart(*horse, printer.get()));
+    EXPECT_FALSE(PrintMealchart(messages, *horse, printer.get()));
     EXPECT_FALSE(QFile::exists(folder + "none.pdf"));
 }
 

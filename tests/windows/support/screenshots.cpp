@@ -362,7 +362,8 @@ const Shot kShots[] = {
     {"Info_Child",
      [](WindowWorld &w) -> QWidget * {
          THest *horse = w.world().horse(QStringLiteral("Blesen"));
-         return VisHTMLText(horse->ForplanExtendedAsHTML(false), QStringLiteral("Rantsoen Blesen"), 2, false);
+         return VisHTMLText(w.services(), horse->ForplanExtendedAsHTML(false), QStringLiteral("Rantsoen Blesen"), 2,
+                            false);
      }},
     {"frmProgress",
      [](WindowWorld &) -> QWidget * {

@@ -259,6 +259,31 @@ inline void enterText(QLineEdit *edit, const QString &text)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
+// While it lives, the program's temporary folder cannot be made: a file stands where the
+// folder belongs (the folder waits beside it), so no page can be written there.
+class TemporaryFolderBlocked {
+public:
+    TemporaryFolderBlocked()
+        : m_folder(TPreferences::RootFolder() + QStringLiteral("temp")), m_aside(m_folder + QStringLiteral(".aside"))
+    {
+        m_moved = QDir().rename(m_folder, m_aside);
+        EXPECT_TRUE(writeFileBytes(m_folder, "no folder"));
+    }
+    ~TemporaryFolderBlocked()
+    {
+        QFile::remove(m_folder);
+        if (m_moved)
+            QDir().rename(m_aside, m_folder);
+    }
+    TemporaryFolderBlocked(const TemporaryFolderBlocked &) = delete;
+    TemporaryFolderBlocked &operator=(const TemporaryFolderBlocked &) = delete;
+
+private:
+    QString m_folder;
+    QString m_aside;
+    bool m_moved = false;
+};
+
 // A window test: the world in a fresh folder per test.
 class WindowTest : public ::testing::Test {
 protected:
