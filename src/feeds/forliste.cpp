@@ -11,6 +11,7 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <map>
 #include <unordered_map>
 
@@ -442,9 +443,9 @@ struct TForListe::PendingFeeds {
     // file it was cut from), and the number of its first line there.
     std::shared_ptr<PackedBytes> block;
     int firstLine = 1;
-    // For a deferred block: a hash of its text, which stands for its feeds in CheckSum
-    // until they are made.
-    quint32 blockHash = 0;
+    // For a deferred block: a number of its own, which stands for its feeds in CheckSum
+    // until they are made (the block does not change while it waits).
+    quint32 blockNumber = 0;
 };
 
 namespace {
@@ -648,7 +649,8 @@ void TForListe::DeferFeedBlock(const QByteArray &blockText, const QString &sourc
     // and packs to a sixth or less.
     pending->block = PackedBytes::make(blockText);
     pending->firstLine = firstLine;
-    pending->blockHash = ContinueChecksum(ChecksumStart, blockText);
+    static std::atomic<quint32> blocks{0};
+    pending->blockNumber = ++blocks;
     m_pending = std::move(pending);
 }
 
@@ -977,14 +979,14 @@ int TForListe::CheckSum() const
     // written, never held whole: a guaranty list holds tens of thousands of feeds.
     if (m_pending && m_pending->block) {
         // Feeds still in their owner's file are not made for this: the list's own lines and
-        // the hash of the block stand for them. ChecksumAsMade gives what such a checksum is
+        // the block's number stand for them. ChecksumAsMade gives what such a checksum is
         // once they are made.
         m_standInGiven = true;
         m_ownBlockOnly = true;
         quint32 hash = ContinueChecksumWithText(ChecksumStart, *this, "EndretDato");
         m_ownBlockOnly = false;
         hash = ContinueChecksum(hash, "feeds in block ");
-        hash = ContinueChecksum(hash, QByteArray::number(m_pending->blockHash));
+        hash = ContinueChecksum(hash, QByteArray::number(m_pending->blockNumber));
         return int(hashMeals(hash));
     }
     quint32 hash = hashMeals(ContinueChecksumWithText(ChecksumStart, *this, "EndretDato"));
