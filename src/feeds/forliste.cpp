@@ -11,6 +11,7 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <map>
 #include <unordered_map>
 
@@ -195,6 +196,8 @@ TFor *TForListe::Take(TFor *feed)
 
 QList<StreamedObject *> TForListe::streamedChildren() const
 {
+    if (m_ownBlockOnly)
+        return {};
     QList<StreamedObject *> children;
     children.reserve(feedsRead().size());
     for (TFor *feed : feedsRead())
@@ -440,6 +443,9 @@ struct TForListe::PendingFeeds {
     // file it was cut from), and the number of its first line there.
     std::shared_ptr<PackedBytes> block;
     int firstLine = 1;
+    // For a deferred block: a number of its own, which stands for its feeds in CheckSum
+    // until they are made (the block does not change while it waits).
+    quint32 blockNumber = 0;
 };
 
 namespace {
@@ -556,6 +562,52 @@ Result<FileHead> readHeadBeforeFirstChild(const QString &fileName)
 
 }  // namespace
 
+CutFeedListBlock CutOwnerFeedListBlock(const QByteArray &text)
+{
+    static constexpr QByteArrayView Begin = "  object TForListe";
+    static constexpr QByteArrayView End = "  end";
+    CutFeedListBlock cut;
+    qsizetype begin = -1;
+    qsizetype end = -1;
+    int line = 1;
+    int beginLine = 0;
+    int lines = 0;
+    for (qsizetype at = 0; at < text.size(); ++line) {
+        qsizetype next = text.indexOf('\n', at);
+        next = next < 0 ? text.size() : next + 1;
+        QByteArrayView content = QByteArrayView(text).sliced(at, next - at);
+        while (!content.isEmpty() && (content.back() == '\n' || content.back() == '\r'))
+            content.chop(1);
+        if (content == Begin) {
+            if (begin >= 0)
+                return {};  // a second block
+            begin = at;
+            beginLine = line;
+        } else if (begin >= 0 && end < 0 && content == End) {
+            end = next;
+            lines = line - beginLine + 1;
+        }
+        at = next;
+    }
+    if (begin < 0 || end < 0)
+        return {};
+    cut.block = text.sliced(begin, end - begin);
+    cut.rest = text.first(begin) + QByteArray(lines, '\n') + text.sliced(end);
+    cut.firstLine = beginLine;
+    return cut;
+}
+
+Result<QByteArray> ReadFeedListHead(const QString &fileName)
+{
+    Result<FileHead> read = readHeadBeforeFirstChild(fileName);
+    if (!read)
+        return Fail(read.error());
+    FileHead head = read.take();
+    if (head.firstChild >= 0)
+        head.text.truncate(head.firstChild);
+    return head.text;
+}
+
 Outcome TForListe::LoadFromFileOnDemand(const QString &fileName,
                                         std::function<void(TForListe &, const QString &)> unreadable)
 {
@@ -597,11 +649,17 @@ void TForListe::DeferFeedBlock(const QByteArray &blockText, const QString &sourc
     // and packs to a sixth or less.
     pending->block = PackedBytes::make(blockText);
     pending->firstLine = firstLine;
+    static std::atomic<quint32> blocks{0};
+    pending->blockNumber = ++blocks;
     m_pending = std::move(pending);
 }
 
 void TForListe::readPendingFeeds() const
 {
+    // A checksum given while the block stood for the feeds is kept, with the one the list
+    // has once they are made.
+    const std::optional<int> standIn =
+        m_standInGiven && m_pending->block ? std::optional<int>(CheckSum()) : std::nullopt;
     const std::unique_ptr<PendingFeeds> pending = std::move(m_pending);
     auto &self = const_cast<TForListe &>(*this);
     QString why;
@@ -628,16 +686,59 @@ void TForListe::readPendingFeeds() const
         else
             why = read.error();
     }
-    if (!why.isEmpty() && pending->unreadable)
-        pending->unreadable(self, why);
+    if (standIn)
+        m_checksumsAsMade = {*standIn, CheckSum()};
+    if (!why.isEmpty()) {
+        if (pending->unreadable)
+            pending->unreadable(self, why);
+        else
+            m_unreadBlock = why;  // the file still holds the feeds: not written over
+    }
     if (pending->prepareFeedList)
         oweFeedList(self, feedListNow(m_navn, m_feeds));
+}
+
+bool TForListe::PendingFeedsMayHold(const QSet<int> &vendrelIds) const
+{
+    if (!m_pending)
+        return true;
+    QByteArray text;
+    if (m_pending->block) {
+        text = m_pending->block->bytes();
+    } else {
+        Result<QByteArray> read = ReadComponentFile(m_pending->fileName);
+        if (!read)
+            return true;
+        text = read.take();
+    }
+    static constexpr QByteArrayView Name = "VendrelID";
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype end = text.indexOf('\n', at);
+        if (end < 0)
+            end = text.size();
+        const QByteArrayView line = QByteArrayView(text).sliced(at, end - at).trimmed();
+        at = end + 1;
+        if (line.size() <= Name.size() || qstrnicmp(line.data(), Name.data(), Name.size()) != 0)
+            continue;
+        QByteArrayView rest = line.sliced(Name.size()).trimmed();
+        if (!rest.startsWith('='))
+            continue;
+        bool number = false;
+        const int id = rest.sliced(1).trimmed().toInt(&number);
+        if (!number || vendrelIds.contains(id))
+            return true;
+    }
+    return false;
 }
 
 Outcome TForListe::writeToFile(const QString &fileName)
 {
     if (fileName.isEmpty())
         return Fail(ComponentFileMessage(feedtexts::LijstNaamGeenBestandsnaam.arg(m_navn), fileName));
+    // The feeds past a fault in the list's own file are only there: that file is kept whole.
+    if (const Outcome feeds = FeedBlockRead();
+        !feeds && (fileName == m_filNavn || fileName == GenerateDefaultFileName()))
+        return Fail(feedtexts::VoerNietGelezenNietOpgeslagen.arg(fileName, feeds.error()));
     m_versjon = ProgramVersion;
     m_epString = GenerateEPString();
     const Outcome written = WriteComponentToFile(*this, fileName);
@@ -876,13 +977,35 @@ int TForListe::CheckSum() const
     // Everything the list stores, its feeds included, except the date of the last change
     // (setting it when a window closes is not an edit). The text is hashed as it is
     // written, never held whole: a guaranty list holds tens of thousands of feeds.
-    quint32 hash = ContinueChecksumWithText(ChecksumStart, *this, "EndretDato");
-    for (const TForForDeling &meal : m_fordeling)
-        hash = ContinueChecksum(hash,
-                                DateTimeToText(meal.tid).toLatin1() + ' ' + FormatComponentReal(meal.mengde) + "\r\n");
+    if (m_pending && m_pending->block) {
+        // Feeds still in their owner's file are not made for this: the list's own lines and
+        // the block's number stand for them. ChecksumAsMade gives what such a checksum is
+        // once they are made.
+        m_standInGiven = true;
+        m_ownBlockOnly = true;
+        quint32 hash = ContinueChecksumWithText(ChecksumStart, *this, "EndretDato");
+        m_ownBlockOnly = false;
+        hash = ContinueChecksum(hash, "feeds in block ");
+        hash = ContinueChecksum(hash, QByteArray::number(m_pending->blockNumber));
+        return int(hashMeals(hash));
+    }
+    quint32 hash = hashMeals(ContinueChecksumWithText(ChecksumStart, *this, "EndretDato"));
     for (const TFor *feed : feedsRead())
         hash = ContinueChecksum(hash, FormatComponentReal(feed->Ufordelt()));
     return int(hash);
+}
+
+quint32 TForListe::hashMeals(quint32 hash) const
+{
+    for (const TForForDeling &meal : m_fordeling)
+        hash = ContinueChecksum(hash,
+                                DateTimeToText(meal.tid).toLatin1() + ' ' + FormatComponentReal(meal.mengde) + "\r\n");
+    return hash;
+}
+
+int TForListe::ChecksumAsMade(int sum) const
+{
+    return m_checksumsAsMade && sum == m_checksumsAsMade->first ? m_checksumsAsMade->second : sum;
 }
 
 void TForListe::OpprettfrmForListeChild() { OpenWindow(*this); }

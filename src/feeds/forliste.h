@@ -29,6 +29,8 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "feeds/for.h"
 #include "foundation/componenttext.h"
@@ -152,7 +154,7 @@ public:
     void AttachTreeNode(ForListeTreeNode *node) { m_ownerNode = node; }
     // The checksum of the list as last loaded or saved (see forlistestart.h for the mark
     // a kept start leaves here); TakeStartChecksum counts the list as it stands as saved.
-    int StartCheckSum() const { return m_startCheckSum; }
+    int StartCheckSum() const { return ChecksumAsMade(m_startCheckSum); }
     void TakeStartChecksum() { m_startCheckSum = CheckSum(); }
 
     TEnergiRec EnergiRecord() const { return m_ep; }
@@ -239,6 +241,10 @@ public:
     void DeferFeedBlock(const QByteArray &blockText, const QString &sourceName, int firstLine);
     // True while the feeds of a list loaded on demand have not been read.
     bool FeedsPending() const { return m_pending != nullptr; }
+    // Whether a feed not made yet may carry one of the server numbers (VendrelID), looked up
+    // in its text without making it: false only when none of its feeds does. True when the
+    // feeds are made, or their text cannot be read or gives a number in another form.
+    bool PendingFeedsMayHold(const QSet<int> &vendrelIds) const;
     // Reads a deferred feed block when it is still pending. Fails, with the reason (the file
     // and its line), when the block did not read whole: the list then holds only the feeds
     // before the fault. It shows nothing; the caller tells the user.
@@ -283,8 +289,12 @@ public:
     // ---- Keyed list and windows -----------------------------------------------------------
     void PrepareFeedList();
     // Changes whenever anything the list stores changes (its feeds included), except the
-    // date of the last change, and with Fordeling.
+    // date of the last change, and with Fordeling. While the feeds of a deferred block are
+    // not made, the block's text stands for them (nothing is made for the checksum).
     int CheckSum() const;
+    // A checksum this list gave while its deferred block stood for its feeds, as the list
+    // gives it since they were made (the same feeds); any other checksum as it is.
+    int ChecksumAsMade(int sum) const;
     // Opens the feed-list window (or raises the open one) through the window opening.
     void OpprettfrmForListeChild();
     // What a newly made feed-list window takes from its list: the caption (the horse's name,
@@ -453,7 +463,30 @@ private:
         return m_feeds;
     }
     void readPendingFeeds() const;
+    quint32 hashMeals(quint32 hash) const;
+    // CheckSum gave a checksum for a deferred block (then readPendingFeeds keeps the pair).
+    mutable bool m_standInGiven = false;
+    // While set, the list writes its own lines only (for the checksum of a deferred block).
+    mutable bool m_ownBlockOnly = false;
+    // The checksum the deferred block stood for, and the list's once its feeds were made.
+    mutable std::optional<std::pair<int, int>> m_checksumsAsMade;
 };
+
+// The feed-list block of an owner's file (a stable's or a horse's) as the program writes it:
+// from its line "  object TForListe" one level in to its line "  end". It is cut out of the
+// text, its lines left empty so that the lines after it keep their numbers (rest); the owner
+// reads the rest and hands the block to its list's DeferFeedBlock. Nothing is cut (firstLine
+// 0) from a text of another layout: without such a block, or with a second one.
+struct CutFeedListBlock {
+    QByteArray rest;
+    QByteArray block;
+    int firstLine = 0;
+};
+CutFeedListBlock CutOwnerFeedListBlock(const QByteArray &text);
+
+// The lines of a feed-list file before its first feed (the whole file when it holds none): what
+// LoadFromFileOnDemand reads now. A file that cannot be read gives the reason with its name.
+Result<QByteArray> ReadFeedListHead(const QString &fileName);
 
 // The process-wide roughage order: generic roughage names, best first.
 QStringList &RoughageOrderList();

@@ -148,55 +148,6 @@ Outcome TAnimal::WriteToFile(const QString &fileName)
     return WriteComponentToFile(*this, fileName);
 }
 
-namespace {
-
-// A horse file's feed-list block as the program writes it: from its line "  object TForListe"
-// one level in to its line "  end". It is cut out of the text, its lines left empty so that
-// the lines after it keep their numbers. Nothing is cut (firstLine 0) from a text of another
-// layout: without such a block, or with a second one.
-struct CutFeedListBlock {
-    QByteArray rest;
-    QByteArray block;
-    int firstLine = 0;
-};
-
-CutFeedListBlock cutFeedListBlock(const QByteArray &text)
-{
-    static constexpr QByteArrayView Begin = "  object TForListe";
-    static constexpr QByteArrayView End = "  end";
-    CutFeedListBlock cut;
-    qsizetype begin = -1;
-    qsizetype end = -1;
-    int line = 1;
-    int beginLine = 0;
-    int lines = 0;
-    for (qsizetype at = 0; at < text.size(); ++line) {
-        qsizetype next = text.indexOf('\n', at);
-        next = next < 0 ? text.size() : next + 1;
-        QByteArrayView content = QByteArrayView(text).sliced(at, next - at);
-        while (!content.isEmpty() && (content.back() == '\n' || content.back() == '\r'))
-            content.chop(1);
-        if (content == Begin) {
-            if (begin >= 0)
-                return {};  // a second block
-            begin = at;
-            beginLine = line;
-        } else if (begin >= 0 && end < 0 && content == End) {
-            end = next;
-            lines = line - beginLine + 1;
-        }
-        at = next;
-    }
-    if (begin < 0 || end < 0)
-        return {};
-    cut.block = text.sliced(begin, end - begin);
-    cut.rest = text.first(begin) + QByteArray(lines, '\n') + text.sliced(end);
-    cut.firstLine = beginLine;
-    return cut;
-}
-
-}  // namespace
-
 Outcome TAnimal::LoadFromFile(const QString &fileName)
 {
     {
@@ -206,7 +157,7 @@ Outcome TAnimal::LoadFromFile(const QString &fileName)
             return text.outcome();
         // The horse's feeds are made when anything first asks for them (a start over thousands
         // of horses opens few of them): their block is kept, packed, meanwhile.
-        const CutFeedListBlock cut = cutFeedListBlock(text.bytes());
+        const CutFeedListBlock cut = CutOwnerFeedListBlock(text.bytes());
         if (const Outcome read = ReadComponentFromText(*this, cut.firstLine ? cut.rest : text.bytes(), fileName);
             !read)
             return read;

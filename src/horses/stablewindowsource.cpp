@@ -33,6 +33,7 @@ void StallWindowSource::clearFeeds()
 
 bool StallWindowSource::isModified() const { return m_stall.CheckSum() != m_stall.StartChecksum(); }
 Outcome StallWindowSource::save() { return m_stall.LagreStallen(); }
+Outcome StallWindowSource::feedsRead() const { return m_stall.ForListe()->FeedBlockRead(); }
 void StallWindowSource::computeFeedRequirement() { m_stall.BeregnStallensForbehov(); }
 bool StallWindowSource::mealChartEnabled() const { return m_stall.StableMealChartEnabled(); }
 

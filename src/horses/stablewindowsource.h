@@ -38,6 +38,9 @@ public:
     virtual bool isModified() const = 0;
     // Writes the stable; the reason, with the path, when it could not (shows nothing).
     virtual Outcome save() = 0;
+    // Why the stable's feeds did not read whole from its file (its save is refused for it);
+    // success when they did.
+    virtual Outcome feedsRead() const { return {}; }
     // The feeding page: the stable's requirement computed, whether it has a meal chart,
     // the page's caption with the currency symbol.
     virtual void computeFeedRequirement() = 0;
@@ -62,6 +65,7 @@ public:
     void clearFeeds() override;
     bool isModified() const override;
     Outcome save() override;
+    Outcome feedsRead() const override;
     void computeFeedRequirement() override;
     bool mealChartEnabled() const override;
     QString feedingCaption(const QString &currencySymbol) override;

@@ -124,7 +124,12 @@ QString TStall::StallDirNavn() const { return SaveFolder::active().stableFolder(
 
 QString TStall::StallFilPath() const { return SaveFolder::active().stableFile(stallNavn()); }
 
-Outcome TStall::writeToFile(const QString &fileName) { return WriteComponentToFile(*this, fileName); }
+Outcome TStall::writeToFile(const QString &fileName)
+{
+    if (const Outcome feeds = m_forListe->FeedBlockRead(); !feeds)
+        return Fail(feedtexts::VoerNietGelezenNietOpgeslagen.arg(fileName, feeds.error()));
+    return WriteComponentToFile(*this, fileName);
+}
 
 Outcome TStall::LoadFromFile(const QString &fileName)
 {
@@ -139,8 +144,11 @@ Outcome TStall::LoadFromText(const QByteArray &text, const QString &fileName)
     registerStableClasses();
     {
         const FileReadScope reading;
-        if (const Outcome read = ReadComponentFromText(*this, text, fileName); !read)
+        const CutFeedListBlock cut = CutOwnerFeedListBlock(text);
+        if (const Outcome read = ReadComponentFromText(*this, cut.firstLine ? cut.rest : text, fileName); !read)
             return read;
+        if (cut.firstLine)
+            m_forListe->DeferFeedBlock(cut.block, fileName, cut.firstLine);
     }
     if (!m_forListe->EPString().isEmpty())
         m_forListe->SetEPPropertiesFromEPString();
@@ -159,7 +167,7 @@ Outcome TStall::LagreStallen()
         NoteUnstoredChange(*this);
         return written;
     }
-    m_startChecksum = CheckSum();
+    TakeStartChecksum();
     NoteStoredChange(*this);
     return {};
 }
@@ -202,7 +210,23 @@ Outcome TStall::RegistrerNyttStallNavn(const QString &NyttNavn)
     return {};
 }
 
-int TStall::CheckSum() const
+int TStall::StartChecksum() const
+{
+    const int listNow = m_forListe->ChecksumAsMade(m_startListChecksum);
+    if (m_startChecksum == 0 || m_startChecksum == 1 || listNow == m_startListChecksum)
+        return m_startChecksum;
+    return int(quint32(m_startChecksum) - quint32(m_startListChecksum) + quint32(listNow));
+}
+
+void TStall::TakeStartChecksum()
+{
+    m_startListChecksum = m_forListe->CheckSum();
+    m_startChecksum = int(ownChecksum() + quint32(m_startListChecksum));
+}
+
+int TStall::CheckSum() const { return int(ownChecksum() + quint32(m_forListe->CheckSum())); }
+
+quint32 TStall::ownChecksum() const
 {
     // The stable's own block without the feed list, whose checksum leaves out the date
     // of its last change.
@@ -211,10 +235,7 @@ int TStall::CheckSum() const
         const OwnBlockOnly ownBlock(this);
         own = WriteComponentToText(*this);
     }
-    quint32 sum = quint32(ChecksumOfBytes(own));
-    sum += quint32(m_forListe->CheckSum());
-    sum += quint32(AntallHester());
-    return int(sum);
+    return quint32(ChecksumOfBytes(own)) + quint32(AntallHester());
 }
 
 // ---- Window ----------------------------------------------------------------------------------

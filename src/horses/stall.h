@@ -121,9 +121,11 @@ public:
     // CheckSum when the stable was read (the start takes it when it is done), restored or
     // saved; 0 when the stable is to be saved without comparing (reading changed it), 1
     // when nothing was taken yet.
-    int StartChecksum() const { return m_startChecksum; }
+    // Taken while the list's feeds were still in the file, it is given as the same stable's
+    // checksum once they are made.
+    int StartChecksum() const;
     // The stable as it is counts as saved: the start checksum becomes CheckSum().
-    void TakeStartChecksum() { m_startChecksum = CheckSum(); }
+    void TakeStartChecksum();
     // The stable counts as changed, whatever it holds (StartChecksum 0).
     void MarkUnsaved() { m_startChecksum = 0; }
     // The stable was read unchanged and nothing is compared until the start, done with it,
@@ -139,12 +141,15 @@ public:
     QString StableObjectFilename() const { return stallNavn() + StallTexts::StableFileExtension; }
     QString StallFilPath() const;
 
-    // Writes the stable with its feed list (QSaveFile).
+    // Writes the stable with its feed list (QSaveFile); refused, with the reason, while the
+    // file's feed block did not read whole (its feeds past the fault are only there).
     Outcome writeToFile(const QString &fileName);
     // Reads a stable file into this stable (properties absent from the file keep their
     // values; the file's feeds are appended to the feed list, whose own name and setting
     // stay). A failure names the file and line; the properties read before the error
-    // stay set.
+    // stay set. The feeds are made when anything first asks for them (a start over a
+    // thousand stables opens few of them): the feed block is kept, packed, meanwhile, and a
+    // fault in it is the list's FeedBlockRead.
     Outcome LoadFromFile(const QString &fileName);
     // The same over a file's bytes already read; fileName names the source in errors.
     Outcome LoadFromText(const QByteArray &text, const QString &fileName);
@@ -322,6 +327,10 @@ private:
     QByteArray m_diverseOpplysninger;
     StableTree *m_stallOwnerNode = nullptr;
     int m_startChecksum = 0;
+    // CheckSum without the feed list's part.
+    quint32 ownChecksum() const;
+    // The feed list's part of m_startChecksum.
+    int m_startListChecksum = 0;
 };
 
 // The energy and protein text (EPString) of the first feed-list block of a feed-list,

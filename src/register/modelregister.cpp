@@ -695,10 +695,10 @@ Outcome ModelRegister::LegginnForliste(const QString &fileName, const QString &g
         return {};
     }
     {
-        // The file is read once, for its energy and protein text and for the list.
-        const ComponentFileBytes text(fileName);
-        const Result<QString> ep =
-            text.outcome() ? epStringOfText(text.bytes(), fileName) : Result<QString>(Fail(text.outcome().error()));
+        // Only the list's own lines are read now, for its energy and protein text and its
+        // properties; its feeds are made when anything first asks for them.
+        const Result<QByteArray> head = ReadFeedListHead(fileName);
+        const Result<QString> ep = head ? epStringOfText(*head, fileName) : Result<QString>(Fail(head.error()));
         if (!ep)
             return ep.outcome();
         epString = *ep;
@@ -708,9 +708,8 @@ Outcome ModelRegister::LegginnForliste(const QString &fileName, const QString &g
                 *skipped = OtherSettingText(fileName, epString);
             return {};
         }
-        if (const Outcome read = list->LoadFromText(text.bytes(), fileName); !read)
+        if (const Outcome read = list->LoadFromFileOnDemand(fileName); !read)
             return read;
-        list->SetForListeFilNavn(fileName);
         RemoveSaveLeftovers(fileName);
     }
     if (list->ForlisteNavn() == guarantyName)

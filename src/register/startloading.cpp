@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSet>
 #include <memory>
 
 #include "feeds/feedlistinforules.h"
@@ -53,11 +54,15 @@ bool adjustFeed(TFor &feed)
     return true;
 }
 
-// Corrects the list's analyses from the guaranty list; true when that changed a feed. The
-// correction also dates the list as the guaranty list; a list whose feeds it left as they
-// were keeps its own date, so that it is not saved for the date alone.
-bool correctFrom(TForListe &list, const TForListe &guaranty)
+// Corrects the list's analyses from the guaranty list (whose feeds carry the server numbers
+// given); true when that changed a feed. The correction also dates the list as the guaranty
+// list; a list whose feeds it left as they were keeps its own date, so that it is not saved
+// for the date alone. The feeds of a list still in its file are not made when the correction
+// cannot touch them: another language, or no feed of a number of the guaranty list.
+bool correctFrom(TForListe &list, const TForListe &guaranty, const QSet<int> &numbers)
 {
+    if (list.FeedsPending() && (list.SpraakNr() != guaranty.SpraakNr() || !list.PendingFeedsMayHold(numbers)))
+        return false;
     if (list.AntallFor() == 0)
         return false;
     const int before = list.CheckSum();
@@ -207,9 +212,11 @@ void StartLoading::AdjustNutrientDefinitions()
         TForListe *list = lists.at(i);
         progress().step(QStringLiteral("%1/%2  %3").arg(i + 1).arg(count).arg(list->ForlisteNavn()));
         // Reading a list synchronised every feed into its embedded feed already; only the
-        // feeds adjusted here need it again.
+        // feeds adjusted here need it again. Feeds still in their file are made at this
+        // program's version: such a list has nothing to adjust, and its feeds are not made
+        // for it.
         bool changed = false;
-        if (!list->ErGarantiForliste()) {
+        if (!list->ErGarantiForliste() && !list->FeedsPending()) {
             for (TFor *feed : list->Liste())
                 if (adjustFeed(*feed)) {
                     feed->SynkTForInnlesteVerdierTilFFeedVerdier();
@@ -296,23 +303,28 @@ void StartLoading::BootGuarantyFeedlist()
 
 void StartLoading::UpdateAllFeedLists(TForListe *guaranty)
 {
+    QSet<int> numbers;
+    if (guaranty)
+        for (const TFor *feed : guaranty->Liste())
+            if (feed->VendrelID() > 0)
+                numbers.insert(feed->VendrelID());
     for (TForListe *list : m_reg.GlobaleForlister()) {
         if (list == Garantiforliste || list->ErGarantiForliste())
             continue;
         // Nothing else changes a list of the feeds folder after AdjustNutrientDefinitions.
-        if (guaranty && correctFrom(*list, *guaranty))
+        if (guaranty && correctFrom(*list, *guaranty, numbers))
             saveStandaloneList(*list, m_messages);
     }
     // Saved is what a start step changed: a stable or horse that reading changed (its
     // StartChecksum is 0), one whose list the guaranty list corrected, and a horse of a model
     // stable whose dates KorrigerModellHester moved (compared with what was read).
     for (TStall *stall : m_reg.Staller()) {
-        const bool stableCorrected = guaranty && correctFrom(*stall->ForListe(), *guaranty);
+        const bool stableCorrected = guaranty && correctFrom(*stall->ForListe(), *guaranty, numbers);
         if (stableCorrected || stall->StartChecksum() == 0)
             if (const Outcome saved = stall->LagreStallen(); !saved)
                 m_messages.error(saved.error());
         for (THest *horse : stall->Hester()) {
-            const bool horseCorrected = guaranty && correctFrom(*horse->ForListe(), *guaranty);
+            const bool horseCorrected = guaranty && correctFrom(*horse->ForListe(), *guaranty, numbers);
             if (horseCorrected || horse->StartChecksum() == 0 ||
                 (stall->ErModellHestStall() && horse->CheckSum() != horse->StartChecksum()))
                 if (const Outcome saved = horse->LagrehestiStallen(); !saved)

@@ -582,6 +582,177 @@ TEST_F(StartLoadingTest, ForcedRebuildCorrectsListsAndSavesOnlyWhatChanged)
     EXPECT_EQ(changed, (QStringList{QStringLiteral("Garantie voeders.hvf"), QStringLiteral("Storm.hvr")}));
 }
 
+// ---- Feeds made only where a start step changes them ------------------------------------------
+
+// Where the start's steps leave a list (a feed list's file or a stable's) as it was, its feeds
+// are not made and its file is not touched; a list that a new guaranty list corrects is made,
+// corrected and written as a list read whole and corrected is written.
+struct LazyStartCase {
+    const char *name;
+    bool newGuaranty;        // the start builds the guaranty list anew from the collection
+    bool listHoldsOats;      // the feed list "Winter" holds the collection's oats (number 7)
+    bool stableHoldsOats;    // so does the stable "Oost"
+};
+
+class LazyStartFeedsTest : public StartLoadingTest, public ::testing::WithParamInterface<LazyStartCase> {
+protected:
+    static TFor *oats(QObject *owner)
+    {
+        auto *feed = new TFor(owner);
+        feed->SetFornavn(QStringLiteral("Haver"));
+        feed->SetFortype(3);
+        feed->SetTorrStoff(50);
+        feed->SetVendrelID(7);
+        feed->SetVersjon(CurrentFeedDefinitionVersion);
+        return feed;
+    }
+    void writeCollection()
+    {
+        TFeedCollection &collection = EnsureGlobalFeedCollection();
+        collection.SetCollFileName(m_feeds + TFeedCollection::CollectionFileName);
+        auto feed = std::make_shared<TFeed>();
+        feed->SetFeedName(QStringLiteral("Haver"));
+        feed->SetFeedType(TFeedType::grain);
+        feed->SetBrandName(GenericBrand);
+        feed->SetDryMatter(86);
+        feed->SetVendrelID(7);
+        collection.AddFeed(7, feed);
+        ASSERT_TRUE(collection.SaveToFile());
+        ResetGlobalFeedCollection();
+    }
+};
+
+TEST_P(LazyStartFeedsTest, OnlyAListAStepChangesIsMadeAndWritten)
+{
+    const LazyStartCase &c = GetParam();
+    writeCollection();
+    writeStable(QStringLiteral("Oost"), {QStringLiteral("Storm")});
+    const QString stableFile = m_save + QStringLiteral("Oost/Oost.hvs");
+    if (c.stableHoldsOats) {
+        TStall stall;
+        ASSERT_TRUE(stall.LoadFromFile(stableFile));
+        stall.SetstallNavn(QStringLiteral("Oost"));
+        stall.ForListe()->Add(oats(stall.ForListe()));
+        ASSERT_TRUE(stall.writeToFile(stableFile));
+    }
+    const QString listFile = writeFeedList(QStringLiteral("Winter"), CurrentFeedDefinitionVersion);
+    if (c.listHoldsOats) {
+        TForListe list;
+        ASSERT_TRUE(list.LoadFromFile(listFile));
+        list.Add(oats(&list));
+        ASSERT_TRUE(list.writeToFile(listFile));
+    }
+    // What the start writes for a corrected list: the file read whole, corrected by the new
+    // guaranty list and written.
+    TForListe expectedList;
+    ASSERT_TRUE(expectedList.LoadFromFile(listFile));
+    TStall expectedStable;
+    ASSERT_TRUE(expectedStable.LoadFromFile(stableFile));
+    expectedStable.SetstallNavn(QStringLiteral("Oost"));
+    expectedStable.ForListe()->SetForlisteNavn(StableFeedListName(QStringLiteral("Oost")));
+    ASSERT_EQ(expectedStable.ForListe()->AntallFor(), c.stableHoldsOats ? 2 : 1);
+    start();  // the guaranty list's file, built from the collection by a first start
+    ASSERT_TRUE(QFileInfo::exists(m_feeds + QStringLiteral("Garantie voeders.hvf")));
+    const Snapshot before = ageAndSnapshot();
+
+    auto reg = std::make_unique<ModelRegister>();
+    StartLoading loader(*reg, m_messages);
+    loader.feedSystem.guarantyName = QStringLiteral("Garantie voeders");
+    loader.feedSystem.ForceNewGuarantyFeedlist = c.newGuaranty;
+    loader.InitialiserMain2();
+    EXPECT_TRUE(loader.Errors.isEmpty()) << qPrintable(loader.Errors.join(QLatin1Char('\n')));
+    EXPECT_TRUE(m_messages.records.empty()) << qPrintable(m_messages.texts().join(QLatin1Char('|')));
+
+    auto *winter = qobject_cast<TForListe *>(reg->LeverForlisteNode(QStringLiteral("Winter")));
+    TStall *oost = reg->LeverStallNode(QStringLiteral("Oost"));
+    ASSERT_TRUE(winter && oost);
+    const bool listCorrected = c.newGuaranty && c.listHoldsOats;
+    const bool stableCorrected = c.newGuaranty && c.stableHoldsOats;
+    EXPECT_EQ(winter->FeedsPending(), !listCorrected);
+    EXPECT_EQ(oost->ForListe()->FeedsPending(), !stableCorrected);
+
+    QStringList expectedChanged;
+    if (c.newGuaranty)
+        expectedChanged << QStringLiteral("Garantie voeders.hvf");
+    if (listCorrected)
+        expectedChanged << QStringLiteral("Winter.hvf");
+    if (stableCorrected)
+        expectedChanged << QStringLiteral("Oost.hvs");
+    QStringList changed = changedFiles(before, snapshot());
+    changed.sort();
+    expectedChanged.sort();
+    EXPECT_EQ(changed, expectedChanged);
+
+    const QString expectedFolder = test::testRoot() + QStringLiteral("/expected-%1/").arg(QLatin1String(c.name));
+    ASSERT_TRUE(QDir().mkpath(expectedFolder));
+    if (listCorrected) {
+        expectedList.KorrigerAnalyser(*loader.Garantiforliste);
+        ASSERT_TRUE(expectedList.writeToFile(expectedFolder + QStringLiteral("Winter.hvf")));
+        EXPECT_EQ(test::readFileBytes(listFile), test::readFileBytes(expectedFolder + QStringLiteral("Winter.hvf")));
+    }
+    if (stableCorrected) {
+        expectedStable.ForListe()->KorrigerAnalyser(*loader.Garantiforliste);
+        expectedStable.ForListe()->SetEPString(expectedStable.ForListe()->GenerateEPString());
+        ASSERT_TRUE(expectedStable.writeToFile(expectedFolder + QStringLiteral("Oost.hvs")));
+        EXPECT_EQ(test::readFileBytes(stableFile), test::readFileBytes(expectedFolder + QStringLiteral("Oost.hvs")));
+    }
+
+    // Made later, the feeds are the file's, and a stable whose feeds were made for it counts
+    // as unchanged (its window asks nothing), as does one edited and edited back.
+    EXPECT_EQ(winter->AntallFor(), c.listHoldsOats ? 2 : 1);
+    EXPECT_EQ(winter->GetFor(0)->Fornavn(), QStringLiteral("Haver"));
+    EXPECT_EQ(oost->CheckSum(), oost->StartChecksum());
+    ASSERT_EQ(oost->ForListe()->AntallFor(), c.stableHoldsOats ? 2 : 1);
+    EXPECT_EQ(oost->ForListe()->GetFor(0)->Fornavn(), QStringLiteral("Hooi"));
+    EXPECT_EQ(oost->CheckSum(), oost->StartChecksum());
+    oost->ForListe()->GetFor(0)->SetPris(3.25);
+    EXPECT_NE(oost->CheckSum(), oost->StartChecksum());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartSteps, LazyStartFeedsTest,
+    ::testing::Values(LazyStartCase{"OrdinaryStart", false, true, true},
+                      LazyStartCase{"NewGuarantyNoFeedOfIt", true, false, false},
+                      LazyStartCase{"NewGuarantyCorrectsTheFeedList", true, true, false},
+                      LazyStartCase{"NewGuarantyCorrectsTheStable", true, false, true}),
+    [](const ::testing::TestParamInfo<LazyStartCase> &info) { return std::string(info.param.name); });
+
+// A stable edited while its feeds are still in its file, and a stable whose feed block does
+// not read: the first counts as changed once its feeds are made; the second loads, its list
+// tells why, and the stable is not written over its file.
+TEST_F(StartLoadingTest, AStablesFeedsMadeLaterKeepItsEditsAndADamagedBlockIsKept)
+{
+    writeStable(QStringLiteral("Oost"), {QStringLiteral("Storm")});
+    writeStable(QStringLiteral("West"), {QStringLiteral("Bles")});
+    const QString westFile = m_save + QStringLiteral("West/West.hvs");
+    QByteArray text = test::readFileBytes(westFile);
+    ASSERT_TRUE(text.contains("    object TFor\r\n"));
+    text.replace("    object TFor\r\n", "    object TFor\r\n      Fortype = 'hooi'\r\n");
+    ASSERT_TRUE(test::writeFileBytes(westFile, text));
+    const Snapshot before = ageAndSnapshot();
+
+    StartLoading *loader = nullptr;
+    const auto reg = start(&loader);
+    EXPECT_TRUE(loader->Errors.isEmpty()) << qPrintable(loader->Errors.join(QLatin1Char('\n')));
+    TStall *oost = reg->LeverStallNode(QStringLiteral("Oost"));
+    TStall *west = reg->LeverStallNode(QStringLiteral("West"));
+    ASSERT_TRUE(oost && west);
+    ASSERT_TRUE(oost->ForListe()->FeedsPending());
+    oost->SetStallEier(QStringLiteral("Anna"));
+    ASSERT_EQ(oost->ForListe()->AntallFor(), 1);
+    EXPECT_NE(oost->CheckSum(), oost->StartChecksum());
+    oost->SetStallEier(QString());
+    EXPECT_EQ(oost->CheckSum(), oost->StartChecksum()) << "an edit undone is no change";
+
+    const Outcome feeds = west->ForListe()->FeedBlockRead();
+    ASSERT_FALSE(feeds);
+    EXPECT_TRUE(feeds.error().contains(westFile)) << qPrintable(feeds.error());
+    const Outcome saved = west->LagreStallen();
+    ASSERT_FALSE(saved);
+    EXPECT_TRUE(saved.error().contains(westFile)) << qPrintable(saved.error());
+    EXPECT_EQ(changedFiles(before, snapshot()), QStringList());
+}
+
 // ---- Model horses ----------------------------------------------------------------------------
 
 TEST_F(StartLoadingTest, ModelHorsesCreatedTwiceGetNumberedNamesAndSurviveARestart)

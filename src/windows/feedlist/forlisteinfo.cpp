@@ -92,6 +92,10 @@ void TForListeInfo::opened()
         return;
     setCaption(m_list->WindowCaption());
     m_list->BeginWindowEditing();
+    // Feeds of the list's file that did not read: the window shows those before the fault
+    // and says why (the list's save to that file is refused for the same reason).
+    if (const Outcome feeds = m_list->FeedBlockRead(); !feeds)
+        services().messages().error(feeds.error());
 }
 
 void TForListeInfo::activated() { FormActivate(); }

@@ -113,6 +113,10 @@ void StableWindow::opened()
     if (!stable())
         return;
     placeAtTopLeft();
+    // A feed block of the stable's file that did not read: the window shows the feeds before
+    // the fault and says why (its save is refused for the same reason).
+    if (const Outcome feeds = stable()->feedsRead(); !feeds)
+        services().messages().error(feeds.error());
 }
 
 void StableWindow::firstShow() { FormShow(); }

@@ -210,6 +210,68 @@ TEST_F(ForListeInfoTest, CloseYesWritesTheListFile)
     EXPECT_DOUBLE_EQ(back.GetFor(0)->Pris(), 9.5);
 }
 
+// A list of the feeds folder whose feeds are made when first asked for: its window shows every
+// feed of the file, and its save writes what the save of the same list read whole writes.
+TEST_F(ForListeInfoTest, AListReadOnDemandShowsEveryFeedAndSavesAsOneReadWhole)
+{
+    const QString file = feedsFile(QStringLiteral("Winterrantsoen"));
+    const QByteArray original = test::readFileBytes(file);
+    QStringList names;
+    for (const TFor *feed : loose().Liste())
+        names << feed->Fornavn();
+    ASSERT_GE(names.size(), 2);
+
+    QByteArray savedWhole;
+    {
+        TForListe whole;
+        ASSERT_TRUE(whole.LoadFromFile(file));
+        TForListeInfo *w = open(whole);
+        for (const QString &name : names)
+            EXPECT_TRUE(item(w, name).isValid()) << name.toStdString();
+        test::control<QAction>(w, "miSaveList")->trigger();
+        savedWhole = test::readFileBytes(file);
+        EXPECT_TRUE(closeWindow(w));
+    }
+    ASSERT_NE(savedWhole, original) << "the save dates the list";
+    ASSERT_TRUE(test::writeFileBytes(file, original));
+
+    ASSERT_TRUE(m_models.LegginnForliste(file));
+    auto *onDemand = qobject_cast<TForListe *>(m_models.LeverForlisteNode(QStringLiteral("Winterrantsoen")));
+    ASSERT_TRUE(onDemand);
+    ASSERT_TRUE(onDemand->FeedsPending());
+    TForListeInfo *w = open(*onDemand);
+    for (const QString &name : names)
+        EXPECT_TRUE(item(w, name).isValid()) << name.toStdString();
+    test::control<QAction>(w, "miSaveList")->trigger();
+    EXPECT_EQ(test::readFileBytes(file), savedWhole);
+    EXPECT_TRUE(closeWindow(w));
+    EXPECT_TRUE(messages().records.empty()) << qPrintable(messages().texts().join(QLatin1Char('|')));
+}
+
+// A list whose feeds do not read from its file: its window says why when it opens, and its
+// save leaves the file whole.
+TEST_F(ForListeInfoTest, AListWhoseFeedsDoNotReadIsToldAndItsFileKept)
+{
+    const QString file = feedsFile(QStringLiteral("Winterrantsoen"));
+    QByteArray text = test::readFileBytes(file);
+    const qsizetype second = text.indexOf("  object TFor\r\n", text.indexOf("  object TFor\r\n") + 1);
+    ASSERT_GT(second, 0);
+    text.insert(second + qsizetype(qstrlen("  object TFor\r\n")), "    Fortype = 'hooi'\r\n");
+    ASSERT_TRUE(test::writeFileBytes(file, text));
+
+    ASSERT_TRUE(m_models.LegginnForliste(file));
+    auto *list = qobject_cast<TForListe *>(m_models.LeverForlisteNode(QStringLiteral("Winterrantsoen")));
+    ASSERT_TRUE(list);
+    TForListeInfo *w = open(*list);
+    const QStringList errors = messages().texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1) << qPrintable(messages().texts().join(QLatin1Char('|')));
+    EXPECT_TRUE(errors.first().contains(file)) << qPrintable(errors.first());
+    test::control<QAction>(w, "miSaveList")->trigger();
+    ASSERT_EQ(messages().texts(QStringLiteral("error")).size(), 2);
+    EXPECT_EQ(test::readFileBytes(file), text);
+    closeWindow(w);
+}
+
 TEST_F(ForListeInfoTest, CloseNoRestoresTheFileIntoTheSameListUnderTheSameNode)
 {
     RecordingNode node;
