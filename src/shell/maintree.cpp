@@ -56,7 +56,7 @@ MainTree::MainTree(ModelRegister &reg, const WindowServices &services, QWidget *
     setRegister(reg, services);
 }
 
-MainTree::MainTree(QWidget *parent) : QTreeView(parent), m_popup(new QMenu(this))
+MainTree::MainTree(QWidget *parent) : QTreeView(parent)
 {
     setObjectName(QStringLiteral("tvAll"));
     header()->hide();
@@ -69,15 +69,8 @@ MainTree::MainTree(QWidget *parent) : QTreeView(parent), m_popup(new QMenu(this)
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::MoveAction);
     setContextMenuPolicy(Qt::DefaultContextMenu);
-
-    m_popup->setObjectName(QStringLiteral("pop_tvAll"));
-    m_popShowItem = addPopupItem("popShowItem", &MainTree::popShowItemClick);
-    m_popSaveItem = addPopupItem("popSaveItem", &MainTree::popSaveItemClick);
-    m_popDeleteItem = addPopupItem("popDeleteItem", &MainTree::popDeleteItemClick);
-    m_popEmailItem = addPopupItem("popEmailItem", &MainTree::popEmailItemClick);
-    m_popCopyHorse = addPopupItem("popCopyHorse", &MainTree::popCopyHorseClick);
-    m_popReadObject = addPopupItem("popReadObject", &MainTree::popReadObjectClick);
-    m_popDefineBreed = addPopupItem("popDefineBreed", &MainTree::popDefineBreedClick);
+    // The popup menu is made at the first right click: a run that never asks for it makes
+    // no menu.
 
     connect(this, &QAbstractItemView::doubleClicked, this, &MainTree::OpenNode);
 }
@@ -97,6 +90,22 @@ void MainTree::setRegister(ModelRegister &reg, const WindowServices &services)
 }
 
 MainTree::~MainTree() = default;
+
+QMenu *MainTree::popupMenu()
+{
+    if (!m_popup) {
+        m_popup = new QMenu(this);
+        m_popup->setObjectName(QStringLiteral("pop_tvAll"));
+        m_popShowItem = addPopupItem("popShowItem", &MainTree::popShowItemClick);
+        m_popSaveItem = addPopupItem("popSaveItem", &MainTree::popSaveItemClick);
+        m_popDeleteItem = addPopupItem("popDeleteItem", &MainTree::popDeleteItemClick);
+        m_popEmailItem = addPopupItem("popEmailItem", &MainTree::popEmailItemClick);
+        m_popCopyHorse = addPopupItem("popCopyHorse", &MainTree::popCopyHorseClick);
+        m_popReadObject = addPopupItem("popReadObject", &MainTree::popReadObjectClick);
+        m_popDefineBreed = addPopupItem("popDefineBreed", &MainTree::popDefineBreedClick);
+    }
+    return m_popup;
+}
 
 QAction *MainTree::addPopupItem(const char *name, void (MainTree::*handler)())
 {
@@ -207,13 +216,13 @@ void MainTree::contextMenuEvent(QContextMenuEvent *event)
     if (!selectedObject())
         return;
     pop_tvAllPopup();
-    m_popup->exec(event->globalPos());
+    popupMenu()->exec(event->globalPos());
 }
 
 void MainTree::pop_tvAllPopup()
 {
     QObject *object = selectedObject();
-    for (QAction *action : m_popup->actions())
+    for (QAction *action : popupMenu()->actions())
         action->setVisible(object != nullptr);
     if (!object)
         return;

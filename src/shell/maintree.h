@@ -59,8 +59,9 @@ public:
     void DeleteFeedlistByNode(const QModelIndex &index);
     void DeleteHorseByNode(const QModelIndex &index);
 
-    // The popup menu pop_tvAll, prepared for the selected node by pop_tvAllPopup.
-    QMenu *popupMenu() const { return m_popup; }
+    // The popup menu pop_tvAll, prepared for the selected node by pop_tvAllPopup; made
+    // when first asked for (a right click, or here).
+    QMenu *popupMenu();
     void pop_tvAllPopup();
     void popShowItemClick();
     void popSaveItemClick();
@@ -91,14 +92,14 @@ private:
     QPointer<QMdiArea> m_mdi;
     std::function<void()> m_saveOpenWindows;
     std::function<void()> m_openSourceRemoved;
-    QMenu *m_popup;
-    QAction *m_popShowItem;
-    QAction *m_popSaveItem;
-    QAction *m_popDeleteItem;
-    QAction *m_popEmailItem;
-    QAction *m_popCopyHorse;
-    QAction *m_popReadObject;
-    QAction *m_popDefineBreed;
+    QMenu *m_popup = nullptr;
+    QAction *m_popShowItem = nullptr;
+    QAction *m_popSaveItem = nullptr;
+    QAction *m_popDeleteItem = nullptr;
+    QAction *m_popEmailItem = nullptr;
+    QAction *m_popCopyHorse = nullptr;
+    QAction *m_popReadObject = nullptr;
+    QAction *m_popDefineBreed = nullptr;
 };
 
 // Closes the window of a feed list without its save question (the list's start checksum

@@ -11,6 +11,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QDir>
@@ -536,6 +537,44 @@ TEST_F(MainRoadOnline, WhileTheStartWaitsForASlowServerItsPictureIsOnScreen)
         for (QWidget *w : QApplication::topLevelWidgets())
             EXPECT_NE(w->objectName(), QLatin1String("frmStartPicture"));
     }
+}
+
+// The tree's popup menu is not made by the start, which never shows it: the first right
+// click on a node makes it, and it pops up there with every item it had when it was made
+// with the tree.
+TEST(MainRoadStartLeavesUnshown, TheTreesPopupMenuIsMadeAtTheFirstRightClick)
+{
+    FreshRun run;
+    RunningProgram program(QLocale(QStringLiteral("nl_NL")));
+    ASSERT_TRUE(program.ok());
+    auto *tree = program.main().findChild<MainTree *>(QStringLiteral("tvAll"));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(program.main().findChild<QMenu *>(QStringLiteral("pop_tvAll")), nullptr);
+
+    tree->expandAll();
+    QModelIndex node;
+    for (QModelIndex i = tree->model()->index(0, 0); i.isValid() && !node.isValid(); i = tree->indexBelow(i))
+        if (tree->registerModel()->objectAt(i))
+            node = i;
+    ASSERT_TRUE(node.isValid()) << "the start's tree holds the guaranty list at least";
+    tree->scrollTo(node);
+    QStringList shownItems;
+    QTimer::singleShot(0, [&] {
+        if (auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            EXPECT_EQ(popup->objectName(), QStringLiteral("pop_tvAll"));
+            for (QAction *item : popup->actions())
+                shownItems << item->objectName();
+            popup->close();
+        }
+    });
+    const QPoint at = tree->visualRect(node).center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(tree->viewport(), &click);
+    EXPECT_EQ(shownItems, QStringList({QStringLiteral("popShowItem"), QStringLiteral("popSaveItem"),
+                                       QStringLiteral("popDeleteItem"), QStringLiteral("popEmailItem"),
+                                       QStringLiteral("popCopyHorse"), QStringLiteral("popReadObject"),
+                                       QStringLiteral("popDefineBreed")}));
+    EXPECT_EQ(tree->popupMenu(), program.main().findChild<QMenu *>(QStringLiteral("pop_tvAll")));
 }
 
 // A newer program on the server: the start shows the new-version notice before the user's
