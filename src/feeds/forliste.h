@@ -239,6 +239,13 @@ public:
     void DeferFeedBlock(const QByteArray &blockText, const QString &sourceName, int firstLine);
     // True while the feeds of a list loaded on demand have not been read.
     bool FeedsPending() const { return m_pending != nullptr; }
+    // For a list loaded from its file on demand: reads up to `feeds` more of its feeds ahead
+    // of their first use, where nobody waits for them. They join the list only once the last
+    // of them has read, as the whole file's read would add them; until then the list is as
+    // it was, and a use of the feeds reads the rest at once. True while feeds are left to
+    // read this way. A file that does not read whole ends the read ahead with nothing taken
+    // and nothing shown: the first use reads the file then and tells what is wrong with it.
+    bool ReadFeedsAhead(int feeds);
     // Reads a deferred feed block when it is still pending. Fails, with the reason (the file
     // and its line), when the block did not read whole: the list then holds only the feeds
     // before the fault. It shows nothing; the caller tells the user.
@@ -453,6 +460,10 @@ private:
         return m_feeds;
     }
     void readPendingFeeds() const;
+    // One step of the read ahead: up to `feeds` feed blocks of the file, read into a list of
+    // their own kept with the pending feeds.
+    enum class AheadStep { More, Done, GivenUp };
+    AheadStep readAheadStep(PendingFeeds &pending, int feeds) const;
 };
 
 // The process-wide roughage order: generic roughage names, best first.
