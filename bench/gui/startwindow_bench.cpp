@@ -10,7 +10,7 @@
 //   ./startwindow_bench --fresh start <home>              one start (prints ms)
 //   HAVRION_BENCH_STEPS=1 ./startwindow_bench --fresh start <home>   with the progress window's state
 //   ./startwindow_bench --fresh windows <home> [<n>]      memory after the start and after n horse windows
-//   ./startwindow_bench --fresh guaranty <home>           the guaranty list's first open from the tree
+//   ./startwindow_bench --fresh guaranty <home> [at-once] the guaranty list's first open from the tree
 //
 // And the guaranty list's first open as a user meets it after that start (10 stables): a
 // double-click on its node in the main window's tree, to its window shown and painted, the
@@ -22,10 +22,12 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
+#include <algorithm>
 #include <cmath>
 #include <malloc.h>
 #include <map>
@@ -195,9 +197,44 @@ const bench::FreshTask windowsTask("windows", [](const std::vector<std::string> 
     return m;
 });
 
+// The event loop as it runs while the user looks for the list in the tree, until the list's
+// feeds are read (60 s at most): the program reads them then, a piece between the user's
+// events. Its time, and the longest pass of the loop meanwhile (the longest the program did
+// not answer the user), in ms.
+struct ReadAhead {
+    double wallMs = 0;
+    double longestPassMs = 0;
+};
+
+ReadAhead readAheadWhileTheUserLooks(const TForListe &list)
+{
+    ReadAhead r;
+    const bench::Stopwatch watch;
+    QElapsedTimer pass;
+    int passes = 0;
+    QObject context;
+    // The loop does not wait between pieces: from one wait to the next is one pass (the first
+    // includes the wait before the read begins).
+    QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &context,
+        [&] {
+            if (++passes > 2)
+                r.longestPassMs = std::max(r.longestPassMs, double(pass.nsecsElapsed()) / 1e6);
+            pass.restart();
+        },
+        Qt::DirectConnection);
+    QElapsedTimer limit;
+    limit.start();
+    while (list.FeedsPending() && limit.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    r.wallMs = watch.elapsed().wallMs;
+    return r;
+}
+
 // After the start, the guaranty list's first open as the user opens it: a double-click on its
 // node in the main window's tree, to an idle program with the list's window shown and its feed
-// tree painted.
+// tree painted. Finding the node takes the user a moment, in which the program reads the
+// list's feeds.
 const bench::FreshTask guarantyTask("guaranty", [](const std::vector<std::string> &args) {
     Program program(args.at(0));
     program.start();
@@ -210,6 +247,10 @@ const bench::FreshTask guarantyTask("guaranty", [](const std::vector<std::string
     auto *tree = frmMain().findChild<MainTree *>(QStringLiteral("tvAll"));
     if (!guaranty || !tree)
         throw std::runtime_error("no guaranty list in the tree");
+    // "at-once": the double-click as soon as the window is idle, before the read begins (the
+    // open reads every feed then).
+    const bool atOnce = args.size() > 1 && args.at(1) == "at-once";
+    const ReadAhead ahead = atOnce ? ReadAhead{} : readAheadWhileTheUserLooks(*guaranty);
     const QModelIndex node = tree->registerModel()->indexOf(guaranty);
     const long long waitedBefore = bench::runQueueWaitNs();
     const bench::Stopwatch watch;
@@ -223,8 +264,10 @@ const bench::FreshTask guarantyTask("guaranty", [](const std::vector<std::string
     m.waitedMs = double(bench::runQueueWaitNs() - waitedBefore) / 1e6;
     m.peakMb = bench::peakResidentMb();
     if (qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS"))
-        std::fprintf(stderr, "guaranty list of %d feeds opened, peak resident %.1f MB\n", guaranty->AntallFor(),
-                     m.peakMb);
+        std::fprintf(stderr,
+                     "guaranty list of %d feeds opened, peak resident %.1f MB; its feeds read after the start "
+                     "in %.1f ms, the longest pass of the event loop meanwhile %.1f ms\n",
+                     guaranty->AntallFor(), m.peakMb, ahead.wallMs, ahead.longestPassMs);
     return m;
 });
 
@@ -319,6 +362,35 @@ void BM_FirstGuarantyOpenFromTheTree(benchmark::State &state)
     bench::budgetAtMost(state, what, "median_ms", bench::median(own), 300);
 }
 BENCHMARK(BM_FirstGuarantyOpenFromTheTree)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Beside it, no budget: the open at once after the start, before the program has read any of
+// the list's feeds (what every first open cost when the feeds were read only at the open).
+void BM_GuarantyOpenAtOnceAfterTheStart(benchmark::State &state)
+{
+    QTemporaryDir home(bench::benchFolderPattern(QStringLiteral("startwindow_bench")));
+    const std::string folder = home.path().toStdString();
+    std::vector<double> own;
+    std::vector<double> wall;
+    try {
+        bench::runFresh("prepare", {folder, "10"});
+        bench::runFresh("start", {folder});
+        bench::writePreparedFilesToDisk();
+        for (auto _ : state) {
+            for (int i = 0; i < 5; ++i) {
+                const bench::Measured m = bench::runFresh("guaranty", {folder, "at-once"});
+                own.push_back(std::max(0.0, m.wallMs - m.waitedMs));
+                wall.push_back(m.wallMs);
+            }
+            state.SetIterationTime(bench::median(wall) / 1000.0);
+        }
+    } catch (const std::exception &e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    state.counters["own_median_ms"] = bench::median(own);
+    state.counters["wall_median_ms"] = bench::median(wall);
+}
+BENCHMARK(BM_GuarantyOpenAtOnceAfterTheStart)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_TenHorseWindowsAfterTheStart)->Arg(300)->Iterations(1)->UseManualTime();
 

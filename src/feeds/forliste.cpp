@@ -14,6 +14,7 @@
 #include <atomic>
 #include <map>
 #include <unordered_map>
+#include <vector>
 
 #include "feeds/feedtexts.h"
 #include "feeds/forlistestart.h"
@@ -446,6 +447,21 @@ struct TForListe::PendingFeeds {
     // For a deferred block: a number of its own, which stands for its feeds in CheckSum
     // until they are made (the block does not change while it waits).
     quint32 blockNumber = 0;
+    // The read ahead of the first use (ReadFeedsAhead) while it goes on: the file open past
+    // the part read, the list's own lines (each piece of feed blocks is read after them, as
+    // in the file), the bytes read but not yet taken, and the feeds read so far, a list per
+    // piece, in file order.
+    struct Ahead {
+        QFile file;
+        QByteArray head;
+        int headLines = 0;
+        QByteArray buffer;
+        int bufferLine = 1;  // the file's number of the buffer's first line
+        std::vector<std::unique_ptr<TForListe>> pieces;
+        bool complete = false;
+    };
+    std::unique_ptr<Ahead> ahead;
+    bool aheadGivenUp = false;
 };
 
 namespace {
@@ -560,6 +576,41 @@ Result<FileHead> readHeadBeforeFirstChild(const QString &fileName)
     }
 }
 
+// A line without its leading and trailing blanks and line end.
+QByteArrayView trimmedLine(QByteArrayView line)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!line.isEmpty() && blank(line.front()))
+        line = line.sliced(1);
+    while (!line.isEmpty() && blank(line.back()))
+        line.chop(1);
+    return line;
+}
+
+bool startsWithWord(QByteArrayView line, const char *word)
+{
+    const qsizetype n = qsizetype(qstrlen(word));
+    return line.size() >= n && qstrnicmp(line.data(), word, n) == 0 &&
+           (line.size() == n || line[n] == ' ' || line[n] == '\t' || line[n] == '[');
+}
+
+// A line that opens a block (an object or an item of a collection) or closes one.
+bool opensBlock(QByteArrayView line)
+{
+    return startsWithWord(line, "object") || startsWithWord(line, "inherited") || startsWithWord(line, "inline") ||
+           startsWithWord(line, "item");
+}
+
+bool closesBlock(QByteArrayView line)
+{
+    return line.compare("end", Qt::CaseInsensitive) == 0 || line.compare("end>", Qt::CaseInsensitive) == 0;
+}
+
+// The bytes the read ahead takes from the file at a time, and the feeds a use of the list
+// reads at a time when it finishes a read ahead (the rest of the file is not held whole).
+constexpr qint64 AheadPieceBytes = 64 * 1024;
+constexpr int FinishingPieceFeeds = 1000;
+
 }  // namespace
 
 CutFeedListBlock CutOwnerFeedListBlock(const QByteArray &text)
@@ -606,6 +657,125 @@ Result<QByteArray> ReadFeedListHead(const QString &fileName)
     if (head.firstChild >= 0)
         head.text.truncate(head.firstChild);
     return head.text;
+}
+
+TForListe::AheadStep TForListe::readAheadStep(PendingFeeds &pending, int feeds) const
+{
+    if (pending.aheadGivenUp)
+        return AheadStep::GivenUp;
+    if (pending.ahead && pending.ahead->complete)
+        return AheadStep::Done;
+    const auto giveUp = [&pending] {
+        pending.ahead.reset();
+        pending.aheadGivenUp = true;
+        return AheadStep::GivenUp;
+    };
+    if (!pending.ahead) {
+        Result<FileHead> read = readHeadBeforeFirstChild(pending.fileName);
+        if (!read)
+            return giveUp();
+        const FileHead head = read.take();
+        if (head.firstChild < 0)
+            return giveUp();
+        auto ahead = std::make_unique<PendingFeeds::Ahead>();
+        ahead->file.setFileName(pending.fileName);
+        if (!ahead->file.open(QIODevice::ReadOnly) || !ahead->file.seek(head.text.size()))
+            return giveUp();
+        ahead->head = head.text.first(head.firstChild);
+        ahead->headLines = int(ahead->head.count('\n'));
+        ahead->buffer = head.text.sliced(head.firstChild);
+        ahead->bufferLine = ahead->headLines + 1;
+        pending.ahead = std::move(ahead);
+    }
+    PendingFeeds::Ahead &ahead = *pending.ahead;
+
+    // Whole feed blocks from the start of the buffer: a block opens one level inside the list
+    // and ends with the line that closes it there. Anything else at that level (the list's
+    // own lines after a feed) is another layout, left to the file's whole read.
+    int depth = 1;
+    int blocks = 0;
+    int lines = 0;
+    int cutLines = 0;
+    qsizetype at = 0;
+    qsizetype cut = 0;
+    bool last = false;
+    while (blocks < std::max(feeds, 1)) {
+        const qsizetype lineEnd = ahead.buffer.indexOf('\n', at);
+        if (lineEnd < 0) {
+            const QByteArray more = ahead.file.read(AheadPieceBytes);
+            if (ahead.file.error() != QFileDevice::NoError)
+                return giveUp();
+            if (more.isEmpty()) {
+                last = true;  // the end of the file before the list's end
+                break;
+            }
+            ahead.buffer += more;
+            continue;
+        }
+        const QByteArrayView line = trimmedLine(QByteArrayView(ahead.buffer).sliced(at, lineEnd - at));
+        at = lineEnd + 1;
+        ++lines;
+        if (opensBlock(line)) {
+            ++depth;
+        } else if (closesBlock(line)) {
+            if (--depth == 1) {
+                ++blocks;
+                cut = at;
+                cutLines = lines;
+            } else if (depth == 0) {
+                last = true;  // the list's own end
+                break;
+            }
+        } else if (depth == 1) {
+            return giveUp();
+        }
+    }
+
+    // The piece is read as the list with these feeds; the last piece runs to the end of the
+    // file, so that what follows the feeds is read as the whole file's read reads it.
+    QByteArray text = ahead.head;
+    const int firstLine = ahead.bufferLine - ahead.headLines;
+    if (last) {
+        const QByteArray rest = ahead.file.readAll();
+        if (ahead.file.error() != QFileDevice::NoError)
+            return giveUp();
+        text.append(ahead.buffer);
+        text.append(rest);
+        ahead.buffer.clear();
+        ahead.file.close();
+    } else {
+        text.append(QByteArrayView(ahead.buffer).first(cut));
+        text.append("end\r\n");
+        ahead.buffer.remove(0, cut);
+        ahead.bufferLine += cutLines;
+    }
+    std::unique_ptr<TForListe> piece(new TForListe(*this, ScratchCopy{}));
+    {
+        FileReadScope reading;
+        if (!ReadComponentFromText(*piece, text, pending.fileName, firstLine))
+            return giveUp();
+    }
+    ahead.pieces.push_back(std::move(piece));
+    if (!last)
+        return AheadStep::More;
+    ahead.complete = true;
+    return AheadStep::Done;
+}
+
+bool TForListe::ReadFeedsAhead(int feeds)
+{
+    if (!m_pending || m_pending->block)
+        return false;
+    switch (readAheadStep(*m_pending, feeds)) {
+    case AheadStep::More:
+        return true;
+    case AheadStep::Done:
+        readPendingFeeds();  // the feeds read ahead join the list
+        return false;
+    case AheadStep::GivenUp:
+        break;
+    }
+    return false;
 }
 
 Outcome TForListe::LoadFromFileOnDemand(const QString &fileName,
@@ -676,15 +846,27 @@ void TForListe::readPendingFeeds() const
             m_unreadBlock = read.error();  // for FeedBlockRead: the caller tells the user
     } else {
         FileReadScope reading;
-        // The whole file into a scratch list, as LoadFromText reads it, but piece by piece (the
-        // file of twenty thousand feeds is not whole in memory); only its feeds are taken, and
-        // only when all of it read: the list's own properties were read before and may have
-        // changed since.
-        TForListe scratch(self, ScratchCopy{});
-        if (const Outcome read = LoadComponentFromFile(scratch, pending->fileName); read)
-            self.TakeFeedsFrom(scratch);
-        else
-            why = read.error();
+        // A read ahead under way reads the rest of the file the same way; its feeds are taken
+        // when all of them read. One that gave up leaves the file to the whole read below.
+        AheadStep ahead = !pending->ahead ? AheadStep::GivenUp
+                          : pending->ahead->complete ? AheadStep::Done
+                                                     : AheadStep::More;
+        while (ahead == AheadStep::More)
+            ahead = readAheadStep(*pending, FinishingPieceFeeds);
+        if (ahead == AheadStep::Done) {
+            for (const std::unique_ptr<TForListe> &piece : pending->ahead->pieces)
+                self.TakeFeedsFrom(*piece);
+        } else {
+            // The whole file into a scratch list, as LoadFromText reads it, but piece by piece
+            // (the file of twenty thousand feeds is not whole in memory); only its feeds are
+            // taken, and only when all of it read: the list's own properties were read before
+            // and may have changed since.
+            TForListe scratch(self, ScratchCopy{});
+            if (const Outcome read = LoadComponentFromFile(scratch, pending->fileName); read)
+                self.TakeFeedsFrom(scratch);
+            else
+                why = read.error();
+        }
     }
     if (standIn)
         m_checksumsAsMade = {*standIn, CheckSum()};

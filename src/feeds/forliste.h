@@ -245,6 +245,13 @@ public:
     // in its text without making it: false only when none of its feeds does. True when the
     // feeds are made, or their text cannot be read or gives a number in another form.
     bool PendingFeedsMayHold(const QSet<int> &vendrelIds) const;
+    // For a list loaded from its file on demand: reads up to `feeds` more of its feeds ahead
+    // of their first use, where nobody waits for them. They join the list only once the last
+    // of them has read, as the whole file's read would add them; until then the list is as
+    // it was, and a use of the feeds reads the rest at once. True while feeds are left to
+    // read this way. A file that does not read whole ends the read ahead with nothing taken
+    // and nothing shown: the first use reads the file then and tells what is wrong with it.
+    bool ReadFeedsAhead(int feeds);
     // Reads a deferred feed block when it is still pending. Fails, with the reason (the file
     // and its line), when the block did not read whole: the list then holds only the feeds
     // before the fault. It shows nothing; the caller tells the user.
@@ -470,6 +477,10 @@ private:
     mutable bool m_ownBlockOnly = false;
     // The checksum the deferred block stood for, and the list's once its feeds were made.
     mutable std::optional<std::pair<int, int>> m_checksumsAsMade;
+    // One step of the read ahead: up to `feeds` feed blocks of the file, read into a list of
+    // their own kept with the pending feeds.
+    enum class AheadStep { More, Done, GivenUp };
+    AheadStep readAheadStep(PendingFeeds &pending, int feeds) const;
 };
 
 // The feed-list block of an owner's file (a stable's or a horse's) as the program writes it:

@@ -24,6 +24,7 @@
 #include <QTreeView>
 
 #include "feeds/feedtexts.h"
+#include "feeds/forlistereadahead.h"
 #include "feeds/opensourcecontroller.h"
 #include "feeds_xml/feedxmltexts.h"
 #include "foundation/componenttext.h"
@@ -420,6 +421,9 @@ void Tmainform::InitialiserMain2()
         StartShopMode();
     else
         VisWelcomescreen(started.errors);
+    // The guaranty list's feeds are read while the window waits for the user, so that the
+    // list's first open does not wait for them.
+    m_readAhead = std::make_unique<ForListeReadAhead>(started.guaranty);
     // Said once the start's own events have been handled: the window waits for the user.
     QTimer::singleShot(0, this, [] { qCInfo(lcStart) << MainWindowReadyLine; });
 }

@@ -25,6 +25,7 @@ class Tmainform;
 
 namespace havrion {
 
+class ForListeReadAhead;
 class HttpClient;
 class MainCommands;
 class ModelRegister;
@@ -90,6 +91,8 @@ public:
 
     // The stables and feed lists of the run, which the tree shows.
     ModelRegister &Register() const { return *m_register; }
+    // The read of the guaranty list's feeds after the start (nullptr before the start).
+    const ForListeReadAhead *guarantyReadAhead() const { return m_readAhead.get(); }
     // The start command's loading of the user's data into the register (startcommand.h);
     // fills and shows lblFeedlistInfo.
     void InitialiserMain2();
@@ -176,6 +179,8 @@ private:
     std::unique_ptr<ModelRegister> m_register;
     std::unique_ptr<StartHooks> m_hooks;
     std::unique_ptr<ProgramStart> m_start;
+    // The guaranty list's feeds, read after the start while the program waits for the user.
+    std::unique_ptr<ForListeReadAhead> m_readAhead;
     QPointer<TfrmGlobalConfig> m_globalConfig;
     QPointer<TfrmPreferences> m_preferences;
     MainCommands *m_commands = nullptr;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QToolButton>
 
+#include "feeds/forlistereadahead.h"
 #include "feeds/opensourcecontroller.h"
 #include "foundation/enproobj.h"
 #include "foundation/usermessages.h"

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "feeds/forlistereadahead.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
 #include "foundation/shopmode.h"
@@ -120,6 +121,7 @@ bool Tmainform::SwitchSaveFolder(const QString &folder)
     }
     ui->tvAll->registerModel()->UpdatetvAllIcons();
     ui->lblFeedlistInfo->setText(FeedlistInfoText(switched->guaranty));
+    m_readAhead = std::make_unique<ForListeReadAhead>(switched->guaranty);
     SetProgramFunctions();
     if (!switched->errors.isEmpty())
         if (TfrmWelcome_Child *w = ShowWelcomeWindow())

@@ -351,5 +351,101 @@ TEST_F(ForListeOnDemandTest, KeyedFormIsTheListAsItsFeedsWereRead)
     EXPECT_EQ(list.FeedList().FeedListName(), QStringLiteral("Later"));
 }
 
+// A list of many feeds as the program writes it: one with a name long enough to be cut over
+// lines, one whose text begins as a block's closing line would.
+QByteArray manyFeedsList(int feeds)
+{
+    TForListe list;
+    list.SetForlisteNavn(QStringLiteral("Veel"));
+    for (int i = 0; i < feeds; ++i) {
+        auto *feed = new TFor;
+        feed->SetFornavn(i == 3 ? QStringLiteral("Lang ").repeated(40) : QStringLiteral("Voer %1").arg(i));
+        feed->SetVendrelID(100 + i);
+        feed->SetTildeltKg(0.5 * i);
+        if (i == 4)
+            feed->SetUserText(QStringLiteral("end\r\nobject TFor\r\nend"));
+        list.Add(feed);
+    }
+    return WriteComponentToText(list);
+}
+
+// Feeds read ahead of their first use, in pieces of any size, stopped anywhere: the first use
+// gives the list, and tells the reason, that a use without the read ahead gives. A file that
+// does not read whole tells nothing while it is read ahead; it is told at the first use.
+TEST_F(ForListeOnDemandTest, FeedsReadAheadGiveWhatTheFirstUseGives)
+{
+    test::LocaleScope c(QLocale::c());
+    const QByteArray many = manyFeedsList(25);
+    const auto withFeedLine = [&many](int feed, const QByteArray &from, const QByteArray &to) {
+        QByteArray text = many;
+        const qsizetype at = text.indexOf(from, text.indexOf("'Voer " + QByteArray::number(feed) + "'"));
+        return text.replace(at, from.size(), to);
+    };
+    struct Text {
+        const char *what;
+        QByteArray text;
+        bool readsAhead;  // the read ahead ends with the feeds in the list
+    };
+    const Text texts[] = {
+        {"golden list", test::readFileBytes(QStringLiteral(HAVRION_TEST_DATA_DIR "/feeds/winter.hvf")), true},
+        {"old mix list", kOldList, true},
+        {"many feeds", many, true},
+        {"a bad value in a later feed", withFeedLine(20, "VendrelID = 120", "VendrelID = 'x'"), false},
+        {"a feed without its end", withFeedLine(9, "  end\r\n", ""), false},
+        {"cut within a feed", many.first(many.indexOf("'Voer 17'")), false},
+        {"text after the list's end", many + "object\r\n", false},
+        {"the list's own line after a feed", withFeedLine(12, "  end\r\n", "  end\r\n  ForlisteNavn = 'Na'\r\n"),
+         false},
+    };
+    for (const Text &t : texts) {
+        const QString path = write(t.text);
+        QString firstUseWhy;
+        TForListe firstUse;
+        ASSERT_TRUE(firstUse.LoadFromFileOnDemand(path, [&](TForListe &, const QString &why) { firstUseWhy = why; }))
+            << t.what;
+        firstUse.Count();
+        for (const int piece : {1, 3, 1000}) {
+            for (const bool toTheEnd : {false, true}) {
+                const std::string what = std::string(t.what) + ", pieces of " + std::to_string(piece) +
+                                         (toTheEnd ? ", to the end" : ", one piece");
+                TForListe list;
+                QString why;
+                ASSERT_TRUE(list.LoadFromFileOnDemand(path, [&](TForListe &, const QString &reason) { why = reason; }))
+                    << what;
+                bool more = list.ReadFeedsAhead(piece);
+                while (more && toTheEnd)
+                    more = list.ReadFeedsAhead(piece);
+                EXPECT_TRUE(why.isEmpty()) << what << ": told while read ahead: " << qPrintable(why);
+                EXPECT_FALSE(FileReadInProgress()) << what;
+                if (toTheEnd)
+                    EXPECT_EQ(list.FeedsPending(), !t.readsAhead) << what;
+                else
+                    EXPECT_EQ(list.FeedsPending(), more || !t.readsAhead) << what;
+                EXPECT_EQ(list.Count(), firstUse.Count()) << what;
+                EXPECT_FALSE(list.FeedsPending()) << what;
+                EXPECT_EQ(why, firstUseWhy) << what;
+                EXPECT_EQ(WriteComponentToText(list), WriteComponentToText(firstUse)) << what;
+                EXPECT_EQ(list.CheckSum(), firstUse.CheckSum()) << what;
+                for (const TFor *feed : list.Liste())
+                    EXPECT_EQ(feed->parent(), &list) << what;
+                EXPECT_FALSE(list.ReadFeedsAhead(piece)) << what << ": nothing left to read ahead";
+            }
+        }
+    }
+}
+
+// A list whose feeds were asked for, or that has no file behind it, has nothing to read ahead.
+TEST_F(ForListeOnDemandTest, NothingToReadAheadWithoutPendingFeeds)
+{
+    TForListe made;
+    EXPECT_FALSE(made.ReadFeedsAhead(10));
+    const QString path = write(kOldList);
+    TForListe used;
+    ASSERT_TRUE(used.LoadFromFileOnDemand(path));
+    used.Count();
+    EXPECT_FALSE(used.ReadFeedsAhead(10));
+    EXPECT_EQ(used.Count(), 2);
+}
+
 }  // namespace
 }  // namespace havrion
