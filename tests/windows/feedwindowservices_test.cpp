@@ -164,9 +164,6 @@ const GivenMessagesCase kCases[] = {
          tree->setCurrentIndex(found.last());
          emit tree->doubleClicked(found.last());
          QTest::mouseClick(test::control<TClickLabel>(w, "lblFeedURL"), Qt::LeftButton);
-         // Hidden again before it is freed: a shown window taken down with its feed editor
-         // open has its grids ask it for their headings while it goes.
-         w->hide();
      },
      "information"},
 };

@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -506,6 +507,20 @@ TEST_F(ForListeInfoTest, DoubleClickOpensTheFeedEditorOnACopy)
     QTest::keyClick(grid, Qt::Key_Return);
     EXPECT_EQ(grid->currentIndex().row(), 0);
     EXPECT_EQ(grid->currentIndex().column(), 1);
+}
+
+// A window shown on its own, freed with its feed editor open (the program quitting, a list
+// deleted): its grids ask for their headings while they go, and must not reach a window that
+// is half gone (the sanitizers stop the test there).
+TEST_F(ForListeInfoTest, AShownWindowFreedWithItsFeedEditorOpenGoesWhole)
+{
+    auto *w = new TForListeInfo(loose(), services());
+    w->show();
+    openFeed(w, QStringLiteral("Weidehooi"));
+    ASSERT_TRUE(test::showsFeedEditor(w));
+    QPointer<TForListeInfo> gone(w);
+    delete w;
+    EXPECT_TRUE(gone.isNull());
 }
 
 TEST_F(ForListeInfoTest, OkStoresChangesOfCategoryCaroteneAndPropertiesText)
