@@ -82,7 +82,9 @@ QString asideName(const QString &fileName)
 
 }  // namespace
 
-TPreferences::TPreferences(QObject *owner) : StreamedObject(owner) { SetDefaults(); }
+// A settings object of its own: it starts from the defaults and leaves the program's nutrient
+// flags as they are (only settings applied to the program change them).
+TPreferences::TPreferences(QObject *owner) : StreamedObject(owner) { resetOwnValues(); }
 
 TPreferences::~TPreferences()
 {
@@ -91,6 +93,12 @@ TPreferences::~TPreferences()
 }
 
 void TPreferences::SetDefaults()
+{
+    resetOwnValues();
+    SetDefaultNutrients();  // announces the change, once
+}
+
+void TPreferences::resetOwnValues()
 {
     IntFirmaNavn.clear();
     IntKonsulentLogoFilNavn.clear();
@@ -133,7 +141,6 @@ void TPreferences::SetDefaults()
     IntLoadLogoInReportsFromServer = false;
 
     IntGSpraakNr = nationalTables().iniGSpraaknr;
-    SetDefaultNutrients();  // announces the change, once
 }
 
 void TPreferences::SetDefaultNutrients()
@@ -395,6 +402,9 @@ TPreferences *CreatePreferences(QObject *owner)
     registerPreferencesClasses();
     auto *prefs = new TPreferences(owner);
     g_preferences = prefs;
+    // The program's settings start from the default nutrient flags; the file's selections
+    // then go over them.
+    prefs->SetDefaultNutrients();
     prefs->IntFirmaNavn.clear();
     const QString fileName = TPreferences::PreferenceFileName();
     prefs->IntFileExistedAtStart = QFileInfo::exists(fileName);

@@ -171,9 +171,12 @@ public:
     int GSpraakNr() const { return IntGSpraakNr; }
     bool SetGSpraakNr(int value) { return SetStored(*this, IntGSpraakNr, value); }
 
-    // All settings back to the values of a new object.
+    // All settings back to the values of a new object, and the default nutrient flags put
+    // into force (SetDefaultNutrients).
     void SetDefaults();
-    // All 24 nutrients shown in rations and as columns, the 9 extra nutrients not shown.
+    // Puts the default nutrient flags into force for the program: all 24 nutrients shown in
+    // rations and as columns, the 9 extra nutrients not shown. A new object leaves the flags
+    // alone; the program applies its settings where it reads them or resets them.
     void SetDefaultNutrients();
 
     // Writes the object to the file in component text form (replacing it); the
@@ -294,6 +297,8 @@ private:
     int IntGSpraakNr = 0;
     bool IntFileExistedAtStart = false;
 
+    // Every field back to the value of a new object; writes nothing outside the object.
+    void resetOwnValues();
     void setNutrientFlagsFromLists();
     void rebuildNutrientLists();
     void loadTreatmentRegister();

@@ -295,5 +295,61 @@ TEST_F(PreferencesTest, OrdinalsAreAlwaysWrittenAndEmptyTextsLeftOut)
     EXPECT_LT(text.indexOf("ShowPercentageDeviationInRation"), text.indexOf("DisableFeedUpdateFromVendrel"));
 }
 
+// A settings object made anywhere (a view's own, the defaults reached without the program's
+// settings) is no settings applied: the user's nutrient choice stays in force.
+struct DefaultSettingsWay {
+    const char *name;
+    void (*make)();
+};
+
+void PrintTo(const DefaultSettingsWay &way, std::ostream *out) { *out << way.name; }
+
+class PreferencesUserChoiceTest : public PreferencesTest, public ::testing::WithParamInterface<DefaultSettingsWay> {};
+
+TEST_P(PreferencesUserChoiceTest, AMadeSettingsObjectLeavesTheUserNutrientChoiceInForce)
+{
+    CreatePreferences();
+    nationalTables().UseExtraNutrient[1] = true;
+    nationalTables().UseExtraNutrient[4] = true;
+    nationalTables().UseNutrientInRation[2] = false;
+    nationalTables().UseNutrientColumn[5] = false;
+    GetParam().make();
+    EXPECT_TRUE(nationalTables().UseExtraNutrient[1]);
+    EXPECT_TRUE(nationalTables().UseExtraNutrient[4]);
+    EXPECT_FALSE(nationalTables().UseExtraNutrient[0]);
+    EXPECT_FALSE(nationalTables().UseNutrientInRation[2]);
+    EXPECT_FALSE(nationalTables().UseNutrientColumn[5]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, PreferencesUserChoiceTest,
+    ::testing::Values(DefaultSettingsWay{"OwnObject",
+                                         [] {
+                                             const TPreferences own;
+                                             EXPECT_EQ(own.ForwardReportingDays(), 7);
+                                         }},
+                      DefaultSettingsWay{"OwnedByAnotherObject",
+                                         [] {
+                                             QObject owner;
+                                             new TPreferences(&owner);
+                                         }},
+                      DefaultSettingsWay{"DefaultsWithoutTheProgramSettings",
+                                         [] {
+                                             DestroyPreferences();
+                                             EXPECT_EQ(preferencesOrDefaults().ForwardReportingDays(), 7);
+                                         }}),
+    [](const ::testing::TestParamInfo<DefaultSettingsWay> &info) { return std::string(info.param.name); });
+
+// Settings applied to the program put their flags into force: a reset to the defaults.
+TEST_F(PreferencesTest, ResetToTheDefaultsPutsTheDefaultNutrientFlagsIntoForce)
+{
+    TPreferences &p = *CreatePreferences();
+    nationalTables().UseExtraNutrient[1] = true;
+    nationalTables().UseNutrientInRation[2] = false;
+    p.SetDefaults();
+    EXPECT_FALSE(nationalTables().UseExtraNutrient[1]);
+    EXPECT_TRUE(nationalTables().UseNutrientInRation[2]);
+}
+
 }  // namespace
 }  // namespace havrion

@@ -144,7 +144,7 @@ TEST_F(PreferencesDialog, EveryFieldIsWrittenToThePreferencesFileAndReadBack)
 
     const Outcome written = WritePreferencesFile();
     ASSERT_TRUE(written) << written.error().toStdString();
-    TPreferences read;  // a new object starts from the default nutrient flags
+    TPreferences read;  // a settings object of its own: reading its file applies the flags
     EXPECT_TRUE(read.Loadfromfile(TPreferences::PreferenceFileName()));
     EXPECT_EQ(read.FirmaInfoTekst(), QStringLiteral("Stalweg 1, Ede"));
     EXPECT_EQ(read.KonsulentNavn(), QStringLiteral("Jo de Vries"));
