@@ -81,14 +81,6 @@ void TForListeInfo::refresh()
     ShowListInfo();
 }
 
-TForListeInfo::~TForListeInfo()
-{
-    // The analysis grids ask their models for headings while the widgets go, and the models
-    // read this window's feed under edit: the models go first, while the window is whole.
-    delete m_analysisModel;
-    delete m_extraModel;
-}
-
 QObject *TForListeInfo::modelObject() const { return m_list; }
 
 void TForListeInfo::opened()

@@ -171,6 +171,15 @@ private:
     bool m_extra;
 };
 
+// Here, where the grids' models are whole types.
+TForListeInfo::~TForListeInfo()
+{
+    // The analysis grids ask their models for headings while the widgets go, and the models
+    // read this window's feed under edit: the models go first, while the window is whole.
+    delete m_analysisModel;
+    delete m_extraModel;
+}
+
 void TForListeInfo::setupGrids()
 {
     if (!m_analysisModel) {
