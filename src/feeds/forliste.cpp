@@ -26,6 +26,7 @@
 #include "foundation/programversion.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
+#include "foundation/trimmedlines.h"
 #include "foundation/unstoredchanges.h"
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
@@ -894,12 +895,8 @@ bool TForListe::PendingFeedsMayHold(const QSet<int> &vendrelIds) const
         text = read.take();
     }
     static constexpr QByteArrayView Name = "VendrelID";
-    for (qsizetype at = 0; at < text.size();) {
-        qsizetype end = text.indexOf('\n', at);
-        if (end < 0)
-            end = text.size();
-        const QByteArrayView line = QByteArrayView(text).sliced(at, end - at).trimmed();
-        at = end + 1;
+    TrimmedLines lines(text);
+    for (QByteArrayView line; lines.next(line);) {
         if (line.size() <= Name.size() || qstrnicmp(line.data(), Name.data(), Name.size()) != 0)
             continue;
         QByteArrayView rest = line.sliced(Name.size()).trimmed();

@@ -17,6 +17,7 @@
 #include "foundation/packedbytes.h"
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
+#include "foundation/trimmedlines.h"
 #include "foundation/visiblename.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
@@ -75,13 +76,8 @@ bool sameSetting(TForListe &list, const QString &epString)
 Result<QString> epStringOfText(const QByteArray &text, const QString &fileName)
 {
     const QByteArrayView name = "EPString = ";
-    for (qsizetype at = 0; at < text.size();) {
-        qsizetype end = text.indexOf('\n', at);
-        if (end < 0)
-            end = text.size();
-        // a view of the line: most lines are passed over
-        const QByteArrayView line = QByteArrayView(text).sliced(at, end - at).trimmed();
-        at = end + 1;
+    TrimmedLines lines(text);
+    for (QByteArrayView line; lines.next(line);) {
         if (!line.startsWith(name))
             continue;
         const QByteArrayView value = line.sliced(name.size());

@@ -127,6 +127,22 @@ protected:
     }
 
     // One start over the save folder into a fresh register.
+    // The feeds folder's collection with one feed, number 7 (its server number too when given).
+    void writeCollectionOfOne(const QString &name, TFeedType type, double dryMatter, int vendrelId = 0)
+    {
+        TFeedCollection &collection = EnsureGlobalFeedCollection();
+        collection.SetCollFileName(m_feeds + TFeedCollection::CollectionFileName);
+        auto feed = std::make_shared<TFeed>();
+        feed->SetFeedName(name);
+        feed->SetFeedType(type);
+        feed->SetBrandName(GenericBrand);
+        feed->SetDryMatter(dryMatter);
+        if (vendrelId != 0)
+            feed->SetVendrelID(vendrelId);
+        collection.AddFeed(7, feed);
+        ASSERT_TRUE(collection.SaveToFile());
+        ResetGlobalFeedCollection();
+    }
     std::unique_ptr<ModelRegister> start(StartLoading **loader = nullptr, bool disableUpdates = false)
     {
         auto reg = std::make_unique<ModelRegister>();
@@ -339,18 +355,7 @@ TEST_F(StartLoadingTest, GuarantyListIsBuiltOnceFromTheCollectionAndPutFirst)
 {
     writeStable(QStringLiteral("Oost"), {QStringLiteral("Storm")});
     writeFeedList(QStringLiteral("Winter"), CurrentFeedDefinitionVersion);
-    {
-        TFeedCollection &collection = EnsureGlobalFeedCollection();
-        collection.SetCollFileName(m_feeds + TFeedCollection::CollectionFileName);
-        auto feed = std::make_shared<TFeed>();
-        feed->SetFeedName(QStringLiteral("Hooi"));
-        feed->SetFeedType(TFeedType::hay);
-        feed->SetBrandName(GenericBrand);
-        feed->SetDryMatter(88);
-        collection.AddFeed(7, feed);
-        ASSERT_TRUE(collection.SaveToFile());
-        ResetGlobalFeedCollection();
-    }
+    ASSERT_NO_FATAL_FAILURE(writeCollectionOfOne(QStringLiteral("Hooi"), TFeedType::hay, 88));
     const QString guarantyFile = m_feeds + QStringLiteral("Garantie voeders.hvf");
     StartLoading *loader = nullptr;
     {
@@ -540,19 +545,7 @@ TEST_F(StartLoadingTest, ForcedRebuildCorrectsListsAndSavesOnlyWhatChanged)
 {
     writeStable(QStringLiteral("Oost"), {QStringLiteral("Storm")});
     writeStable(QStringLiteral("West"), {QStringLiteral("Bles")});
-    {
-        TFeedCollection &collection = EnsureGlobalFeedCollection();
-        collection.SetCollFileName(m_feeds + TFeedCollection::CollectionFileName);
-        auto feed = std::make_shared<TFeed>();
-        feed->SetFeedName(QStringLiteral("Haver"));
-        feed->SetFeedType(TFeedType::grain);
-        feed->SetBrandName(GenericBrand);
-        feed->SetDryMatter(86);
-        feed->SetVendrelID(7);
-        collection.AddFeed(7, feed);
-        ASSERT_TRUE(collection.SaveToFile());
-        ResetGlobalFeedCollection();
-    }
+    ASSERT_NO_FATAL_FAILURE(writeCollectionOfOne(QStringLiteral("Haver"), TFeedType::grain, 86, 7));
     // Storm eats "Haver" with another dry matter than the guaranty list's.
     {
         std::unique_ptr<THest> horse = LoadHorseFile(m_save + QStringLiteral("Oost/Storm/Storm.hvr")).take();
@@ -606,26 +599,12 @@ protected:
         feed->SetVersjon(CurrentFeedDefinitionVersion);
         return feed;
     }
-    void writeCollection()
-    {
-        TFeedCollection &collection = EnsureGlobalFeedCollection();
-        collection.SetCollFileName(m_feeds + TFeedCollection::CollectionFileName);
-        auto feed = std::make_shared<TFeed>();
-        feed->SetFeedName(QStringLiteral("Haver"));
-        feed->SetFeedType(TFeedType::grain);
-        feed->SetBrandName(GenericBrand);
-        feed->SetDryMatter(86);
-        feed->SetVendrelID(7);
-        collection.AddFeed(7, feed);
-        ASSERT_TRUE(collection.SaveToFile());
-        ResetGlobalFeedCollection();
-    }
 };
 
 TEST_P(LazyStartFeedsTest, OnlyAListAStepChangesIsMadeAndWritten)
 {
     const LazyStartCase &c = GetParam();
-    writeCollection();
+    ASSERT_NO_FATAL_FAILURE(writeCollectionOfOne(QStringLiteral("Haver"), TFeedType::grain, 86, 7));
     writeStable(QStringLiteral("Oost"), {QStringLiteral("Storm")});
     const QString stableFile = m_save + QStringLiteral("Oost/Oost.hvs");
     if (c.stableHoldsOats) {
@@ -907,18 +886,7 @@ TEST_F(StartLoadingTest, DeleteModelHorsesOnlyEmptiesAModelStableAfterConfirmati
 // read are built again from the collection, written to the file, and the user is told.
 TEST_F(StartLoadingTest, GuarantyFeedsAreReadWhenFirstUsed)
 {
-    {
-        TFeedCollection &collection = EnsureGlobalFeedCollection();
-        collection.SetCollFileName(m_feeds + TFeedCollection::CollectionFileName);
-        auto feed = std::make_shared<TFeed>();
-        feed->SetFeedName(QStringLiteral("Hooi"));
-        feed->SetFeedType(TFeedType::hay);
-        feed->SetBrandName(GenericBrand);
-        feed->SetDryMatter(88);
-        collection.AddFeed(7, feed);
-        ASSERT_TRUE(collection.SaveToFile());
-        ResetGlobalFeedCollection();
-    }
+    ASSERT_NO_FATAL_FAILURE(writeCollectionOfOne(QStringLiteral("Hooi"), TFeedType::hay, 88));
     const QString guarantyFile = m_feeds + QStringLiteral("Garantie voeders.hvf");
     StartLoading *loader = nullptr;
     start(&loader);
