@@ -198,8 +198,8 @@ const bench::FreshTask windowsTask("windows", [](const std::vector<std::string> 
 });
 
 // The event loop as it runs while the user looks for the list in the tree, until the list's
-// feeds are read (60 s at most): the program reads them then, a piece between the user's
-// events. Its time, and the longest pass of the loop meanwhile (the longest the program did
+// feeds are read or the user has found it (3 s): the program reads them then, a piece between
+// the user's events; what is not read by then is read by the open, and counts there. Its time, and the longest pass of the loop meanwhile (the longest the program did
 // not answer the user), in ms.
 struct ReadAhead {
     double wallMs = 0;
@@ -225,7 +225,7 @@ ReadAhead readAheadWhileTheUserLooks(const TForListe &list)
         Qt::DirectConnection);
     QElapsedTimer limit;
     limit.start();
-    while (list.FeedsPending() && limit.elapsed() < 60000)
+    while (list.FeedsPending() && limit.elapsed() < 3000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     r.wallMs = watch.elapsed().wallMs;
     return r;
