@@ -6,7 +6,7 @@
 
 namespace havrion {
 
-TClickLabel::TClickLabel(const QString &text, QWidget *parent) : QLabel(parent)
+TClickLabel::TClickLabel(const QString &text, QWidget *parent) : TWrapLabel(parent)
 {
     setText(text);
     setCursor(Qt::PointingHandCursor);

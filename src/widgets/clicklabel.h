@@ -7,13 +7,13 @@
 // a few such labels milliseconds when it is first shown, and again when it first gets the
 // focus. This label sets its text, is polished and takes the focus as a label without
 // focus would (it has no text to select); rich text still gets its document, as in any
-// QLabel.
+// QLabel. A wrapped text is measured once a width (TWrapLabel).
 
-#include <QLabel>
+#include "widgets/wraplabel.h"
 
 namespace havrion {
 
-class TClickLabel : public QLabel {
+class TClickLabel : public TWrapLabel {
     Q_OBJECT
 public:
     explicit TClickLabel(const QString &text = QString(), QWidget *parent = nullptr);

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <set>
 
 #include "widgets/clicklabel.h"
@@ -18,6 +19,7 @@
 #include "widgets/imagelist.h"
 #include "widgets/radiogroup.h"
 #include "widgets/spinbuttons.h"
+#include "widgets/wraplabel.h"
 
 namespace havrion {
 namespace {
@@ -192,6 +194,75 @@ TEST(ClickLabel, TakesTheFocusWithoutATextDocumentForPlainText)
     EXPECT_EQ(textDocuments(*label), 1);
     EXPECT_EQ(label->focusPolicy(), Qt::StrongFocus);
 }
+
+// A wrapped label that counts how often it lays its text out for a height.
+class CountingWrapLabel : public TWrapLabel {
+public:
+    using TWrapLabel::TWrapLabel;
+    mutable int measured = 0;
+
+protected:
+    int measureHeightForWidth(int width) const override
+    {
+        ++measured;
+        return TWrapLabel::measureHeightForWidth(width);
+    }
+};
+
+const QString kLongText = QStringLiteral(
+    "Hieronder staan de bestanden en mappen die bij de start niet gelezen konden worden, en de paarden "
+    "waarvan gegevens zijn aangepast.");
+
+// A wrapped label lays its text out once for a width, however often the layouts ask; it
+// gives what a plain label gives.
+TEST(WrapLabel, AWidthAskedAgainIsAnsweredWithoutLayingTheTextOutAgain)
+{
+    CountingWrapLabel label(kLongText);
+    label.setWordWrap(true);
+    QLabel plain(kLongText);
+    plain.setWordWrap(true);
+    for (int width : {120, 300, 120, 300, 120})
+        EXPECT_EQ(label.heightForWidth(width), plain.heightForWidth(width)) << width;
+    EXPECT_EQ(label.measured, 2);
+}
+
+// Whatever changes the text's shape is measured anew, and the height is a plain label's
+// with the same change.
+struct WrapLabelChange {
+    const char *what;
+    std::function<void(QLabel &)> change;
+};
+
+class WrapLabelChanges : public ::testing::TestWithParam<WrapLabelChange> {};
+
+TEST_P(WrapLabelChanges, AChangeOfTheTextsShapeIsMeasuredAnew)
+{
+    CountingWrapLabel label(kLongText);
+    label.setWordWrap(true);
+    QLabel plain(kLongText);
+    plain.setWordWrap(true);
+    EXPECT_EQ(label.heightForWidth(150), plain.heightForWidth(150));
+    GetParam().change(label);
+    GetParam().change(plain);
+    EXPECT_EQ(label.heightForWidth(150), plain.heightForWidth(150));
+    EXPECT_EQ(label.measured, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, WrapLabelChanges,
+    ::testing::Values(
+        WrapLabelChange{"text", [](QLabel &l) { l.setText(kLongText + QStringLiteral(" Nog een regel tekst erbij.")); }},
+        WrapLabelChange{"font",
+                        [](QLabel &l) {
+                            QFont font = l.font();
+                            font.setPointSize(font.pointSize() + 6);
+                            l.setFont(font);
+                        }},
+        WrapLabelChange{"margins", [](QLabel &l) { l.setContentsMargins(20, 0, 20, 0); }},
+        WrapLabelChange{"margin", [](QLabel &l) { l.setMargin(15); }},
+        WrapLabelChange{"indent", [](QLabel &l) { l.setIndent(40); }},
+        WrapLabelChange{"wrap", [](QLabel &l) { l.setWordWrap(false); }}),
+    [](const ::testing::TestParamInfo<WrapLabelChange> &info) { return std::string(info.param.what); });
 
 // Every image number the windows, the tree and the menus use.
 const int kUsedImageNumbers[] = {0,  6,  10, 18, 19, 20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
