@@ -11,11 +11,18 @@
 //   HAVRION_BENCH_STEPS=1 ./startwindow_bench --fresh start <home>   with the progress window's state
 //   ./startwindow_bench --fresh windows <home> [<n>]      memory after the start and after n horse windows
 //   ./startwindow_bench --fresh guaranty <home> [at-once] the guaranty list's first open from the tree
+//   ./startwindow_bench --fresh ticks <home>              the longest gap between timer ticks while
+//                                                         the guaranty list is read ahead (prints ms)
 //
 // And the guaranty list's first open as a user meets it after that start (10 stables): a
 // double-click on its node in the main window's tree, to its window shown and painted, the
 // list's 20,000 feeds read from its file then (target: under 300 ms; median of fresh runs,
 // less the time a busy machine kept the thread from a core).
+//
+// And how well the program answers while it reads that list's feeds ahead after the start (a
+// piece between the user's events): the longest time between two ticks of a 10 ms timer from
+// the start's end until the feeds are read (budget: 100 ms, median of fresh runs; a read of
+// the whole list in one go holds the timer back far longer).
 
 #include <benchmark/benchmark.h>
 
@@ -271,6 +278,60 @@ const bench::FreshTask guarantyTask("guaranty", [](const std::vector<std::string
     return m;
 });
 
+// The longest time between two ticks of a 10 ms timer, in ms, from now until the list's
+// feeds are read (5 s at most) and the timer has ticked once more after that: the longest the
+// program kept the user waiting while it read them.
+double longestTickGapUntilRead(const TForListe &list)
+{
+    QTimer tick;
+    tick.setInterval(10);
+    QElapsedTimer since;
+    double longest = 0;
+    int ticks = 0;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, double(since.nsecsElapsed()) / 1e6);
+        since.restart();
+        ++ticks;
+    });
+    since.start();
+    tick.start();
+    QElapsedTimer limit;
+    limit.start();
+    while (list.FeedsPending() && limit.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // The gap that holds the last piece ends at the next tick.
+    const int before = ticks;
+    while (ticks == before && limit.elapsed() < 6000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (list.FeedsPending())
+        throw std::runtime_error("the guaranty list's feeds were not read within 5 s");
+    return longest;
+}
+
+// After the start, the event loop as it runs while the user does nothing, the program reading
+// the guaranty list's feeds ahead: the longest gap between two ticks of a 10 ms timer (wall
+// time), and the time the thread waited for a core meanwhile.
+const bench::FreshTask ticksTask("ticks", [](const std::vector<std::string> &args) {
+    Program program(args.at(0));
+    program.start();
+    progress().dismiss();
+    bench::runUntilIdle();
+    const TForListe *guaranty = nullptr;
+    for (TForListe *list : frmMain().Register().GlobaleForlister())
+        if (list->ErGarantiForliste())
+            guaranty = list;
+    if (!guaranty || !guaranty->FeedsPending())
+        throw std::runtime_error("no guaranty list left to read after the start");
+    const long long waitedBefore = bench::runQueueWaitNs();
+    bench::Measured m;
+    m.wallMs = longestTickGapUntilRead(*guaranty);
+    m.waitedMs = double(bench::runQueueWaitNs() - waitedBefore) / 1e6;
+    if (qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS"))
+        std::fprintf(stderr, "guaranty list of %d feeds read ahead; longest gap between 10 ms ticks %.1f ms\n",
+                     guaranty->AntallFor(), m.wallMs);
+    return m;
+});
+
 // The median start of each folder size measured so far in this run, by number of stables.
 std::map<int, double> &startWallMs()
 {
@@ -362,6 +423,39 @@ void BM_FirstGuarantyOpenFromTheTree(benchmark::State &state)
     bench::budgetAtMost(state, what, "median_ms", bench::median(own), 300);
 }
 BENCHMARK(BM_FirstGuarantyOpenFromTheTree)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// While the program reads the guaranty list's feeds ahead after a start over 10 stables, the
+// longest gap between two ticks of a 10 ms timer, in fresh processes (median of five). The
+// budget is absolute, with room for a busy machine: the user's clicks and keys wait no longer
+// than that for the program.
+void BM_LongestWaitWhileReadingAhead(benchmark::State &state)
+{
+    QTemporaryDir home(bench::benchFolderPattern(QStringLiteral("startwindow_bench")));
+    const std::string folder = home.path().toStdString();
+    const std::string what = "longest gap between 10 ms timer ticks while the guaranty list is read ahead, ms";
+    std::vector<double> gaps;
+    std::vector<double> waited;
+    try {
+        bench::runFresh("prepare", {folder, "10"});
+        bench::runFresh("start", {folder});  // settles the folder (the guaranty list is built)
+        bench::writePreparedFilesToDisk();
+        for (auto _ : state) {
+            for (int i = 0; i < 5; ++i) {
+                const bench::Measured m = bench::runFresh("ticks", {folder});
+                gaps.push_back(m.wallMs);
+                waited.push_back(m.waitedMs);
+            }
+            state.SetIterationTime(bench::median(gaps) / 1000.0);
+        }
+    } catch (const std::exception &e) {
+        bench::budgetNotMeasured(state, what, e.what());
+        return;
+    }
+    state.counters["longest_gap_max_ms"] = *std::max_element(gaps.begin(), gaps.end());
+    state.counters["core_wait_median_ms"] = bench::median(waited);
+    bench::budgetAtMost(state, what, "median_ms", bench::median(gaps), 100);
+}
+BENCHMARK(BM_LongestWaitWhileReadingAhead)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Beside it, no budget: the open at once after the start, before the program has read any of
 // the list's feeds (what every first open cost when the feeds were read only at the open).
