@@ -41,10 +41,11 @@ protected:
     }
     void TearDown() override { DestroyPreferences(); }
 
-    // The window opens: the start is kept; the checksum of that moment to compare with.
+    // The list counts as saved as it stands (as it does when it joins the register): the
+    // start is kept; the checksum of that moment to compare with.
     int open()
     {
-        list.BeginWindowEditing();
+        KeepForListeStart(list);
         return list.CheckSum();
     }
     // The kept start and the checksum agree on whether the list changed; that answer.
