@@ -189,6 +189,8 @@ void BM_FirstOpenOfGuarantyListReadOnDemand(benchmark::State &state)
         state.PauseTiming();
         auto list = std::make_unique<TForListe>();
         const bool read = bool(list->LoadFromFileOnDemand(file, {}));
+        // As the register takes it: counted as saved, its feeds kept as they are read.
+        KeepForListeStart(*list);
         state.ResumeTiming();
         if (!read) {
             state.SkipWithError("the guaranty list could not be read");

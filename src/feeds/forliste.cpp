@@ -879,6 +879,7 @@ void TForListe::readPendingFeeds() const
     }
     if (pending->prepareFeedList)
         oweFeedList(self, feedListNow(m_navn, m_feeds));
+    KeepReadFeedsInStart(self);
 }
 
 bool TForListe::PendingFeedsMayHold(const QSet<int> &vendrelIds) const
@@ -923,10 +924,12 @@ Outcome TForListe::writeToFile(const QString &fileName)
     const Outcome written = WriteComponentToFile(*this, fileName);
     // Only the list's own file tells whether its change is stored (an export is no save).
     if (fileName == m_filNavn || fileName == GenerateDefaultFileName()) {
-        if (written)
+        if (written) {
             NoteStoredChange(*this);
-        else
+            KeepForListeStart(*this);
+        } else {
             NoteUnstoredChange(*this);
+        }
     }
     return written;
 }
@@ -1198,12 +1201,6 @@ QString TForListe::WindowCaption() const
     else if (m_erGaranti)
         prefix = feedtexts::Garantievoederlijst + QStringLiteral(": ");
     return prefix + QLatin1Char(' ') + m_navn;
-}
-
-void TForListe::BeginWindowEditing()
-{
-    m_filNavn = GenerateDefaultFileName();
-    KeepForListeStart(*this);
 }
 
 void TForListe::OpprettfrmFeedCalc_Child()

@@ -153,9 +153,10 @@ public:
     ForListeTreeNode *OwnerNode() const { return m_ownerNode; }
     void AttachTreeNode(ForListeTreeNode *node) { m_ownerNode = node; }
     // The checksum of the list as last loaded or saved (see forlistestart.h for the mark
-    // a kept start leaves here); TakeStartChecksum counts the list as it stands as saved.
+    // a kept start leaves here); TakeStartChecksum counts the list as it stands as saved and
+    // returns the checksum it took.
     int StartCheckSum() const { return ChecksumAsMade(m_startCheckSum); }
-    void TakeStartChecksum() { m_startCheckSum = CheckSum(); }
+    int TakeStartChecksum() { return m_startCheckSum = CheckSum(); }
 
     TEnergiRec EnergiRecord() const { return m_ep; }
     void SetEnergiRecordData(const TEnergiRec &rec) { m_ep = rec; }
@@ -304,11 +305,9 @@ public:
     int ChecksumAsMade(int sum) const;
     // Opens the feed-list window (or raises the open one) through the window opening.
     void OpprettfrmForListeChild();
-    // What a newly made feed-list window takes from its list: the caption (the horse's name,
-    // or "Garantievoederlijst: " for a guarantee list, before the list's name) and the
-    // start of the editing (the default file name and the start checksum).
+    // The caption of the list's window: the horse's name, or "Garantievoederlijst: " for a
+    // guarantee list, before the list's name.
     QString WindowCaption() const;
-    void BeginWindowEditing();
     void OpprettfrmFeedCalc_Child();
     // Dates the change: EndretDato := today (a save of the list does this first).
     void DaterEndringen();
@@ -348,6 +347,10 @@ public:
     void SettTilskuddsforTilGram();
     void SettTilskuddsforTilKilo();
     void SlettValg();
+    // The step of showing the list in its window: the stored selection is cleared (SlettValg),
+    // except in a horse's list, where it is the horse's ration. A list without a change since
+    // it was read or saved stays so: the cleared selection alone is nothing to save.
+    void SlettValgVedVisning();
     void VelgAlle();
     void NullstillForMengder();
     void SelectBrandedFeeds(const QString &brand);

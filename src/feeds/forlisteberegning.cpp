@@ -3,11 +3,13 @@
 // order, sub-lists and the updates from another list.
 
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 #include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "feeds/forlisteberegning.h"
+#include "feeds/forlistestart.h"
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedxmltexts.h"
 #include "foundation/storedchange.h"
@@ -228,6 +230,20 @@ void TForListe::SlettValg()
 {
     for (TFor *feed : feedsRead())
         feed->SetValgt(false);
+}
+
+void TForListe::SlettValgVedVisning()
+{
+    const ForListeOwner *eier = listOwner();
+    if (eier && eier->forListeOwnerKind() == ForListeOwner::Horse)
+        return;
+    const QList<TFor *> &feeds = feedsRead();
+    if (std::none_of(feeds.cbegin(), feeds.cend(), [](const TFor *feed) { return feed->Valgt(); }))
+        return;
+    const bool unchanged = !ForListeChangedSinceStart(*this);
+    SlettValg();
+    if (unchanged)
+        KeepForListeStart(*this);
 }
 
 void TForListe::VelgAlle()

@@ -252,6 +252,9 @@ struct KeptStart {
     QVariantList properties;
     ForFordelingsArr meals;
     KeptFeeds feeds;
+    // The feeds were still in the list's file when the start was kept: they are kept as
+    // they are read (nothing can have edited them before).
+    bool feedsPending = false;
 };
 
 // Never freed: a list may go after the program's statics, and it then looks here.
@@ -270,6 +273,8 @@ bool changedSince(const KeptStart &kept, const TForListe &list)
         return true;
     if (!sameMeals(kept.meals, list.Fordeling()))
         return true;
+    if (kept.feedsPending)
+        return false;  // still in the file, as read
     const QList<TFor *> &feeds = list.Liste();
     if (size_t(feeds.size()) != kept.feeds.size())
         return true;
@@ -292,9 +297,22 @@ void KeepForListeStart(TForListe &list)
     KeptStart &kept = found->second;
     kept.properties = readProperties(listProperties(), list);
     kept.meals = list.Fordeling();
-    kept.feeds.keep(list.Liste());
+    // Feeds not read yet are not read for this: they are kept when they are.
+    kept.feedsPending = list.FeedsPending();
+    kept.feeds.keep(kept.feedsPending ? QList<TFor *>() : list.Liste());
     kept.mark = kKeptMark;
     list.m_startCheckSum = kept.mark;
+}
+
+void KeepReadFeedsInStart(const TForListe &list)
+{
+    auto &starts = keptStarts();
+    const auto found = starts.find(&list);
+    if (found == starts.end() || !found->second.feedsPending || list.StartCheckSum() != found->second.mark ||
+        list.FeedsPending())
+        return;
+    found->second.feeds.keep(list.Liste());
+    found->second.feedsPending = false;
 }
 
 bool ForListeChangedSinceStart(const TForListe &list)

@@ -14,8 +14,14 @@ namespace havrion {
 
 class TForListe;
 
-// What the list holds now (its feeds included) is the start of its close question.
+// What the list holds now (its feeds included) is the start of its close question. Feeds
+// of the list still in its file are not read for it: they count as read, and are kept as
+// they are when they are read (KeepReadFeedsInStart).
 void KeepForListeStart(TForListe &list);
+
+// For the list's read of its pending feeds, once they joined it: a start kept while they
+// were pending keeps them as read. Does nothing for any other list.
+void KeepReadFeedsInStart(const TForListe &list);
 
 // True when the list differs from its start in anything its file holds (the date of its
 // last change aside), in its meal split or in the kilos not yet split: against the kept

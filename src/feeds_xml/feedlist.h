@@ -196,9 +196,6 @@ public:
     int StartChecksum() const { return m_startChecksum; }
     void TakeStartChecksum() { m_startChecksum = CheckSumNow(); }
     bool IsModified() const { return CheckSumNow() != m_startChecksum; }
-    // A newly made window of the list begins its editing: what the list holds now is the
-    // start of its close question.
-    void BeginWindowEditing() { TakeStartChecksum(); }
 
 signals:
     // A value the list stores changed (see the top of this file).

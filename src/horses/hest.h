@@ -102,21 +102,20 @@ public:
     // announced (changed()).
     bool UnghestDefinert() const { return m_unghestDefinert; }
     void SetUnghestDefinert(bool value);
-    // The checksum when the horse was read, saved or its window made: the horse has unsaved
-    // edits while CheckSum() differs (IsModified). A real change is announced
-    // (startChecksumChanged()).
+    // The checksum when the horse was read, saved or made: the horse has unsaved edits while
+    // CheckSum() differs (IsModified). A real change is announced (startChecksumChanged()).
     int StartChecksum() const { return m_startChecksum; }
-    bool IsModified() const { return CheckSum() != m_startChecksum; }
+    // True when the horse holds an edit since it was read, saved or made. A horse read
+    // unchanged and not compared (StartChecksum 1) is compared with its own file then: it
+    // is changed when that file is missing or does not read, or holds another horse.
+    bool IsModified() const;
     // The horse as it is counts as saved: the start checksum becomes CheckSum().
     void TakeStartChecksum() { setStartChecksum(CheckSum()); }
     // The horse counts as changed, whatever it holds (StartChecksum 0).
     void MarkUnsaved() { setStartChecksum(0); }
-    // The horse was read unchanged and nothing is compared until its window is made
+    // The horse was read unchanged and nothing is compared until IsModified is asked
     // (StartChecksum 1): the start does not hash every horse (nor read its feeds) just in case.
     void MarkNotCompared() { setStartChecksum(1); }
-    // A newly made window of the horse begins its editing: what the horse holds now is the
-    // start of its close question.
-    void BeginWindowEditing() { TakeStartChecksum(); }
     // The ration graphic as DrawGraphicRationImage last drew it.
     const QImage &bmpNutrientGraphics() const { return m_bmpNutrientGraphics; }
     // The consultant's advice shown with the extended ration report; a real change is

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "feeds/feedtexts.h"
+#include "feeds/forliste.h"
 #include "foundation/clock.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/mailsending.h"
@@ -99,6 +100,24 @@ Outcome THest::LagrehestiStallen()
     TakeStartChecksum();
     NoteStoredChange(*this);
     return {};
+}
+
+bool THest::IsModified() const
+{
+    if (StartChecksum() != 1)
+        return CheckSum() != StartChecksum();
+    // Not compared since it was read: the horse against what its file reads as now.
+    const QString dir = Hestedir();
+    if (dir.isEmpty())
+        return true;
+    Result<std::unique_ptr<THest>> read = LoadHorseFile(dir + HorseObjectFilename());
+    if (!read)
+        return true;
+    const THest &stored = **read;
+    // Both with their feeds made: a feed block still in its file counts by a number of its own.
+    stored.ForListe()->Liste();
+    ForListe()->Liste();
+    return stored.CheckSum() != CheckSum();
 }
 
 Outcome THest::RegistrerNyttNavn(const QString &NyttNavn)

@@ -220,7 +220,7 @@ int TStall::StartChecksum() const
 
 void TStall::TakeStartChecksum()
 {
-    m_startListChecksum = m_forListe->CheckSum();
+    m_startListChecksum = m_forListe->TakeStartChecksum();
     m_startChecksum = int(ownChecksum() + quint32(m_startListChecksum));
 }
 

@@ -124,7 +124,8 @@ public:
     // Taken while the list's feeds were still in the file, it is given as the same stable's
     // checksum once they are made.
     int StartChecksum() const;
-    // The stable as it is counts as saved: the start checksum becomes CheckSum().
+    // The stable as it is counts as saved, its feed list with it: the start checksum
+    // becomes CheckSum(), and the list takes its own (TForListe::TakeStartChecksum).
     void TakeStartChecksum();
     // The stable counts as changed, whatever it holds (StartChecksum 0).
     void MarkUnsaved() { m_startChecksum = 0; }

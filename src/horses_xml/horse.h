@@ -130,13 +130,13 @@ public:
     // its new-horse pages while it holds).
     bool Nyopprettet() const { return m_nyopprettet; }
     void SetNyopprettet(bool value) { SetStored(*this, m_nyopprettet, value); }
-    // The checksum when the horse was opened or saved: TakeStartChecksum takes the one of now;
-    // the horse has unsaved edits while the checksum of now differs (IsModified). A save
-    // (LagreHest) takes it; a newly made window begins its editing with it.
+    // The checksum when the horse was read, saved or made: TakeStartChecksum takes the one of
+    // now; the horse has unsaved edits while the checksum of now differs (IsModified). A save
+    // (LagreHest, its stable's whole save) takes it, and so does the read of its stable or
+    // of its own file.
     int ChecksumStart() const { return m_checksumStart; }
     void TakeStartChecksum() { m_checksumStart = GetCheckSumNow(); }
     bool IsModified() const { return GetCheckSumNow() != m_checksumStart; }
-    void BeginWindowEditing() { TakeStartChecksum(); }
     // The horse's node in the main tree (not owned), and its stable.
     XmlTreeNode *HorseOwnerNode() const { return m_horseOwnerNode; }
     void SetHorseOwnerNode(XmlTreeNode *node) { m_horseOwnerNode = node; }

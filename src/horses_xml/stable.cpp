@@ -152,7 +152,20 @@ QString TStable::StableHorsesDirectory() const
     return dir.isEmpty() ? QString() : dir + horsexmltexts::HorsesFolder + QLatin1Char('/');
 }
 
-Outcome TStable::LagreStallen() { return writeForm(fileForm(0)); }
+Outcome TStable::LagreStallen()
+{
+    const Outcome written = writeForm(fileForm(0));
+    if (written)
+        TakeMembersStartChecksum();
+    return written;
+}
+
+void TStable::TakeMembersStartChecksum()
+{
+    for (THorse *horse : HorseCollection.HorsesInOrder())
+        horse->TakeStartChecksum();
+    m_feedList->TakeStartChecksum();
+}
 
 Outcome TStable::writeForm(FileForm form)
 {
@@ -368,6 +381,7 @@ Result<std::unique_ptr<TStable>> ReadStableFile(const QString &fileName)
     }
     stable->m_stored = stable->fileForm(0);
     stable->FStartChecksum = XmlLinesChecksum(stable->m_stored->lines(0));
+    stable->TakeMembersStartChecksum();
     return stable;
 }
 
@@ -402,6 +416,7 @@ Outcome TStable::LoadFromFile(const QString &fileName)
     takeOver(**read);
     m_stored = fileForm(0);
     FStartChecksum = XmlLinesChecksum(m_stored->lines(0));
+    TakeMembersStartChecksum();
     MarkChanged();
     return {};
 }
@@ -563,6 +578,7 @@ std::unique_ptr<TStable> CopyStallWithHorses(const TStall &stall)
         stable->AddHorse(horse.release());
     }
     stable->TakeStartChecksum();
+    stable->TakeMembersStartChecksum();
     return stable;
 }
 

@@ -78,6 +78,9 @@ public:
     int StartChecksum() const { return FStartChecksum; }
     // The stable as it is counts as saved: the start checksum becomes GetCheckSumNow().
     void TakeStartChecksum() { FStartChecksum = GetCheckSumNow(); }
+    // Its horses and its feed list as they are count as saved (each takes its start
+    // checksum): the stable's read, reload, copy and whole save do this.
+    void TakeMembersStartChecksum();
     // The stable's node in the main tree (not owned); nullptr while the tree does not show it.
     XmlTreeNode *StableOwnerNode() const { return FStableOwnerNode; }
     // The main window's tree shows the stable under the node, or no longer (nullptr).

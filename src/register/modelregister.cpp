@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "feeds/forliste.h"
+#include "feeds/forlistestart.h"
 #include "foundation/componenttext.h"
 #include "foundation/enproobj.h"
 #include "foundation/epcalculations.h"
@@ -203,6 +204,15 @@ TForListe *ModelRegister::AddGlobalFeedlist(std::unique_ptr<TForListe> list)
 {
     if (!list)
         return nullptr;
+    list->SetForListeFilNavn(list->GenerateDefaultFileName());
+    KeepForListeStart(*list);
+    return placeGlobalFeedlist(std::move(list));
+}
+
+TForListe *ModelRegister::placeGlobalFeedlist(std::unique_ptr<TForListe> list)
+{
+    if (!list)
+        return nullptr;
     int index = int(m_top.size());
     if (list->ErGarantiForliste()) {
         index = 0;
@@ -232,6 +242,7 @@ XmlFeedListNode *ModelRegister::AddGlobalFeedlist(std::unique_ptr<TFeedList> lis
         if (run > 0 && run < m_top.size())
             index = run;
     }
+    list->TakeStartChecksum();
     auto *node = new XmlFeedListNode(std::move(list));
     insertTop(index, node);
     return node;
@@ -329,7 +340,7 @@ void ModelRegister::TakeOverFrom(ModelRegister &other)
         else if (auto *stable = qobject_cast<TStable *>(object))
             AddXmlStable(other.TakeXmlStable(stable));
         else if (auto *list = qobject_cast<TForListe *>(object))
-            AddGlobalFeedlist(other.TakeForliste(list));
+            placeGlobalFeedlist(other.TakeForliste(list));
         else if (auto *node = qobject_cast<XmlFeedListNode *>(object))
             insertTop(int(m_top.size()), other.TakeXmlFeedList(node).release());
     }

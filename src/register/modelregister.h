@@ -81,10 +81,13 @@ public:
     TStall *AddStall(std::unique_ptr<TStall> stall);
     // Takes the list into the tree: a guaranty list becomes the first top object; any other
     // goes before the first top object that is no feed list when the tree begins with at
-    // least one feed list and holds another object after that run, else it goes last.
+    // least one feed list and holds another object after that run, else it goes last. The
+    // list as it joins counts as saved (KeepForListeStart: feeds still in its file are not
+    // read for it), and its file is its default one from now on.
     TForListe *AddGlobalFeedlist(std::unique_ptr<TForListe> list);
     // The same for a feed list of the XML model: the leading run is one of such lists; the
-    // node's text is the list's name. Returns the list's node.
+    // node's text is the list's name; the list as it joins counts as saved (its
+    // TakeStartChecksum). Returns the list's node.
     XmlFeedListNode *AddGlobalFeedlist(std::unique_ptr<TFeedList> list);
     QList<XmlFeedListNode *> XmlFeedLists() const;
     // Takes a stable of the XML model as the last top object, with its feed list and its
@@ -177,6 +180,9 @@ signals:
 
 private:
     void insertTop(int index, QObject *object);
+    // Where AddGlobalFeedlist puts the list, without its start: a list taken over from
+    // another register keeps the one it has.
+    TForListe *placeGlobalFeedlist(std::unique_ptr<TForListe> list);
     void connectStall(TStall *stall);
     QObject *takeTop(QObject *object);
     // Every node in tree order with its text, its object and its parent (nullptr on top).

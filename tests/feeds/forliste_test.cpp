@@ -792,10 +792,10 @@ TEST_F(ForListeTest, WindowsOpenThroughTheWindowOpening)
     list->SetErGarantiForliste(true);
     list->OpprettfrmForListeChild();
     EXPECT_TRUE(list->frmForListeChildAktiv());
-    // What the window takes from its list when it is made.
+    // The window's caption; the list as written to its own file counts as saved.
     EXPECT_EQ(list->WindowCaption(), QStringLiteral("Garantievoederlijst:  Winter"));
-    list->BeginWindowEditing();
-    EXPECT_EQ(list->ForListeFilNavn(), feeds() + QStringLiteral("Winter.hvf"));
+    ASSERT_TRUE(QDir().mkpath(feeds()));
+    ASSERT_TRUE(list->writeToFile(list->GenerateDefaultFileName()));
     EXPECT_FALSE(ForListeChangedSinceStart(*list));
 
     // A save dates the change.

@@ -41,10 +41,11 @@ protected:
     }
     void TearDown() override { DestroyPreferences(); }
 
-    // The window opens: the start is kept; the checksum of that moment to compare with.
+    // The list counts as saved as it stands (as it does when it joins the register): the
+    // start is kept; the checksum of that moment to compare with.
     int open()
     {
-        list.BeginWindowEditing();
+        KeepForListeStart(list);
         return list.CheckSum();
     }
     // The kept start and the checksum agree on whether the list changed; that answer.
@@ -211,6 +212,49 @@ TEST_F(ForListeStartTest, EachListKeepsItsOwnStartAndAListGoneLeavesNoneBehind)
     fresh.Add(new TFor);
     EXPECT_TRUE(ForListeChangedSinceStart(fresh));
 }
+
+// A list read from its file on demand counts as read as it stands without its feeds being
+// read for that: they count as the file holds them, and from their read on each of their
+// edits counts.
+struct PendingCase {
+    const char *name;
+    std::function<void(TForListe &)> edit;  // after the start was kept
+    bool changed;
+};
+
+void PrintTo(const PendingCase &c, std::ostream *out) { *out << c.name; }
+
+class ForListeStartPendingFeeds : public ForListeStartTest, public ::testing::WithParamInterface<PendingCase> {};
+
+TEST_P(ForListeStartPendingFeeds, TheFeedsCountAsReadAndAreNotReadForTheStart)
+{
+    const QString file = test::testRoot() + QStringLiteral("/pending.hvf");
+    ASSERT_TRUE(list.writeToFile(file));
+    TForListe read;
+    ASSERT_TRUE(read.LoadFromFileOnDemand(file));
+    ASSERT_TRUE(read.FeedsPending());
+    KeepForListeStart(read);
+    EXPECT_TRUE(read.FeedsPending()) << "the start reads no feed";
+    GetParam().edit(read);
+    EXPECT_EQ(ForListeChangedSinceStart(read), GetParam().changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, ForListeStartPendingFeeds,
+    ::testing::Values(PendingCase{"Untouched", [](TForListe &) {}, false},
+                      PendingCase{"FeedsReadUntouched", [](TForListe &l) { l.Liste(); }, false},
+                      PendingCase{"FeedPriceEdited", [](TForListe &l) { l.Liste().at(1)->SetPris(9.5); }, true},
+                      PendingCase{"FeedPriceSetBack",
+                                  [](TForListe &l) {
+                                      const double price = l.Liste().at(1)->Pris();
+                                      l.Liste().at(1)->SetPris(price + 1);
+                                      l.Liste().at(1)->SetPris(price);
+                                  },
+                                  false},
+                      PendingCase{"FeedAdded", [](TForListe &l) { l.Add(new TFor); }, true},
+                      PendingCase{"ListRenamedOnly", [](TForListe &l) { l.SetForlisteNavn(QStringLiteral("Zomer")); },
+                                  true}),
+    [](const ::testing::TestParamInfo<PendingCase> &info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace havrion

@@ -89,7 +89,6 @@ void TForListeInfo::opened()
     if (!m_list)
         return;
     setCaption(m_list->WindowCaption());
-    m_list->BeginWindowEditing();
     // Feeds of the list's file that did not read: the window shows those before the fault
     // and says why (the list's save to that file is refused for the same reason).
     if (const Outcome feeds = m_list->FeedBlockRead(); !feeds)
@@ -267,9 +266,7 @@ void TForListeInfo::FormShow()
     setupGrids();
     const TFor *first = m_list->GetFor(0);
     ui->otExtraNutrients->setVisible(first && first->GetAnatallAnalyser() > 24);
-    // A horse's selection is its ration: the window leaves it as it is.
-    if (ForListeEierAv(*m_list) != ForListeEier::Horse)
-        m_list->SlettValg();
+    m_list->SlettValgVedVisning();
     ApplyFeedListCommand(ui->btnVisValgte, FeedListNeed::TickedFeeds, m_list->AntallValgteFor());
     fillBroadcastList();
     UpdatePageVisibility();

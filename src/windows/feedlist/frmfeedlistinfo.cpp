@@ -175,11 +175,9 @@ void TfrmFeedListInfo::followList()
 void TfrmFeedListInfo::opened()
 {
     placeAtTopLeft();
-    if (TFeedList *list = OFL()) {
-        // The list's name: the model's caption carries a developer's note after it.
+    // The list's name: the model's caption carries a developer's note after it.
+    if (const TFeedList *list = OFL())
         setCaption(list->FeedListName());
-        list->BeginWindowEditing();
-    }
 }
 
 void TfrmFeedListInfo::firstShow() { FormShow(); }
@@ -351,7 +349,7 @@ void TfrmFeedListInfo::UpdatePageVisibility()
 
 // ---- The close question -----------------------------------------------------------------------------
 
-// The list against its checksum at the window's start.
+// The list against its checksum as last read or saved.
 bool TfrmFeedListInfo::isModified() const
 {
     const TFeedList *list = OFL();

@@ -212,7 +212,6 @@ void TfrmHorseInfo::opened()
         return;
     setCaption(HorseWindowCaption(*HO));
     placeAtTopLeft();
-    HO->BeginWindowEditing();
     // A feed block of the horse's file that did not read: the window shows the feeds before
     // the fault and says why (its save is refused for the same reason).
     if (const Outcome feeds = HO->ForListe()->FeedBlockRead(); !feeds)

@@ -102,7 +102,6 @@ void TfrmHorse::opened()
         return;
     setCaption(HO->ScreenCaption());
     placeAtTopLeft();
-    HO->BeginWindowEditing();
     m_startForm.clear();
     HO->HorseAsXML(m_startForm, 0);
 }

@@ -35,11 +35,7 @@ public:
     }
     QLineEdit *edit() const { return m_edit; }
     QObject *modelObject() const override { return m_horse; }
-    void opened() override
-    {
-        setCaption(HorseWindowCaption(*m_horse));
-        m_horse->BeginWindowEditing();
-    }
+    void opened() override { setCaption(HorseWindowCaption(*m_horse)); }
 
 protected:
     bool isModified() const override { return false; }
