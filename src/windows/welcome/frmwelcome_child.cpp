@@ -23,6 +23,7 @@
 #include "ui_frmwelcome_child.h"
 #include "ui_frmwelcome_savefolders.h"
 #include "windows/common/windowtexts.h"
+#include "widgets/windowplacement.h"
 #include "windows/welcome/welcometexts.h"
 
 namespace havrion {
@@ -36,7 +37,8 @@ TfrmWelcome_Child::TfrmWelcome_Child(ModelRegister &reg, const WindowServices &w
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmWelcome_Child"));
-    ui->pcWelcome->setTabVisible(ui->pcWelcome->indexOf(ui->tsErrors), false);
+    m_errorsTitle = ui->pcWelcome->tabText(ui->pcWelcome->indexOf(ui->tsErrors));
+    showErrorsPage(false);
     ui->grbUpdatesAvailable->setVisible(shellState().newVersion);
 
     connect(ui->btnNewStable, &QPushButton::clicked, this, [this] {
@@ -247,10 +249,24 @@ void TfrmWelcome_Child::SetStartErrors(const QStringList &errors)
     ui->lbErrors->addItems(errors);
     if (ui->lbErrors->count() > 0)
         ui->lbErrors->setCurrentRow(0);
-    const int page = ui->pcWelcome->indexOf(ui->tsErrors);
-    ui->pcWelcome->setTabVisible(page, true);
-    ui->pcWelcome->setCurrentIndex(page);
+    showErrorsPage(true);
+    ui->pcWelcome->setCurrentWidget(ui->tsErrors);
     setErrorButtons();
+}
+
+void TfrmWelcome_Child::showErrorsPage(bool shown)
+{
+    const int page = ui->pcWelcome->indexOf(ui->tsErrors);
+    if (!shown) {
+        if (page >= 0)
+            ui->pcWelcome->removeTab(page);
+        return;
+    }
+    if (page >= 0)
+        return;
+    ui->pcWelcome->insertTab(ui->pcWelcome->indexOf(ui->tsWelcome) + 1, ui->tsErrors, m_errorsTitle);
+    // The page's text may need more room than the window was given without it.
+    ResizeFrameInArea(this);
 }
 
 void TfrmWelcome_Child::setErrorButtons()
@@ -310,7 +326,7 @@ void TfrmWelcome_Child::btnAcceptAllChangesClick()
 void TfrmWelcome_Child::btnCancelClick()
 {
     ui->pcWelcome->setCurrentWidget(ui->tsWelcome);
-    ui->pcWelcome->setTabVisible(ui->pcWelcome->indexOf(ui->tsErrors), false);
+    showErrorsPage(false);
 }
 
 // ---- Save folders -------------------------------------------------------------------------------

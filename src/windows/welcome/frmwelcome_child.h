@@ -96,11 +96,15 @@ private:
     void vlSaveFoldersDblClick(int row);
 
     THest *horseOfLine(const QString &line) const;
+    void showErrorsPage(bool shown);
 
     std::unique_ptr<Ui::TfrmWelcome_Child> ui;
     std::unique_ptr<Ui::TfrmWelcome_SaveFolders> m_folders;
     QPointer<ModelRegister> m_reg;
     WelcomeServices m_services;
+    // The errors page stands outside the page control until the start has errors to show: a
+    // hidden page still counts in the window's size, and its long wrapped text is measured.
+    QString m_errorsTitle;
     bool m_filling = false;
     // Set once the window manager's opening steps are done.
     bool m_opened = false;

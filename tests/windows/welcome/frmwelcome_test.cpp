@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -413,7 +414,6 @@ TEST_F(WelcomeWindow, TheFixedCaptionsAndHintsStayWhenTheWindowIsActivatedAgain)
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Starthelp Havrion"));
         EXPECT_EQ(pages(w)->tabText(pages(w)->indexOf(control<QWidget>(w, "tsAlternativeSavePaths"))),
                   QStringLiteral("Directory voor gebruiksgegevens"));
-        EXPECT_EQ(pages(w)->tabText(pages(w)->indexOf(control<QWidget>(w, "tsErrors"))), QStringLiteral("Fout"));
         for (const auto &c : captions)
             EXPECT_EQ(control<QWidget>(w, c.control)->property(c.property).toString(), QString::fromUtf8(c.text))
                 << c.control << "." << c.property;
@@ -422,6 +422,46 @@ TEST_F(WelcomeWindow, TheFixedCaptionsAndHintsStayWhenTheWindowIsActivatedAgain)
     // Activated again: the window refreshes its pickers and labels.
     emit mainWindow().mdiArea()->subWindowActivated(w->mdiFrame());
     expectCaptions("activated again");
+    // The errors page is a page of the window once the start has errors to show.
+    w->SetStartErrors({QStringLiteral("Tinka [Stal A]   Dekdatum onjuist")});
+    EXPECT_EQ(pages(w)->tabText(pages(w)->indexOf(control<QWidget>(w, "tsErrors"))), QStringLiteral("Fout"));
+}
+
+// The window opened without errors is sized for its other pages; the errors page shown later
+// gets the room its text needs, goes with Cancel and comes back once with new errors.
+TEST_F(WelcomeWindow, TheErrorsPageShownLaterIsWholeAndGoesWithCancel)
+{
+    mainWindow().resize(1366, 768);
+    mainWindow().show();
+    TfrmWelcome_Child *w = open();
+    ASSERT_NE(w, nullptr);
+    QCoreApplication::processEvents();
+    QTabWidget *tabs = pages(w);
+    const auto errorsShown = [&] { return tabs->isTabVisible(tabs->indexOf(control<QWidget>(w, "tsErrors"))); };
+    EXPECT_FALSE(errorsShown());
+
+    for (const char *round : {"first", "again after Cancel"}) {
+        SCOPED_TRACE(round);
+        w->SetStartErrors({QStringLiteral("Blesen [Stal A]   Geboortedatum van het veulen ligt na vandaag"),
+                           QStringLiteral("Tinka [Stal A]   Dekdatum onjuist")});
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(errorsShown());
+        EXPECT_EQ(tabs->currentWidget()->objectName(), QStringLiteral("tsErrors"));
+        int titled = 0;
+        for (int i = 0; i < tabs->count(); ++i)
+            titled += tabs->tabText(i) == QStringLiteral("Fout") ? 1 : 0;
+        EXPECT_EQ(titled, 1);
+        auto *info = control<QLabel>(w, "lblErrorInfo");
+        EXPECT_GE(info->height(), info->heightForWidth(info->width())) << "the explanation is cut";
+        for (const char *name : {"lblErrorInfo", "lbErrors", "btnCancel", "btnAcceptAllChanges"}) {
+            const QWidget *c = control<QWidget>(w, name);
+            EXPECT_TRUE(w->rect().contains(QRect(c->mapTo(w, QPoint(0, 0)), c->size()))) << name << " outside";
+        }
+        EXPECT_TRUE(QRect(QPoint(0, 0), mainWindow().mdiArea()->viewport()->size()).contains(w->mdiFrame()->geometry()));
+        click(w, "btnCancel");
+        EXPECT_FALSE(errorsShown());
+        EXPECT_EQ(tabs->currentWidget()->objectName(), QStringLiteral("tsWelcome"));
+    }
 }
 
 }  // namespace
