@@ -106,7 +106,10 @@ void CascadeInsideArea(QMdiArea *area)
         if (!sub->isVisible() || sub->isMaximized() || sub->isMinimized())
             continue;
         const QSize fromPlace(room.width() - sub->x(), room.height() - sub->y());
-        ResizeFrameInArea(sub->widget(), sub->size().boundedTo(fromPlace));
+        // The cascade sizes a frame by its size hint, which a scroll area keeps small: the
+        // frame grows by what its scrolled contents lack, as far as the area reaches.
+        const QSize lack = ScrolledContentLack(sub->widget()).expandedTo(QSize(0, 0));
+        ResizeFrameInArea(sub->widget(), (sub->size() + lack).boundedTo(fromPlace));
     }
 }
 

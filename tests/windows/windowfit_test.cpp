@@ -35,6 +35,7 @@
 #include "windows/common/frmmemo.h"
 #include "windows/common/frmprogress.h"
 #include "windows/common/info_child.h"
+#include "widgets/windowplacement.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/feedmix/frmfeedcalc_child.h"
 #include "windows/feedmix/frmgenerateforliste.h"
@@ -732,6 +733,17 @@ TEST_F(WindowsOpenedInTurnTest, EveryFrameStaysInsideTheWorkArea)
         EXPECT_TRUE(room.contains(sub->geometry()))
             << sub->widget()->objectName().toStdString() << ": frame " << sizeText(sub->size()).toStdString() << " at "
             << sub->x() << ", " << sub->y() << " in a work area of " << sizeText(room.size()).toStdString();
+    // The cascade gives each window the room its contents need, as far as the area reaches
+    // from the window's place: no window is cut to scroll bars while the area has room.
+    for (const QMdiSubWindow *sub : area.subWindowList()) {
+        const QSize lack = ScrolledContentLack(sub->widget());
+        const QSize fromPlace(room.width() - sub->x(), room.height() - sub->y());
+        EXPECT_TRUE((lack.width() <= 0 || sub->width() >= fromPlace.width()) &&
+                    (lack.height() <= 0 || sub->height() >= fromPlace.height()))
+            << sub->widget()->objectName().toStdString() << ": frame " << sizeText(sub->size()).toStdString()
+            << " lacks " << sizeText(lack).toStdString() << " for its contents, with "
+            << sizeText(fromPlace).toStdString() << " of room from its place";
+    }
     EXPECT_FALSE(area.verticalScrollBar()->isVisible());
     EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
 }
