@@ -111,6 +111,14 @@ struct Program {
             throw std::runtime_error("the main window is not shown");
         return m;
     }
+    // The start as above, its progress window dismissed, and the program idle again: where a
+    // measure of what comes after the start begins.
+    void startAndSettle()
+    {
+        start();
+        progress().dismiss();
+        bench::runUntilIdle();
+    }
 
     int argc = 1;
     char name[8] = "havrion";
@@ -123,6 +131,16 @@ struct Program {
 // A home whose save folder holds n stables: a first run seeds the data folder and the
 // preferences, the folder is written under them, and one start settles it (the guaranty
 // list is built), as on a user's machine after the program's first run.
+// The register's guaranty list, or null.
+TForListe *guarantyList()
+{
+    TForListe *guaranty = nullptr;
+    for (TForListe *list : frmMain().Register().GlobaleForlister())
+        if (list->ErGarantiForliste())
+            guaranty = list;
+    return guaranty;
+}
+
 const bench::FreshTask prepareTask("prepare", [](const std::vector<std::string> &args) {
     const bench::Stopwatch watch;
     {
@@ -172,9 +190,7 @@ Memory memoryNow()
 // resident memory in per cent (the target: under 10).
 const bench::FreshTask windowsTask("windows", [](const std::vector<std::string> &args) {
     Program program(args.at(0));
-    program.start();
-    progress().dismiss();
-    bench::runUntilIdle();
+    program.startAndSettle();
     const Memory before = memoryNow();
     const QList<TStall *> stables = frmMain().Register().Staller();
     const int windows = args.size() > 1 ? std::stoi(args.at(1)) : 10;
@@ -244,13 +260,8 @@ ReadAhead readAheadWhileTheUserLooks(const TForListe &list)
 // list's feeds.
 const bench::FreshTask guarantyTask("guaranty", [](const std::vector<std::string> &args) {
     Program program(args.at(0));
-    program.start();
-    progress().dismiss();
-    bench::runUntilIdle();
-    TForListe *guaranty = nullptr;
-    for (TForListe *list : frmMain().Register().GlobaleForlister())
-        if (list->ErGarantiForliste())
-            guaranty = list;
+    program.startAndSettle();
+    TForListe *guaranty = guarantyList();
     auto *tree = frmMain().findChild<MainTree *>(QStringLiteral("tvAll"));
     if (!guaranty || !tree)
         throw std::runtime_error("no guaranty list in the tree");
@@ -313,13 +324,8 @@ double longestTickGapUntilRead(const TForListe &list)
 // time), and the time the thread waited for a core meanwhile.
 const bench::FreshTask ticksTask("ticks", [](const std::vector<std::string> &args) {
     Program program(args.at(0));
-    program.start();
-    progress().dismiss();
-    bench::runUntilIdle();
-    const TForListe *guaranty = nullptr;
-    for (TForListe *list : frmMain().Register().GlobaleForlister())
-        if (list->ErGarantiForliste())
-            guaranty = list;
+    program.startAndSettle();
+    const TForListe *guaranty = guarantyList();
     if (!guaranty || !guaranty->FeedsPending())
         throw std::runtime_error("no guaranty list left to read after the start");
     const long long waitedBefore = bench::runQueueWaitNs();
