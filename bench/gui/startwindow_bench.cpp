@@ -392,6 +392,14 @@ void BM_TenHorseWindowsAfterTheStart(benchmark::State &state)
     state.counters["heap_growth_pct"] = m.cpuMs;
     state.counters["resident_MB"] = m.peakMb;
 }
+// A home of 10 stables, settled by one start (the guaranty list is built) and on disk.
+void prepareTenStables(const std::string &folder)
+{
+    bench::runFresh("prepare", {folder, "10"});
+    bench::runFresh("start", {folder});
+    bench::writePreparedFilesToDisk();
+}
+
 // The guaranty list's first open from the tree after a start over 10 stables, in fresh
 // processes (each starts the program, then opens the list once).
 void BM_FirstGuarantyOpenFromTheTree(benchmark::State &state)
@@ -406,9 +414,7 @@ void BM_FirstGuarantyOpenFromTheTree(benchmark::State &state)
     std::vector<double> cpu;
     double peak = 0;
     try {
-        bench::runFresh("prepare", {folder, "10"});
-        bench::runFresh("start", {folder});  // settles the folder (the guaranty list is built)
-        bench::writePreparedFilesToDisk();
+        prepareTenStables(folder);
         for (auto _ : state) {
             for (int i = 0; i < 5; ++i) {
                 const bench::Measured m = bench::runFresh("guaranty", {folder});
@@ -442,9 +448,7 @@ void BM_LongestWaitWhileReadingAhead(benchmark::State &state)
     std::vector<double> gaps;
     std::vector<double> waited;
     try {
-        bench::runFresh("prepare", {folder, "10"});
-        bench::runFresh("start", {folder});  // settles the folder (the guaranty list is built)
-        bench::writePreparedFilesToDisk();
+        prepareTenStables(folder);
         for (auto _ : state) {
             for (int i = 0; i < 5; ++i) {
                 const bench::Measured m = bench::runFresh("ticks", {folder});
