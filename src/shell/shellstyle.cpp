@@ -1,6 +1,7 @@
 #include "shell/shellstyle.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QIconEngine>
 #include <QImage>
 #include <QMainWindow>
@@ -142,6 +143,56 @@ void drawInPieces(QPainter *painter, Surface surface, const QRect &canvas, const
     }
 }
 
+// A group box's frame in Fusion's look: a translucent grey outline with rounded corners, a
+// faint shadow line inside it and a fainter shade over the box, each pixel as Fusion's own
+// frame picture gives it. Fusion reads that picture from a file the first time a group box
+// is painted (finding the picture reader's plug-ins takes longer than the rest of the
+// paint); drawn with fills, no file is read. `frame` is the outline's rectangle, at least
+// kSmallestGroupBoxFrame pixels each way (Fusion squeezes the picture into a smaller one).
+constexpr int kSmallestGroupBoxFrame = 8;
+void drawGroupBoxFrame(QPainter &painter, const QRect &frame)
+{
+    const auto grey = [](int level, int alpha) { return QColor(level, level, level, alpha); };
+    const int w = frame.width();
+    const int h = frame.height();
+    const int left = frame.left();
+    const int top = frame.top();
+    const int right = frame.right();
+    const int bottom = frame.bottom();
+    const auto dot = [&painter](int x, int y, const QColor &colour) { painter.fillRect(x, y, 1, 1, colour); };
+    // The shade over the box, the shadow line and the outline, short of the corners.
+    painter.fillRect(frame.adjusted(2, 2, -2, -2), grey(0, 0x03));
+    const QColor shadow = grey(0, 0x07);
+    painter.fillRect(left + 4, top + 1, w - 8, 1, shadow);
+    painter.fillRect(left + 4, bottom - 1, w - 8, 1, shadow);
+    painter.fillRect(left + 1, top + 4, 1, h - 8, shadow);
+    painter.fillRect(right - 1, top + 4, 1, h - 8, shadow);
+    const QColor outline = grey(0x75, 0x32);
+    painter.fillRect(left + 3, top, w - 6, 1, outline);
+    painter.fillRect(left + 3, bottom, w - 6, 1, outline);
+    painter.fillRect(left, top + 3, 1, h - 6, outline);
+    painter.fillRect(right, top + 3, 1, h - 6, outline);
+    // The corners: (dx, dy) from the corner's outermost pixel, inwards. The top left and the
+    // bottom right corners are alike, and so are the other two.
+    struct Pixel {
+        int dx, dy, level, alpha;
+    };
+    const Pixel shared[] = {{2, 0, 0x6c, 0x34}, {0, 2, 0x6c, 0x34}, {2, 1, 0, 0x0a},
+                            {1, 2, 0, 0x09},    {3, 1, 0, 0x08},    {1, 3, 0, 0x08}};
+    const Pixel falling[] = {{0, 0, 0x27, 0x0d}, {1, 0, 0x5d, 0x34}, {0, 1, 0x62, 0x39}, {1, 1, 0x5a, 0x1f}};
+    const Pixel rising[] = {{0, 0, 0x15, 0x0c}, {1, 0, 0x66, 0x37}, {0, 1, 0x5b, 0x35}, {1, 1, 0x5e, 0x1e}};
+    const auto corner = [&](int x, int y, int sx, int sy, const Pixel(&own)[4]) {
+        for (const Pixel &p : shared)
+            dot(x + sx * p.dx, y + sy * p.dy, grey(p.level, p.alpha));
+        for (const Pixel &p : own)
+            dot(x + sx * p.dx, y + sy * p.dy, grey(p.level, p.alpha));
+    };
+    corner(left, top, 1, 1, falling);
+    corner(right, bottom, -1, -1, falling);
+    corner(right, top, -1, 1, rising);
+    corner(left, bottom, 1, -1, rising);
+}
+
 // The tool bar, tab-frame and scroll bar drawing below stand in for the Fusion style's own:
 // they give its look without handing its translucent lines and long fills to the raster
 // engine's worker threads. Any other base style draws as it does.
@@ -226,13 +277,23 @@ void ShellStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
         painter->fillRect(QRect(all.left(), all.bottom(), all.width(), 1), colours.shadow);
         return;
     }
-    // A group box's frame: Fusion stretches a small picture along its sides, one span per
-    // row, which the raster engine hands to its worker threads for a frame 96 rows tall or
-    // taller. Drawn in bands of fewer rows, each clipped to its own, the pixels are the same.
-    if (element == PE_FrameGroupBox && option->rect.height() > kVerticalPiece && fusionBase(*baseStyle())) {
-        drawInPieces(painter, Surface::Painter, option->rect, option->rect, true,
-                     [&](QPainter *p, const QRect &) { QProxyStyle::drawPrimitive(element, option, p, widget); });
-        return;
+    // A group box's frame, in Fusion's look (see drawGroupBoxFrame), below the title's line
+    // when the box has a title or a check box, as Fusion places it. Its upright fills are one
+    // span per row, which the raster engine hands to its worker threads for a frame 96 rows
+    // tall or taller: it is drawn in bands of fewer rows, each clipped to its own.
+    if (element == PE_FrameGroupBox && fusionBase(*baseStyle())) {
+        const auto *box = qobject_cast<const QGroupBox *>(widget);
+        constexpr int kBelowTitle = 3;
+        const int titleLine = box && !box->isCheckable() && box->title().isEmpty()
+                                  ? 0
+                                  : qMax(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
+                                         option->fontMetrics.height());
+        const QRect frame = option->rect.adjusted(1, titleLine + kBelowTitle + 1, 0, 0);
+        if (frame.width() >= kSmallestGroupBoxFrame && frame.height() >= kSmallestGroupBoxFrame) {
+            drawInPieces(painter, Surface::Painter, frame, frame, frame.height() > kVerticalPiece,
+                         [&](QPainter *p, const QRect &) { drawGroupBoxFrame(*p, frame); });
+            return;
+        }
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }

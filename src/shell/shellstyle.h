@@ -3,9 +3,10 @@
 // draws itself (the tool bar's and menu bar's extension arrows) instead of reading them
 // from picture files at start. Over the Fusion style it also draws the main window's tool
 // bar and the frames of tab widgets, in Fusion's look but without its translucent lines,
-// which the raster engine paints on worker threads it waits for; and it has Fusion draw its
-// scroll bars, progress bars and group-box frames on images of their own or in bands, so
-// that no long line or fill of theirs is handed to those threads.
+// which the raster engine paints on worker threads it waits for; it draws group-box frames
+// in Fusion's look without reading Fusion's frame picture; and it has Fusion draw its
+// scroll bars and progress bars on images of their own or in bands, so that no long line or
+// fill of theirs is handed to those threads.
 
 #include <QProxyStyle>
 

@@ -119,6 +119,18 @@ TEST_P(ShellStyleOver, DrawsTheToolBarAndTheTabFrameAsTheBaseStyle)
     QGroupBox box(QStringLiteral("Box"));
     QStyleOptionFrame boxOption;
     boxOption.initFrom(&box);
+    QGroupBox untitled;
+    QGroupBox checkable;
+    checkable.setCheckable(true);
+    QFont large = box.font();
+    large.setPixelSize(24);
+    const auto frameOf = [&](QGroupBox *of, const QRect &rect) {
+        QStyleOptionFrame option = boxOption;
+        if (of)
+            option.initFrom(of);
+        option.rect = rect;
+        return option;
+    };
     // Each case draws its element over the window's colour, at the size it has in the
     // main window, with the style given.
     struct Case {
@@ -164,6 +176,37 @@ TEST_P(ShellStyleOver, DrawsTheToolBarAndTheTabFrameAsTheBaseStyle)
              QStyleOptionFrame option = boxOption;
              option.rect = rect;
              style.drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, &box);
+         }},
+        {"group box frame, small", QSize(420, 58),
+         [&](const QStyle &style, QPainter &painter, const QRect &rect) {
+             const QStyleOptionFrame option = frameOf(&box, rect);
+             style.drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, &box);
+         }},
+        {"group box frame, no title", QSize(240, 120),
+         [&](const QStyle &style, QPainter &painter, const QRect &rect) {
+             const QStyleOptionFrame option = frameOf(&untitled, rect);
+             style.drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, &untitled);
+         }},
+        {"group box frame, check box and no title", QSize(240, 120),
+         [&](const QStyle &style, QPainter &painter, const QRect &rect) {
+             const QStyleOptionFrame option = frameOf(&checkable, rect);
+             style.drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, &checkable);
+         }},
+        {"group box frame, large title font", QSize(240, 120),
+         [&](const QStyle &style, QPainter &painter, const QRect &rect) {
+             QStyleOptionFrame option = frameOf(&box, rect);
+             option.fontMetrics = QFontMetrics(large);
+             style.drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, &box);
+         }},
+        {"group box frame, no widget", QSize(240, 120),
+         [&](const QStyle &style, QPainter &painter, const QRect &rect) {
+             const QStyleOptionFrame option = frameOf(nullptr, rect);
+             style.drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, nullptr);
+         }},
+        {"group box frame, tiny", QSize(7, 30),
+         [&](const QStyle &style, QPainter &painter, const QRect &rect) {
+             const QStyleOptionFrame option = frameOf(&untitled, rect);
+             style.drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, &untitled);
          }},
         {"group box frame, clipped", QSize(330, 417),
          [&](const QStyle &style, QPainter &painter, const QRect &rect) {
