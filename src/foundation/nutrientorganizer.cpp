@@ -6,6 +6,10 @@
 #include <QRandomGenerator>
 #include <QXmlStreamReader>
 
+#include <future>
+#include <mutex>
+#include <optional>
+
 #include "foundation/foundationtexts.h"
 #include "platform/safesave.h"
 
@@ -70,6 +74,33 @@ ParsedFile parseBytes(const QByteArray &bytes)
     return parsed;
 }
 
+// A file's bytes and their parse, made on a thread of its own (see
+// BeginNutrientOrganizerReadAhead).
+struct ReadAhead {
+    QString fileName;
+    std::future<std::pair<QByteArray, ParsedFile>> done;
+};
+
+std::mutex g_readAheadLock;
+ReadAhead g_readAhead;
+
+// The parse read ahead for fileName when its bytes are those given: taken once.
+std::optional<ParsedFile> takeReadAhead(const QString &fileName, const QByteArray &bytes)
+{
+    std::future<std::pair<QByteArray, ParsedFile>> done;
+    {
+        const std::lock_guard<std::mutex> lock(g_readAheadLock);
+        if (!g_readAhead.done.valid() || g_readAhead.fileName != fileName)
+            return std::nullopt;
+        done = std::move(g_readAhead.done);
+        g_readAhead.fileName.clear();
+    }
+    std::pair<QByteArray, ParsedFile> read = done.get();
+    if (read.first != bytes)
+        return std::nullopt;  // the file changed since (a download replaced it)
+    return std::move(read.second);
+}
+
 // Reads a file into its root element; false when it cannot be read, with the reason.
 bool readDocument(const QString &fileName, VocabularyNode &root, QString &reason)
 {
@@ -78,7 +109,9 @@ bool readDocument(const QString &fileName, VocabularyNode &root, QString &reason
         reason = file.errorString();
         return false;
     }
-    ParsedFile parsed = parseBytes(file.readAll());
+    const QByteArray bytes = file.readAll();
+    std::optional<ParsedFile> ahead = takeReadAhead(fileName, bytes);
+    ParsedFile parsed = ahead ? std::move(*ahead) : parseBytes(bytes);
     if (!parsed.error.isEmpty()) {
         reason = parsed.error;
         return false;
@@ -588,6 +621,42 @@ Outcome AcceptNutrientOrganizerDownload(const QByteArray &downloaded, const QStr
     if (!saved)
         return refuse(foundationtexts::NietGeschreven.arg(fileName, saved.error()));
     return {};
+}
+
+void BeginNutrientOrganizerReadAhead(const QString &resourcesFolder)
+{
+    const QString path = QDir(resourcesFolder).filePath(QLatin1String(NutrientOrganizerFileName));
+    EndNutrientOrganizerReadAhead();
+    const std::lock_guard<std::mutex> lock(g_readAheadLock);
+    g_readAhead.fileName = path;
+    g_readAhead.done = std::async(std::launch::async, [path] {
+        QFile file(path);
+        std::pair<QByteArray, ParsedFile> read;
+        if (file.open(QIODevice::ReadOnly)) {
+            read.first = file.readAll();
+            read.second = parseBytes(read.first);
+        }
+        return read;
+    });
+}
+
+void WaitForNutrientOrganizerReadAhead()
+{
+    const std::lock_guard<std::mutex> lock(g_readAheadLock);
+    if (g_readAhead.done.valid())
+        g_readAhead.done.wait();
+}
+
+void EndNutrientOrganizerReadAhead()
+{
+    std::future<std::pair<QByteArray, ParsedFile>> done;
+    {
+        const std::lock_guard<std::mutex> lock(g_readAheadLock);
+        done = std::move(g_readAhead.done);
+        g_readAhead.fileName.clear();
+    }
+    if (done.valid())
+        done.wait();
 }
 
 Result<QStringList> LoadNutrientOrganizerAtStart(TNutrientOrganizer &organizer, const QString &resourcesFolder,

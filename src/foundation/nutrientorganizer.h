@@ -221,6 +221,15 @@ inline constexpr const char *AllNutrientsSchema = "AllNutrients";
 // file. Otherwise the local copy stays untouched and the outcome says why.
 Outcome AcceptNutrientOrganizerDownload(const QByteArray &downloaded, const QString &fileName);
 
+// Reads and parses the vocabulary file of resourcesFolder on a thread of its own, while the
+// start makes its windows. The next read of that file takes the parse when the file still
+// holds the bytes that were parsed (a download may have replaced it meanwhile); otherwise it
+// parses the file as ever. Wait waits until the file is read and parsed (the parse stays to
+// be taken); End waits for the thread and drops what it read.
+void BeginNutrientOrganizerReadAhead(const QString &resourcesFolder);
+void WaitForNutrientOrganizerReadAhead();
+void EndNutrientOrganizerReadAhead();
+
 // The load step of the program start: when resourcesFolder holds "NutrientOrganizer.xml",
 // load it into the organizer, make "AllNutrients" active and the country the active
 // country, and give the missing sections (warnings for the user). It fails with the text

@@ -579,6 +579,8 @@ Outcome BeginProgramStart(const QLocale &locale, UserMessages &messages)
         messages.warning(seeding);
     if (!national)
         return national;
+    // The nutrient list is read while the main window is made; the start takes it later.
+    BeginNutrientOrganizerReadAhead(TPreferences::ResourcesDirectory());
     const UserIdentity user = ReadUserIdentity(UserIdentityFileName());
     shellState().userNumber = user.number;
     shellState().userName = user.name;
@@ -659,6 +661,7 @@ void EndProgramStart()
     SetUserEPCalculation(nullptr);
     SetGlobalEPList(nullptr);
     GlobalBehovsListe().clear();
+    EndNutrientOrganizerReadAhead();
     GlobalNutrientOrganizer().Clear();
     BreedRegister().ProgramBreeds.Clear();
     BreedRegister().UserBreeds.Clear();

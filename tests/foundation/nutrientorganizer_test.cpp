@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QDir>
 #include <QFile>
 #include <set>
@@ -400,6 +402,69 @@ TEST(NutrientOrganizer, StartLoadsTheFileOrAsksToInstallIt)
     EXPECT_EQ(fresh.GetActiveCountry(), 31);
     EXPECT_EQ(fresh.NutrientSchemas.FActiveSchema, QStringLiteral("AllNutrients"));
     EXPECT_EQ(fresh.GetName(QStringLiteral("Energy")), QStringLiteral("Energie"));
+}
+
+// The start reads the file ahead, on a thread, while its windows are made. What the load
+// then gives is what it gives without the read ahead, whatever happened to the file
+// meanwhile: kept, replaced (a download), damaged, written only after the read began, or
+// read ahead from another folder.
+TEST(NutrientOrganizer, StartLoadAfterTheReadAheadIsTheLoadOfTheFileAsItIsThen)
+{
+    test::ScriptedMessages messages;
+    const QString folder = QDir(test::testRoot()).filePath(QStringLiteral("resources-ahead"));
+    const QString other = QDir(test::testRoot()).filePath(QStringLiteral("resources-ahead-other"));
+    const QString path = QDir(folder).filePath(QStringLiteral("NutrientOrganizer.xml"));
+    QByteArray renamed = SampleXml;
+    renamed.replace("Energie", "Energiewaarde");
+    const QByteArray damaged = QByteArray(SampleXml).left(int(qstrlen(SampleXml) / 2));
+    struct Case {
+        const char *what;
+        std::optional<QByteArray> before;  // the file when the read ahead begins
+        std::optional<QByteArray> after;   // written over it before the load, when given
+        bool elsewhere;                    // the read ahead was of another folder
+        const char *energy;                // the name the load gives, or null: it fails
+    };
+    const Case cases[] = {
+        {"kept", QByteArray(SampleXml), std::nullopt, false, "Energie"},
+        {"replaced", QByteArray(SampleXml), renamed, false, "Energiewaarde"},
+        {"damaged", QByteArray(SampleXml), damaged, false, nullptr},
+        {"damaged, then mended", damaged, QByteArray(SampleXml), false, "Energie"},
+        {"written after the read began", std::nullopt, renamed, false, "Energiewaarde"},
+        {"read ahead elsewhere", QByteArray(SampleXml), std::nullopt, true, "Energie"},
+    };
+    const auto write = [&](const QByteArray &bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    for (const Case &c : cases) {
+        QDir(folder).removeRecursively();
+        QDir(other).removeRecursively();
+        QDir().mkpath(folder);
+        QDir().mkpath(other);
+        if (c.before)
+            write(*c.before);
+        if (c.elsewhere)
+            QFile::copy(path, QDir(other).filePath(QStringLiteral("NutrientOrganizer.xml")));
+        BeginNutrientOrganizerReadAhead(c.elsewhere ? other : folder);
+        WaitForNutrientOrganizerReadAhead();
+        if (c.after)
+            write(*c.after);
+        TNutrientOrganizer ahead;
+        const Result<QStringList> loaded = LoadNutrientOrganizerAtStart(ahead, folder, 31);
+        EndNutrientOrganizerReadAhead();
+        TNutrientOrganizer plain;
+        const Result<QStringList> plainly = LoadNutrientOrganizerAtStart(plain, folder, 31);
+        ASSERT_EQ(loaded.ok(), plainly.ok()) << c.what;
+        EXPECT_EQ(loaded.ok(), c.energy != nullptr) << c.what;
+        if (!loaded) {
+            EXPECT_EQ(loaded.error(), plainly.error()) << c.what;
+            continue;
+        }
+        EXPECT_EQ(ahead.toXmlBytes(), plain.toXmlBytes()) << c.what;
+        EXPECT_EQ(ahead.GetName(QStringLiteral("Energy")), QString::fromUtf8(c.energy)) << c.what;
+    }
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join('\n').toStdString();
 }
 
 TEST(NutrientOrganizer, ShippedVocabularyDefinesEveryNutrientOfTheProgram)
