@@ -829,8 +829,8 @@ void TForListe::readPendingFeeds() const
 {
     // A checksum given while the block stood for the feeds is kept, with the one the list
     // has once they are made.
-    const std::optional<int> standIn =
-        m_standInGiven && m_pending->block ? std::optional<int>(CheckSum()) : std::nullopt;
+    const bool givesStandIn = m_standInGiven && m_pending->block;
+    const int standIn = givesStandIn ? CheckSum() : 0;
     const std::unique_ptr<PendingFeeds> pending = std::move(m_pending);
     auto &self = const_cast<TForListe &>(*this);
     QString why;
@@ -869,8 +869,8 @@ void TForListe::readPendingFeeds() const
                 why = read.error();
         }
     }
-    if (standIn)
-        m_checksumsAsMade = {*standIn, CheckSum()};
+    if (givesStandIn)
+        m_checksumsAsMade = {standIn, CheckSum()};
     if (!why.isEmpty()) {
         if (pending->unreadable)
             pending->unreadable(self, why);
