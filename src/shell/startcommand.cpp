@@ -8,6 +8,7 @@
 #include "foundation/proxyparams.h"
 #include "foundation/shellstate.h"
 #include "foundation/usermessages.h"
+#include "horses/savefolder.h"
 #include "platform/httpclient.h"
 #include "register/programstart.h"
 #include "register/startloading.h"
@@ -26,13 +27,20 @@ StartCommandResult RunStartCommand(ModelRegister &reg, UserMessages &messages, i
     if (state.online && state.userNumber != 0)
         (void)PostUsageLog(vendrelHttp(), state.userNumber, ShellState::ProgramVersionText());
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The wait cursor while the save folder's stables and their horses are read, which takes
+    // seconds for a thousand stables. A save folder without stables (a new user's) reads in
+    // an instant, and the cursor is not changed for it: making the wait cursor reads the
+    // cursor theme's files.
+    const bool waits = !SaveFolder::active().stableNames().isEmpty();
+    if (waits)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const UserDataStart loaded = LoadUserData(reg, messages);
     GoOfflineWhenSpent(budget, messages);
     // The progress window served the long steps; the start closes it when they are done.
     progress().dismiss();
-    QApplication::restoreOverrideCursor();
+    if (waits)
+        QApplication::restoreOverrideCursor();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     StartCommandResult result;

@@ -32,6 +32,14 @@ public:
         return drawn;
     }
 
+    // The sizes the window system is given a window's icon in (it asks for every size an
+    // icon has). A drawn icon has any size; without sizes of its own, four are drawn for
+    // each new window, up to 128 pixels, the largest taking three quarters of the drawing.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(32, 32), QSize(48, 48)};
+    }
+
 protected:
     // The picture of one size, mode and state: by default paint() on a transparent image.
     virtual QImage picture(const QSize &size, QIcon::Mode mode, QIcon::State state)

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -56,6 +60,37 @@ protected:
     FixedClock m_clock{QDateTime(QDate(2026, 3, 15), QTime(9, 30))};
     QString m_save;
 };
+
+// The start command shows the wait cursor while it reads a save folder with stables (a
+// thousand of them take seconds), and leaves the cursor alone for one without (a new user's
+// reads in an instant). Seen at a message the reading shows: a damaged breeds file's.
+TEST_F(StartCommandTest, WaitCursorOnlyWhileStablesAreRead)
+{
+    struct Case {
+        const char *what;
+        bool stable;
+    };
+    for (const Case c : {Case{"no stable", false}, Case{"a stable", true}}) {
+        if (c.stable)
+            QDir().mkpath(m_save + QStringLiteral("Stal een"));
+        QFile breeds(m_save + QStringLiteral("UserBreeds.xml"));
+        ASSERT_TRUE(breeds.open(QIODevice::WriteOnly));
+        breeds.write("<Breeds><Breed");
+        breeds.close();
+        std::optional<bool> waitingMeanwhile;
+        m_messages.whileShown = [&](const test::ScriptedMessages::Record &) {
+            if (!waitingMeanwhile)
+                waitingMeanwhile = QApplication::overrideCursor() &&
+                                   QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        };
+        ModelRegister reg;
+        (void)RunStartCommand(reg, m_messages, 1000);
+        m_messages.whileShown = nullptr;
+        ASSERT_TRUE(waitingMeanwhile.has_value()) << c.what << ": the damaged breeds file was not told";
+        EXPECT_EQ(*waitingMeanwhile, c.stable) << c.what;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.what;
+    }
+}
 
 TEST_F(StartCommandTest, FreshStartHasNoStablesAndNoMessage)
 {
