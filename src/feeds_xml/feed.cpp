@@ -23,6 +23,7 @@
 #include "foundation/oldanalysesupport.h"
 #include "foundation/reportblocks.h"
 #include "foundation/textroutines.h"
+#include "platform/codepage.h"
 
 namespace havrion {
 
@@ -667,22 +668,226 @@ void appendXmlText(QString &out, const QString &value)
     out += escaped.contains(QLatin1Char('&')) ? QString::fromUtf8(EscapeAmpersandUTF8(escaped)) : escaped;
 }
 
-// "    <name>value</name>" and CR LF.
-void appendElementLine(QString &out, QLatin1String name, const QString &value)
+bool isAscii(const QByteArray &bytes)
 {
-    out += QLatin1String("    <");
-    out += name;
-    out += QLatin1Char('>');
-    appendXmlText(out, value);
-    out += QLatin1String("</");
-    out += name;
-    out += QLatin1String(">\r\n");
+    return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return c > 0; });
+}
+
+// The decimal separator of the numbers a feed's element holds, in the code page.
+struct DecimalSeparator {
+    const QByteArray &bytes;
+    bool ascii;  // else the numbers are made as text
+};
+
+// The element's text in a string (FeedAsXMLString).
+class FeedTextOut {
+public:
+    FeedTextOut(QString &text, DecimalSeparator separator) : m_text(text), m_separator(separator) {}
+
+    void ascii(QLatin1String text) { m_text += text; }
+    void escaped(const QString &value) { appendXmlText(m_text, value); }
+    void integer(long long value)
+    {
+        char digits[24];
+        m_text += QLatin1String(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    }
+    // FloatToFixedPadded(width, decimals, value).trimmed().
+    void fixed(int width, int decimals, double value)
+    {
+        if (!m_separator.ascii) {
+            escaped(FloatToFixedPadded(width, decimals, value).trimmed());
+            return;
+        }
+        m_number.resize(std::max(width, 0));
+        char *const start = m_number.data();
+        m_text += QLatin1String(start, WriteFixedTrimmed(start, width, decimals, value, m_separator.bytes));
+    }
+
+private:
+    QString &m_text;
+    DecimalSeparator m_separator;
+    QByteArray m_number;
+};
+
+// The element's text as Windows-1252 bytes appended to a byte array, written in place: the
+// array is grown ahead of what is written and cut to it at the end.
+class FeedBytesOut {
+public:
+    FeedBytesOut(QByteArray &bytes, DecimalSeparator separator) : m_bytes(bytes), m_separator(separator)
+    {
+        const qsizetype used = bytes.size();
+        bytes.resize(used + 4096);
+        m_at = bytes.data() + used;
+        m_end = bytes.data() + bytes.size();
+    }
+    ~FeedBytesOut() { m_bytes.resize(m_at - m_bytes.constData()); }
+    FeedBytesOut(const FeedBytesOut &) = delete;
+    FeedBytesOut &operator=(const FeedBytesOut &) = delete;
+
+    void ascii(QLatin1String text)
+    {
+        room(text.size());
+        std::memcpy(m_at, text.data(), size_t(text.size()));
+        m_at += text.size();
+    }
+    // XmlEscape's entities for the four characters it escapes, every other character as its
+    // byte in the code page ("?" when it has none).
+    void escaped(QStringView value)
+    {
+        room(value.size() * 6);  // "&quot;" is the longest a character becomes
+        const char16_t *units = value.utf16();
+        const qsizetype n = value.size();
+        char *to = m_at;
+        for (qsizetype i = 0; i < n;) {
+            const char16_t u = units[i];
+            if (u >= 0x80) {
+                // The characters up to the next ASCII one: a pair of surrogates stays whole.
+                qsizetype end = i + 1;
+                while (end < n && units[end] >= 0x80)
+                    ++end;
+                to = writeWindows1252(to, value.sliced(i, end - i));
+                i = end;
+                continue;
+            }
+            switch (u) {
+            case u'&': to = put(to, "&amp;"); break;
+            case u'<': to = put(to, "&lt;"); break;
+            case u'>': to = put(to, "&gt;"); break;
+            case u'"': to = put(to, "&quot;"); break;
+            default: *to++ = char(u);
+            }
+            ++i;
+        }
+        m_at = to;
+    }
+    void integer(long long value)
+    {
+        room(24);
+        m_at = std::to_chars(m_at, m_end, value).ptr;
+    }
+    // FloatToFixedPadded(width, decimals, value).trimmed().
+    void fixed(int width, int decimals, double value)
+    {
+        if (!m_separator.ascii) {
+            escaped(FloatToFixedPadded(width, decimals, value).trimmed());
+            return;
+        }
+        room(std::max(width, 0));
+        m_at = WriteFixedTrimmed(m_at, width, decimals, value, m_separator.bytes);
+    }
+
+private:
+    template <size_t N>
+    static char *put(char *to, const char (&text)[N])
+    {
+        std::memcpy(to, text, N - 1);
+        return to + N - 1;
+    }
+    void room(qsizetype n)
+    {
+        if (m_end - m_at < n)
+            grow(n);
+    }
+    void grow(qsizetype n)
+    {
+        const qsizetype used = m_at - m_bytes.constData();
+        m_bytes.resize(std::max(used + n, m_bytes.size() * 2));
+        m_at = m_bytes.data() + used;
+        m_end = m_bytes.data() + m_bytes.size();
+    }
+
+    QByteArray &m_bytes;
+    DecimalSeparator m_separator;
+    char *m_at;
+    char *m_end;
+};
+
+// "    <name>", the value written by `value`, and "</name>" with CR LF.
+template <class Out, class Value>
+void elementLine(Out &out, QLatin1String name, Value value)
+{
+    out.ascii(QLatin1String("    <"));
+    out.ascii(name);
+    out.ascii(QLatin1String(">"));
+    value();
+    out.ascii(QLatin1String("</"));
+    out.ascii(name);
+    out.ascii(QLatin1String(">\r\n"));
+}
+
+// Two digits of a number from 0 to 99.
+char *twoDigits(char *to, int value)
+{
+    to[0] = char('0' + value / 10);
+    to[1] = char('0' + value % 10);
+    return to + 2;
 }
 
 }  // namespace
 
-// The lines FeedAsXML makes at an indent of 2, each ended by CR LF, written straight into
-// one string: a collection's save writes this for each of its feeds.
+// The lines FeedAsXML makes at an indent of 2, each ended by CR LF; a collection's save
+// writes this for each of its feeds, as bytes.
+template <class Out>
+void TFeed::writeFeedElement(Out &out) const
+{
+    out.ascii(QLatin1String("  <Feed>\r\n"));
+    const auto text = [&out](const QString &value) { return [&out, &value] { out.escaped(value); }; };
+    const auto integer = [&out](long long value) { return [&out, value] { out.integer(value); }; };
+    elementLine(out, QLatin1String("FeedName"), text(intFeedName));
+    // A brand kept by name (number -1) is stored by name, or it would be lost.
+    if (BrandID == -1)
+        elementLine(out, QLatin1String("Brand"), text(intBrandName));
+    elementLine(out, QLatin1String("BrandID"), integer(BrandID));
+    elementLine(out, QLatin1String("FeedTemplate"), text(FeedTemplateToText(intFeedTemplate)));
+    elementLine(out, QLatin1String("FeedSource"), text(FeedSourceToText(intFeedSource)));
+    elementLine(out, QLatin1String("Origin"), integer(intOrigin));
+    elementLine(out, QLatin1String("FeedType"), text(FeedTypeToText(intFeedType)));
+    elementLine(out, QLatin1String("DryMatter"), [&] { out.fixed(6, 2, intDryMatter); });
+    elementLine(out, QLatin1String("CarotenRich"), text(BoolToText(intCarotenRich)));
+    elementLine(out, QLatin1String("UserText"), text(intUserText));
+    elementLine(out, QLatin1String("FeedURL"), text(intFeedUrl));
+    elementLine(out, QLatin1String("Updated"), [&] {
+        // A local update time is its date and time in digits, as updatedText gives them.
+        if (m_updatedLocal && m_updatedDate.isValid() && m_updatedDate.year() >= 1 && m_updatedDate.year() <= 9999 &&
+            m_updatedTime.isValid()) {
+            int year = 0, month = 0, day = 0;
+            m_updatedDate.getDate(&year, &month, &day);
+            char digits[16];
+            char *to = twoDigits(digits, day);
+            *to++ = '/';
+            to = twoDigits(to, month);
+            *to++ = '/';
+            to = twoDigits(twoDigits(to, year / 100), year % 100);
+            *to++ = '/';
+            to = twoDigits(to, m_updatedTime.hour());
+            *to++ = '/';
+            to = twoDigits(to, m_updatedTime.minute());
+            out.ascii(QLatin1String(digits, to));
+        } else {
+            out.escaped(updatedText());
+        }
+    });
+    elementLine(out, QLatin1String("VendrelID"), integer(intVendrelID));
+    out.ascii(QLatin1String("    <Nutrients>\r\n"));
+    int lastSource = -1;
+    QString sourceText;
+    forEachNutrient(*this, [&](const QString &name, const double &value, const quint8 &source) {
+        // As TNutrient::NutrientAsXML writes it.
+        out.ascii(QLatin1String("      <Nutrient Name=\""));
+        out.escaped(name);
+        out.ascii(QLatin1String("\" Value=\""));
+        out.fixed(15, 3, value);
+        out.ascii(QLatin1String("\" Source=\""));
+        if (source != lastSource) {
+            lastSource = source;
+            sourceText = NutrientSourceText(TNutrientSource(source));
+        }
+        out.escaped(sourceText);
+        out.ascii(QLatin1String("\"/>\r\n"));
+    });
+    out.ascii(QLatin1String("    </Nutrients>\r\n  </Feed>\r\n"));
+}
+
 QString TFeed::FeedAsXMLString() const
 {
     QString text;
@@ -693,57 +898,17 @@ QString TFeed::FeedAsXMLString() const
 
 void TFeed::AppendFeedAsXMLString(QString &text) const
 {
-    text += QLatin1String("  <Feed>\r\n");
-    appendElementLine(text, QLatin1String("FeedName"), intFeedName);
-    // A brand kept by name (number -1) is stored by name, or it would be lost.
-    if (BrandID == -1)
-        appendElementLine(text, QLatin1String("Brand"), intBrandName);
-    appendElementLine(text, QLatin1String("BrandID"), QString::number(BrandID));
-    appendElementLine(text, QLatin1String("FeedTemplate"), FeedTemplateToText(intFeedTemplate));
-    appendElementLine(text, QLatin1String("FeedSource"), FeedSourceToText(intFeedSource));
-    appendElementLine(text, QLatin1String("Origin"), QString::number(intOrigin));
-    appendElementLine(text, QLatin1String("FeedType"), FeedTypeToText(intFeedType));
-    appendElementLine(text, QLatin1String("DryMatter"), FloatToFixedPadded(6, 2, intDryMatter).trimmed());
-    appendElementLine(text, QLatin1String("CarotenRich"), BoolToText(intCarotenRich));
-    appendElementLine(text, QLatin1String("UserText"), intUserText);
-    appendElementLine(text, QLatin1String("FeedURL"), intFeedUrl);
-    appendElementLine(text, QLatin1String("Updated"), updatedText());
-    appendElementLine(text, QLatin1String("VendrelID"), QString::number(intVendrelID));
-    text += QLatin1String("    <Nutrients>\r\n");
-    // The values as TNutrient writes them (FloatToFixedPadded(15, 3).trimmed()), made as
-    // bytes where the decimal separator is plain ASCII.
     const QByteArray separator = decimalSeparatorText();
-    const bool asciiSeparator = std::all_of(separator.cbegin(), separator.cend(), [](char c) { return c > 0; });
-    QByteArray number;
-    int lastSource = -1;
-    QString sourceText;
-    forEachNutrient(*this, [&](const QString &name, const double &value, const quint8 &source) {
-        // As TNutrient::NutrientAsXML writes it.
-        text += QLatin1String("      <Nutrient Name=\"");
-        appendXmlText(text, name);
-        text += QLatin1String("\" Value=\"");
-        if (asciiSeparator) {
-            number.resize(0);  // keeps its buffer (clear() would give it back)
-            AppendFixedPadded(number, 15, 3, value, separator);
-            const char *from = number.constData();
-            const char *to = from + number.size();
-            while (from < to && *from == ' ')
-                ++from;
-            while (to > from && to[-1] == ' ')
-                --to;
-            text += QLatin1String(from, to);
-        } else {
-            appendXmlText(text, FloatToFixedPadded(15, 3, value).trimmed());
-        }
-        text += QLatin1String("\" Source=\"");
-        if (source != lastSource) {
-            lastSource = source;
-            sourceText = NutrientSourceText(TNutrientSource(source));
-        }
-        appendXmlText(text, sourceText);
-        text += QLatin1String("\"/>\r\n");
-    });
-    text += QLatin1String("    </Nutrients>\r\n  </Feed>\r\n");
+    FeedTextOut out(text, {separator, isAscii(separator)});
+    writeFeedElement(out);
+}
+
+FeedBytesWriter::FeedBytesWriter() : m_separator(decimalSeparatorText()), m_asciiSeparator(isAscii(m_separator)) {}
+
+void FeedBytesWriter::append(const TFeed &feed, QByteArray &bytes) const
+{
+    FeedBytesOut out(bytes, {m_separator, m_asciiSeparator});
+    feed.writeFeedElement(out);
 }
 
 void TFeed::LoadFeedFromXMLNode(const QDomElement &node) { LoadFeedFromXMLData(FeedElementData::fromNode(node)); }

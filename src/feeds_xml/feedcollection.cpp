@@ -296,6 +296,13 @@ public:
     void add(QStringView text)
     {
         appendWindows1252(m_pending, text);
+        took();
+    }
+
+    // The text's bytes not encoded yet, for a writer that appends to them and then calls took().
+    QByteArray &pending() { return m_pending; }
+    void took()
+    {
         if (m_pending.size() >= PieceBytes)
             encode(false);
     }
@@ -362,13 +369,16 @@ private:
     bool m_written = true;
 };
 
+// The text before the feeds and after them.
+QString collectionHead() { return XMLHeaderLine + kCrLf + QStringLiteral("<FeedCollection>") + kCrLf; }
+QString collectionTail() { return QStringLiteral("</FeedCollection>") + kCrLf; }
+
 }  // namespace
 
 void TFeedCollection::forEachClearTextPiece(const std::function<void(QStringView)> &take) const
 {
     // One string for every piece: each feed's text is made in the room of the one before.
-    QString piece;
-    piece += XMLHeaderLine + kCrLf + QStringLiteral("<FeedCollection>") + kCrLf;
+    QString piece = collectionHead();
     take(piece);
     for (const auto &entry : FeedDict) {
         piece.resize(0);
@@ -376,7 +386,7 @@ void TFeedCollection::forEachClearTextPiece(const std::function<void(QStringView
         piece += kCrLf;
         take(piece);
     }
-    take(QStringLiteral("</FeedCollection>") + kCrLf);
+    take(collectionTail());
 }
 
 QString TFeedCollection::CollectionClearText() const
@@ -416,9 +426,17 @@ bool TFeedCollection::SaveToFile() const
         return false;
     }
     // Written as it is made, feed by feed: the collection's text is never whole in memory.
+    // Each feed goes straight into the code page's bytes.
     const Outcome written = WriteFileInPieces(FCollFilename, [this](const SavePieceWriter &write) {
         Base64Lines lines(write);
-        forEachClearTextPiece([&lines](QStringView piece) { lines.add(piece); });
+        lines.add(collectionHead());
+        const FeedBytesWriter feeds;
+        for (const auto &entry : FeedDict) {
+            feeds.append(*entry.second, lines.pending());
+            lines.pending().append("\r\n", 2);
+            lines.took();
+        }
+        lines.add(collectionTail());
         lines.finish();
     });
     FError = written.error();
