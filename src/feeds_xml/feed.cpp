@@ -684,7 +684,12 @@ class FeedTextOut {
 public:
     FeedTextOut(QString &text, DecimalSeparator separator) : m_text(text), m_separator(separator) {}
 
-    void ascii(QLatin1String text) { m_text += text; }
+    template <size_t N>
+    void ascii(const char (&text)[N])
+    {
+        ascii(text, N - 1);
+    }
+    void ascii(const char *text, qsizetype size) { m_text += QLatin1String(text, size); }
     void escaped(const QString &value) { appendXmlText(m_text, value); }
     void integer(long long value)
     {
@@ -724,11 +729,16 @@ public:
     FeedBytesOut(const FeedBytesOut &) = delete;
     FeedBytesOut &operator=(const FeedBytesOut &) = delete;
 
-    void ascii(QLatin1String text)
+    template <size_t N>
+    Q_ALWAYS_INLINE void ascii(const char (&text)[N])
     {
-        room(text.size());
-        std::memcpy(m_at, text.data(), size_t(text.size()));
-        m_at += text.size();
+        ascii(text, N - 1);
+    }
+    Q_ALWAYS_INLINE void ascii(const char *text, qsizetype size)
+    {
+        room(size);
+        std::memcpy(m_at, text, size_t(size));
+        m_at += size;
     }
     // XmlEscape's entities for the four characters it escapes, every other character as its
     // byte in the code page ("?" when it has none).
@@ -739,6 +749,17 @@ public:
         const qsizetype n = value.size();
         char *to = m_at;
         for (qsizetype i = 0; i < n;) {
+            // Four characters at a time while none of them is outside ASCII or escaped.
+            for (quint64 four; i + 4 <= n; i += 4, to += 4) {
+                std::memcpy(&four, units + i, 8);
+                if (!plainAscii(four))
+                    break;
+                const quint32 bytes = quint32((four & 0xFF) | (four >> 8 & 0xFF00) | (four >> 16 & 0xFF0000) |
+                                              (four >> 24 & 0xFF000000));
+                std::memcpy(to, &bytes, 4);  // in the characters' order on either byte order
+            }
+            if (i == n)
+                break;
             const char16_t u = units[i];
             if (u >= 0x80) {
                 // The characters up to the next ASCII one: a pair of surrogates stays whole.
@@ -777,6 +798,21 @@ public:
     }
 
 private:
+    // True when none of the four UTF-16 units in `four` is outside ASCII or one of the
+    // characters XmlEscape escapes: '"' (0x22), '&' (0x26), '<' (0x3C), '>' (0x3E).
+    static bool plainAscii(quint64 four)
+    {
+        constexpr quint64 ones = 0x0001000100010001ull;
+        constexpr quint64 highs = 0x8000800080008000ull;
+        if (four & 0xFF80FF80FF80FF80ull)
+            return false;
+        // Each unit is below 0x80 now: x & 0xFB is 0x22 only for 0x22 and 0x26, x & 0xFD is
+        // 0x3C only for 0x3C and 0x3E. A unit of zero after the comparison is one of them.
+        const quint64 quoteOrAmp = (four & (0xFB * ones)) ^ (0x22 * ones);
+        const quint64 angle = (four & (0xFD * ones)) ^ (0x3C * ones);
+        const auto hasZero = [](quint64 x) { return ((x - ones) & ~x & highs) != 0; };
+        return !hasZero(quoteOrAmp) && !hasZero(angle);
+    }
     template <size_t N>
     static char *put(char *to, const char (&text)[N])
     {
@@ -802,17 +838,14 @@ private:
     char *m_end;
 };
 
-// "    <name>", the value written by `value`, and "</name>" with CR LF.
-template <class Out, class Value>
-void elementLine(Out &out, QLatin1String name, Value value)
+// A line of one element: its start tag as it stands in the line ("    <name>"), the value
+// written by `value`, and its end tag with the line end ("</name>" and CR LF).
+template <class Out, size_t StartSize, size_t EndSize, class Value>
+void elementLine(Out &out, const char (&start)[StartSize], const char (&end)[EndSize], Value value)
 {
-    out.ascii(QLatin1String("    <"));
-    out.ascii(name);
-    out.ascii(QLatin1String(">"));
+    out.ascii(start);
     value();
-    out.ascii(QLatin1String("</"));
-    out.ascii(name);
-    out.ascii(QLatin1String(">\r\n"));
+    out.ascii(end);
 }
 
 // Two digits of a number from 0 to 99.
@@ -830,28 +863,28 @@ char *twoDigits(char *to, int value)
 template <class Out>
 void TFeed::writeFeedElement(Out &out) const
 {
-    out.ascii(QLatin1String("  <Feed>\r\n"));
+    out.ascii("  <Feed>\r\n");
     const auto text = [&out](const QString &value) { return [&out, &value] { out.escaped(value); }; };
     const auto integer = [&out](long long value) { return [&out, value] { out.integer(value); }; };
-    elementLine(out, QLatin1String("FeedName"), text(intFeedName));
+    elementLine(out, "    <FeedName>", "</FeedName>\r\n", text(intFeedName));
     // A brand kept by name (number -1) is stored by name, or it would be lost.
     if (BrandID == -1)
-        elementLine(out, QLatin1String("Brand"), text(intBrandName));
-    elementLine(out, QLatin1String("BrandID"), integer(BrandID));
-    elementLine(out, QLatin1String("FeedTemplate"), text(FeedTemplateToText(intFeedTemplate)));
-    elementLine(out, QLatin1String("FeedSource"), text(FeedSourceToText(intFeedSource)));
-    elementLine(out, QLatin1String("Origin"), integer(intOrigin));
-    elementLine(out, QLatin1String("FeedType"), text(FeedTypeToText(intFeedType)));
-    elementLine(out, QLatin1String("DryMatter"), [&] { out.fixed(6, 2, intDryMatter); });
-    elementLine(out, QLatin1String("CarotenRich"), text(BoolToText(intCarotenRich)));
-    elementLine(out, QLatin1String("UserText"), text(intUserText));
-    elementLine(out, QLatin1String("FeedURL"), text(intFeedUrl));
-    elementLine(out, QLatin1String("Updated"), [&] {
+        elementLine(out, "    <Brand>", "</Brand>\r\n", text(intBrandName));
+    elementLine(out, "    <BrandID>", "</BrandID>\r\n", integer(BrandID));
+    elementLine(out, "    <FeedTemplate>", "</FeedTemplate>\r\n", text(FeedTemplateToText(intFeedTemplate)));
+    elementLine(out, "    <FeedSource>", "</FeedSource>\r\n", text(FeedSourceToText(intFeedSource)));
+    elementLine(out, "    <Origin>", "</Origin>\r\n", integer(intOrigin));
+    elementLine(out, "    <FeedType>", "</FeedType>\r\n", text(FeedTypeToText(intFeedType)));
+    elementLine(out, "    <DryMatter>", "</DryMatter>\r\n", [&] { out.fixed(6, 2, intDryMatter); });
+    elementLine(out, "    <CarotenRich>", "</CarotenRich>\r\n", text(BoolToText(intCarotenRich)));
+    elementLine(out, "    <UserText>", "</UserText>\r\n", text(intUserText));
+    elementLine(out, "    <FeedURL>", "</FeedURL>\r\n", text(intFeedUrl));
+    elementLine(out, "    <Updated>", "</Updated>\r\n", [&] {
         // A local update time is its date and time in digits, as updatedText gives them.
-        if (m_updatedLocal && m_updatedDate.isValid() && m_updatedDate.year() >= 1 && m_updatedDate.year() <= 9999 &&
-            m_updatedTime.isValid()) {
-            int year = 0, month = 0, day = 0;
-            m_updatedDate.getDate(&year, &month, &day);
+        int year = 0, month = 0, day = 0;
+        if (m_updatedLocal && m_updatedTime.isValid())
+            m_updatedDate.getDate(&year, &month, &day);  // all 0 for an invalid date
+        if (year >= 1 && year <= 9999) {
             char digits[16];
             char *to = twoDigits(digits, day);
             *to++ = '/';
@@ -862,30 +895,30 @@ void TFeed::writeFeedElement(Out &out) const
             to = twoDigits(to, m_updatedTime.hour());
             *to++ = '/';
             to = twoDigits(to, m_updatedTime.minute());
-            out.ascii(QLatin1String(digits, to));
+            out.ascii(digits, to - digits);
         } else {
             out.escaped(updatedText());
         }
     });
-    elementLine(out, QLatin1String("VendrelID"), integer(intVendrelID));
-    out.ascii(QLatin1String("    <Nutrients>\r\n"));
-    int lastSource = -1;
-    QString sourceText;
+    elementLine(out, "    <VendrelID>", "</VendrelID>\r\n", integer(intVendrelID));
+    out.ascii("    <Nutrients>\r\n");
+    const QString sourceTexts[] = {NutrientSourceText(TNutrientSource::nsAnalysed),
+                                   NutrientSourceText(TNutrientSource::nsTemplated),
+                                   NutrientSourceText(TNutrientSource::nsUserdefined)};
     forEachNutrient(*this, [&](const QString &name, const double &value, const quint8 &source) {
         // As TNutrient::NutrientAsXML writes it.
-        out.ascii(QLatin1String("      <Nutrient Name=\""));
+        out.ascii("      <Nutrient Name=\"");
         out.escaped(name);
-        out.ascii(QLatin1String("\" Value=\""));
+        out.ascii("\" Value=\"");
         out.fixed(15, 3, value);
-        out.ascii(QLatin1String("\" Source=\""));
-        if (source != lastSource) {
-            lastSource = source;
-            sourceText = NutrientSourceText(TNutrientSource(source));
-        }
-        out.escaped(sourceText);
-        out.ascii(QLatin1String("\"/>\r\n"));
+        out.ascii("\" Source=\"");
+        if (source < std::size(sourceTexts))
+            out.escaped(sourceTexts[source]);
+        else
+            out.escaped(NutrientSourceText(TNutrientSource(source)));
+        out.ascii("\"/>\r\n");
     });
-    out.ascii(QLatin1String("    </Nutrients>\r\n  </Feed>\r\n"));
+    out.ascii("    </Nutrients>\r\n  </Feed>\r\n");
 }
 
 QString TFeed::FeedAsXMLString() const
