@@ -124,12 +124,14 @@ QString saveFolder(const char *name)
 struct ExpectedFile {
     const char *locale;
     const char *file;  // under the test data's feeds folder
+    friend void PrintTo(const ExpectedFile &c, std::ostream *out) { *out << c.locale; }
 };
 
 class SavedCollectionFile : public ::testing::TestWithParam<ExpectedFile> {};
 struct SeparatorCase {
     const char *locale;
     char16_t separator;  // its decimal separator
+    friend void PrintTo(const SeparatorCase &c, std::ostream *out) { *out << c.locale; }
 };
 
 class SavedCollectionText : public ::testing::TestWithParam<SeparatorCase> {};
@@ -177,6 +179,34 @@ TEST_P(SavedCollectionText, IsEachFeedsTextInTheCodePage)
     const QByteArray saved = test::readFileBytes(collection.CollFileName());
     EXPECT_EQ(QByteArray::fromBase64(saved).toStdString(), expected.toStdString());
     EXPECT_EQ(saved, TFeedCollection::EncodeCollectionFile(fromWindows1252(expected)));
+}
+
+// Each character a text can hold, at every place of a text around the groups of four the
+// writer takes at once, is written as the code page's byte of the feed's own text: the four
+// escaped characters, characters of the upper half, a character the code page lacks, a pair of
+// surrogates and lone ones.
+TEST(FeedBytesWriter, EveryCharacterAtEveryPlaceIsTheCodePagesByteOfTheText)
+{
+    const QString characters[] = {QStringLiteral("&"),      QStringLiteral("<"),      QStringLiteral(">"),
+                                  QStringLiteral("\""),     QStringLiteral("'"),      QStringLiteral("%"),
+                                  QStringLiteral("\u00e9"), QStringLiteral("\u20ac"), QStringLiteral("\u0100"),
+                                  QString::fromUcs4(U"\U0001F40E"), QString(QChar(0xD800)), QString(QChar(0xDC00)),
+                                  QStringLiteral("\u007f"), QStringLiteral("\u0080"), QStringLiteral("\r")};
+    const FeedBytesWriter writer;
+    for (const QString &character : characters)
+        for (int length = 1; length <= 11; ++length)
+            for (int at = 0; at < length; ++at) {
+                QString text(length, QLatin1Char('a'));
+                text.replace(at, 1, character);
+                TFeed feed(&test::shippedVocabulary());
+                feed.SetFeedName(text);
+                feed.SetUserText(text + text);
+                feed.SetNutrient(text, TNutrient(text, 1.5, TNutrientSource::nsAnalysed));
+                QByteArray bytes = "before ";
+                writer.append(feed, bytes);
+                ASSERT_EQ(bytes.toStdString(), ("before " + toWindows1252(feed.FeedAsXMLString())).toStdString())
+                    << length << " " << at << " U+" << std::hex << int(character.at(0).unicode());
+            }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, SavedCollectionFile,
