@@ -23,6 +23,7 @@
 #include "foundation/oldanalysesupport.h"
 #include "foundation/reportblocks.h"
 #include "foundation/textroutines.h"
+#include "platform/codepage.h"
 
 namespace havrion {
 
@@ -667,22 +668,259 @@ void appendXmlText(QString &out, const QString &value)
     out += escaped.contains(QLatin1Char('&')) ? QString::fromUtf8(EscapeAmpersandUTF8(escaped)) : escaped;
 }
 
-// "    <name>value</name>" and CR LF.
-void appendElementLine(QString &out, QLatin1String name, const QString &value)
+bool isAscii(const QByteArray &bytes)
 {
-    out += QLatin1String("    <");
-    out += name;
-    out += QLatin1Char('>');
-    appendXmlText(out, value);
-    out += QLatin1String("</");
-    out += name;
-    out += QLatin1String(">\r\n");
+    return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return c > 0; });
+}
+
+// The decimal separator of the numbers a feed's element holds, in the code page.
+struct DecimalSeparator {
+    const QByteArray &bytes;
+    bool ascii;  // else the numbers are made as text
+};
+
+// The element's text in a string (FeedAsXMLString).
+class FeedTextOut {
+public:
+    FeedTextOut(QString &text, DecimalSeparator separator) : m_text(text), m_separator(separator) {}
+
+    template <size_t N>
+    void ascii(const char (&text)[N])
+    {
+        ascii(text, N - 1);
+    }
+    void ascii(const char *text, qsizetype size) { m_text += QLatin1String(text, size); }
+    void escaped(const QString &value) { appendXmlText(m_text, value); }
+    void integer(long long value)
+    {
+        char digits[24];
+        m_text += QLatin1String(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    }
+    // FloatToFixedPadded(width, decimals, value).trimmed().
+    void fixed(int width, int decimals, double value)
+    {
+        if (!m_separator.ascii) {
+            escaped(FloatToFixedPadded(width, decimals, value).trimmed());
+            return;
+        }
+        m_number.resize(std::max(width, 0));
+        char *const start = m_number.data();
+        m_text += QLatin1String(start, WriteFixedTrimmed(start, width, decimals, value, m_separator.bytes));
+    }
+
+private:
+    QString &m_text;
+    DecimalSeparator m_separator;
+    QByteArray m_number;
+};
+
+// The element's text as Windows-1252 bytes appended to a byte array, written in place: the
+// array is grown ahead of what is written and cut to it at the end.
+class FeedBytesOut {
+public:
+    FeedBytesOut(QByteArray &bytes, DecimalSeparator separator) : m_bytes(bytes), m_separator(separator)
+    {
+        const qsizetype used = bytes.size();
+        bytes.resize(used + 4096);
+        m_at = bytes.data() + used;
+        m_end = bytes.data() + bytes.size();
+    }
+    ~FeedBytesOut() { m_bytes.resize(m_at - m_bytes.constData()); }
+    FeedBytesOut(const FeedBytesOut &) = delete;
+    FeedBytesOut &operator=(const FeedBytesOut &) = delete;
+
+    template <size_t N>
+    Q_ALWAYS_INLINE void ascii(const char (&text)[N])
+    {
+        ascii(text, N - 1);
+    }
+    Q_ALWAYS_INLINE void ascii(const char *text, qsizetype size)
+    {
+        room(size);
+        std::memcpy(m_at, text, size_t(size));
+        m_at += size;
+    }
+    // XmlEscape's entities for the four characters it escapes, every other character as its
+    // byte in the code page ("?" when it has none).
+    void escaped(QStringView value)
+    {
+        room(value.size() * 6);  // "&quot;" is the longest a character becomes
+        const char16_t *units = value.utf16();
+        const qsizetype n = value.size();
+        char *to = m_at;
+        for (qsizetype i = 0; i < n;) {
+            // Four characters at a time while none of them is outside ASCII or escaped.
+            for (quint64 four; i + 4 <= n; i += 4, to += 4) {
+                std::memcpy(&four, units + i, 8);
+                if (!plainAscii(four))
+                    break;
+                const quint32 bytes = quint32((four & 0xFF) | (four >> 8 & 0xFF00) | (four >> 16 & 0xFF0000) |
+                                              (four >> 24 & 0xFF000000));
+                std::memcpy(to, &bytes, 4);  // in the characters' order on either byte order
+            }
+            if (i == n)
+                break;
+            const char16_t u = units[i];
+            if (u >= 0x80) {
+                // The characters up to the next ASCII one: a pair of surrogates stays whole.
+                qsizetype end = i + 1;
+                while (end < n && units[end] >= 0x80)
+                    ++end;
+                to = writeWindows1252(to, value.sliced(i, end - i));
+                i = end;
+                continue;
+            }
+            switch (u) {
+            case u'&': to = put(to, "&amp;"); break;
+            case u'<': to = put(to, "&lt;"); break;
+            case u'>': to = put(to, "&gt;"); break;
+            case u'"': to = put(to, "&quot;"); break;
+            default: *to++ = char(u);
+            }
+            ++i;
+        }
+        m_at = to;
+    }
+    void integer(long long value)
+    {
+        room(24);
+        m_at = std::to_chars(m_at, m_end, value).ptr;
+    }
+    // FloatToFixedPadded(width, decimals, value).trimmed().
+    void fixed(int width, int decimals, double value)
+    {
+        if (!m_separator.ascii) {
+            escaped(FloatToFixedPadded(width, decimals, value).trimmed());
+            return;
+        }
+        room(std::max(width, 0));
+        m_at = WriteFixedTrimmed(m_at, width, decimals, value, m_separator.bytes);
+    }
+
+private:
+    // True when none of the four UTF-16 units in `four` is outside ASCII or one of the
+    // characters XmlEscape escapes: '"' (0x22), '&' (0x26), '<' (0x3C), '>' (0x3E).
+    static bool plainAscii(quint64 four)
+    {
+        constexpr quint64 ones = 0x0001000100010001ull;
+        constexpr quint64 highs = 0x8000800080008000ull;
+        if (four & 0xFF80FF80FF80FF80ull)
+            return false;
+        // Each unit is below 0x80 now: x & 0xFB is 0x22 only for 0x22 and 0x26, x & 0xFD is
+        // 0x3C only for 0x3C and 0x3E. A unit of zero after the comparison is one of them.
+        const quint64 quoteOrAmp = (four & (0xFB * ones)) ^ (0x22 * ones);
+        const quint64 angle = (four & (0xFD * ones)) ^ (0x3C * ones);
+        const auto hasZero = [](quint64 x) { return ((x - ones) & ~x & highs) != 0; };
+        return !hasZero(quoteOrAmp) && !hasZero(angle);
+    }
+    template <size_t N>
+    static char *put(char *to, const char (&text)[N])
+    {
+        std::memcpy(to, text, N - 1);
+        return to + N - 1;
+    }
+    void room(qsizetype n)
+    {
+        if (m_end - m_at < n)
+            grow(n);
+    }
+    void grow(qsizetype n)
+    {
+        const qsizetype used = m_at - m_bytes.constData();
+        m_bytes.resize(std::max(used + n, m_bytes.size() * 2));
+        m_at = m_bytes.data() + used;
+        m_end = m_bytes.data() + m_bytes.size();
+    }
+
+    QByteArray &m_bytes;
+    DecimalSeparator m_separator;
+    char *m_at;
+    char *m_end;
+};
+
+// A line of one element: its start tag as it stands in the line ("    <name>"), the value
+// written by `value`, and its end tag with the line end ("</name>" and CR LF).
+template <class Out, size_t StartSize, size_t EndSize, class Value>
+void elementLine(Out &out, const char (&start)[StartSize], const char (&end)[EndSize], Value value)
+{
+    out.ascii(start);
+    value();
+    out.ascii(end);
+}
+
+// Two digits of a number from 0 to 99.
+char *twoDigits(char *to, int value)
+{
+    to[0] = char('0' + value / 10);
+    to[1] = char('0' + value % 10);
+    return to + 2;
 }
 
 }  // namespace
 
-// The lines FeedAsXML makes at an indent of 2, each ended by CR LF, written straight into
-// one string: a collection's save writes this for each of its feeds.
+// The lines FeedAsXML makes at an indent of 2, each ended by CR LF; a collection's save
+// writes this for each of its feeds, as bytes.
+template <class Out>
+void TFeed::writeFeedElement(Out &out) const
+{
+    out.ascii("  <Feed>\r\n");
+    const auto text = [&out](const QString &value) { return [&out, &value] { out.escaped(value); }; };
+    const auto integer = [&out](long long value) { return [&out, value] { out.integer(value); }; };
+    elementLine(out, "    <FeedName>", "</FeedName>\r\n", text(intFeedName));
+    // A brand kept by name (number -1) is stored by name, or it would be lost.
+    if (BrandID == -1)
+        elementLine(out, "    <Brand>", "</Brand>\r\n", text(intBrandName));
+    elementLine(out, "    <BrandID>", "</BrandID>\r\n", integer(BrandID));
+    elementLine(out, "    <FeedTemplate>", "</FeedTemplate>\r\n", text(FeedTemplateToText(intFeedTemplate)));
+    elementLine(out, "    <FeedSource>", "</FeedSource>\r\n", text(FeedSourceToText(intFeedSource)));
+    elementLine(out, "    <Origin>", "</Origin>\r\n", integer(intOrigin));
+    elementLine(out, "    <FeedType>", "</FeedType>\r\n", text(FeedTypeToText(intFeedType)));
+    elementLine(out, "    <DryMatter>", "</DryMatter>\r\n", [&] { out.fixed(6, 2, intDryMatter); });
+    elementLine(out, "    <CarotenRich>", "</CarotenRich>\r\n", text(BoolToText(intCarotenRich)));
+    elementLine(out, "    <UserText>", "</UserText>\r\n", text(intUserText));
+    elementLine(out, "    <FeedURL>", "</FeedURL>\r\n", text(intFeedUrl));
+    elementLine(out, "    <Updated>", "</Updated>\r\n", [&] {
+        // A local update time is its date and time in digits, as updatedText gives them.
+        int year = 0, month = 0, day = 0;
+        if (m_updatedLocal && m_updatedTime.isValid())
+            m_updatedDate.getDate(&year, &month, &day);  // all 0 for an invalid date
+        if (year >= 1 && year <= 9999) {
+            char digits[16];
+            char *to = twoDigits(digits, day);
+            *to++ = '/';
+            to = twoDigits(to, month);
+            *to++ = '/';
+            to = twoDigits(twoDigits(to, year / 100), year % 100);
+            *to++ = '/';
+            to = twoDigits(to, m_updatedTime.hour());
+            *to++ = '/';
+            to = twoDigits(to, m_updatedTime.minute());
+            out.ascii(digits, to - digits);
+        } else {
+            out.escaped(updatedText());
+        }
+    });
+    elementLine(out, "    <VendrelID>", "</VendrelID>\r\n", integer(intVendrelID));
+    out.ascii("    <Nutrients>\r\n");
+    const QString sourceTexts[] = {NutrientSourceText(TNutrientSource::nsAnalysed),
+                                   NutrientSourceText(TNutrientSource::nsTemplated),
+                                   NutrientSourceText(TNutrientSource::nsUserdefined)};
+    forEachNutrient(*this, [&](const QString &name, const double &value, const quint8 &source) {
+        // As TNutrient::NutrientAsXML writes it.
+        out.ascii("      <Nutrient Name=\"");
+        out.escaped(name);
+        out.ascii("\" Value=\"");
+        out.fixed(15, 3, value);
+        out.ascii("\" Source=\"");
+        if (source < std::size(sourceTexts))
+            out.escaped(sourceTexts[source]);
+        else
+            out.escaped(NutrientSourceText(TNutrientSource(source)));
+        out.ascii("\"/>\r\n");
+    });
+    out.ascii("    </Nutrients>\r\n  </Feed>\r\n");
+}
+
 QString TFeed::FeedAsXMLString() const
 {
     QString text;
@@ -693,57 +931,17 @@ QString TFeed::FeedAsXMLString() const
 
 void TFeed::AppendFeedAsXMLString(QString &text) const
 {
-    text += QLatin1String("  <Feed>\r\n");
-    appendElementLine(text, QLatin1String("FeedName"), intFeedName);
-    // A brand kept by name (number -1) is stored by name, or it would be lost.
-    if (BrandID == -1)
-        appendElementLine(text, QLatin1String("Brand"), intBrandName);
-    appendElementLine(text, QLatin1String("BrandID"), QString::number(BrandID));
-    appendElementLine(text, QLatin1String("FeedTemplate"), FeedTemplateToText(intFeedTemplate));
-    appendElementLine(text, QLatin1String("FeedSource"), FeedSourceToText(intFeedSource));
-    appendElementLine(text, QLatin1String("Origin"), QString::number(intOrigin));
-    appendElementLine(text, QLatin1String("FeedType"), FeedTypeToText(intFeedType));
-    appendElementLine(text, QLatin1String("DryMatter"), FloatToFixedPadded(6, 2, intDryMatter).trimmed());
-    appendElementLine(text, QLatin1String("CarotenRich"), BoolToText(intCarotenRich));
-    appendElementLine(text, QLatin1String("UserText"), intUserText);
-    appendElementLine(text, QLatin1String("FeedURL"), intFeedUrl);
-    appendElementLine(text, QLatin1String("Updated"), updatedText());
-    appendElementLine(text, QLatin1String("VendrelID"), QString::number(intVendrelID));
-    text += QLatin1String("    <Nutrients>\r\n");
-    // The values as TNutrient writes them (FloatToFixedPadded(15, 3).trimmed()), made as
-    // bytes where the decimal separator is plain ASCII.
     const QByteArray separator = decimalSeparatorText();
-    const bool asciiSeparator = std::all_of(separator.cbegin(), separator.cend(), [](char c) { return c > 0; });
-    QByteArray number;
-    int lastSource = -1;
-    QString sourceText;
-    forEachNutrient(*this, [&](const QString &name, const double &value, const quint8 &source) {
-        // As TNutrient::NutrientAsXML writes it.
-        text += QLatin1String("      <Nutrient Name=\"");
-        appendXmlText(text, name);
-        text += QLatin1String("\" Value=\"");
-        if (asciiSeparator) {
-            number.resize(0);  // keeps its buffer (clear() would give it back)
-            AppendFixedPadded(number, 15, 3, value, separator);
-            const char *from = number.constData();
-            const char *to = from + number.size();
-            while (from < to && *from == ' ')
-                ++from;
-            while (to > from && to[-1] == ' ')
-                --to;
-            text += QLatin1String(from, to);
-        } else {
-            appendXmlText(text, FloatToFixedPadded(15, 3, value).trimmed());
-        }
-        text += QLatin1String("\" Source=\"");
-        if (source != lastSource) {
-            lastSource = source;
-            sourceText = NutrientSourceText(TNutrientSource(source));
-        }
-        appendXmlText(text, sourceText);
-        text += QLatin1String("\"/>\r\n");
-    });
-    text += QLatin1String("    </Nutrients>\r\n  </Feed>\r\n");
+    FeedTextOut out(text, {separator, isAscii(separator)});
+    writeFeedElement(out);
+}
+
+FeedBytesWriter::FeedBytesWriter() : m_separator(decimalSeparatorText()), m_asciiSeparator(isAscii(m_separator)) {}
+
+void FeedBytesWriter::append(const TFeed &feed, QByteArray &bytes) const
+{
+    FeedBytesOut out(bytes, {m_separator, m_asciiSeparator});
+    feed.writeFeedElement(out);
 }
 
 void TFeed::LoadFeedFromXMLNode(const QDomElement &node) { LoadFeedFromXMLData(FeedElementData::fromNode(node)); }

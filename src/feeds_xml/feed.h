@@ -211,6 +211,10 @@ public:
 
 private:
     friend class FeedElementReader;
+    friend class FeedBytesWriter;
+    // The "Feed" element of FeedAsXMLString, written to a text or byte output.
+    template <class Out>
+    void writeFeedElement(Out &out) const;
     QString valueText(const QString &key, double value) const;
     QString report(bool complete) const;
     // Calls f(key, nutrient) for every nutrient in key order.
@@ -281,6 +285,21 @@ private:
     std::vector<ReadNutrient> m_nutrients;
     std::vector<int> m_keyAt;  // key of the nutrient at each position in the last feed
     EnumCache m_enums[3];
+};
+
+// Writes feeds' "Feed" elements as FeedAsXMLString makes them, straight into Windows-1252
+// bytes (a character outside the code page becomes "?"), for a save of many feeds: the
+// decimal separator in force at its making is looked up once for all of them.
+class FeedBytesWriter {
+public:
+    FeedBytesWriter();
+
+    // The feed's element appended to `bytes`.
+    void append(const TFeed &feed, QByteArray &bytes) const;
+
+private:
+    QByteArray m_separator;  // the decimal separator in the code page
+    bool m_asciiSeparator;   // else the numbers are made as text
 };
 
 // Integer of an XML text: decimal digits with an optional sign and surrounding blanks.

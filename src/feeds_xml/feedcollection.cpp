@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -284,6 +285,19 @@ inline char *encodeGroup(const unsigned char *in, char *out)
     return out + 4;
 }
 
+// The eight characters of six bytes, read as eight (in[0] to in[7]).
+inline char *encodeTwoGroups(const unsigned char *in, char *out)
+{
+    const quint64 v = qFromBigEndian<quint64>(in) >> 16;
+    char chars[8];
+    std::memcpy(chars, kBase64Pairs.pair[v >> 36], 2);
+    std::memcpy(chars + 2, kBase64Pairs.pair[v >> 24 & 0xFFF], 2);
+    std::memcpy(chars + 4, kBase64Pairs.pair[v >> 12 & 0xFFF], 2);
+    std::memcpy(chars + 6, kBase64Pairs.pair[v & 0xFFF], 2);
+    std::memcpy(out, chars, 8);
+    return out + 8;
+}
+
 // The file's form of its Windows-1252 bytes, made piece by piece: Base64 in lines of 76
 // characters, each full line ended by CR LF, and a CR LF after the last. 57 bytes make
 // one full line, so the pieces are encoded in whole lines and only the last may be short.
@@ -296,6 +310,13 @@ public:
     void add(QStringView text)
     {
         appendWindows1252(m_pending, text);
+        took();
+    }
+
+    // The text's bytes not encoded yet, for a writer that appends to them and then calls took().
+    QByteArray &pending() { return m_pending; }
+    void took()
+    {
         if (m_pending.size() >= PieceBytes)
             encode(false);
     }
@@ -324,8 +345,12 @@ private:
         const auto *in = reinterpret_cast<const unsigned char *>(m_pending.constData());
         char *out = m_piece.data();
         for (qsizetype line = 0; line < fullLines; ++line) {
-            for (int group = 0; group < LineBytes / 3; ++group, in += 3)
-                out = encodeGroup(in, out);
+            // Two groups at a time from eight bytes read at once (the last two of them belong to
+            // the next pair), and the line's last group alone.
+            for (int pair = 0; pair < LineBytes / 6; ++pair, in += 6)
+                out = encodeTwoGroups(in, out);
+            out = encodeGroup(in, out);
+            in += 3;
             *out++ = '\r';
             *out++ = '\n';
         }
@@ -362,13 +387,16 @@ private:
     bool m_written = true;
 };
 
+// The text before the feeds and after them.
+QString collectionHead() { return XMLHeaderLine + kCrLf + QStringLiteral("<FeedCollection>") + kCrLf; }
+QString collectionTail() { return QStringLiteral("</FeedCollection>") + kCrLf; }
+
 }  // namespace
 
 void TFeedCollection::forEachClearTextPiece(const std::function<void(QStringView)> &take) const
 {
     // One string for every piece: each feed's text is made in the room of the one before.
-    QString piece;
-    piece += XMLHeaderLine + kCrLf + QStringLiteral("<FeedCollection>") + kCrLf;
+    QString piece = collectionHead();
     take(piece);
     for (const auto &entry : FeedDict) {
         piece.resize(0);
@@ -376,7 +404,7 @@ void TFeedCollection::forEachClearTextPiece(const std::function<void(QStringView
         piece += kCrLf;
         take(piece);
     }
-    take(QStringLiteral("</FeedCollection>") + kCrLf);
+    take(collectionTail());
 }
 
 QString TFeedCollection::CollectionClearText() const
@@ -416,9 +444,17 @@ bool TFeedCollection::SaveToFile() const
         return false;
     }
     // Written as it is made, feed by feed: the collection's text is never whole in memory.
+    // Each feed goes straight into the code page's bytes.
     const Outcome written = WriteFileInPieces(FCollFilename, [this](const SavePieceWriter &write) {
         Base64Lines lines(write);
-        forEachClearTextPiece([&lines](QStringView piece) { lines.add(piece); });
+        lines.add(collectionHead());
+        const FeedBytesWriter feeds;
+        for (const auto &entry : FeedDict) {
+            feeds.append(*entry.second, lines.pending());
+            lines.pending().append("\r\n", 2);
+            lines.took();
+        }
+        lines.add(collectionTail());
         lines.finish();
     });
     FError = written.error();

@@ -1,6 +1,7 @@
 #include "foundation/feedconstants.h"
 
 #include <array>
+#include <type_traits>
 
 #include "foundation/foundationtexts.h"
 
@@ -23,11 +24,20 @@ const std::array<const char *, 12> TemplateTexts = {"TemplateFeed_NotTemplate",
                                                     "TemplateFeed_HayCloverMediumCut",
                                                     "TemplateFeed_AlfAlfa"};
 
-template <typename Enum, std::size_t N>
-QString textOf(const std::array<const char *, N> &texts, Enum value)
+// The text of a value: one string made per value, given out shared (a writer of many feeds
+// asks for the same few texts again and again).
+template <const auto &texts, typename Enum>
+QString textOf(Enum value)
 {
+    constexpr std::size_t N = std::tuple_size_v<std::remove_cvref_t<decltype(texts)>>;
+    static const std::array<QString, N> strings = [] {
+        std::array<QString, N> made;
+        for (std::size_t i = 0; i < N; ++i)
+            made[i] = QString::fromLatin1(texts[i]);
+        return made;
+    }();
     const auto index = std::size_t(value);
-    return index < N ? QString::fromLatin1(texts[index]) : QString();
+    return index < N ? strings[index] : QString();
 }
 
 template <typename Enum, std::size_t N>
@@ -41,9 +51,9 @@ Enum valueOf(const std::array<const char *, N> &texts, const QString &text, Enum
 
 }  // namespace
 
-QString FeedSourceToText(TFeedSource source) { return textOf(SourceTexts, source); }
-QString FeedTypeToText(TFeedType type) { return textOf(TypeTexts, type); }
-QString FeedTemplateToText(TFeedTemplate feedTemplate) { return textOf(TemplateTexts, feedTemplate); }
+QString FeedSourceToText(TFeedSource source) { return textOf<SourceTexts>(source); }
+QString FeedTypeToText(TFeedType type) { return textOf<TypeTexts>(type); }
+QString FeedTemplateToText(TFeedTemplate feedTemplate) { return textOf<TemplateTexts>(feedTemplate); }
 
 TFeedSource TextToFeedSource(const QString &text) { return valueOf(SourceTexts, text, TFeedSource::guaranty); }
 TFeedType TextToFeedType(const QString &text) { return valueOf(TypeTexts, text, TFeedType::hay); }

@@ -13,8 +13,12 @@ const std::array<const char *, 3> SourceTexts = {"Analysed", "Templated", "Userd
 
 QString NutrientSourceText(TNutrientSource source)
 {
+    // Made once, given out shared: a writer of many nutrients asks for them again and again.
+    static const std::array<QString, 3> strings = {QString::fromLatin1(SourceTexts[0]),
+                                                   QString::fromLatin1(SourceTexts[1]),
+                                                   QString::fromLatin1(SourceTexts[2])};
     const auto index = std::size_t(source);
-    return index < SourceTexts.size() ? QString::fromLatin1(SourceTexts[index]) : QString();
+    return index < strings.size() ? strings[index] : QString();
 }
 
 TNutrientSource NutrientSourceFromText(const QString &text)

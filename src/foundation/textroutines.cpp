@@ -210,21 +210,26 @@ namespace {
 long long onDecimalGrid(double value, int precision, int decimals)
 {
     static constexpr double scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-    if (decimals > 6 || !(std::fabs(value) < 1e9) || value == 0.0 ||
-        std::fabs(value) >= std::pow(10.0, precision - decimals))
+    // The powers of ten up to 10^18, each exactly a double.
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                        1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    if (decimals > 6 || !(std::fabs(value) < 1e9) || value == 0.0)
+        return 0;
+    const int digits = precision - decimals;
+    if (std::fabs(value) >= (digits >= 0 ? powers[digits] : std::pow(10.0, digits)))
         return 0;
     const double scale = scales[decimals];
     const long long grid = std::llround(value * scale);
     return grid != 0 && double(grid) / scale == value ? grid : 0;
 }
 
-}  // namespace
+// Room for the longest text: sign, 309 integer digits, separator, 18 decimals.
+using FixedText = char[400];
 
-void AppendFixedPadded(QByteArray &out, int width, int decimals, double value, const QByteArray &separator)
+// The text of fixedNotation on bytes, in `text`: the same digits, the same rounding of halves
+// away from zero. Returns its length.
+qsizetype fixedBytes(FixedText &text, int width, int decimals, double value, QByteArrayView separator)
 {
-    // The steps of fixedNotation and PadLeftToWidth on bytes: the same digits, the same
-    // rounding of halves away from zero, the same cut and padding.
-    char text[400];  // sign, 309 integer digits, separator, 18 decimals
     qsizetype n = 0;
     auto put = [&](char c) {
         if (n < qsizetype(sizeof text))
@@ -322,6 +327,16 @@ void AppendFixedPadded(QByteArray &out, int width, int decimals, double value, c
                 put(digitAt(intDigits + i));
         }
     }
+    return n;
+}
+
+}  // namespace
+
+void AppendFixedPadded(QByteArray &out, int width, int decimals, double value, const QByteArray &separator)
+{
+    // The steps of fixedNotation and PadLeftToWidth on bytes: the same cut and padding.
+    FixedText text;
+    const qsizetype n = fixedBytes(text, width, decimals, value, separator);
     if (n >= width) {
         out.append(text, std::max(width, 0));
     } else {
@@ -333,6 +348,20 @@ void AppendFixedPadded(QByteArray &out, int width, int decimals, double value, c
         std::memset(out.data() + at, ' ', size_t(pad));
         std::memcpy(out.data() + at + pad, text, size_t(n));
     }
+}
+
+char *WriteFixedTrimmed(char *to, int width, int decimals, double value, QByteArrayView separator)
+{
+    FixedText text;
+    const qsizetype n = std::min(fixedBytes(text, width, decimals, value, separator), qsizetype(std::max(width, 0)));
+    const char *from = text;
+    const char *end = text + n;
+    while (from < end && *from == ' ')
+        ++from;
+    while (end > from && end[-1] == ' ')
+        --end;
+    std::memcpy(to, from, size_t(end - from));
+    return to + (end - from);
 }
 
 bool TryTextToFloat(const QString &text, double &value)

@@ -35,6 +35,9 @@ QString FloatToFixedPadded(int width, int decimals, double value);
 // the decimal separator, as decimalSeparatorText() gives it) for the decimal separator.
 // For writers of many numbers: the separator is looked up once, no text is made per value.
 void AppendFixedPadded(QByteArray &out, int width, int decimals, double value, const QByteArray &separator);
+// The bytes of FloatToFixedPadded(width, decimals, value).trimmed(), for an ASCII separator,
+// written at `to` (room for `width` bytes); returns their end.
+char *WriteFixedTrimmed(char *to, int width, int decimals, double value, QByteArrayView separator);
 
 // The regional decimal separator (QLocale()) in Windows-1252 bytes.
 QByteArray decimalSeparatorText();

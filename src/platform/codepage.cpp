@@ -26,23 +26,46 @@ int byteOf(char32_t cp)
     return -1;
 }
 
+// The end of the run of ASCII characters from `from`. Looked for eight characters at a time,
+// as long as all eight are ASCII.
+qsizetype asciiRunEnd(const char16_t *units, qsizetype from, qsizetype n)
+{
+    qsizetype end = from;
+    for (quint64 a, b; end + 8 <= n; end += 8) {
+        std::memcpy(&a, units + end, 8);
+        std::memcpy(&b, units + end + 4, 8);
+        if ((a | b) & 0xFF80FF80FF80FF80ull)
+            break;
+    }
+    while (end < n && units[end] < 0x80)
+        ++end;
+    return end;
+}
+
+// The byte of the character at text[i], or -1 when the code page has none; a surrogate pair
+// is taken whole (i is left on its second half) and gives its code point in `cp`, a lone
+// surrogate gives 0.
+int byteAt(QStringView text, qsizetype &i, char32_t &cp)
+{
+    cp = text.at(i).unicode();
+    if (QChar::isHighSurrogate(cp) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+        cp = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+        ++i;
+    } else if (QChar::isSurrogate(cp)) {
+        cp = 0;
+        return -1;
+    }
+    return byteOf(cp);
+}
+
 template <typename Unmappable>
 void encodeInto(QByteArray &out, QStringView text, Unmappable unmappable)
 {
     const qsizetype n = text.size();
     const char16_t *units = text.utf16();
     for (qsizetype i = 0; i < n; ++i) {
-        // A run of ASCII is its own bytes: copied at once. The run's end is looked for eight
-        // characters at a time, as long as all eight are ASCII.
-        qsizetype end = i;
-        for (quint64 a, b; end + 8 <= n; end += 8) {
-            std::memcpy(&a, units + end, 8);
-            std::memcpy(&b, units + end + 4, 8);
-            if ((a | b) & 0xFF80FF80FF80FF80ull)
-                break;
-        }
-        while (end < n && units[end] < 0x80)
-            ++end;
+        // A run of ASCII is its own bytes: copied at once.
+        const qsizetype end = asciiRunEnd(units, i, n);
         if (end > i) {
             const qsizetype at = out.size();
             out.resize(at + (end - i));
@@ -53,19 +76,12 @@ void encodeInto(QByteArray &out, QStringView text, Unmappable unmappable)
             if (i == n)
                 break;
         }
-        char32_t cp = text.at(i).unicode();
-        bool lone = false;
-        if (QChar::isHighSurrogate(cp) && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
-            cp = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            ++i;
-        } else if (QChar::isSurrogate(cp)) {
-            lone = true;
-        }
-        const int b = lone ? -1 : byteOf(cp);
+        char32_t cp = 0;
+        const int b = byteAt(text, i, cp);
         if (b >= 0)
             out.append(char(b));
         else
-            unmappable(out, lone ? char32_t(0) : cp);
+            unmappable(out, cp);
     }
 }
 
@@ -96,15 +112,37 @@ QString fromWindows1252(const QByteArray &bytes)
     return out;
 }
 
-namespace {
+QByteArray toWindows1252(const QString &text)
+{
+    QByteArray out(text.size(), Qt::Uninitialized);
+    out.resize(writeWindows1252(out.data(), text) - out.constData());
+    return out;
+}
 
-void appendQuestionMark(QByteArray &out, char32_t) { out.append('?'); }
+void appendWindows1252(QByteArray &out, QStringView text)
+{
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char *const start = out.data();
+    out.resize(writeWindows1252(start + at, text) - start);
+}
 
-}  // namespace
-
-QByteArray toWindows1252(const QString &text) { return encode(text, appendQuestionMark); }
-
-void appendWindows1252(QByteArray &out, QStringView text) { encodeInto(out, text, appendQuestionMark); }
+char *writeWindows1252(char *to, QStringView text)
+{
+    const qsizetype n = text.size();
+    const char16_t *units = text.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const qsizetype end = asciiRunEnd(units, i, n);
+        for (; i < end; ++i)
+            *to++ = char(units[i]);
+        if (i == n)
+            break;
+        char32_t cp = 0;
+        const int b = byteAt(text, i, cp);
+        *to++ = b >= 0 ? char(b) : '?';
+    }
+    return to;
+}
 
 QByteArray toWindows1252Html(const QString &text)
 {

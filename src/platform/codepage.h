@@ -18,6 +18,9 @@ QString fromWindows1252(const QByteArray &bytes);
 QByteArray toWindows1252(const QString &text);
 // toWindows1252 appended to `out`, for text written in many pieces into one buffer.
 void appendWindows1252(QByteArray &out, QStringView text);
+// toWindows1252 written at `to`, which has room for text.size() bytes (no character takes more
+// than one); returns the end of the bytes written.
+char *writeWindows1252(char *to, QStringView text);
 
 // As toWindows1252, but characters outside the code page become numeric
 // character references "&#N;" (N the decimal code point), for HTML text.

@@ -98,9 +98,10 @@ TEST(TextRoutines, FixedNotationFollowsPrecisionDecimalsAndLocale)
     EXPECT_EQ(FloatToFixedText(3, 1, 1234.5), QStringLiteral("1230"));
 }
 
-// The byte form for writers of many numbers gives exactly the bytes of the text form, in
-// both decimal separators, over widths, decimals and values where rounding, cutting and
-// padding change: halves, carries into a new digit, tiny and huge values, signed zeros.
+// The byte forms for writers of many numbers (padded, or trimmed in place) give exactly the
+// bytes of the text form, in both decimal separators, over widths, decimals and values where
+// rounding, cutting and padding change: halves, carries into a new digit, tiny and huge
+// values, signed zeros.
 TEST(TextRoutines, FixedPaddedBytesEqualTheTextForm)
 {
     std::vector<double> values = {0.0,
@@ -174,7 +175,11 @@ TEST(TextRoutines, FixedPaddedBytesEqualTheTextForm)
                 for (double v : values) {
                     QByteArray bytes = "x";
                     AppendFixedPadded(bytes, width, decimals, v, separator);
-                    ASSERT_EQ(bytes, "x" + FloatToFixedPadded(width, decimals, v).toLatin1())
+                    const QString padded = FloatToFixedPadded(width, decimals, v);
+                    ASSERT_EQ(bytes, "x" + padded.toLatin1()) << width << " " << decimals << " " << v;
+                    char trimmed[24];
+                    const char *end = WriteFixedTrimmed(trimmed, width, decimals, v, separator);
+                    ASSERT_EQ(QByteArray(trimmed, end - trimmed), padded.trimmed().toLatin1())
                         << width << " " << decimals << " " << v;
                 }
     }

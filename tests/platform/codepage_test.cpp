@@ -75,6 +75,16 @@ TEST(Codepage, UnmappableCharactersBecomeQuestionMarksOrReferences)
     EXPECT_EQ(toWindows1252Html(text), QByteArray("a&#128;b&#257;c&#128014;\x80"));
     // a lone surrogate has no code point to refer to
     EXPECT_EQ(toWindows1252Html(QString(QChar(0xD800))), QByteArray("?"));
+    const QString lone = QStringLiteral("x") + QChar(0xD800) + QStringLiteral("y\u00e9") + QChar(0xDC00);
+    EXPECT_EQ(toWindows1252(lone), QByteArray("x?y\xE9?"));
+
+    // Written in place or appended, the same bytes.
+    QByteArray appended = "->";
+    appendWindows1252(appended, text + lone);
+    EXPECT_EQ(appended, QByteArray("->a?b?c?\x80x?y\xE9?"));
+    char written[32];
+    const char *end = writeWindows1252(written, text + lone);
+    EXPECT_EQ(QByteArray(written, end - written), appended.mid(2));
     EXPECT_FALSE(isWindows1252Char(0x0080));
     EXPECT_TRUE(isWindows1252Char(0x2122));
 }
