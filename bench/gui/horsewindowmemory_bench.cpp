@@ -138,12 +138,14 @@ const bench::FreshTask settleTask("settle", [](const std::vector<std::string> &a
 });
 
 // Returns the resident memory after the start (wallMs field), after the windows (cpuMs
-// field) and the growth in per cent (peakMb field).
+// field), the growth in per cent (peakMb field) and the resident memory before the start
+// settled (waitedMs field: the guaranty list's read ahead not yet begun).
 const bench::FreshTask windowsTask("windows", [](const std::vector<std::string> &args) {
     Program program(args.at(0));
     program.start();
     progress().dismiss();
     bench::runUntilIdle();
+    const double unsettled = residentMb();
     settleReadAhead();
     const double before = residentMb();
     const QList<TStall *> stables = frmMain().Register().Staller();
@@ -168,7 +170,7 @@ const bench::FreshTask windowsTask("windows", [](const std::vector<std::string> 
     if (opened < windows)
         throw std::runtime_error("fewer horses than windows asked for");
     const double after = residentMb();
-    return bench::Measured{before, after, (after - before) / before * 100.0};
+    return bench::Measured{before, after, (after - before) / before * 100.0, unsettled};
 });
 
 void BM_TenHorseWindowsAfterTheStartOf300Stables(benchmark::State &state)
@@ -188,6 +190,7 @@ void BM_TenHorseWindowsAfterTheStartOf300Stables(benchmark::State &state)
         bench::budgetNotMeasured(state, what, e.what());
         return;
     }
+    state.counters["before_settling_MB"] = m.waitedMs;
     state.counters["after_start_MB"] = m.wallMs;
     state.counters["after_windows_MB"] = m.cpuMs;
     state.counters["growth_MB"] = m.cpuMs - m.wallMs;
