@@ -1,8 +1,16 @@
 // What the horse windows leave behind: the program started offscreen and offline over the
-// benchmarks' save folder of 300 stables, then the windows of ten horses (of ten stables)
-// opened, shown and closed one after the other, each time back to an idle main window with
-// the deferred deletions done. Budget: the process's resident memory (VmRSS, read in the
-// process itself) after the windows within 10 % of what it was after the start.
+// benchmarks' save folder of 300 stables and settled (the guaranty list's feeds, which the
+// main window reads while it waits for the user, all read), then the windows of ten horses
+// (of ten stables) opened, shown and closed one after the other, each time back to an idle
+// main window with the deferred deletions done. Budget: the process's resident memory
+// (VmRSS, read in the process itself) after the windows within 10 % of what it was after
+// the start.
+//
+// The settling matters: the read ahead of the guaranty list adds some 40 MB within a
+// second of the start, a piece each time the loop has nothing else to do. Measured before
+// it had begun, the memory after the windows held whatever part of the list the windows'
+// own event loops had given it time to read, and the growth followed the speed of the
+// windows rather than what they leave.
 //
 //   ./horsewindowmemory_bench                                   the run over 300 stables
 //   ./horsewindowmemory_bench --fresh prepare <home> <stables>  a home with its save folder
@@ -11,12 +19,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "../freshrun.h"
 #include "../savefolder_benchdata.h"
+#include "feeds/forlistereadahead.h"
 #include "foundation/preferences.h"
 #include "foundation/programversion.h"
 #include "foundation/usermessages.h"
@@ -97,6 +107,20 @@ double residentMb()
     return 0;
 }
 
+// Runs the event loop until the main window's read ahead of the guaranty list has ended,
+// as the program's loop does while the user looks at the main window after the start.
+void settleReadAhead()
+{
+    const ForListeReadAhead *ahead = frmMain().guarantyReadAhead();
+    QDeadlineTimer deadline(std::chrono::seconds(60));
+    while (ahead && ahead->running()) {
+        if (deadline.hasExpired())
+            throw std::runtime_error("the guaranty list's read ahead did not end");
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    bench::runUntilIdle();
+}
+
 // A home whose save folder holds n stables, settled by one start (the guaranty list is
 // built), as on a user's machine after the program's first run.
 const bench::FreshTask prepareTask("prepare", [](const std::vector<std::string> &args) {
@@ -114,12 +138,15 @@ const bench::FreshTask settleTask("settle", [](const std::vector<std::string> &a
 });
 
 // Returns the resident memory after the start (wallMs field), after the windows (cpuMs
-// field) and the growth in per cent (peakMb field).
+// field), the growth in per cent (peakMb field) and the resident memory before the start
+// settled (waitedMs field: the guaranty list's read ahead not yet begun).
 const bench::FreshTask windowsTask("windows", [](const std::vector<std::string> &args) {
     Program program(args.at(0));
     program.start();
     progress().dismiss();
     bench::runUntilIdle();
+    const double unsettled = residentMb();
+    settleReadAhead();
     const double before = residentMb();
     const QList<TStall *> stables = frmMain().Register().Staller();
     const int windows = args.size() > 1 ? std::stoi(args.at(1)) : 10;
@@ -143,7 +170,7 @@ const bench::FreshTask windowsTask("windows", [](const std::vector<std::string> 
     if (opened < windows)
         throw std::runtime_error("fewer horses than windows asked for");
     const double after = residentMb();
-    return bench::Measured{before, after, (after - before) / before * 100.0};
+    return bench::Measured{before, after, (after - before) / before * 100.0, unsettled};
 });
 
 void BM_TenHorseWindowsAfterTheStartOf300Stables(benchmark::State &state)
@@ -163,8 +190,10 @@ void BM_TenHorseWindowsAfterTheStartOf300Stables(benchmark::State &state)
         bench::budgetNotMeasured(state, what, e.what());
         return;
     }
+    state.counters["before_settling_MB"] = m.waitedMs;
     state.counters["after_start_MB"] = m.wallMs;
     state.counters["after_windows_MB"] = m.cpuMs;
+    state.counters["growth_MB"] = m.cpuMs - m.wallMs;
     bench::budgetAtMost(state, what, "growth_pct", m.peakMb, 10);
 }
 BENCHMARK(BM_TenHorseWindowsAfterTheStartOf300Stables)->Arg(300)->Iterations(1)->UseManualTime();

@@ -192,9 +192,6 @@ void HorseAllocationPage::setup()
     otAllocations->setItemDelegateForColumn(
         1, new AllocationAmountDelegate(QStringLiteral("otAllocationNumField"), otAllocations));
     otAllocations->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    const Result<HorseChartMaker *> &charts = HorseCharts();
-    FeedCompChart = PlaceHorseChart(charts ? charts.value()->newPieChart(ui->FeedCompChartPane) : nullptr,
-                                    ui->FeedCompChartPane, QStringLiteral("FeedCompChart"), charts.error());
 
     connect(m_model, &AllocationModel::amountStored, this, &HorseAllocationPage::amountEdited);
     connect(Spinner, &TSpinButtons::upClicked, this, [this] { spin(true); });
@@ -221,6 +218,30 @@ HorseAllocationPage::~HorseAllocationPage()
 }
 
 bool HorseAllocationPage::hasKilos() const { return m_source.hasKilos(); }
+
+void HorseAllocationPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    placeFeedCompChart();
+}
+
+// The pie goes into its pane the first time the page shows, with the ration's slices of
+// the moment: a window that is never turned to this page loads no chart library and
+// leaves no chart behind.
+void HorseAllocationPage::placeFeedCompChart()
+{
+    if (m_chartPlaced)
+        return;
+    m_chartPlaced = true;
+    const Result<HorseChartMaker *> &charts = HorseCharts();
+    FeedCompChart = PlaceHorseChart(charts ? charts.value()->newPieChart(ui->FeedCompChartPane) : nullptr,
+                                    ui->FeedCompChartPane, QStringLiteral("FeedCompChart"), charts.error());
+    if (!FeedCompChart || !hasKilos())
+        return;
+    const RationProfile profile = m_source.rationProfile();
+    if (profile.hasDryMatter)
+        charts.value()->setPieSlices(FeedCompChart, profile.slices);
+}
 
 void HorseAllocationPage::fill()
 {

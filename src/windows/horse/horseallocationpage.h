@@ -99,6 +99,9 @@ public:
     void spin(bool up);
     AllocationModel *model() const { return m_model; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 signals:
     // Back to the feed choice.
     void selectMoreFeeds();
@@ -114,7 +117,10 @@ private:
     QLabel *imgNutrients;
     QGroupBox *gbRationProfile;
     QLabel *PrisLbl;
-    QWidget *FeedCompChart;  // the ration's pie; nullptr without the chart library
+    // The ration's pie, made the first time the page shows; nullptr before that and
+    // without the chart library.
+    QWidget *FeedCompChart = nullptr;
+    bool m_chartPlaced = false;
     QGroupBox *gbFeedDMAllocation;
     QLabel *imgTotalDMAllocation;
     QLabel *lblDMinRation;
@@ -127,6 +133,7 @@ private:
     void showNutrientPanel();
     void showNutrientImage();
     void showRationProfile();
+    void placeFeedCompChart();
     void drawDMAllocation();
     void showNutrientRatios();
 

@@ -4,8 +4,10 @@
 // libraries it needs are large, and only these two pages use them, so they are not
 // linked into the program: the chart views live in a small library of our own
 // (libhavrion_horsecharts.so, a Qt plugin beside the program) that is loaded the first
-// time a page needs a chart. When it cannot be loaded the page stays usable and shows
-// why there is no chart where the chart would be.
+// time a page with a chart shows; each page makes its chart then, so a horse window that
+// is never turned to those pages neither loads the library nor keeps a chart. When it
+// cannot be loaded the page stays usable and shows why there is no chart where the chart
+// would be.
 
 #include <QImage>
 #include <QSize>

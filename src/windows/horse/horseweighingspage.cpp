@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 
 #include "feeds/feedtexts.h"
 #include "foundation/clock.h"
@@ -174,11 +175,13 @@ HorseWeighingsPage::HorseWeighingsPage(std::unique_ptr<WeighingsSource> horse, c
     ui->otWeights->setColumnWidth(1, 100);
     ui->otWeights->verticalHeader()->setDefaultSectionSize(22);
 
-    const Result<HorseChartMaker *> &charts = HorseCharts();
-    VektGraf = PlaceHorseChart(charts ? charts.value()->newWeightChart(ui->grbVektgrafikk) : nullptr,
-                               ui->grbVektgrafikk, QStringLiteral("VektGraf"), charts.error());
-    if (VektGraf)
-        VektGraf->setMinimumSize(360, 240);
+    // The chart's place keeps the chart's size from the start, so that the page is laid
+    // out alike before and after the chart is made (placeWeightChart).
+    m_chartPlace = new QWidget(ui->grbVektgrafikk);
+    m_chartPlace->setMinimumSize(360, 240);
+    auto *chartLayout = new QVBoxLayout(m_chartPlace);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    ui->grbVektgrafikk->layout()->addWidget(m_chartPlace);
 
     ui->gbWeightHelp->hide();
     ui->paBodyWeight->hide();
@@ -281,6 +284,25 @@ void HorseWeighingsPage::enter()
     const int rows = m_model->rowCount();
     if (rows > 0 && !typing)
         ui->otWeights->setCurrentIndex(m_model->index(rows - 1, 1));
+}
+
+void HorseWeighingsPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_chartPlaced)
+        return;
+    placeWeightChart();
+    GenerateWeightGraph();
+}
+
+// The chart is made the first time the page shows: a window that is never turned to this
+// page loads no chart library and leaves no chart behind.
+void HorseWeighingsPage::placeWeightChart()
+{
+    m_chartPlaced = true;
+    const Result<HorseChartMaker *> &charts = HorseCharts();
+    VektGraf = PlaceHorseChart(charts ? charts.value()->newWeightChart(m_chartPlace) : nullptr, m_chartPlace,
+                               QStringLiteral("VektGraf"), charts.error());
 }
 
 void HorseWeighingsPage::GenerateWeightGraph()

@@ -82,7 +82,11 @@ signals:
     // is written first).
     void mailRequested();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void placeWeightChart();
     void btnAddVektClick();
     void btnDeleteWeightClick();
     void btnSorterClick();
@@ -104,7 +108,11 @@ private:
     std::unique_ptr<Ui::HorseWeighingsPage> ui;
     std::unique_ptr<WeighingsSource> m_horse;
     WeighingsModel *m_model;
-    QWidget *VektGraf;  // the weight chart; nullptr without the chart library
+    // The weight chart, made the first time the page shows; nullptr before that and
+    // without the chart library.
+    QWidget *VektGraf = nullptr;
+    QWidget *m_chartPlace;  // the chart's place in its group, sized as the chart
+    bool m_chartPlaced = false;
     WindowServices m_services;
 };
 

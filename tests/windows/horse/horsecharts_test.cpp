@@ -15,9 +15,14 @@
 #include <dlfcn.h>
 #include <zlib.h>
 
+#include "foundation/vekt.h"
+#include "horses/hest.h"
 #include "horses/hestforing.h"
 #include "horses/weighingrules.h"
+#include "windows/horse/frmhorseinfo.h"
 #include "windows/horse/horsecharts.h"
+#include "windows/support/windowpages.h"
+#include "windows/support/windowworld.h"
 
 namespace havrion {
 namespace {
@@ -111,6 +116,44 @@ TEST(HorsePieChartTest, EverySliceShowsItsLabel)
         EXPECT_TRUE(labels.join(QLatin1Char('|')).contains(QLatin1String(part)))
             << part << " in " << labels.join(QLatin1Char('|')).toStdString();
 }
+
+// The horse window's charts, each on its page.
+struct ChartPageCase {
+    const char *name;
+    const char *page;   // the page the chart is on
+    const char *chart;  // the chart view's objectName
+};
+void PrintTo(const ChartPageCase &c, std::ostream *os) { *os << c.name; }
+
+class HorseChartPageTest : public test::WindowTest, public ::testing::WithParamInterface<ChartPageCase> {};
+
+// A horse window makes a chart the first time the chart's page shows: opened and closed on
+// its first page it makes none (and leaves none behind); turned to the page, the chart is
+// there and draws the horse's figures of the moment.
+TEST_P(HorseChartPageTest, TheChartIsMadeWhenItsPageFirstShows)
+{
+    const ChartPageCase &c = GetParam();
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    ASSERT_NE(horse, nullptr);
+    horse->VektListe()->Add(QDate(2026, 1, 5), 505);  // weighings enough for the weight chart
+    mainWindow().show();
+    TfrmHorseInfo *window = test::horseWindowPage(*m_env, "tsHesteInformasjon");
+    ASSERT_NE(window, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->findChildren<QChartView *>(), QList<QChartView *>());
+
+    test::showPageChain(window->findChild<QWidget *>(QLatin1String(c.page)), window);
+    QCoreApplication::processEvents();
+    auto *view = window->findChild<QChartView *>(QLatin1String(c.chart));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_FALSE(view->chart()->series().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(HorseWindow, HorseChartPageTest,
+                         ::testing::Values(ChartPageCase{"RationPie", "tsAllocateFeed", "FeedCompChart"},
+                                           ChartPageCase{"WeightChart", "tsVekt", "VektGraf"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // A folder without a usable library: the load gives the reason, and the page gets a plain
 // label telling it where the chart would be.
