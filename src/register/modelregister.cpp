@@ -601,6 +601,17 @@ Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const
     return stall;
 }
 
+bool SaveFolderHoldsStables(const SaveFolder &folder)
+{
+    for (const QString &entry : folder.stableNames()) {
+        const QString dir = folder.stableFolder(entry);
+        if (!dir.isEmpty() &&
+            (QFileInfo(folder.stableFile(entry)).isFile() || QFileInfo(dir + entry + XmlStableFileExtension).isFile()))
+            return true;
+    }
+    return false;
+}
+
 Result<std::unique_ptr<TStable>> LoadXmlStableFolder(const SaveFolder &folder, const QString &entry)
 {
     const QString dir = folder.stableFolder(entry);

@@ -10,6 +10,7 @@
 #include "foundation/usermessages.h"
 #include "horses/savefolder.h"
 #include "platform/httpclient.h"
+#include "register/modelregister.h"
 #include "register/programstart.h"
 #include "register/startloading.h"
 
@@ -31,7 +32,7 @@ StartCommandResult RunStartCommand(ModelRegister &reg, UserMessages &messages, i
     // seconds for a thousand stables. A save folder without stables (a new user's) reads in
     // an instant, and the cursor is not changed for it: making the wait cursor reads the
     // cursor theme's files.
-    const bool waits = !SaveFolder::active().stableNames().isEmpty();
+    const bool waits = SaveFolderHoldsStables(SaveFolder::active());
     if (waits)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -62,17 +62,32 @@ protected:
 };
 
 // The start command shows the wait cursor while it reads a save folder with stables (a
-// thousand of them take seconds), and leaves the cursor alone for one without (a new user's
-// reads in an instant). Seen at a message the reading shows: a damaged breeds file's.
+// thousand of them take seconds), and leaves the cursor alone for one without (a new user's,
+// which holds the feeds' folder only, reads in an instant). Seen at a message the reading
+// shows: a damaged breeds file's.
 TEST_F(StartCommandTest, WaitCursorOnlyWhileStablesAreRead)
 {
     struct Case {
         const char *what;
-        bool stable;
+        QString stableFile;  // below the save folder, when given
     };
-    for (const Case c : {Case{"no stable", false}, Case{"a stable", true}}) {
-        if (c.stable)
-            QDir().mkpath(m_save + QStringLiteral("Stal een"));
+    const Case cases[] = {
+        {"no stable", {}},
+        {"a stable", QStringLiteral("Stal een/Stal een.hvs")},
+        {"a stable of the XML model", QStringLiteral("Stal twee/Stal twee") + XmlStableFileExtension},
+    };
+    QDir().mkpath(m_save + QStringLiteral("Feeds/31"));
+    QFile collection(m_save + QStringLiteral("Feeds/31/GlobalFeedCollection.xml"));
+    ASSERT_TRUE(collection.open(QIODevice::WriteOnly));
+    collection.close();
+    for (const Case &c : cases) {
+        for (const QString &stable : {QStringLiteral("Stal een"), QStringLiteral("Stal twee")})
+            QDir(m_save + stable).removeRecursively();
+        if (!c.stableFile.isEmpty()) {
+            QDir().mkpath(QFileInfo(m_save + c.stableFile).path());
+            QFile stable(m_save + c.stableFile);
+            ASSERT_TRUE(stable.open(QIODevice::WriteOnly)) << c.what;
+        }
         QFile breeds(m_save + QStringLiteral("UserBreeds.xml"));
         ASSERT_TRUE(breeds.open(QIODevice::WriteOnly));
         breeds.write("<Breeds><Breed");
@@ -87,7 +102,7 @@ TEST_F(StartCommandTest, WaitCursorOnlyWhileStablesAreRead)
         (void)RunStartCommand(reg, m_messages, 1000);
         m_messages.whileShown = nullptr;
         ASSERT_TRUE(waitingMeanwhile.has_value()) << c.what << ": the damaged breeds file was not told";
-        EXPECT_EQ(*waitingMeanwhile, c.stable) << c.what;
+        EXPECT_EQ(*waitingMeanwhile, !c.stableFile.isEmpty()) << c.what;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.what;
     }
 }
