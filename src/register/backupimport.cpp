@@ -214,12 +214,9 @@ QStringList TakenStableNames(const ModelRegister &reg)
 {
     QStringList names = reg.StableNamesInUse();
     const SaveFolder folder = SaveFolder::active();
-    for (const QString &entry : folder.stableNames()) {
-        const QString dir = folder.stableFolder(entry);
-        if (!dir.isEmpty() && (QFileInfo(folder.stableFile(entry)).isFile() ||
-                               QFileInfo(dir + entry + XmlStableFileExtension).isFile()))
+    for (const QString &entry : folder.stableNames())
+        if (EntryHoldsStable(folder, entry))
             names.append(entry);
-    }
     names.removeDuplicates();
     return names;
 }

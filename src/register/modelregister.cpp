@@ -601,21 +601,33 @@ Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const
     return stall;
 }
 
+namespace {
+
+// "<entry>/<entry>.xml" in the save folder; empty when the entry cannot be a stable's folder.
+QString xmlStableFile(const SaveFolder &folder, const QString &entry)
+{
+    const QString dir = folder.stableFolder(entry);
+    return dir.isEmpty() ? QString() : dir + entry + XmlStableFileExtension;
+}
+
+}  // namespace
+
+bool EntryHoldsStable(const SaveFolder &folder, const QString &entry)
+{
+    const QString xmlFile = xmlStableFile(folder, entry);
+    return !xmlFile.isEmpty() && (QFileInfo(folder.stableFile(entry)).isFile() || QFileInfo(xmlFile).isFile());
+}
+
 bool SaveFolderHoldsStables(const SaveFolder &folder)
 {
-    for (const QString &entry : folder.stableNames()) {
-        const QString dir = folder.stableFolder(entry);
-        if (!dir.isEmpty() &&
-            (QFileInfo(folder.stableFile(entry)).isFile() || QFileInfo(dir + entry + XmlStableFileExtension).isFile()))
-            return true;
-    }
-    return false;
+    const QStringList entries = folder.stableNames();
+    return std::any_of(entries.cbegin(), entries.cend(),
+                       [&folder](const QString &entry) { return EntryHoldsStable(folder, entry); });
 }
 
 Result<std::unique_ptr<TStable>> LoadXmlStableFolder(const SaveFolder &folder, const QString &entry)
 {
-    const QString dir = folder.stableFolder(entry);
-    const QString file = dir.isEmpty() ? QString() : dir + entry + XmlStableFileExtension;
+    const QString file = xmlStableFile(folder, entry);
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return std::unique_ptr<TStable>();
     Result<std::unique_ptr<TStable>> read = ReadStableFile(file);

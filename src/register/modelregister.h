@@ -228,8 +228,10 @@ extern const QString XmlStableFileExtension;
 // its saves go back to the same file. A file that cannot be read: fails with the reason.
 Result<std::unique_ptr<TStable>> LoadXmlStableFolder(const SaveFolder &folder, const QString &entry);
 
-// Whether an entry of the save folder holds a stable's file, of either model: what makes
-// the start's reading of the folder take a while (the feeds' folder holds none).
+// Whether the save folder's entry holds a stable's file, of either model.
+bool EntryHoldsStable(const SaveFolder &folder, const QString &entry);
+// Whether an entry of the save folder holds a stable's file: what makes the start's reading
+// of the folder take a while (the feeds' folder holds none).
 bool SaveFolderHoldsStables(const SaveFolder &folder);
 
 // Reads a feed-list file of the XML model (TFeedList::SaveToFile): a new list whose start
