@@ -29,20 +29,24 @@ StartCommandResult RunStartCommand(ModelRegister &reg, UserMessages &messages, i
         (void)PostUsageLog(vendrelHttp(), state.userNumber, ShellState::ProgramVersionText());
 
     // The wait cursor while the save folder's stables and their horses are read, which takes
-    // seconds for a thousand stables. A save folder without stables (a new user's) reads in
-    // an instant, and the cursor is not changed for it: making the wait cursor reads the
-    // cursor theme's files.
+    // seconds for a thousand stables; the shown windows paint first, so that the main window
+    // is seen meanwhile. A save folder without stables (a new user's) reads in an instant:
+    // the cursor is not changed for it (making the wait cursor reads the cursor theme's
+    // files), and the windows paint once, after the reading, as the start leaves them,
+    // instead of once before it and again for what the reading changed.
     const bool waits = SaveFolderHoldsStables(SaveFolder::active());
-    if (waits)
+    if (waits) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
     const UserDataStart loaded = LoadUserData(reg, messages);
     GoOfflineWhenSpent(budget, messages);
     // The progress window served the long steps; the start closes it when they are done.
     progress().dismiss();
-    if (waits)
+    if (waits) {
         QApplication::restoreOverrideCursor();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
 
     StartCommandResult result;
     result.errors = loaded.errors;

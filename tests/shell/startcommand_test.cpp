@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTest>
 
 #include "feeds/forliste.h"
 #include "feeds_xml/feedcollection.h"
@@ -61,11 +62,21 @@ protected:
     QString m_save;
 };
 
-// The start command shows the wait cursor while it reads a save folder with stables (a
-// thousand of them take seconds), and leaves the cursor alone for one without (a new user's,
-// which holds the feeds' folder only, reads in an instant). Seen at a message the reading
-// shows: a damaged breeds file's.
-TEST_F(StartCommandTest, WaitCursorOnlyWhileStablesAreRead)
+// A window that counts its paintings.
+class PaintCounter : public QWidget {
+public:
+    int painted = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++painted; }
+};
+
+// The start command shows the wait cursor, and lets the shown windows paint first, while it
+// reads a save folder with stables (a thousand of them take seconds). For one without (a new
+// user's, which holds the feeds' folder only, reads in an instant) it leaves the cursor alone
+// and the windows paint once, after the reading, as they are then. Seen at a message the
+// reading shows: a damaged breeds file's.
+TEST_F(StartCommandTest, WaitCursorAndFirstPaintOnlyWhileStablesAreRead)
 {
     struct Case {
         const char *what;
@@ -92,18 +103,26 @@ TEST_F(StartCommandTest, WaitCursorOnlyWhileStablesAreRead)
         ASSERT_TRUE(breeds.open(QIODevice::WriteOnly));
         breeds.write("<Breeds><Breed");
         breeds.close();
+        PaintCounter window;
+        window.resize(200, 100);
+        window.show();
         std::optional<bool> waitingMeanwhile;
+        std::optional<bool> paintedMeanwhile;
         m_messages.whileShown = [&](const test::ScriptedMessages::Record &) {
-            if (!waitingMeanwhile)
+            if (!waitingMeanwhile) {
                 waitingMeanwhile = QApplication::overrideCursor() &&
                                    QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+                paintedMeanwhile = window.painted > 0;
+            }
         };
         ModelRegister reg;
         (void)RunStartCommand(reg, m_messages, 1000);
         m_messages.whileShown = nullptr;
         ASSERT_TRUE(waitingMeanwhile.has_value()) << c.what << ": the damaged breeds file was not told";
         EXPECT_EQ(*waitingMeanwhile, !c.stableFile.isEmpty()) << c.what;
+        EXPECT_EQ(*paintedMeanwhile, !c.stableFile.isEmpty()) << c.what;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.what;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.painted > 0; }, 5000)) << c.what << ": never painted";
     }
 }
 
