@@ -219,7 +219,9 @@ TEST_F(StartCommandTest, RemovesTheTemporaryFilesOfKilledSavesBesideIntactFilesA
     // Nothing of it is damage.
     EXPECT_TRUE(m_messages.records.empty()) << m_messages.texts().join(QLatin1Char('\n')).toStdString();
     if (TfrmWelcome_Child *welcome = w.welcomeWindow()) {
-        EXPECT_EQ(welcome->findChild<QListWidget *>(QStringLiteral("lbErrors"))->count(), 0);
+        // The errors page is made only for errors to show.
+        const auto *errors = welcome->findChild<QListWidget *>(QStringLiteral("lbErrors"));
+        EXPECT_TRUE(!errors || errors->count() == 0);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "register/modelregister.h"
 #include "register/registertexts.h"
 #include "ui_frmwelcome_child.h"
+#include "ui_frmwelcome_errors.h"
 #include "ui_frmwelcome_savefolders.h"
 #include "windows/common/windowtexts.h"
 #include "widgets/windowplacement.h"
@@ -63,19 +64,10 @@ TfrmWelcome_Child::TfrmWelcome_Child(ModelRegister &reg, const WindowServices &w
         help(windowtexts::Help + QStringLiteral(": ") + LowerFirst(feedtexts::Voederlijst),
              services().preferences().LocalInfofilePath() + QStringLiteral("/feed-lists"));
     });
-    connect(ui->btnErrorHelp, &QToolButton::clicked, this, [this, help] {
-        help(windowtexts::FouteGegevens, services().preferences().VendrelArticlesURL(W::ErrorsArticle));
-    });
     connect(ui->lblGetNewVersion, &TClickLabel::clicked, this, [this] {
         if (m_services.updateCommand)
             m_services.updateCommand();
     });
-
-    connect(ui->lbErrors, &QListWidget::itemSelectionChanged, this, &TfrmWelcome_Child::setErrorButtons);
-    connect(ui->btnEditSelected, &QPushButton::clicked, this, &TfrmWelcome_Child::btnEditSelectedClick);
-    connect(ui->btnDeleteSelected, &QPushButton::clicked, this, &TfrmWelcome_Child::btnDeleteSelectedClick);
-    connect(ui->btnAcceptAllChanges, &QPushButton::clicked, this, &TfrmWelcome_Child::btnAcceptAllChangesClick);
-    connect(ui->btnCancel, &QPushButton::clicked, this, &TfrmWelcome_Child::btnCancelClick);
 
     connect(ui->pcWelcome, &QTabWidget::currentChanged, this, [this] {
         if (ui->pcWelcome->currentWidget() == ui->tsAlternativeSavePaths)
@@ -91,7 +83,6 @@ TfrmWelcome_Child::TfrmWelcome_Child(ModelRegister &reg, const WindowServices &w
         connect(m_reg, &ModelRegister::horseRenamed, this, [this] { requestRefresh(); });
     }
     Oversett();
-    setErrorButtons();
 }
 
 TfrmWelcome_Child::~TfrmWelcome_Child() = default;
@@ -179,6 +170,27 @@ Ui::TfrmWelcome_SaveFolders &TfrmWelcome_Child::saveFolderPage()
     return *m_folders;
 }
 
+Ui::TfrmWelcome_Errors &TfrmWelcome_Child::errorsPage()
+{
+    if (m_errors)
+        return *m_errors;
+    m_errors = std::make_unique<Ui::TfrmWelcome_Errors>();
+    m_errors->setupUi(ui->tsErrors);
+    connect(m_errors->btnErrorHelp, &QToolButton::clicked, this, [this] {
+        if (m_services.showHelp)
+            m_services.showHelp(windowtexts::FouteGegevens,
+                                services().preferences().VendrelArticlesURL(W::ErrorsArticle));
+    });
+    connect(m_errors->lbErrors, &QListWidget::itemSelectionChanged, this, &TfrmWelcome_Child::setErrorButtons);
+    connect(m_errors->btnEditSelected, &QPushButton::clicked, this, &TfrmWelcome_Child::btnEditSelectedClick);
+    connect(m_errors->btnDeleteSelected, &QPushButton::clicked, this, &TfrmWelcome_Child::btnDeleteSelectedClick);
+    connect(m_errors->btnAcceptAllChanges, &QPushButton::clicked, this,
+            &TfrmWelcome_Child::btnAcceptAllChangesClick);
+    connect(m_errors->btnCancel, &QPushButton::clicked, this, &TfrmWelcome_Child::btnCancelClick);
+    setErrorButtons();
+    return *m_errors;
+}
+
 void TfrmWelcome_Child::SetProgramFunctions()
 {
     ui->grbStables->setVisible(true);
@@ -245,10 +257,11 @@ void TfrmWelcome_Child::btnNewFeedlistClick()
 
 void TfrmWelcome_Child::SetStartErrors(const QStringList &errors)
 {
-    ui->lbErrors->clear();
-    ui->lbErrors->addItems(errors);
-    if (ui->lbErrors->count() > 0)
-        ui->lbErrors->setCurrentRow(0);
+    errorsPage();
+    m_errors->lbErrors->clear();
+    m_errors->lbErrors->addItems(errors);
+    if (m_errors->lbErrors->count() > 0)
+        m_errors->lbErrors->setCurrentRow(0);
     showErrorsPage(true);
     ui->pcWelcome->setCurrentWidget(ui->tsErrors);
     setErrorButtons();
@@ -271,15 +284,17 @@ void TfrmWelcome_Child::showErrorsPage(bool shown)
 
 void TfrmWelcome_Child::setErrorButtons()
 {
-    const bool selected = !ui->lbErrors->selectedItems().isEmpty();
-    ui->btnDeleteSelected->setEnabled(selected);
-    ui->btnEditSelected->setEnabled(selected);
-    ui->lblRememberToSave->setVisible(selected);
+    if (!m_errors)
+        return;
+    const bool selected = !m_errors->lbErrors->selectedItems().isEmpty();
+    m_errors->btnDeleteSelected->setEnabled(selected);
+    m_errors->btnEditSelected->setEnabled(selected);
+    m_errors->lblRememberToSave->setVisible(selected);
 }
 
 void TfrmWelcome_Child::btnEditSelectedClick()
 {
-    QListWidgetItem *item = ui->lbErrors->currentItem();
+    QListWidgetItem *item = m_errors->lbErrors->currentItem();
     if (item && !ErrorLineMarked(item->text())) {
         item->setText(MarkErrorLine(item->text()));
         if (THest *horse = horseOfLine(item->text())) {
@@ -289,28 +304,28 @@ void TfrmWelcome_Child::btnEditSelectedClick()
             horse->MarkUnsaved();
         }
     }
-    if (ui->lbErrors->count() > 0)
-        ui->lbErrors->setCurrentRow(0);
+    if (m_errors->lbErrors->count() > 0)
+        m_errors->lbErrors->setCurrentRow(0);
     setErrorButtons();
 }
 
 void TfrmWelcome_Child::btnDeleteSelectedClick()
 {
-    for (int row = ui->lbErrors->count() - 1; row >= 0; --row) {
-        QListWidgetItem *item = ui->lbErrors->item(row);
+    for (int row = m_errors->lbErrors->count() - 1; row >= 0; --row) {
+        QListWidgetItem *item = m_errors->lbErrors->item(row);
         if (!item->isSelected() || ErrorLineMarked(item->text()))
             continue;
         if (THest *horse = horseOfLine(item->text()); horse && m_services.deleteHorse)
             m_services.deleteHorse(*horse);
-        delete ui->lbErrors->takeItem(row);
+        delete m_errors->lbErrors->takeItem(row);
     }
     setErrorButtons();
 }
 
 void TfrmWelcome_Child::btnAcceptAllChangesClick()
 {
-    for (int row = 0; row < ui->lbErrors->count(); ++row) {
-        QListWidgetItem *item = ui->lbErrors->item(row);
+    for (int row = 0; row < m_errors->lbErrors->count(); ++row) {
+        QListWidgetItem *item = m_errors->lbErrors->item(row);
         if (ErrorLineMarked(item->text()))
             continue;
         item->setText(MarkErrorLine(item->text()));

@@ -19,6 +19,7 @@
 namespace Ui {
 class TfrmWelcome_Child;
 class TfrmWelcome_SaveFolders;
+class TfrmWelcome_Errors;
 }
 
 namespace havrion {
@@ -78,6 +79,9 @@ private:
     // The save-folder page's controls, made and filled on first use (the page is not shown
     // when the window opens).
     Ui::TfrmWelcome_SaveFolders &saveFolderPage();
+    // The errors page's controls, made on first use (the page is shown only when the start
+    // has errors to show).
+    Ui::TfrmWelcome_Errors &errorsPage();
     QString activeFolderLabel() const;
     void fillPickers();
     void fillSaveFolders();
@@ -100,6 +104,7 @@ private:
 
     std::unique_ptr<Ui::TfrmWelcome_Child> ui;
     std::unique_ptr<Ui::TfrmWelcome_SaveFolders> m_folders;
+    std::unique_ptr<Ui::TfrmWelcome_Errors> m_errors;
     QPointer<ModelRegister> m_reg;
     WelcomeServices m_services;
     // The errors page stands outside the page control until the start has errors to show: a

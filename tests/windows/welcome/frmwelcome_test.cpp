@@ -407,8 +407,10 @@ TEST_F(WelcomeWindow, TheFixedCaptionsAndHintsStayWhenTheWindowIsActivatedAgain)
         {"lbErrors", "toolTip", "Klik voor selectie"},
         {"btnErrorHelp", "toolTip", "Help: Een of meer paarden bevatten foute gegevens "},
     };
-    // The save-folder page's controls are made when its tab is first chosen.
+    // The save-folder page's controls are made when its tab is first chosen, the errors page's
+    // when the start has errors to show.
     pages(w)->setCurrentWidget(control<QWidget>(w, "tsAlternativeSavePaths"));
+    w->SetStartErrors({QStringLiteral("Tinka [Stal A]   Dekdatum onjuist")});
     const auto expectCaptions = [&](const char *when) {
         SCOPED_TRACE(when);
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Starthelp Havrion"));
@@ -423,12 +425,12 @@ TEST_F(WelcomeWindow, TheFixedCaptionsAndHintsStayWhenTheWindowIsActivatedAgain)
     emit mainWindow().mdiArea()->subWindowActivated(w->mdiFrame());
     expectCaptions("activated again");
     // The errors page is a page of the window once the start has errors to show.
-    w->SetStartErrors({QStringLiteral("Tinka [Stal A]   Dekdatum onjuist")});
     EXPECT_EQ(pages(w)->tabText(pages(w)->indexOf(control<QWidget>(w, "tsErrors"))), QStringLiteral("Fout"));
 }
 
-// The window opened without errors is sized for its other pages; the errors page shown later
-// gets the room its text needs, goes with Cancel and comes back once with new errors.
+// The window opened without errors is sized for its other pages and has no errors page's
+// controls; the errors page shown later is made then, gets the room its text needs, goes with
+// Cancel and comes back once with new errors.
 TEST_F(WelcomeWindow, TheErrorsPageShownLaterIsWholeAndGoesWithCancel)
 {
     mainWindow().resize(1366, 768);
@@ -439,6 +441,7 @@ TEST_F(WelcomeWindow, TheErrorsPageShownLaterIsWholeAndGoesWithCancel)
     QTabWidget *tabs = pages(w);
     const auto errorsShown = [&] { return tabs->isTabVisible(tabs->indexOf(control<QWidget>(w, "tsErrors"))); };
     EXPECT_FALSE(errorsShown());
+    EXPECT_EQ(w->findChild<QListWidget *>(QStringLiteral("lbErrors")), nullptr);
 
     for (const char *round : {"first", "again after Cancel"}) {
         SCOPED_TRACE(round);
@@ -451,6 +454,8 @@ TEST_F(WelcomeWindow, TheErrorsPageShownLaterIsWholeAndGoesWithCancel)
         for (int i = 0; i < tabs->count(); ++i)
             titled += tabs->tabText(i) == QStringLiteral("Fout") ? 1 : 0;
         EXPECT_EQ(titled, 1);
+        EXPECT_EQ(w->findChildren<QListWidget *>(QStringLiteral("lbErrors")).size(), 1);
+        EXPECT_TRUE(control<QWidget>(w, "lbErrors")->isVisible());
         auto *info = control<QLabel>(w, "lblErrorInfo");
         EXPECT_GE(info->height(), info->heightForWidth(info->width())) << "the explanation is cut";
         for (const char *name : {"lblErrorInfo", "lbErrors", "btnCancel", "btnAcceptAllChanges"}) {
