@@ -57,8 +57,12 @@ public:
         splash.show();
         auto *start = splash.findChild<QWidget *>(QStringLiteral("lblStart"));
         m_ok = start != nullptr;
-        if (m_ok)
-            QTest::mouseClick(start, Qt::LeftButton);
+        if (!m_ok)
+            return;
+        QTest::mouseClick(start, Qt::LeftButton);
+        // Back in the main loop, the program handles what the start left for it (the shown
+        // windows' first events) before any input of the user.
+        QCoreApplication::processEvents();
     }
     // Leaving the main loop, as main() does after it.
     ~RunningProgram()
