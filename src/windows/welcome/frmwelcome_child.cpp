@@ -52,15 +52,11 @@ TfrmWelcome_Child::TfrmWelcome_Child(ModelRegister &reg, const WindowServices &w
     connect(ui->cbStables, &QComboBox::activated, this, [this] { pickerChosen(0); });
     connect(ui->cbFeedlists, &QComboBox::activated, this, [this] { pickerChosen(1); });
     connect(ui->cbHorses, &QComboBox::activated, this, [this] { pickerChosen(2); });
-    auto help = [this](const QString &caption, const QString &url) {
-        if (m_services.showHelp)
-            m_services.showHelp(caption, url);
-    };
-    connect(ui->btnStablehelp, &QToolButton::clicked, this, [this, help] {
+    connect(ui->btnStablehelp, &QToolButton::clicked, this, [this] {
         help(windowtexts::Help + QStringLiteral(": ") + LowerFirst(registertexts::Stal),
              services().preferences().LocalInfofilePath() + QStringLiteral("/stable"));
     });
-    connect(ui->btnFeedlistHelp, &QToolButton::clicked, this, [this, help] {
+    connect(ui->btnFeedlistHelp, &QToolButton::clicked, this, [this] {
         help(windowtexts::Help + QStringLiteral(": ") + LowerFirst(feedtexts::Voederlijst),
              services().preferences().LocalInfofilePath() + QStringLiteral("/feed-lists"));
     });
@@ -177,9 +173,7 @@ Ui::TfrmWelcome_Errors &TfrmWelcome_Child::errorsPage()
     m_errors = std::make_unique<Ui::TfrmWelcome_Errors>();
     m_errors->setupUi(ui->tsErrors);
     connect(m_errors->btnErrorHelp, &QToolButton::clicked, this, [this] {
-        if (m_services.showHelp)
-            m_services.showHelp(windowtexts::FouteGegevens,
-                                services().preferences().VendrelArticlesURL(W::ErrorsArticle));
+        help(windowtexts::FouteGegevens, services().preferences().VendrelArticlesURL(W::ErrorsArticle));
     });
     connect(m_errors->lbErrors, &QListWidget::itemSelectionChanged, this, &TfrmWelcome_Child::setErrorButtons);
     connect(m_errors->btnEditSelected, &QPushButton::clicked, this, &TfrmWelcome_Child::btnEditSelectedClick);
@@ -187,8 +181,13 @@ Ui::TfrmWelcome_Errors &TfrmWelcome_Child::errorsPage()
     connect(m_errors->btnAcceptAllChanges, &QPushButton::clicked, this,
             &TfrmWelcome_Child::btnAcceptAllChangesClick);
     connect(m_errors->btnCancel, &QPushButton::clicked, this, &TfrmWelcome_Child::btnCancelClick);
-    setErrorButtons();
     return *m_errors;
+}
+
+void TfrmWelcome_Child::help(const QString &caption, const QString &url)
+{
+    if (m_services.showHelp)
+        m_services.showHelp(caption, url);
 }
 
 void TfrmWelcome_Child::SetProgramFunctions()
@@ -257,11 +256,11 @@ void TfrmWelcome_Child::btnNewFeedlistClick()
 
 void TfrmWelcome_Child::SetStartErrors(const QStringList &errors)
 {
-    errorsPage();
-    m_errors->lbErrors->clear();
-    m_errors->lbErrors->addItems(errors);
-    if (m_errors->lbErrors->count() > 0)
-        m_errors->lbErrors->setCurrentRow(0);
+    QListWidget *list = errorsPage().lbErrors;
+    list->clear();
+    list->addItems(errors);
+    if (list->count() > 0)
+        list->setCurrentRow(0);
     showErrorsPage(true);
     ui->pcWelcome->setCurrentWidget(ui->tsErrors);
     setErrorButtons();

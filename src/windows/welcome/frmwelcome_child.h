@@ -83,6 +83,8 @@ private:
     // has errors to show).
     Ui::TfrmWelcome_Errors &errorsPage();
     QString activeFolderLabel() const;
+    // The help window on the page at url, when the program gives one.
+    void help(const QString &caption, const QString &url);
     void fillPickers();
     void fillSaveFolders();
     void setErrorButtons();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -27,6 +28,7 @@
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/support/windowworld.h"
 #include "windows/welcome/frmwelcome_child.h"
+#include "windows/welcome/welcometexts.h"
 
 namespace havrion::test {
 namespace {
@@ -428,6 +430,44 @@ TEST_F(WelcomeWindow, TheFixedCaptionsAndHintsStayWhenTheWindowIsActivatedAgain)
     EXPECT_EQ(pages(w)->tabText(pages(w)->indexOf(control<QWidget>(w, "tsErrors"))), QStringLiteral("Fout"));
 }
 
+// Takes the web addresses the desktop is asked to open, in place of the web browser.
+class OpenedAddresses : public QObject {
+    Q_OBJECT
+public:
+    OpenedAddresses()
+    {
+        for (const QString &scheme : {QStringLiteral("http"), QStringLiteral("https")})
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~OpenedAddresses() override
+    {
+        for (const QString &scheme : {QStringLiteral("http"), QStringLiteral("https")})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QStringList addresses;
+
+public slots:
+    void open(const QUrl &url) { addresses << url.toString(); }
+};
+
+// Each help button opens its page on the web: the manual's pages on stables and feed lists,
+// and (on the errors page, made with the start's errors) the article on faulty horses.
+TEST_F(WelcomeWindow, EveryHelpButtonOpensItsPage)
+{
+    TfrmWelcome_Child *w = open();
+    ASSERT_NE(w, nullptr);
+    OpenedAddresses opened;
+    click(w, "btnStablehelp");
+    click(w, "btnFeedlistHelp");
+    w->SetStartErrors({QStringLiteral("Tinka [Stal A]   Dekdatum onjuist")});
+    click(w, "btnErrorHelp");
+    const QString manual = preferences().LocalInfofilePath();
+    EXPECT_EQ(opened.addresses,
+              (QStringList{manual + QStringLiteral("/stable"), manual + QStringLiteral("/feed-lists"),
+                           preferences().VendrelArticlesURL(welcometexts::ErrorsArticle)}));
+    EXPECT_EQ(messages().texts(), QStringList{});
+}
+
 // The window opened without errors is sized for its other pages and has no errors page's
 // controls; the errors page shown later is made then, gets the room its text needs, goes with
 // Cancel and comes back once with new errors.
@@ -471,3 +511,5 @@ TEST_F(WelcomeWindow, TheErrorsPageShownLaterIsWholeAndGoesWithCancel)
 
 }  // namespace
 }  // namespace havrion::test
+
+#include "frmwelcome_test.moc"
