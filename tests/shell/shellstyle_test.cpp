@@ -131,6 +131,13 @@ TEST_P(ShellStyleOver, DrawsTheToolBarAndTheTabFrameAsTheBaseStyle)
         option.rect = rect;
         return option;
     };
+    // A group box's frame as Fusion draws it for that box (none: no widget).
+    const auto frameOfBox = [&](QGroupBox *of) {
+        return [&, of](const QStyle &style, QPainter &painter, const QRect &rect) {
+            const QStyleOptionFrame option = frameOf(of, rect);
+            style.drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, of);
+        };
+    };
     // Each case draws its element over the window's colour, at the size it has in the
     // main window, with the style given.
     struct Case {
@@ -177,37 +184,17 @@ TEST_P(ShellStyleOver, DrawsTheToolBarAndTheTabFrameAsTheBaseStyle)
              option.rect = rect;
              style.drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, &box);
          }},
-        {"group box frame, small", QSize(420, 58),
-         [&](const QStyle &style, QPainter &painter, const QRect &rect) {
-             const QStyleOptionFrame option = frameOf(&box, rect);
-             style.drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, &box);
-         }},
-        {"group box frame, no title", QSize(240, 120),
-         [&](const QStyle &style, QPainter &painter, const QRect &rect) {
-             const QStyleOptionFrame option = frameOf(&untitled, rect);
-             style.drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, &untitled);
-         }},
-        {"group box frame, check box and no title", QSize(240, 120),
-         [&](const QStyle &style, QPainter &painter, const QRect &rect) {
-             const QStyleOptionFrame option = frameOf(&checkable, rect);
-             style.drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, &checkable);
-         }},
+        {"group box frame, small", QSize(420, 58), frameOfBox(&box)},
+        {"group box frame, no title", QSize(240, 120), frameOfBox(&untitled)},
+        {"group box frame, check box and no title", QSize(240, 120), frameOfBox(&checkable)},
         {"group box frame, large title font", QSize(240, 120),
          [&](const QStyle &style, QPainter &painter, const QRect &rect) {
              QStyleOptionFrame option = frameOf(&box, rect);
              option.fontMetrics = QFontMetrics(large);
              style.drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, &box);
          }},
-        {"group box frame, no widget", QSize(240, 120),
-         [&](const QStyle &style, QPainter &painter, const QRect &rect) {
-             const QStyleOptionFrame option = frameOf(nullptr, rect);
-             style.drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, nullptr);
-         }},
-        {"group box frame, tiny", QSize(7, 30),
-         [&](const QStyle &style, QPainter &painter, const QRect &rect) {
-             const QStyleOptionFrame option = frameOf(&untitled, rect);
-             style.drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, &untitled);
-         }},
+        {"group box frame, no widget", QSize(240, 120), frameOfBox(nullptr)},
+        {"group box frame, tiny", QSize(7, 30), frameOfBox(&untitled)},
         {"group box frame, clipped", QSize(330, 417),
          [&](const QStyle &style, QPainter &painter, const QRect &rect) {
              QStyleOptionFrame option = boxOption;
