@@ -25,20 +25,19 @@ inline void tryAnswer(std::function<void(QWidget *)> action, QString objectName,
     // The first tries come at once, later ones a few milliseconds apart, so that a long
     // wait does not keep the event loop spinning.
     const int interval = quickTries > 0 ? 0 : 5;
-    QTimer::singleShot(interval, qApp,
-                       [action = std::move(action), objectName = std::move(objectName), deadline, asker,
-                        quickTries]() mutable {
-                           if (::testing::UnitTest::GetInstance()->current_test_info() != asker)
-                               return;
-                           QWidget *modal = QApplication::activeModalWidget();
-                           if (modal && (objectName.isEmpty() || modal->objectName() == objectName)) {
-                               action(modal);
-                               return;
-                           }
-                           if (!deadline.hasExpired())
-                               tryAnswer(std::move(action), std::move(objectName), deadline, asker,
-                                         quickTries - 1);
-                       });
+    QTimer::singleShot(
+        interval, qApp,
+        [action = std::move(action), objectName = std::move(objectName), deadline, asker, quickTries]() mutable {
+            if (::testing::UnitTest::GetInstance()->current_test_info() != asker)
+                return;
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && (objectName.isEmpty() || modal->objectName() == objectName)) {
+                action(modal);
+                return;
+            }
+            if (!deadline.hasExpired())
+                tryAnswer(std::move(action), std::move(objectName), deadline, asker, quickTries - 1);
+        });
 }
 
 }  // namespace modalanswer_detail
