@@ -33,6 +33,7 @@
 #include "foundation/webaddresses.h"
 #include "foundation/webservice.h"
 #include "guibench.h"
+#include "platform/fontwarmup.h"
 #include "platform/processstart.h"
 #include "register/programstart.h"
 #include "shell/frmsplash.h"
@@ -83,6 +84,7 @@ bench::Measured startProgram(const std::vector<std::string> &args)
     }
     PrepareProcess();  // as the program's main does
     bench::useHome(QString::fromStdString(args.at(0)), args.size() > 3 ? args[3].c_str() : "offscreen");
+    const FontConfigWarmUp fontConfig;  // as the program's main does
     const bench::Stopwatch watch;
     int argc = 1;
     char name[] = "havrion";

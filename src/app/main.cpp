@@ -7,6 +7,7 @@
 #include "foundation/preferences.h"
 #include "foundation/programversion.h"
 #include "foundation/shopmode.h"
+#include "platform/fontwarmup.h"
 #include "platform/processstart.h"
 #include "platform/terminationrequest.h"
 #include "register/programstart.h"
@@ -20,6 +21,8 @@
 int main(int argc, char *argv[])
 {
     havrion::PrepareProcess();
+    // Loads the font configuration beside the application object and the start files.
+    const havrion::FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("havrion"));
     QApplication::setApplicationDisplayName(havrion::foundationtexts::ProductName);

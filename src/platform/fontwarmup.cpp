@@ -1,17 +1,47 @@
 #include "platform/fontwarmup.h"
 
-#include <QFontDatabase>
-#include <QGuiApplication>
+#include <dlfcn.h>
+
+#include <clocale>
+
+#include <QByteArray>
+#include <QtGlobal>
 
 namespace havrion {
+namespace {
 
-FontDatabaseWarmUp::FontDatabaseWarmUp()
+constexpr char kStartupIdentifier[] = "DESKTOP_STARTUP_ID";
+
+// fontconfig's own entry that loads the configuration once per process (FcInit), from the
+// copy the toolkit's libraries already loaded; null where none is.
+using LoadConfiguration = int (*)();
+LoadConfiguration loadedFontConfig()
 {
-    if (QGuiApplication::instance())
-        m_thread = std::thread([] { QFontDatabase::families(); });
+    void *library = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        return nullptr;
+    auto *load = reinterpret_cast<LoadConfiguration>(dlsym(library, "FcInit"));
+    dlclose(library);  // the toolkit's reference keeps it loaded
+    return load;
 }
 
-FontDatabaseWarmUp::~FontDatabaseWarmUp()
+}  // namespace
+
+FontConfigWarmUp::FontConfigWarmUp()
+{
+    const LoadConfiguration load = loadedFontConfig();
+    if (!load)
+        return;
+    std::setlocale(LC_ALL, "");
+    if (qEnvironmentVariableIsSet(kStartupIdentifier)) {
+        const QByteArray identifier = qgetenv(kStartupIdentifier);
+        qunsetenv(kStartupIdentifier);
+        qputenv(kStartupIdentifier, identifier);
+    }
+    m_thread = std::thread([load] { load(); });
+}
+
+FontConfigWarmUp::~FontConfigWarmUp()
 {
     if (m_thread.joinable())
         m_thread.join();

@@ -1,29 +1,41 @@
 #pragma once
-// The font database, filled on a thread of its own while the program starts.
+// The system's font configuration, loaded on a thread of its own while the application object
+// and the program's start files are made.
 //
-// The first text a window measures makes Qt read the system's font configuration (its
-// XML files and font caches) and register every font: about 6 ms, which nothing of the
-// program's own start needs. Made right after the application object, this thread fills
-// the database while the national tables, the start files and the main window's widgets
-// are made. Qt guards the database with a lock of its own: a window that measures text
-// before the thread is done waits for it, and the database is filled once.
+// The first text a window measures makes Qt load the font configuration: fontconfig's XML
+// files and font caches, about a fifth of the start's work, none of which depends on the
+// program. Made first thing in main() (after the process's environment is set), this thread
+// loads it; when Qt asks for it later it is there.
 //
-// The program's start does not use it: on a busy machine the thread waits for a core
-// while the window it should serve waits for the thread's lock, so a start with it took
-// longer than one that fills the database when its first text is measured.
+// Nothing waits for the thread. fontconfig publishes its configuration with one atomic
+// exchange and takes no lock while it loads: a window that measures text before the thread
+// is done loads the configuration itself, as it would without the thread, and the copy that
+// comes second is dropped. So a busy machine, where the thread may wait for a core, makes
+// the start no slower than one without it. (An earlier version filled Qt's own font
+// database on the thread, under Qt's lock; there the window waited for the thread.)
 //
-// Destroy it before the application object (it waits for the thread).
+// What the application object changes in the process while the thread reads it is made
+// harmless first: the locale is set from the environment as the application object sets it
+// (setting it again to the same locale changes no data the thread reads), and a startup
+// notification's identifier, which the X platform removes from the environment, is moved to
+// the environment's end, where removing it moves no other variable.
+//
+// Destroy it after the application object; it waits for the thread. Where fontconfig is not
+// loaded, it does nothing.
 
 #include <thread>
 
 namespace havrion {
 
-class FontDatabaseWarmUp {
+class FontConfigWarmUp {
 public:
-    FontDatabaseWarmUp();
-    ~FontDatabaseWarmUp();
-    FontDatabaseWarmUp(const FontDatabaseWarmUp &) = delete;
-    FontDatabaseWarmUp &operator=(const FontDatabaseWarmUp &) = delete;
+    FontConfigWarmUp();
+    ~FontConfigWarmUp();
+    FontConfigWarmUp(const FontConfigWarmUp &) = delete;
+    FontConfigWarmUp &operator=(const FontConfigWarmUp &) = delete;
+
+    // Whether a thread was started (fontconfig is loaded in the process).
+    bool started() const { return m_thread.joinable(); }
 
 private:
     std::thread m_thread;
