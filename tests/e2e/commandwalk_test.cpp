@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDateEdit>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDirIterator>
 #include <QLabel>
@@ -55,6 +54,7 @@
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
 #include "support/testenv.h"
+#include "support/urlrecorder.h"
 #include "widgets/clicklabel.h"
 #include "widgets/mdichildwindow.h"
 #include "windows/support/windowpages.h"
@@ -64,25 +64,6 @@
 
 namespace havrion::test {
 namespace {
-
-// Records what the desktop was asked to open, instead of opening it.
-class DesktopRecorder : public QObject {
-    Q_OBJECT
-public:
-    DesktopRecorder()
-    {
-        for (const char *scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~DesktopRecorder() override
-    {
-        for (const char *scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-    int opened = 0;
-public slots:
-    void open(const QUrl &) { ++opened; }
-};
 
 // Counts the signals of objects: a model object's changed(), the tree's row changes.
 class SignalCounter : public QObject {
@@ -441,7 +422,7 @@ WalkResult walk(WindowWorld &w, const std::function<QWidget *()> &open, const st
     QPointer<QWidget> window = open();
     if (!window)
         window = &main;
-    DesktopRecorder desktop;
+    DesktopUrlRecorder desktop;
     if (prepare)
         prepare();
     QList<Command> commands = commandsOf(window);
@@ -501,7 +482,7 @@ WalkResult walk(WindowWorld &w, const std::function<QWidget *()> &open, const st
         changes.watchModel(mainTree(&main).registerModel());
         QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, &changes, &SignalCounter::hit);
         const size_t told = w.messages().records.size();
-        const int opened = desktop.opened;
+        const qsizetype opened = desktop.opened.size();
         const Snapshot before = takeSnapshot(main, window);
         QStringList modals;
         {
@@ -517,7 +498,7 @@ WalkResult walk(WindowWorld &w, const std::function<QWidget *()> &open, const st
         }
         const Snapshot after = takeSnapshot(main, window);
         const bool didSomething =
-            !modals.isEmpty() || w.messages().records.size() != told || desktop.opened != opened || changes.count > 0 ||
+            !modals.isEmpty() || w.messages().records.size() != told || desktop.opened.size() != opened || changes.count > 0 ||
             !window || before.topLevels != after.topLevels || before.subWindows != after.subWindows ||
             before.active != after.active || before.files != after.files || before.pages != after.pages ||
             before.checked != after.checked || before.shown != after.shown;

@@ -1,6 +1,6 @@
 #pragma once
-// Records the web addresses the desktop is asked to open (http, https and mailto) instead
-// of starting a browser, while it lives.
+// Records the addresses the desktop is asked to open (http, https, mailto and file) instead
+// of starting a browser or a viewer, while it lives.
 
 #include <QDesktopServices>
 #include <QList>
@@ -14,12 +14,12 @@ class DesktopUrlRecorder : public QObject {
 public:
     DesktopUrlRecorder()
     {
-        for (const char *scheme : {"http", "https", "mailto"})
+        for (const char *scheme : {"http", "https", "mailto", "file"})
             QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
     }
     ~DesktopUrlRecorder() override
     {
-        for (const char *scheme : {"http", "https", "mailto"})
+        for (const char *scheme : {"http", "https", "mailto", "file"})
             QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     }
     QList<QUrl> opened;

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -28,6 +27,7 @@
 #include "feeds/forlistestart.h"
 #include "foundation/preferences.h"
 #include "register/modelregister.h"
+#include "support/urlrecorder.h"
 #include "widgets/clicklabel.h"
 #include "widgets/entergrid.h"
 #include "widgets/radiogroup.h"
@@ -42,25 +42,7 @@ namespace {
 
 using Answer = UserMessages::Answer;
 
-// Records the addresses handed to the desktop's web browser.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    UrlRecorder()
-    {
-        for (const char *scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
-    }
-    ~UrlRecorder() override
-    {
-        for (const char *scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
+using UrlRecorder = test::DesktopUrlRecorder;
 
 // A tree node that remembers the text it was given.
 struct RecordingNode : ForListeTreeNode {
@@ -878,5 +860,3 @@ TEST_F(ForListeInfoTest, TheUnitColumnsShowTheirWholeCaption)
 
 }  // namespace
 }  // namespace havrion
-
-#include "forlisteinfo_test.moc"

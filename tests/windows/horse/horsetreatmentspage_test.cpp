@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDesktopServices>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -21,6 +20,7 @@
 #include "horses/treatment.h"
 #include "horses/treatmentediting.h"
 #include "horses/treatmentreport.h"
+#include "support/urlrecorder.h"
 #include "widgets/clicklabel.h"
 #include "windows/common/reportview.h"
 #include "windows/common/windowtexts.h"
@@ -28,25 +28,6 @@
 
 namespace havrion::test {
 namespace {
-
-// Records the web addresses the program hands to the desktop.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    UrlRecorder()
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
-    }
-    ~UrlRecorder() override
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    }
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 class TreatmentsPageTest : public WindowTest {
 protected:
@@ -305,10 +286,10 @@ TEST_F(TreatmentsPageTest, TheNameLinksToAWebSearchWithTheNameEncoded)
     EXPECT_EQ(names->currentText(), QStringLiteral("Tand & kies"));
     auto *link = control<TClickLabel>(m_window, "lblTreatmentURL");
     EXPECT_EQ(link->text(), TreatmentLinkCaption(QStringLiteral("Tand & kies")));
-    UrlRecorder recorder;
+    DesktopUrlRecorder recorder;
     emit link->clicked();
-    ASSERT_EQ(recorder.urls.size(), 1);
-    EXPECT_EQ(recorder.urls.first().toString(QUrl::FullyEncoded),
+    ASSERT_EQ(recorder.opened.size(), 1);
+    EXPECT_EQ(recorder.opened.first().toString(QUrl::FullyEncoded),
               QStringLiteral("https://duckduckgo.com/?q=Paard+Tand%20%26%20kies"));
     // The name is in the register of its type from now on.
     QStringList registered, comments;
@@ -330,5 +311,3 @@ TEST_F(TreatmentsPageTest, TheWindowsUpdateStepSavesAnOpenTreatment)
 
 }  // namespace
 }  // namespace havrion::test
-
-#include "horsetreatmentspage_test.moc"

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -24,6 +23,7 @@
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
 #include "support/testenv.h"
+#include "support/urlrecorder.h"
 #include "widgets/clicklabel.h"
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/support/windowworld.h"
@@ -430,41 +430,23 @@ TEST_F(WelcomeWindow, TheFixedCaptionsAndHintsStayWhenTheWindowIsActivatedAgain)
     EXPECT_EQ(pages(w)->tabText(pages(w)->indexOf(control<QWidget>(w, "tsErrors"))), QStringLiteral("Fout"));
 }
 
-// Takes the web addresses the desktop is asked to open, in place of the web browser.
-class OpenedAddresses : public QObject {
-    Q_OBJECT
-public:
-    OpenedAddresses()
-    {
-        for (const QString &scheme : {QStringLiteral("http"), QStringLiteral("https")})
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~OpenedAddresses() override
-    {
-        for (const QString &scheme : {QStringLiteral("http"), QStringLiteral("https")})
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-    QStringList addresses;
-
-public slots:
-    void open(const QUrl &url) { addresses << url.toString(); }
-};
-
 // Each help button opens its page on the web: the manual's pages on stables and feed lists,
 // and (on the errors page, made with the start's errors) the article on faulty horses.
 TEST_F(WelcomeWindow, EveryHelpButtonOpensItsPage)
 {
     TfrmWelcome_Child *w = open();
     ASSERT_NE(w, nullptr);
-    OpenedAddresses opened;
+    DesktopUrlRecorder desktop;
     click(w, "btnStablehelp");
     click(w, "btnFeedlistHelp");
     w->SetStartErrors({QStringLiteral("Tinka [Stal A]   Dekdatum onjuist")});
     click(w, "btnErrorHelp");
     const QString manual = preferences().LocalInfofilePath();
-    EXPECT_EQ(opened.addresses,
-              (QStringList{manual + QStringLiteral("/stable"), manual + QStringLiteral("/feed-lists"),
-                           preferences().VendrelArticlesURL(welcometexts::ErrorsArticle)}));
+    QStringList opened;
+    for (const QUrl &url : desktop.opened)
+        opened << url.toString();
+    EXPECT_EQ(opened, (QStringList{manual + QStringLiteral("/stable"), manual + QStringLiteral("/feed-lists"),
+                                   preferences().VendrelArticlesURL(welcometexts::ErrorsArticle)}));
     EXPECT_EQ(messages().texts(), QStringList{});
 }
 
@@ -511,5 +493,3 @@ TEST_F(WelcomeWindow, TheErrorsPageShownLaterIsWholeAndGoesWithCancel)
 
 }  // namespace
 }  // namespace havrion::test
-
-#include "frmwelcome_test.moc"
