@@ -9,6 +9,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
+#include "platform/fontwarmup.h"
 #include "register/modelregister.h"
 #include "register/programstart.h"
 #include "shell/frmsplash.h"
@@ -40,8 +41,9 @@ struct FreshRun {
 };
 using DutchFreshRun = FreshRun;
 
-// The program as main() runs it, up to the main loop: the start before any window, the
-// program block, the splash shown and its Start clicked.
+// The program as main() runs it, up to the main loop: the font configuration's thread, the
+// start before any window, the program block, the splash shown and its Start clicked (the
+// test's application object is there already; main() makes it after the thread).
 class RunningProgram {
 public:
     explicit RunningProgram(const QLocale &locale)
@@ -81,6 +83,7 @@ public:
     ModelRegister &reg() const { return frmMain().Register(); }
 
 private:
+    const FontConfigWarmUp m_fontConfig;  // first, as in main(); waited for last
     bool m_ok = false;
     std::unique_ptr<ProgramBlock> m_block;
 };
