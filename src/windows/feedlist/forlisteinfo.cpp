@@ -137,7 +137,10 @@ void TForListeInfo::connectFrame()
         TfrmGenerateForliste::EditByBrands(
             *m_list, RegisterOf(m_list),
             windowtexts::SelecteerVoerleveranciers + QStringLiteral(": ") + m_list->NodeText(), this);
+        // Whatever the generator ended with, the selection box, its commands and the tree
+        // show the list's ticks as they now stand (after OK no feed is ticked).
         ShowListInfo();
+        UpdatePageVisibility();
         Generate_tvFeeds();
     });
     connect(ui->lbEPListe, &QListWidget::itemDoubleClicked, this, [this] { lbEPListeDblClick(); });
