@@ -55,11 +55,13 @@ void FeedListNewFeedPage::enableEntryModes()
             ApplyFeedListCommand(button, FeedListNeed::FreeEntryMode, 1);
 }
 
-void FeedListNewFeedPage::setEntryMode(QAbstractButton *chosen)
+void FeedListNewFeedPage::setEntryMode(const QObject *chosen)
 {
+    const bool aMode = std::any_of(m_entryModes.cbegin(), m_entryModes.cend(),
+                                   [chosen](const QPointer<QAbstractButton> &button) { return button == chosen; });
     for (QAbstractButton *button : m_entryModes)
         if (button)
-            ApplyFeedListCommand(button, FeedListNeed::FreeEntryMode, button == chosen ? 1 : 0);
+            ApplyFeedListCommand(button, FeedListNeed::FreeEntryMode, !aMode || button == chosen ? 1 : 0);
 }
 
 void FeedListNewFeedPage::btnCreateFeedWithMissingAnalysisClick()

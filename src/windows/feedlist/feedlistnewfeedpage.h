@@ -62,8 +62,10 @@ public:
     void enter();
     // The page's cancel: the feed in the making is dropped and every entry mode offered.
     void cancel();
-    // The entry mode chosen: the other modes are disabled.
-    void setEntryMode(QAbstractButton *chosen);
+    // The entry mode chosen by the control `chosen`: every mode is offered again, then, when
+    // `chosen` is one of the mode buttons, the other modes are disabled (a command of the
+    // menu disables none).
+    void setEntryMode(const QObject *chosen);
     void enableEntryModes();
 
 private:

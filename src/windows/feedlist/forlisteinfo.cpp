@@ -123,21 +123,27 @@ void TForListeInfo::connectFrame()
         if (m_services.newFeedlist)
             m_services.newFeedlist();
     });
-    // The feed-mixing window for this list, and the list rebuilt by brands of another list
+    // The feed-mixing window for this list, a way of making a new feed: its button leaves the
+    // new-feed page's other ways disabled. Then the list rebuilt by brands of another list
     // (put back exactly unless the generator ends with OK).
-    const auto openFeedMixing = [this] {
+    const auto openFeedMixing = [this](const QObject *command) {
+        m_newFeedPage->setEntryMode(command);
         if (m_list)
             m_list->OpprettfrmFeedCalc_Child();
     };
-    connect(ui->miFeedCalculator, &QAction::triggered, this, openFeedMixing);
-    connect(ui->btnFeedMix, &QPushButton::clicked, this, openFeedMixing);
+    connect(ui->miFeedCalculator, &QAction::triggered, this,
+            [this, openFeedMixing] { openFeedMixing(ui->miFeedCalculator); });
+    connect(ui->btnFeedMix, &QPushButton::clicked, this, [this, openFeedMixing] { openFeedMixing(ui->btnFeedMix); });
     connect(ui->miEditBrands, &QAction::triggered, this, [this] {
         if (!m_list)
             return;
         TfrmGenerateForliste::EditByBrands(
             *m_list, RegisterOf(m_list),
             windowtexts::SelecteerVoerleveranciers + QStringLiteral(": ") + m_list->NodeText(), this);
+        // Whatever the generator ended with, the selection box, its commands and the tree
+        // show the list's ticks as they now stand (after OK no feed is ticked).
         ShowListInfo();
+        UpdatePageVisibility();
         Generate_tvFeeds();
     });
     connect(ui->lbEPListe, &QListWidget::itemDoubleClicked, this, [this] { lbEPListeDblClick(); });

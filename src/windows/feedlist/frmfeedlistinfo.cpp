@@ -217,9 +217,8 @@ void TfrmFeedListInfo::Oversett()
     CaptionFeedListForm(*ui);
     ui->miFeedlist->setTitle(list ? list->FeedListName() : QString());
     ui->cbCopyFeedPrice->setVisible(true);
-    // The shared form holds the first feed-list window's caption of this button; this window has its own.
-    ui->btnOwnAnalysedFeedXML->setText(QStringLiteral("Eget f\u00F4r med analyse "));
-    ui->btnOwnAnalysedFeedXML->setToolTip(QStringLiteral("Les inn analyser fra datafil (fx Eurofins)"));
+    // The own analysed feed's button (btnOwnAnalysedFeed here) keeps the captions the shared
+    // form gives btnOwnAnalysedFeedXML.
     {
         const bool regnOm = std::exchange(m_regnOm, false);
         ui->rgTorrstoff->setItemIndex(0);

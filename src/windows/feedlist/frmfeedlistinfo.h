@@ -164,8 +164,9 @@ private:
     void connectOutput();
     void btnPrintFeedClick();
     void btnEmailFeedanalysisClick();
-    // The feed-mixing window over the list's feeds.
-    void openFeedMixing();
+    // The feed-mixing window over the list's feeds; the control that asked for it is the
+    // new-feed page's entry mode.
+    void openFeedMixing(const QObject *command);
 
     // ---- Download page (frmfeedlistinfo_download.cpp) ---------------------------------------
     void connectDownload();

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QColor>
 #include <QDateTime>
+#include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPalette>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -207,7 +209,11 @@ void TfrmFeedListInfo::connectEditor()
         if (m_edFeed)
             m_edFeed->SetDryMatter(ui->DMFelt->value());
     });
-    // The price typed stays in the field until OK takes it into the list.
+    // The price typed stays in the field until OK takes it into the list. Enter in either
+    // field ends its edit and goes on to the analysis.
+    for (QDoubleSpinBox *field : {ui->DMFelt, ui->PrisFelt})
+        if (auto *edit = field->findChild<QLineEdit *>())
+            connect(edit, &QLineEdit::returnPressed, this, [this] { ui->otAnalysis->setFocus(); });
 }
 
 void TfrmFeedListInfo::openFeedInEditor(int feedNumber)

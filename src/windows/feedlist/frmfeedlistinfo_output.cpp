@@ -13,6 +13,7 @@
 #include "foundation/windowopening.h"
 #include "ui_forlisteinfo.h"
 #include "windows/feedlist/feedanalysisoutput.h"
+#include "windows/feedlist/feedlistnewfeedpage.h"
 #include "windows/feedlist/frmfeedlistinfo.h"
 
 namespace havrion {
@@ -21,8 +22,10 @@ void TfrmFeedListInfo::connectOutput()
 {
     connect(ui->btnPrintFeed, &QPushButton::clicked, this, [this] { btnPrintFeedClick(); });
     connect(ui->btnEmail_Feedanalysis, &QToolButton::clicked, this, [this] { btnEmailFeedanalysisClick(); });
-    connect(ui->miFeedCalculator, &QAction::triggered, this, [this] { openFeedMixing(); });
-    connect(ui->btnFeedMix, &QPushButton::clicked, this, [this] { openFeedMixing(); });
+    // The mixing window is a way of making a new feed: its button leaves the new-feed page's
+    // other ways disabled.
+    connect(ui->miFeedCalculator, &QAction::triggered, this, [this] { openFeedMixing(ui->miFeedCalculator); });
+    connect(ui->btnFeedMix, &QPushButton::clicked, this, [this] { openFeedMixing(ui->btnFeedMix); });
 }
 
 // The analysis as the editor shows it (a name or dry matter typed and not yet stored
@@ -44,8 +47,10 @@ void TfrmFeedListInfo::btnEmailFeedanalysisClick()
 
 // The mixing window mixes from a first-generation copy of the list's feeds, which lives as
 // long as that window; what the mix is stored into is the mixing window's choice.
-void TfrmFeedListInfo::openFeedMixing()
+void TfrmFeedListInfo::openFeedMixing(const QObject *command)
 {
+    if (m_newFeedPage)
+        m_newFeedPage->setEntryMode(command);
     if (m_mixSource) {
         OpenWindow(*m_mixSource, WindowKind::FeedMix);  // raised
         return;

@@ -1,5 +1,6 @@
 #include "windows/feedmix/frmfeedcalc_child.h"
 
+#include <QAbstractItemView>
 #include <QAbstractTableModel>
 #include <QBrush>
 #include <QHeaderView>
@@ -25,6 +26,7 @@
 #include "horses/horsetexts.h"
 #include "register/modelregister.h"
 #include "ui_frmfeedcalc_child.h"
+#include "widgets/doubleclickfilter.h"
 #include "widgets/imagelist.h"
 #include "widgets/windowmanager.h"
 #include "widgets/windowplacement.h"
@@ -168,6 +170,16 @@ TfrmFeedCalc_Child::TfrmFeedCalc_Child(TForListe &source, const WindowServices &
     connect(ui->btnSaveFeed, &QPushButton::clicked, this, [this] { btnSaveFeedClick(); });
     connect(ui->btnSaveList, &QPushButton::clicked, this, [this] { btnSaveListClick(); });
     connect(ui->btnOk, &QPushButton::clicked, this, [this] { addToHorse(); });
+    // A double-click on the horse box takes its horse as OK does: on the box itself, and on a
+    // line of its list, which the first click of the double-click opened.
+    ui->cbHesteListe->installEventFilter(new DoubleClickFilter(this, [this] { addToHorse(); }));
+    ui->cbHesteListe->view()->viewport()->installEventFilter(new DoubleClickFilter(this, [this] {
+        const QModelIndex line = ui->cbHesteListe->view()->currentIndex();
+        ui->cbHesteListe->hidePopup();
+        if (line.isValid())
+            ui->cbHesteListe->setCurrentIndex(line.row());
+        addToHorse();
+    }));
     connect(ui->btnClose, &QPushButton::clicked, this, &TfrmFeedCalc_Child::closeFrame);
 
     // The mix follows the feeds it starts with; every change of the mix shows.

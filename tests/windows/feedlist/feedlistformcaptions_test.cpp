@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QTabWidget>
+#include <functional>
+#include <ostream>
 
 #include "windows/feedlist/forlisteinfo.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
+#include "windows/support/xmlfeedlistworld.h"
 
 namespace havrion {
 namespace {
@@ -59,7 +62,24 @@ const Caption kFeedListCaptions[] = {
     {"btnToggleDM_PerKg", "text", "Per kg droge stof"},
 };
 
-class FeedListFormCaptionsTest : public test::WindowTest {
+// The own analysed feed's button, under its name in each window: the XML model's window
+// shows the captions the form gives it too.
+struct WindowCaptions {
+    const char *window;
+    std::function<QWidget *(test::WindowWorld &)> open;
+    Caption ownAnalysedFeed;
+};
+
+void PrintTo(const WindowCaptions &c, std::ostream *os) { *os << c.window; }
+
+const WindowCaptions kWindows[] = {
+    {"TForListeInfo", [](test::WindowWorld &w) -> QWidget * { return test::feedListPage(w, "tsInfo"); },
+     {"btnOwnAnalysedFeedXML", "text", "Ik heb een datafile (xml-formaat)"}},
+    {"frmFeedListInfo", [](test::WindowWorld &w) { return test::feedListInfoPage(w, "tsInfo"); },
+     {"btnOwnAnalysedFeed", "text", "Ik heb een datafile (xml-formaat)"}},
+};
+
+class FeedListFormCaptionsTest : public test::WindowTest, public ::testing::WithParamInterface<WindowCaptions> {
 protected:
     void TearDown() override
     {
@@ -68,15 +88,21 @@ protected:
     }
 };
 
-TEST_F(FeedListFormCaptionsTest, TheWindowShowsTheFormsCaptions)
+TEST_P(FeedListFormCaptionsTest, TheWindowShowsTheFormsCaptions)
 {
-    TForListeInfo *window = test::feedListPage(*m_env, "tsInfo");
+    QWidget *window = GetParam().open(*m_env);
     ASSERT_NE(window, nullptr);
     for (const Caption &row : kFeedListCaptions) {
         SCOPED_TRACE(row.control);
         EXPECT_EQ(shownCaption(*window, row), QString::fromUtf8(row.text));
     }
+    EXPECT_EQ(shownCaption(*window, GetParam().ownAnalysedFeed), QString::fromUtf8(GetParam().ownAnalysedFeed.text));
 }
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, FeedListFormCaptionsTest, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<WindowCaptions> &info) {
+                             return std::string(info.param.window);
+                         });
 
 }  // namespace
 }  // namespace havrion

@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include "feeds/feedlistinforules.h"
@@ -88,6 +89,18 @@ protected:
         for (int i = 0; i < list->count(); ++i)
             out.append(list->item(i)->text());
         return out;
+    }
+    // A click on the feed's row of the feed tree, its groups opened as the user opens them.
+    static void clickFeed(TForListeInfo *w, const QString &name)
+    {
+        auto *tree = control<QTreeView>(w, "tvFeeds");
+        const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, name, 1,
+                                                           Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+        for (QModelIndex up = found.first().parent(); up.isValid(); up = up.parent())
+            tree->expand(up);
+        tree->scrollTo(found.first());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(found.first()).center());
     }
     static void doubleClickLine(QListWidget *list, const QString &text)
     {
@@ -198,6 +211,34 @@ TEST_F(FeedPagesTest, BrandListPageSavesTheOwnFeedsOfTheirBrand)
     auto *added = qobject_cast<TForListe *>(reg().LeverForlisteNode("MYFEED"));
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->AntallFor(), 2);
+}
+
+// Editing the list by brands ends with the selection as the generator left it: after OK the
+// list's feeds are unticked, and the selection box and its commands say so as the tree does.
+TEST_F(FeedPagesTest, EditingByBrandsLeavesTheSelectionBoxAsTheTree)
+{
+    TForListeInfo *w = open(loose());
+    for (const char *feed : {"Weidehooi", "Haver"})
+        clickFeed(w, QString::fromLatin1(feed));
+    auto *selection = control<QGroupBox>(w, "gbFeeds");
+    ASSERT_EQ(selection->title(), "2 Geselecteerde voeders");
+    ASSERT_TRUE(control<QPushButton>(w, "btnSlettValgte")->isEnabled());
+    // The stable's list as the other list, every feed kept.
+    test::answerNextModal([](QWidget *dialog) {
+        auto *lists = control<QComboBox>(dialog, "cbForlistevalg");
+        ASSERT_GE(lists->count(), 1);
+        control<QCheckBox>(dialog, "cbMaintainBrands")->setChecked(true);
+        click(dialog, "btnOK");
+    });
+    control<QAction>(w, "miEditBrands")->trigger();
+    EXPECT_EQ(loose().AntallFor(), 3);
+    EXPECT_EQ(loose().AntallValgteFor(), 0);
+    EXPECT_EQ(selection->title(), "0 Geselecteerde voeders");
+    for (const char *command : {"btnSlettValgte", "btnVisValgte", "btnNullstill"})
+        EXPECT_FALSE(control<QPushButton>(w, command)->isEnabled()) << command;
+    EXPECT_FALSE(control<QAction>(w, "miEndreViseFor")->isEnabled());
+    auto *tree = control<QTreeView>(w, "tvFeeds");
+    EXPECT_EQ(tree->model()->index(0, 0).data().toString(), "Winterrantsoen");
 }
 
 // A brand list saved over a list of the same name asks first: No keeps that list and its file

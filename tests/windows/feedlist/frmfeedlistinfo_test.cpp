@@ -36,6 +36,7 @@
 #include "shell/registertreemodel.h"
 #include "support/eventually.h"
 #include "widgets/entergrid.h"
+#include "widgets/radiogroup.h"
 #include "widgets/windowmanager.h"
 #include "windows/common/windowtexts.h"
 #include "windows/feedlist/frmfeedlistinfo.h"
@@ -290,6 +291,29 @@ TEST_F(FeedListInfoWindowTest, AnOwnFeedTakesTheUsersValuesAndATemplatedOneAsksF
     EXPECT_DOUBLE_EQ(GlobalFeedCollection()->GetFeed(concentrate)->NutrientValue(key), 3)
         << "Cancel keeps the stored feed";
 }
+
+// Enter in the editor's dry-matter and price fields ends the edit there and goes on to the
+// analysis grid (an own feed, shown per kilo of dry matter, where its dry matter is editable).
+class FeedEditorEnterTest : public FeedListInfoWindowTest, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(FeedEditorEnterTest, EnterGoesOnToTheAnalysis)
+{
+    GlobalFeedCollection()->GetFeed(feedNumber(QStringLiteral("Krachtvoer")))->SetFeedSource(TFeedSource::ownersource);
+    QWidget *w = openNode(*rows);
+    ASSERT_NE(w, nullptr);
+    openEditor(w, QStringLiteral("Krachtvoer"));
+    control<TRadioGroup>(w, "rgTorrstoff")->setItemIndex(1);
+    auto *field = control<QDoubleSpinBox>(w, GetParam());
+    ASSERT_TRUE(field->isEnabled());
+    w->activateWindow();
+    field->setFocus();
+    ASSERT_EVENTUALLY(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_EVENTUALLY(control<TEnterGrid>(w, "otAnalysis")->hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFields, FeedEditorEnterTest, ::testing::Values("DMFelt", "PrisFelt"),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
 TEST_F(FeedListInfoWindowTest, SavingABrandListOverAListOfTheTreeAsksFirst)
 {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -10,11 +12,13 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <functional>
@@ -272,6 +276,49 @@ TEST_F(FeedMixWindowTest, TheMixFeedGoesIntoAListAndIntoAHorsesRation)
     EXPECT_EQ(test::control<QTabWidget>(horseWindow, "pcForing")->currentWidget()->objectName(),
               QStringLiteral("tsAllocateFeed"));
 }
+
+// A double-click on the horse box takes the chosen horse as OK does, whether it lands on the
+// box or, the box's list opened by its first click, on the horse's line of that list.
+class FeedMixHorseBoxTest : public FeedMixWindowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FeedMixHorseBoxTest, ADoubleClickTakesTheHorseAsOkDoes)
+{
+    const bool onTheList = GetParam();
+    TfrmFeedCalc_Child *window = mixOfTwo();
+    ASSERT_NE(window, nullptr);
+    test::control<QTabWidget>(window, "pcForm")->setCurrentWidget(test::control<QWidget>(window, "tsSaveMix"));
+    test::control<QLineEdit>(window, "edFeedName")->setText(QStringLiteral("Hooi-haver"));
+    auto *horses = test::control<QComboBox>(window, "cbHesteListe");
+    const int line = horses->findText(QStringLiteral("Tinka  [Stal A]"));
+    ASSERT_GE(line, 0);
+    THest *tinka = world().horse(QStringLiteral("Tinka"));
+    const int before = tinka->ForListe()->Count();
+    if (onTheList) {
+        // The first click opened the list; the second lands on Tinka's line.
+        horses->showPopup();
+        QAbstractItemView *list = horses->view();
+        const QPoint at = list->visualRect(list->model()->index(line, 0)).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+        QMouseEvent second(QEvent::MouseButtonDblClick, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &second);
+        EXPECT_FALSE(list->isVisible()) << "the list closes";
+    } else {
+        horses->setCurrentIndex(line);
+        QTest::mouseDClick(horses, Qt::LeftButton);
+        horses->hidePopup();
+    }
+    ASSERT_EQ(tinka->ForListe()->Count(), before + 1);
+    EXPECT_NE(tinka->ForListe()->FinnForNodeFraNavn(QStringLiteral("Hooi-haver")), nullptr);
+    EXPECT_NE(OpenedWindow(*tinka), nullptr);
+    EXPECT_EQ(world().horse(QStringLiteral("Blesen"))->ForListe()->FinnForNodeFraNavn(QStringLiteral("Hooi-haver")),
+              nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnTheBoxAndOnItsList, FeedMixHorseBoxTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "OnItsList" : "OnTheBox");
+                         });
 
 TEST_F(FeedMixWindowTest, TheFeedListWindowsMixCommandOpensTheMixingWindow)
 {
