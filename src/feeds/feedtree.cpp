@@ -40,11 +40,39 @@ FeedTreeRules rulesNamed(const QString &listName)
 }
 }  // namespace
 
+struct FeedListTreeBuilder::Brand {
+    // A feed as placed: its node, its place in the roughage order (under the generic
+    // roughages) and its number in the order of placing.
+    struct Placed {
+        FeedListTreeNode node;
+        int roughagePosition = -1;
+        qint64 number = 0;
+    };
+    QString text;
+    int image = 0;
+    bool byRoughageOrder = false;
+    bool byName = false;
+    std::vector<Placed> feeds;
+    bool ordered = true;
+};
+
+struct FeedListTreeBuilder::Category {
+    FeedListTreeNode node;                 // without children: the brands below hold them
+    std::vector<Brand *> brands;           // in the tree's order
+    std::vector<std::unique_ptr<Brand>> made;
+    QHash<QString, Brand *> brandByText;
+};
+
 FeedListTreeBuilder::FeedListTreeBuilder(const QString &listName, const QStringList &roughageOrder)
     : FeedListTreeBuilder(rulesNamed(listName), roughageOrder)
 {}
 
-FeedListTreeBuilder::FeedListTreeBuilder(const FeedTreeRules &rules, const QStringList &roughageOrder) : m_rules(rules)
+FeedListTreeBuilder::FeedListTreeBuilder(const FeedTreeRules &rules, const QStringList &roughageOrder)
+    : m_rules(rules),
+      m_genericText(rules.genericBrandText.isEmpty() ? TBrands::TranslateToNationalBrandName(GenericBrand)
+                                                     : rules.genericBrandText),
+      m_ownText(rules.ownBrandText.isEmpty() ? TBrands::TranslateToNationalBrandName(MyFeedBrand)
+                                             : rules.ownBrandText)
 {
     m_root.kind = FeedListTreeNode::List;
     m_root.text = rules.rootText;
@@ -55,99 +83,71 @@ FeedListTreeBuilder::FeedListTreeBuilder(const FeedTreeRules &rules, const QStri
         m_roughageOrder.insert(roughageOrder[i], i);
 }
 
+FeedListTreeBuilder::~FeedListTreeBuilder() = default;
+
 int FeedListTreeBuilder::roughagePosition(const QString &name) const { return m_roughageOrder.value(name, -1); }
 
-FeedListTreeNode &FeedListTreeBuilder::categoryNode(const FeedTreeEntry &entry)
+FeedListTreeBuilder::Category &FeedListTreeBuilder::categoryOf(const FeedTreeEntry &entry)
 {
+    // Category nodes stand in group order: the first of a higher order is passed by none.
     const int order = entry.groupOrder;
-    auto &children = m_root.children;
-    auto it = children.begin();
-    while (it != children.end() && it->groupOrder < order)
+    auto it = m_categories.begin();
+    while (it != m_categories.end() && (*it)->node.groupOrder < order)
         ++it;
-    if (it != children.end() && it->groupOrder == order)
-        return *it;
-    FeedListTreeNode node;
-    node.kind = FeedListTreeNode::Category;
-    node.text = entry.categoryText;
-    node.groupOrder = order;
-    return *children.insert(it, std::move(node));
+    if (it != m_categories.end() && (*it)->node.groupOrder == order)
+        return **it;
+    auto category = std::make_unique<Category>();
+    category->node.kind = FeedListTreeNode::Category;
+    category->node.text = entry.categoryText;
+    category->node.groupOrder = order;
+    return **m_categories.insert(it, std::move(category));
 }
 
-FeedListTreeNode &FeedListTreeBuilder::brandNode(FeedListTreeNode &category, const FeedTreeEntry &entry)
+FeedListTreeBuilder::Brand &FeedListTreeBuilder::brandOf(Category &category, const FeedTreeEntry &entry)
 {
     const QString brand = m_rules.blankBrandIsGeneric && entry.brand.isEmpty() ? GenericBrand : entry.brand;
-    const QString generic = m_rules.genericBrandText.isEmpty() ? TBrands::TranslateToNationalBrandName(GenericBrand)
-                                                               : m_rules.genericBrandText;
-    const QString ownText =
-        m_rules.ownBrandText.isEmpty() ? TBrands::TranslateToNationalBrandName(MyFeedBrand) : m_rules.ownBrandText;
-    const QString text = brand == GenericBrand  ? generic
-                         : brand == MyFeedBrand ? ownText
+    const QString text = brand == GenericBrand  ? m_genericText
+                         : brand == MyFeedBrand ? m_ownText
                                                 : TBrands::TranslateToNationalBrandName(brand);
-    auto &children = category.children;
-    for (FeedListTreeNode &child : children)
-        if (child.text == text)
-            return child;
+    if (Brand *found = category.brandByText.value(text))
+        return *found;
 
-    // Without own-feeds rule no node counts as the own feeds' node.
-    const QString own = m_rules.ownBrandFirst ? ownText : QString();
-    FeedListTreeNode node;
-    node.kind = FeedListTreeNode::Brand;
-    node.text = text;
-    node.image = entry.icon;
-    auto it = children.end();
-    if (children.empty()) {
-        it = children.end();
+    // A new brand node. Without own-feeds rule no node counts as the own feeds' node.
+    const QString own = m_rules.ownBrandFirst ? m_ownText : QString();
+    auto made = std::make_unique<Brand>();
+    made->text = text;
+    made->image = entry.icon;
+    const bool generic = text == m_genericText;
+    made->byRoughageOrder = m_rules.genericRoughageOrder && category.node.groupOrder == 0 && generic;
+    // Generic feeds go by name, others by name where the rules say so, else in list order.
+    made->byName = !made->byRoughageOrder && (generic || m_rules.brandFeedsByName);
+
+    auto &brands = category.brands;
+    auto it = brands.end();
+    if (brands.empty()) {
+        it = brands.end();
     } else if (m_rules.ownBrandFirst && text == own) {
-        it = children.begin();
-    } else if (text == generic) {
-        it = children.begin();
-        if (m_rules.ownBrandFirst && it->text == own)
+        it = brands.begin();
+    } else if (text == m_genericText) {
+        it = brands.begin();
+        if (m_rules.ownBrandFirst && (*it)->text == own)
             ++it;
     } else {
-        it = children.begin();
-        while (it != children.end() && ((m_rules.ownBrandFirst && it->text == own) || it->text == generic))
+        it = brands.begin();
+        while (it != brands.end() && ((m_rules.ownBrandFirst && (*it)->text == own) || (*it)->text == m_genericText))
             ++it;
         if (entry.icon == FeedTreeImages::OpenSource) {
-            while (it != children.end() && it->image != FeedTreeImages::OpenSource)
+            while (it != brands.end() && (*it)->image != FeedTreeImages::OpenSource)
                 ++it;
         }
-        while (it != children.end() && it->text <= text)
+        while (it != brands.end() && (*it)->text <= text)
             ++it;
     }
-    return *children.insert(it, std::move(node));
-}
-
-void FeedListTreeBuilder::addFeedNode(FeedListTreeNode &category, FeedListTreeNode &brand, const FeedTreeEntry &entry)
-{
-    FeedListTreeNode node;
-    node.kind = FeedListTreeNode::Feed;
-    node.text = entry.name;
-    node.image = entry.icon;
-    node.feed = entry.feed;
-    node.feedNumber = entry.feedNumber;
-    auto &children = brand.children;
-    auto it = children.begin();
-    const bool generic =
-        brand.text == (m_rules.genericBrandText.isEmpty() ? TBrands::TranslateToNationalBrandName(GenericBrand)
-                                                          : m_rules.genericBrandText);
-    const bool byRoughageOrder = m_rules.genericRoughageOrder && category.groupOrder == 0 && generic;
-    if (!byRoughageOrder && !generic && !m_rules.brandFeedsByName) {
-        it = children.end();
-    } else if (byRoughageOrder) {
-        // The brand's feeds stand in the order of their places in the roughage order: the
-        // feed goes before the first one whose place is not before its own.
-        const int p = roughagePosition(node.text);
-        it = std::partition_point(children.begin(), children.end(),
-                                  [&](const FeedListTreeNode &c) { return roughagePosition(c.text) < p; });
-    } else {
-        // The brand's feeds stand in name order (a search halves the run: a brand of a
-        // large collection holds thousands of feeds): before its namesakes or after them.
-        const auto before = [](const FeedListTreeNode &c, const QString &name) { return c.text < name; };
-        const auto after = [](const QString &name, const FeedListTreeNode &c) { return name < c.text; };
-        it = m_rules.feedBeforeNamesake ? std::lower_bound(children.begin(), children.end(), node.text, before)
-                                        : std::upper_bound(children.begin(), children.end(), node.text, after);
-    }
-    children.insert(it, std::move(node));
+    Brand *brandNode = made.get();
+    brands.insert(it, brandNode);
+    category.made.push_back(std::move(made));
+    category.brandByText.insert(text, brandNode);
+    return *brandNode;
 }
 
 void FeedListTreeBuilder::place(TFor *feed)
@@ -167,13 +167,89 @@ void FeedListTreeBuilder::place(TFor *feed)
 
 void FeedListTreeBuilder::place(const FeedTreeEntry &entry)
 {
-    FeedListTreeNode &category = categoryNode(entry);
-    category.image = entry.categoryImage;
-    FeedListTreeNode &brand = brandNode(category, entry);
+    Category &category = categoryOf(entry);
+    category.node.image = entry.categoryImage;
+    Brand &brand = brandOf(category, entry);
     if (m_rules.brandImageOfLastFeed)
         brand.image = entry.icon;
-    addFeedNode(category, brand, entry);
+    Brand::Placed placed;
+    placed.node.kind = FeedListTreeNode::Feed;
+    placed.node.text = entry.name;
+    placed.node.image = entry.icon;
+    placed.node.feed = entry.feed;
+    placed.node.feedNumber = entry.feedNumber;
+    if (brand.byRoughageOrder)
+        placed.roughagePosition = roughagePosition(entry.name);
+    placed.number = m_placed++;
+    brand.feeds.push_back(std::move(placed));
+    brand.ordered = brand.ordered && !brand.byRoughageOrder && !brand.byName;
 }
+
+void FeedListTreeBuilder::orderFeeds(Brand &brand) const
+{
+    // The order a placing one by one gives: each feed goes before the first feed that does
+    // not come before it (under the generic roughages: whose place in the roughage order is
+    // not before its own; elsewhere: whose name is not before its own), so among equals the
+    // one placed last stands first; where the rules put a feed after its namesakes, those
+    // stand in the order they were placed. Feeds of a brand in list order stay as placed.
+    if (brand.ordered)
+        return;
+    using Placed = Brand::Placed;
+    if (brand.byRoughageOrder) {
+        std::sort(brand.feeds.begin(), brand.feeds.end(), [](const Placed &a, const Placed &b) {
+            if (a.roughagePosition != b.roughagePosition)
+                return a.roughagePosition < b.roughagePosition;
+            return a.number > b.number;
+        });
+    } else if (m_rules.feedBeforeNamesake) {
+        std::sort(brand.feeds.begin(), brand.feeds.end(), [](const Placed &a, const Placed &b) {
+            const int byName = a.node.text.compare(b.node.text);
+            return byName != 0 ? byName < 0 : a.number > b.number;
+        });
+    } else {
+        std::sort(brand.feeds.begin(), brand.feeds.end(), [](const Placed &a, const Placed &b) {
+            const int byName = a.node.text.compare(b.node.text);
+            return byName != 0 ? byName < 0 : a.number < b.number;
+        });
+    }
+    brand.ordered = true;
+}
+
+FeedListTreeNode FeedListTreeBuilder::makeTree(bool take)
+{
+    FeedListTreeNode root;
+    root.kind = m_root.kind;
+    root.text = m_root.text;
+    root.image = m_root.image;
+    root.children.reserve(m_categories.size());
+    for (const std::unique_ptr<Category> &category : m_categories) {
+        FeedListTreeNode categoryNode = category->node;
+        categoryNode.children.reserve(category->brands.size());
+        for (Brand *brand : category->brands) {
+            orderFeeds(*brand);
+            FeedListTreeNode brandNode;
+            brandNode.kind = FeedListTreeNode::Brand;
+            brandNode.text = brand->text;
+            brandNode.image = brand->image;
+            brandNode.children.reserve(brand->feeds.size());
+            for (Brand::Placed &placed : brand->feeds)
+                brandNode.children.push_back(take ? std::move(placed.node) : placed.node);
+            categoryNode.children.push_back(std::move(brandNode));
+        }
+        root.children.push_back(std::move(categoryNode));
+    }
+    if (take)
+        m_categories.clear();
+    return root;
+}
+
+const FeedListTreeNode &FeedListTreeBuilder::root()
+{
+    m_root = makeTree(false);
+    return m_root;
+}
+
+FeedListTreeNode FeedListTreeBuilder::takeRoot() { return makeTree(true); }
 
 FeedListTreeNode BuildFeedListTree(const TForListe &list)
 {

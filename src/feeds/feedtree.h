@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace havrion {
@@ -82,21 +83,37 @@ public:
     // roughageOrder: the generic roughage order list (names, best first).
     explicit FeedListTreeBuilder(const QString &listName, const QStringList &roughageOrder);
     FeedListTreeBuilder(const FeedTreeRules &rules, const QStringList &roughageOrder);
+    ~FeedListTreeBuilder();
+    FeedListTreeBuilder(const FeedListTreeBuilder &) = delete;
+    FeedListTreeBuilder &operator=(const FeedListTreeBuilder &) = delete;
+
     // Places one feed (a feed node whose data is the feed).
     void place(TFor *feed);
     void place(const FeedTreeEntry &entry);
-    const FeedListTreeNode &root() const { return m_root; }
-    FeedListTreeNode takeRoot() { return std::move(m_root); }
+    // The tree of the feeds placed so far.
+    const FeedListTreeNode &root();
+    FeedListTreeNode takeRoot();
 
 private:
-    FeedListTreeNode &categoryNode(const FeedTreeEntry &entry);
-    FeedListTreeNode &brandNode(FeedListTreeNode &category, const FeedTreeEntry &entry);
-    void addFeedNode(FeedListTreeNode &category, FeedListTreeNode &brand, const FeedTreeEntry &entry);
+    // A brand's feeds are collected as they are placed and put in their order once, when the
+    // tree is asked for: a brand of a large list holds tens of thousands of feeds, and an
+    // insert into the sorted run for each of them moves half the run every time.
+    struct Brand;
+    struct Category;
+
+    Category &categoryOf(const FeedTreeEntry &entry);
+    Brand &brandOf(Category &category, const FeedTreeEntry &entry);
+    void orderFeeds(Brand &brand) const;
+    FeedListTreeNode makeTree(bool take);
     int roughagePosition(const QString &name) const;
 
     FeedTreeRules m_rules;
-    FeedListTreeNode m_root;
+    QString m_genericText;  // the generic brand node's text
+    QString m_ownText;      // the own feeds' brand node's text
+    std::vector<std::unique_ptr<Category>> m_categories;  // in group order
     QHash<QString, int> m_roughageOrder;
+    qint64 m_placed = 0;
+    FeedListTreeNode m_root;
 };
 
 // The whole tree of the list, its feeds in list order; rebuilds the process-wide roughage

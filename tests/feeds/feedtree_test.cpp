@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <functional>
+#include <limits>
+
 #include "feeds/feedtree.h"
+#include "feeds_xml/brands.h"
 #include "feeds_xml/feed.h"
+#include "feeds_xml/feedxmltexts.h"
 #include "forlistefixture.h"
 
 namespace havrion {
@@ -198,6 +206,256 @@ TEST_F(FeedTreeTest, StatusTextByIcon)
     EXPECT_EQ(FeedStatusText(*own), QStringLiteral("Mijn voeder"));
     EXPECT_EQ(FeedStatusText(*generic), QStringLiteral("ALGEMEEN VOEDER - mag niet veranderd worden"));
     EXPECT_TRUE(FeedStatusText(*open).isEmpty());
+}
+
+
+// ---- The tree of a large list: placed in one go, in the order a placing one by one gives --------
+
+// A tree placed feed by feed as the rules are written: every node is inserted where its
+// walk over the nodes placed before it ends. It is the order the tree must keep.
+class OneByOneTree {
+public:
+    OneByOneTree(const FeedTreeRules &rules, const QStringList &roughageOrder) : m_rules(rules), m_order(roughageOrder)
+    {
+        m_root.kind = FeedListTreeNode::List;
+        m_root.text = rules.rootText;
+        m_root.image = FeedTreeImages::List;
+    }
+    const FeedListTreeNode &root() const { return m_root; }
+
+    void place(const FeedTreeEntry &e)
+    {
+        auto &categories = m_root.children;
+        auto c = categories.begin();
+        while (c != categories.end() && c->groupOrder < e.groupOrder)
+            ++c;
+        if (c == categories.end() || c->groupOrder != e.groupOrder) {
+            FeedListTreeNode node;
+            node.kind = FeedListTreeNode::Category;
+            node.text = e.categoryText;
+            node.groupOrder = e.groupOrder;
+            c = categories.insert(c, node);
+        }
+        c->image = e.categoryImage;
+        FeedListTreeNode &brand = brandNode(*c, e);
+        if (m_rules.brandImageOfLastFeed)
+            brand.image = e.icon;
+        FeedListTreeNode feed;
+        feed.kind = FeedListTreeNode::Feed;
+        feed.text = e.name;
+        feed.image = e.icon;
+        feed.feedNumber = e.feedNumber;
+        auto &feeds = brand.children;
+        const bool generic = brand.text == generic_();
+        auto at = feeds.begin();
+        if (m_rules.genericRoughageOrder && c->groupOrder == 0 && generic) {
+            const int p = int(m_order.indexOf(e.name));
+            if (!feeds.empty() && int(m_order.indexOf(feeds.front().text)) < p) {
+                at = feeds.begin() + 1;
+                while (at != feeds.end() && int(m_order.indexOf(at->text)) < p)
+                    ++at;
+            }
+        } else if (!generic && !m_rules.brandFeedsByName) {
+            at = feeds.end();
+        } else {
+            while (at != feeds.end() && (m_rules.feedBeforeNamesake ? at->text < e.name : at->text <= e.name))
+                ++at;
+        }
+        feeds.insert(at, feed);
+    }
+
+private:
+    QString generic_() const
+    {
+        return m_rules.genericBrandText.isEmpty() ? feedxmltexts::AlgemeenVoeder : m_rules.genericBrandText;
+    }
+    QString own() const { return m_rules.ownBrandText.isEmpty() ? feedxmltexts::MijnVoeder : m_rules.ownBrandText; }
+
+    FeedListTreeNode &brandNode(FeedListTreeNode &category, const FeedTreeEntry &e)
+    {
+        const QString brand = m_rules.blankBrandIsGeneric && e.brand.isEmpty() ? GenericBrand : e.brand;
+        const QString text = brand == GenericBrand ? generic_() : brand == MyFeedBrand ? own() : brand;
+        auto &brands = category.children;
+        for (FeedListTreeNode &b : brands)
+            if (b.text == text)
+                return b;
+        const bool ownFirst = m_rules.ownBrandFirst;
+        auto at = brands.begin();
+        if (brands.empty() || (ownFirst && text == own())) {
+        } else if (text == generic_()) {
+            if (ownFirst && at->text == own())
+                ++at;
+        } else {
+            while (at != brands.end() && ((ownFirst && at->text == own()) || at->text == generic_()))
+                ++at;
+            if (e.icon == FeedTreeImages::OpenSource)
+                while (at != brands.end() && at->image != FeedTreeImages::OpenSource)
+                    ++at;
+            while (at != brands.end() && at->text <= text)
+                ++at;
+        }
+        FeedListTreeNode node;
+        node.kind = FeedListTreeNode::Brand;
+        node.text = text;
+        node.image = e.icon;
+        return *brands.insert(at, node);
+    }
+
+    FeedTreeRules m_rules;
+    QStringList m_order;
+    FeedListTreeNode m_root;
+};
+
+// The node and all below it, one line each, indented by depth.
+QStringList treeLines(const FeedListTreeNode &node, int depth = 0)
+{
+    QStringList lines{QStringLiteral("%1%2 [kind %3, image %4, group %5, feed %6]")
+                          .arg(QString(depth * 2, QLatin1Char(' ')), node.text)
+                          .arg(int(node.kind))
+                          .arg(node.image)
+                          .arg(node.groupOrder)
+                          .arg(node.feedNumber)};
+    for (const FeedListTreeNode &child : node.children)
+        lines += treeLines(child, depth + 1);
+    return lines;
+}
+
+// Feeds of few names (many namesakes), generic, own, blank, ordinary and open-source brands,
+// in all groups, some of them in the roughage order and some not.
+std::vector<FeedTreeEntry> mixedEntries(int count, quint32 seed)
+{
+    static const char *names[] = {"Hooi", "Kuil", "Stro", "Gras", "Brok", "haver", "Mais", "Zout", "Olie", "Wortel"};
+    static const QString brands[] = {GenericBrand,      MyFeedBrand,       QString(),         QStringLiteral("Merk"),
+                                     QStringLiteral("beta"), QStringLiteral("Alfa"), QStringLiteral("Zeta")};
+    const int icons[] = {22, 26, 30, 34, FeedTreeImages::OpenSource};
+    const QString groups[] = {QStringLiteral("Ruwvoer"), QStringLiteral("Krachtvoer"), QStringLiteral("Mineralen"),
+                              QStringLiteral("Overig"), QString()};
+    QRandomGenerator random(seed);
+    std::vector<FeedTreeEntry> entries;
+    for (int i = 0; i < count; ++i) {
+        FeedTreeEntry e;
+        e.name = QString::fromLatin1(names[random.bounded(10)]);
+        e.brand = brands[random.bounded(7)];
+        e.groupOrder = int(random.bounded(5));
+        e.categoryText = groups[e.groupOrder];
+        e.categoryImage = 35 + e.groupOrder % 4;
+        e.icon = icons[random.bounded(5)];
+        e.feedNumber = i + 1;
+        entries.push_back(e);
+    }
+    return entries;
+}
+
+struct OrderCase {
+    const char *what;  // also the case's name
+    bool ownBrandFirst, blankBrandIsGeneric, brandImageOfLastFeed, genericRoughageOrder, brandFeedsByName,
+        feedBeforeNamesake;
+};
+
+class FeedTreeOrder : public test::ForListeFixture, public ::testing::WithParamInterface<OrderCase> {};
+
+// Whatever the rules, the tree made at once is the tree a placing feed by feed makes, the
+// order among feeds of one name or one place in the roughage order included.
+TEST_P(FeedTreeOrder, IsTheOrderOfPlacingOneByOne)
+{
+    const OrderCase &c = GetParam();
+    FeedTreeRules rules;
+    rules.rootText = QStringLiteral("Lijst");
+    rules.ownBrandFirst = c.ownBrandFirst;
+    rules.blankBrandIsGeneric = c.blankBrandIsGeneric;
+    rules.brandImageOfLastFeed = c.brandImageOfLastFeed;
+    rules.genericRoughageOrder = c.genericRoughageOrder;
+    rules.brandFeedsByName = c.brandFeedsByName;
+    rules.feedBeforeNamesake = c.feedBeforeNamesake;
+    const QStringList roughageOrder{"Stro", "Hooi", "Gras", "Hooi"};  // "Kuil" and others missing
+    for (const quint32 seed : {1u, 2u, 3u}) {
+        OneByOneTree expected(rules, roughageOrder);
+        FeedListTreeBuilder builder(rules, roughageOrder);
+        for (const FeedTreeEntry &e : mixedEntries(600, seed)) {
+            expected.place(e);
+            builder.place(e);
+        }
+        EXPECT_EQ(treeLines(builder.takeRoot()), treeLines(expected.root())) << c.what << ", seed " << seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, FeedTreeOrder,
+    ::testing::Values(OrderCase{"FeedListWindow", true, false, true, true, true, true},
+                      OrderCase{"HorsesFeedChoice", false, true, false, false, false, false},
+                      OrderCase{"NamesakesAfterAllByName", true, false, true, true, true, false},
+                      OrderCase{"NoRoughageOrderOnlyGenericByName", true, true, false, false, false, true}),
+    [](const ::testing::TestParamInfo<OrderCase> &info) { return std::string(info.param.what); });
+
+// Generic roughages of one place in the roughage order (one name, or missing from it) stand
+// with the one placed last first; the tree asked for between two placings shows each time
+// the feeds placed so far.
+TEST_F(FeedTreeTest, TiesInTheRoughageOrderPutTheLastPlacedFirst)
+{
+    TForListe list;
+    TFor *hooi1 = feed(list, "Hooi", 1, GenericBrand);
+    TFor *x = feed(list, "Xylo", 1, GenericBrand);
+    TFor *hooi2 = feed(list, "Hooi", 1, GenericBrand);
+    TFor *a = feed(list, "Appel", 1, GenericBrand);
+    TFor *stro = feed(list, "Stro", 1, GenericBrand);
+    FeedListTreeBuilder builder(list.ForlisteNavn(), {"Hooi", "Stro"});
+    const auto feeds = [&] {
+        std::vector<TFor *> shown;
+        for (const FeedListTreeNode &n : builder.root().children.at(0).children.at(0).children)
+            shown.push_back(n.feed);
+        return shown;
+    };
+    for (TFor *f : {hooi1, x, hooi2})
+        builder.place(f);
+    EXPECT_EQ(feeds(), (std::vector<TFor *>{x, hooi2, hooi1}));
+    for (TFor *f : {a, stro})
+        builder.place(f);
+    EXPECT_EQ(feeds(), (std::vector<TFor *>{a, x, hooi2, hooi1, stro}));
+}
+
+// The time of the tree grows with the number of feeds times its logarithm, not with its
+// square: one brand of 40,000 feeds, placed in the order that puts each one first, takes not
+// much more than eight times one of 5,000 (placing each in a sorted run took sixty times and
+// more). Each time is the best of a few, so that a busy machine weighs less; the large tree
+// is given up once it took past the bound.
+TEST(FeedTreeGrowth, OneBrandOfManyFeedsIsBuiltInNearLinearTime)
+{
+    constexpr int Small = 5000;
+    constexpr int Large = 8 * Small;
+    constexpr double Bound = 3 * 8;  // three times the growth of the number of feeds
+    // The best time of a few trees of `count` feeds, in ns; a tree that takes past `limit` ns
+    // is not finished, and its time is the time until then.
+    const auto bestTime = [](int count, double limit) {
+        double best = std::numeric_limits<double>::max();
+        for (int round = 0; round < 3; ++round) {
+            FeedListTreeBuilder builder(QStringLiteral("Groot"), QStringList());
+            QElapsedTimer timer;
+            timer.start();
+            bool givenUp = false;
+            for (int i = 0; i < count && !givenUp; ++i) {
+                FeedTreeEntry e;
+                e.name = QStringLiteral("Voer %1").arg(count - i, 6, 10, QLatin1Char('0'));
+                e.brand = QStringLiteral("Molen");
+                e.groupOrder = 1;
+                e.feedNumber = i + 1;
+                builder.place(e);
+                givenUp = i % 1000 == 0 && double(timer.nsecsElapsed()) > limit;
+            }
+            if (givenUp)
+                return double(timer.nsecsElapsed());
+            const FeedListTreeNode root = builder.takeRoot();
+            best = std::min(best, double(timer.nsecsElapsed()));
+            const auto &feeds = root.children.at(0).children.at(0).children;
+            EXPECT_EQ(feeds.size(), size_t(count));
+            EXPECT_EQ(feeds.front().feedNumber, count);
+            EXPECT_EQ(feeds.back().feedNumber, 1);
+        }
+        return best;
+    };
+    const double small = bestTime(Small, std::numeric_limits<double>::max());
+    const double large = bestTime(Large, Bound * small);
+    EXPECT_LT(large, Bound * small) << "5,000 feeds: " << small / 1e6 << " ms, 40,000 feeds: " << large / 1e6
+                                    << " ms or more";
 }
 
 }  // namespace
