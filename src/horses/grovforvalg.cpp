@@ -2,6 +2,8 @@
 
 #include "horses/grovforvalg.h"
 
+#include <algorithm>
+
 #include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
@@ -9,6 +11,7 @@
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedxmltexts.h"
 #include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/hestforing.h"
@@ -57,7 +60,7 @@ RoughageQuality RoughageQualityItem(int item)
     }
 }
 
-Outcome ApplyRoughageChoice(THest &horse, TForListe &shown, const QStringList &ticked)
+Result<TFor *> ApplyRoughageChoice(THest &horse, TForListe &shown, const QStringList &ticked)
 {
     const RoughageLists lists = FillRoughageLists(shown);
     int pastures = 0;
@@ -74,18 +77,19 @@ Outcome ApplyRoughageChoice(THest &horse, TForListe &shown, const QStringList &t
     for (TFor *feed : feeds)
         if (isRoughage(*feed))
             horseList.Remove(feed);
-    bool first = true;
+    TFor *suggested = nullptr;
     for (const TFor *feed : shown.Liste()) {
         if (!feed->Valgt() || !isRoughage(*feed))
             continue;
         TFor *copy = feed->Autokopier(&horseList);
         copy->SetValgt(true);
         horseList.Add(copy);
-        if (first)
+        if (!suggested) {
             suggestAmount(horse, *copy);
-        first = false;
+            suggested = copy;
+        }
     }
-    return {};
+    return suggested;
 }
 
 Result<TFor *> AddOwnRoughageFromTemplate(THest &horse, const TForListe *guaranty, const OwnRoughageValues &v)
@@ -153,10 +157,46 @@ Result<TFor *> AddOwnRoughageFromFile(THest &horse, const TForListe *guaranty, c
     return feed;
 }
 
-QString SuggestionMessage(const TFor &feed)
+QString RoughageHelpAddress(RoughageHelp which, const TPreferences &preferences)
 {
-    return horsetexts::StelVoor + QLatin1Char(' ') + FloatToFixedText(3, 1, feed.TildeltKg()) + QStringLiteral(" kg ") +
-           feed.Fornavn() + QLatin1Char('\r') + horsetexts::PasHoeveelhedenAan;
+    switch (which) {
+    case RoughageHelp::FeedAnalysis: return preferences.VendrelArticlesURL(QStringLiteral("71-feedhelp/396-analyze"));
+    case RoughageHelp::OwnAnalysedFeed:
+        return preferences.LocalInfofilePath() + QStringLiteral("/feed-lists/importfeedanalysis");
+    case RoughageHelp::DryRoughages: return preferences.VendrelArticlesURL(QStringLiteral("71-feedhelp/350-hay"));
+    case RoughageHelp::Silages: return preferences.VendrelArticlesURL(QStringLiteral("71-feedhelp/351-haylage"));
+    case RoughageHelp::Pastures: return preferences.VendrelArticlesURL(QStringLiteral("71-feedhelp/352-pasture"));
+    case RoughageHelp::LocalFeeds:
+        return preferences.VendrelArticlesURL(QStringLiteral("71-feedhelp/353-localforage"));
+    }
+    return {};
+}
+
+int RoughageDialogIcon(const TForListe *shown)
+{
+    return shown && shown->ForListeType() == ForListeTyp::MixForliste ? 43 : 20;
+}
+
+QRect RoughageDialogGeometry(const QPoint &mainWindowTopLeft, const QRect &workArea)
+{
+    QRect placed(mainWindowTopLeft + QPoint(40, 87), QSize(739, 687));
+    if (workArea.isEmpty())
+        return placed;
+    placed.setSize(placed.size().boundedTo(workArea.size()));
+    // Moved in from the right and the bottom first, so the top left corner stays inside.
+    placed.moveRight(std::min(placed.right(), workArea.right()));
+    placed.moveBottom(std::min(placed.bottom(), workArea.bottom()));
+    placed.moveLeft(std::max(placed.left(), workArea.left()));
+    placed.moveTop(std::max(placed.top(), workArea.top()));
+    return placed;
+}
+
+QString SuggestionMessage(const TFor *suggested)
+{
+    if (!suggested)
+        return {};
+    return horsetexts::StelVoor + QLatin1Char(' ') + FloatToFixedText(3, 1, suggested->TildeltKg()) +
+           QStringLiteral(" kg ") + suggested->Fornavn() + QLatin1Char('\r') + horsetexts::PasHoeveelhedenAan;
 }
 
 }  // namespace havrion

@@ -22,6 +22,7 @@
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/horsetexts.h"
+#include "horses/mealsheet.h"
 
 namespace havrion {
 namespace {
@@ -63,7 +64,7 @@ bool LagreMengdeFraCelle(TFor &feed, double typed)
         return false;
     // The cell holds two decimals.
     const double cell = std::round(typed * 100.0) / 100.0;
-    feed.SetTildeltKg(MengdeIGram(feed) ? cell / 1000.0 : cell);
+    SetDayKg(feed, MengdeIGram(feed) ? cell / 1000.0 : cell);
     return true;
 }
 
@@ -88,7 +89,7 @@ double SpinnerNyMengde(double kg, double step, bool up)
 void SpinnerStep(TForListe &list, TFor &feed, bool up)
 {
     feed.SetValgt(true);
-    feed.SetTildeltKg(SpinnerNyMengde(feed.TildeltKg(), SpinnerSteg(feed), up));
+    SetDayKg(feed, SpinnerNyMengde(feed.TildeltKg(), SpinnerSteg(feed), up));
     list.SetEndretDato(clock().now());
 }
 
@@ -379,7 +380,7 @@ PastureIntake ShowPastureIntake(const THest &horse, TForListe *shownList)
     }
     const double fresh = BeiteFerskvekt(intake, pasture->TorrStoff());
     out.freshText = pasture->Fornavn() + QStringLiteral(": ") + FloatToFixedPadded(5, 2, fresh) + QStringLiteral(" kg");
-    pasture->SetTildeltKg(fresh);
+    SetDayKg(*pasture, fresh);
     return out;
 }
 
@@ -389,7 +390,7 @@ void JusterBeiteInntak(THest &horse)
     TFor *pasture = list.ValgtBeitegrasNode();
     if (!horse.BrukerBeite() || !pasture)
         return;
-    pasture->SetTildeltKg(horse.BeiteInntak());
+    SetDayKg(*pasture, horse.BeiteInntak());
     double concentrate = 0, roughage = 0;
     for (const TFor *feed : list.Liste()) {
         if (feed == pasture)
@@ -402,7 +403,7 @@ void JusterBeiteInntak(THest &horse)
     const double maxIntake = horse.MaxForTs();
     if (roughage + pasture->TorrstoffMengde() + 0.7 * concentrate >= maxIntake) {
         const double room = safeDiv((maxIntake - roughage - 0.7 * concentrate) * 100.0, pasture->TorrStoff());
-        pasture->SetTildeltKg(std::max(room, 0.0));
+        SetDayKg(*pasture, std::max(room, 0.0));
     }
 }
 

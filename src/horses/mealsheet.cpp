@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
@@ -195,6 +196,48 @@ bool FillMealSheet(THest &horse, bool shopMode)
         FillMealSplit(split, meals);
     }
     return true;
+}
+
+QStringList MealTextsForNewDay(const QStringList &texts, double before, double after)
+{
+    QList<double> kilos;
+    double sum = 0.0;
+    for (const QString &text : texts) {
+        double kg = 0.0;
+        QString point = text;
+        point.replace(QLatin1Char(','), QLatin1Char('.'));
+        if (!TryTextToFloat(point, kg) || !(kg > 0.0))
+            kg = 0.0;
+        kilos.append(kg);
+        sum += kg;
+    }
+    if (!(sum > 0.0))
+        return texts;
+    const double day = std::max(0.0, after);
+    // Each meal's share of the old day; a split beyond the old day shares out what it held.
+    const double whole = before > sum ? before : sum;
+    QStringList result = texts;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (kilos[i] == 0.0)
+            continue;
+        // Rounded down to the hundredth the text keeps (the small margin keeps 2.25 from
+        // becoming 2.24 through the binary form of the factor).
+        const double share = std::floor(kilos[i] / whole * day * 100.0 + 1e-7) / 100.0;
+        result[i] = MealAmountText(share);
+    }
+    return result;
+}
+
+void SetDayKg(TFor &feed, double kg)
+{
+    const double before = feed.TildeltKg();
+    feed.SetTildeltKg(kg);
+    if (before != kg)
+        feed.SetFordeling(MealTextsForNewDay(feed.Fordeling(), before, kg));
+    double given = 0.0;
+    for (double meal : feed.ForFordeling())
+        given += meal;
+    feed.SetUfordelt(std::max(0.0, kg - given));
 }
 
 void SetMealAmount(MealSplitFeed &feed, int meals, int meal, double kg)

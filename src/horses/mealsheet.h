@@ -130,6 +130,15 @@ void FillMealSplit(TFor &feed, int meals);
 // every feed is filled (FillMealSplit).
 bool FillMealSheet(THest &horse, bool shopMode);
 
+// The meal texts once the day's kilos went from `before` to `after`: every meal keeps its
+// share of the day, rounded down to the stored two decimals, so the meals never give more
+// than the day. A split that held more than the old day already is brought within the new
+// one the same way. A text that is no number, and a meal of 0, stay as they are.
+QStringList MealTextsForNewDay(const QStringList &texts, double before, double after);
+// The day's kilos of a feed of the first model; its meal split follows (MealTextsForNewDay)
+// and the undistributed kilos are what the meals leave of the new day.
+void SetDayKg(TFor &feed, double kg);
+
 // A typed amount (kilos) for one meal: never below 0; when the meals would hold more
 // than the day's amount the meal gets only what is left of it.
 void SetMealAmount(MealSplitFeed &feed, int meals, int meal, double kg);

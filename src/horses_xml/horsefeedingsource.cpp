@@ -427,7 +427,7 @@ bool THorseFeedingSource::storeCellAmount(int row, double typed)
     TFeedInfo *info = m_horse.FeedList().GetInfo(rows[row].feedNumber);
     if (!info)
         return false;
-    info->SetKilo(AllocationKilos(rows[row], typed));
+    SetAllocatedKilo(*info, AllocationKilos(rows[row], typed));
     info->SetSelected(true);
     AdjustPastureKilos(m_horse);
     listChanged();
@@ -446,7 +446,7 @@ bool THorseFeedingSource::spinFeed(int row, bool up)
                         : InFeedClass(ConcentrateFeedClass, type) ? 0.1
                                                                   : 0.25;
     info->SetSelected(true);
-    info->SetKilo(SpinnerNyMengde(info->Kilo(), step, up));
+    SetAllocatedKilo(*info, SpinnerNyMengde(info->Kilo(), step, up));
     listChanged();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "horses_xml/horsescreenrules.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 
 #include "feeds_xml/feedlist.h"
@@ -8,6 +9,7 @@
 #include "foundation/foundationtexts.h"
 #include "foundation/textroutines.h"
 #include "horses/horsetexts.h"
+#include "horses/mealsheet.h"
 #include "horses_xml/breeds.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/horsexmltexts.h"
@@ -187,6 +189,21 @@ double PastureQualityFactor(int item, double current)
     }
 }
 
+void SetAllocatedKilo(TFeedInfo &info, double kilo)
+{
+    const double before = info.Kilo();
+    info.SetKilo(kilo);
+    if (before != kilo) {
+        // The texts are stored with a point, whatever the language's decimal sign.
+        QStringList meals = MealTextsForNewDay(info.Meals(), before, kilo);
+        for (QString &text : meals)
+            text.replace(QLatin1Char(','), QLatin1Char('.'));
+        info.SetMeals(meals);
+    }
+    info.SetTempMealAllocation();
+    info.NotYetFed = std::max(0.0, kilo - info.TotalMealAllocation());
+}
+
 bool AdjustPastureKilos(THorse &horse)
 {
     if (!horse.IsOnPasture())
@@ -216,7 +233,7 @@ bool AdjustPastureKilos(THorse &horse)
     const double room = horse.MaxDMIntake() - roughage - 0.7 * concentrate;
     if (intake > room)
         intake = room < 0 ? 0.0 : room;
-    list.GetInfo(pasture)->SetKilo(intake * 100 / grass->DryMatter());
+    SetAllocatedKilo(*list.GetInfo(pasture), intake * 100 / grass->DryMatter());
     return true;
 }
 

@@ -20,6 +20,7 @@ namespace havrion {
 
 class TBreed;
 class TBreedCollection;
+class TFeedInfo;
 class TFeedList;
 class THorse;
 
@@ -89,6 +90,9 @@ QString AllocationUnit(const HorseFeedRow &row);
 // An amount typed into the allocation table for the row's feed: the kilos to store (a gram
 // row's grams / 1000); never below 0.
 double AllocationKilos(const HorseFeedRow &row, double typed);
+// The day's kilos of an entry of the horse's keyed list; its meal texts follow
+// (MealTextsForNewDay), and the not-yet-fed kilos are what the meals leave of the new day.
+void SetAllocatedKilo(TFeedInfo &info, double kilo);
 
 // The abundance of grass a pasture choice stands for (items 0, 1, 2: 1.0, 0.7, 0.5); any other
 // item leaves the factor as it is (returns `current`).

@@ -198,6 +198,21 @@ void TStable::SetFileName(const QString &name)
         FStartChecksum = XmlLinesChecksum(m_stored->lines(0));
 }
 
+void TStable::SetImportedName(const QString &name, const QString &feedListName)
+{
+    const bool saved = m_stored && FStartChecksum == XmlLinesChecksum(m_stored->lines(0));
+    const bool listSaved = !m_feedList->IsModified();
+    SetFileName(name);
+    m_feedList->SetFeedListName(feedListName);
+    if (listSaved)
+        m_feedList->TakeStartChecksum();
+    if (!m_stored)
+        return;
+    m_stored->feedList = feedListForm(0);
+    if (saved)
+        FStartChecksum = XmlLinesChecksum(m_stored->lines(0));
+}
+
 bool TStable::putHorse(FileForm &form, const THorse &horse) const
 {
     if (horse.OwnerStablePtr() != this)

@@ -58,6 +58,10 @@ public:
     // Gives a stable just read the name it is stored under (its folder's, or a free name for
     // an import): its file's name follows, and the name counts as saved, not as an edit.
     void SetFileName(const QString &name);
+    // Gives a stable just read for an import the free name it takes and its feed list the
+    // name that goes with it, so no two lists of the tree share one; both count as what the
+    // stable was read with, not as edits (as SetFileName).
+    void SetImportedName(const QString &name, const QString &feedListName);
     // Read by the getter; the setter announces a real change (changed()).
     bool IsModelHorseStable() const { return FIsModelHorseStable; }
     void SetIsModelHorseStable(bool value) { SetStored(*this, FIsModelHorseStable, value); }

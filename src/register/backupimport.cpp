@@ -247,8 +247,10 @@ Result<std::unique_ptr<TStable>> ReadImportedXmlStable(const ModelRegister &reg,
         return Fail(QString());
     if (const Outcome safe = IsSafeNewName(name); !safe)
         return Fail(QStringLiteral("\"%1\": %2").arg(name, safe.error()));
+    // A copy of a stable the tree has takes a new name, and its feed list the name that goes
+    // with it: the original's list keeps its own.
     if (name != stable.StableName())
-        stable.SetFileName(name);
+        stable.SetImportedName(name, StableFeedListName(name));
     return read;
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/unstoredchanges.h"
 #include "horses/forlistesaving.h"
 #include "horses/hest.h"
+#include "horses/savefolder.h"
 #include "horses/stall.h"
 #include "horses_xml/stable.h"
 #include "register/modelregister.h"
@@ -123,11 +124,17 @@ CleanupReport CleanupDirectoryStructure(const QString &saveFolder)
     if (saveFolder.isEmpty() || !QFileInfo(saveFolder).isDir())
         return report;
     const QString root = QDir(saveFolder).absolutePath() + QLatin1Char('/');
+    const SaveFolder folder(root);
     for (const QString &entry : subFolders(root)) {
         if (entry.contains(QLatin1String("Feeds")) || entry.contains(QLatin1Char('.')))
             continue;
         const QString stableFolder = root + entry + QLatin1Char('/');
-        if (QFileInfo(stableFolder + entry + QStringLiteral(".hvs")).isFile()) {
+        const bool firstModel = QFileInfo(stableFolder + entry + QStringLiteral(".hvs")).isFile();
+        // A stable of the XML model keeps its horses in its own file: the start loads the
+        // folder, and what else is in it is the stable's.
+        if (!firstModel && EntryHoldsStable(folder, entry))
+            continue;
+        if (firstModel) {
             for (const QString &horse : subFolders(stableFolder)) {
                 if (horse.contains(QLatin1Char('.')))
                     continue;

@@ -49,7 +49,8 @@ struct CleanupReport {
 // Removes the stale stable and horse folders of the save folder. Looked at: each folder of
 // the save folder whose name contains neither "Feeds" nor "."; in a folder that holds its
 // stable file (<entry>/<entry>.hvs), each sub-folder without "." that lacks its horse file
-// (<sub>/<sub>.hvr); otherwise the folder itself. Such a stale folder is removed only when
+// (<sub>/<sub>.hvr); a folder that holds a stable file of the XML model (<entry>/<entry>.xml,
+// as the start looks for it) is the stable's, left whole; otherwise the folder itself. Such a stale folder is removed only when
 // nothing at all is in it (no file, hidden ones included, and only empty sub-folders): a
 // stale folder that holds a stable or horse file, or any other file, is listed as kept.
 CleanupReport CleanupDirectoryStructure(const QString &saveFolder);

@@ -382,8 +382,10 @@ void Tmainform::installWindows()
                                             ui->tvAll->selectObject(&object);
                                             ui->tvAll->OpenNode(ui->tvAll->registerModel()->indexOf(&object));
                                         }});
-    RegisterStableWindow(*m_windows, {m_register.get(), [this] { SetProgramFunctions(); }});
-    RegisterXmlStableWindow(*m_windows, {m_register.get(), [this] { SetProgramFunctions(); }});
+    RegisterStableWindow(*m_windows,
+                         {m_register.get(), [this] { SetProgramFunctions(); }, [this] { ui->tvAll->expandAll(); }});
+    RegisterXmlStableWindow(*m_windows,
+                            {m_register.get(), [this] { SetProgramFunctions(); }, [this] { ui->tvAll->expandAll(); }});
     // The find window opens what it found as a double-click in the tree does.
     RegisterFindWindow(*m_windows, {[this](QObject &object) {
         ui->tvAll->selectObject(&object);

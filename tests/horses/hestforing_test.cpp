@@ -9,6 +9,7 @@
 #include "foundation/clock.h"
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
+#include "foundation/textroutines.h"
 #include "horses/grovforvalg.h"
 #include "horses/hest.h"
 #include "horses/hestforing.h"
@@ -472,7 +473,8 @@ TEST_F(HestForingTest, RoughageChoiceReplacesRoughageAndSuggestsTheHayAmount)
     EXPECT_TRUE(hay->Valgt());
 
     // Two pastures: the warning is the reason, nothing is shown and nothing changes.
-    const Outcome twoPastures = ApplyRoughageChoice(h, shown, {QStringLiteral("Gras A"), QStringLiteral("Gras B")});
+    const Result<TFor *> twoPastures =
+        ApplyRoughageChoice(h, shown, {QStringLiteral("Gras A"), QStringLiteral("Gras B")});
     EXPECT_FALSE(twoPastures);
     EXPECT_EQ(twoPastures.error(), horsetexts::TweeWeidegrassen);
     EXPECT_TRUE(messages.records.empty());
@@ -483,6 +485,55 @@ TEST_F(HestForingTest, RoughageChoiceReplacesRoughageAndSuggestsTheHayAmount)
     EXPECT_EQ(h.ForListe()->AntallFor(), 1);
     EXPECT_EQ(h.ForListe()->AntallGrovfor(), 0);
 }
+
+// The suggestion names the roughage that got the suggested amount, wherever the horse's list
+// holds it: the chosen roughage joins the list after the horse's other feeds.
+struct SuggestionCase {
+    const char *what;
+    bool oatsAndMinerals;  // the horse holds 3 kg oats and a mineral mix before the choice
+    QStringList ticked;
+    const char *suggested;  // the roughage named, "" for no suggestion
+};
+
+class RoughageSuggestion : public HestForingTest, public ::testing::WithParamInterface<SuggestionCase> {};
+
+TEST_P(RoughageSuggestion, NamesTheRoughageWithItsAmount)
+{
+    const SuggestionCase &c = GetParam();
+    if (c.oatsAndMinerals) {
+        add(QStringLiteral("Haver"), 8, 3, 88);
+        add(QStringLiteral("Mineralen"), 9, 0.1, 95);
+    }
+    TForListe shown;
+    shown.Add(makeFeed(QStringLiteral("Hooi"), 6, 0, 85, false));
+    shown.Add(makeFeed(QStringLiteral("Kuil"), 6, 0, 50, false));
+    const Result<TFor *> applied = ApplyRoughageChoice(h, shown, c.ticked);
+    ASSERT_TRUE(applied) << c.what;
+    const QString message = SuggestionMessage(*applied);
+    if (QString::fromUtf8(c.suggested).isEmpty()) {
+        EXPECT_EQ(*applied, nullptr) << c.what;
+        EXPECT_TRUE(message.isEmpty()) << c.what << ": " << message.toStdString();
+        return;
+    }
+    ASSERT_NE(*applied, nullptr) << c.what;
+    EXPECT_EQ((*applied)->Fornavn(), QString::fromUtf8(c.suggested)) << c.what;
+    // 5 kg dry matter x 1.1 of hay at 85 % gives 6.5 kg.
+    EXPECT_EQ(message, QStringLiteral("Havrion stelt voor %1 kg %2\rPas hoeveelheden aan en selecteer aanvullende "
+                                      "krachtvoeders")
+                           .arg(FloatToFixedText(3, 1, (*applied)->TildeltKg()), QString::fromUtf8(c.suggested)))
+        << c.what;
+    if (QString::fromUtf8(c.suggested) == QLatin1String("Hooi")) {
+        EXPECT_DOUBLE_EQ((*applied)->TildeltKg(), 6.5) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoughageSuggestion,
+    ::testing::Values(SuggestionCase{"oats and minerals first, the hay appended", true, {"Hooi"}, "Hooi"},
+                      SuggestionCase{"an empty list takes the hay", false, {"Hooi"}, "Hooi"},
+                      SuggestionCase{"two roughages: the first of the shown list", true, {"Kuil", "Hooi"}, "Hooi"},
+                      SuggestionCase{"the silage alone", true, {"Kuil"}, "Kuil"},
+                      SuggestionCase{"nothing ticked suggests nothing", true, {}, ""}));
 
 TEST_F(HestForingTest, OwnRoughageFromTheTemplate)
 {

@@ -5,9 +5,12 @@
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds_xml/feedlist.h"
+#include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/mealsheet.h"
 #include "horses/stall.h"
+#include "horses_xml/horsescreenrules.h"
 #include "support/horseinstable.h"
 
 namespace havrion {
@@ -259,6 +262,73 @@ TEST_F(MealSheetTest, AHorseFileWithMoreThanTenMealsIsRefusedOnLoad)
     // The reader shows nothing itself: the caller decides what the user sees.
     EXPECT_TRUE(m_messages.records.empty());
 }
+
+// ---- The split follows the day's kilos ------------------------------------------------------
+
+struct DayChangeCase {
+    const char *what;
+    QStringList texts;
+    double before, after;
+    std::vector<double> meals;  // the kilos of the meals afterwards
+    double undistributed;
+};
+
+class MealSplitFollowsTheDay : public ::testing::TestWithParam<DayChangeCase> {
+protected:
+    static std::vector<double> kilosOf(const QStringList &texts)
+    {
+        std::vector<double> kilos;
+        for (const QString &text : texts)
+            kilos.push_back(TextToFloat(text));
+        return kilos;
+    }
+    static void expectMeals(const QStringList &texts, const DayChangeCase &c, const char *model)
+    {
+        const std::vector<double> kilos = kilosOf(texts);
+        ASSERT_EQ(kilos.size(), c.meals.size()) << c.what << " (" << model << ")";
+        double given = 0.0;
+        for (size_t i = 0; i < kilos.size(); ++i) {
+            EXPECT_NEAR(kilos[i], c.meals[i], 1e-9) << c.what << " (" << model << ") meal " << i;
+            given += kilos[i];
+        }
+        EXPECT_LE(given, c.after + 1e-9) << c.what << " (" << model << "): the meals give more than the day";
+    }
+};
+
+// Both horse models: a feed of the first model's list and an entry of the second model's
+// keyed list.
+TEST_P(MealSplitFollowsTheDay, EveryMealKeepsItsShareAndTheMealsNeverExceedTheDay)
+{
+    const DayChangeCase &c = GetParam();
+    TFor feed;
+    feed.SetTildeltKg(c.before);
+    feed.SetFordeling(c.texts);
+    SetDayKg(feed, c.after);
+    EXPECT_DOUBLE_EQ(feed.TildeltKg(), c.after) << c.what;
+    expectMeals(feed.Fordeling(), c, "first model");
+    EXPECT_NEAR(feed.Ufordelt(), c.undistributed, 1e-9) << c.what;
+
+    TFeedInfo info(c.before, 1.0);
+    info.SetMeals(c.texts);
+    SetAllocatedKilo(info, c.after);
+    EXPECT_DOUBLE_EQ(info.Kilo(), c.after) << c.what;
+    expectMeals(info.Meals(), c, "second model");
+    EXPECT_FALSE(info.Meals().join(QString()).contains(QLatin1Char(','))) << c.what << ": stored with a point";
+    EXPECT_NEAR(info.NotYetFed, c.undistributed, 1e-9) << c.what;
+}
+
+const DayChangeCase kDayChanges[] = {
+    {"9.5 kg over four meals, the day cut to 9", {"2.38", "2.38", "2.38", "2.38"}, 9.5, 9.0, {2.25, 2.25, 2.25, 2.25}, 0.0},
+    {"a half-given day doubled keeps the rest undistributed", {"1", "1", "0", "0"}, 4.0, 8.0, {2, 2, 0, 0}, 4.0},
+    {"no kilos left: no meal", {"2", "2"}, 4.0, 0.0, {0, 0}, 0.0},
+    {"a split beyond the old day shares out the new one", {"3", "3"}, 4.0, 5.0, {2.5, 2.5}, 0.0},
+    {"thirds are rounded down to the stored hundredth", {"1.33", "1.33", "1.33"}, 4.0, 5.0, {1.66, 1.66, 1.66}, 0.02},
+    {"a text that is no number and a meal of 0 stay", {"x", "0", "2"}, 4.0, 2.0, {0, 0, 1}, 1.0},
+    {"the same day leaves the split", {"1", "2"}, 4.0, 4.0, {1, 2}, 1.0},
+    {"no split: nothing to follow", {}, 4.0, 3.0, {}, 3.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MealSplitFollowsTheDay, ::testing::ValuesIn(kDayChanges));
 
 }  // namespace
 }  // namespace havrion

@@ -111,6 +111,12 @@ const CleanupCase kCleanupCases[] = {
      {},
      {"Stal/Stal.hvs", "Stal/rapport.htm", "Stal/Bles/Bles.hvr", "Stal/Bles/dagboek.rtf"}},
     {"files of the save folder itself stay", {"HorseOwners.txt"}, {}, {}, {"HorseOwners.txt"}},
+    {"a stable of the XML model is left whole",
+     {"Weidestal/Weidestal.xml", "Weidestal/rapport.htm", "Weidestal/horses/"},
+     {},
+     {},
+     {"Weidestal/Weidestal.xml", "Weidestal/rapport.htm", "Weidestal/horses/"}},
+    {"an XML file of another name holds no stable", {"Oud/Ander.xml"}, {}, {"Oud/"}, {"Oud/Ander.xml"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CleanupTest, ::testing::ValuesIn(kCleanupCases));

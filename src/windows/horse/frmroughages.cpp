@@ -3,6 +3,9 @@
 #include "windows/horse/frmroughages.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QToolButton>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -21,7 +24,10 @@
 #include "horses/grovforvalg.h"
 #include "horses/hest.h"
 #include "ui_frmroughages.h"
+#include "widgets/imagelist.h"
 #include "widgets/radiogroup.h"
+#include "widgets/windowplacement.h"
+#include "windows/common/info_child.h"
 #include "windows/common/windowtexts.h"
 
 namespace havrion {
@@ -38,6 +44,35 @@ void fill(QListWidget *list, const QStringList &names)
 }
 
 const QString kSelecteerRuwvoer = QStringLiteral("Selecteer ruwvoer");
+
+// Enter in an analysis field is swallowed and moves the focus on to the next field, from the
+// last back to the first.
+class AnalysisEnterCycle : public QObject {
+public:
+    AnalysisEnterCycle(QObject *parent, QList<QWidget *> fields) : QObject(parent), m_fields(std::move(fields))
+    {
+        for (QWidget *field : m_fields)
+            field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        const qsizetype at = m_fields.indexOf(qobject_cast<QWidget *>(watched));
+        if (at < 0)
+            return false;
+        m_fields.at((at + 1) % m_fields.size())->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+
+private:
+    QList<QWidget *> m_fields;
+};
 
 }  // namespace
 
@@ -86,6 +121,28 @@ TfrmRoughages::TfrmRoughages(QWidget *horseWindow, TForListe *list, THest *horse
     connect(ui->btnOwnFeedOK, &QPushButton::clicked, this, [this] { btnOwnFeedOKClick(); });
     connect(ui->btnOwnAnalysedFeed, &QPushButton::clicked, this, [this] { btnOwnAnalysedFeedClick(); });
     connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::close);
+    new AnalysisEnterCycle(this, {ui->pfDryMatter, ui->pfEnergy, ui->pfProtein, ui->pfCalcium, ui->pfFosfor});
+    // The help buttons: the own-feed pages under their titles, the roughage groups' pages
+    // under the buttons' hints.
+    const struct {
+        QToolButton *button;
+        RoughageHelp page;
+        QString caption;
+    } helps[] = {
+        {ui->btnFeedAnalysisHelp, RoughageHelp::FeedAnalysis,
+         windowtexts::Help + QStringLiteral(": ") + feedtexts::VoederAnalyse},
+        {ui->btnOwnAnalysedFeed_Help, RoughageHelp::OwnAnalysedFeed,
+         windowtexts::Help + QStringLiteral(": ") + windowtexts::HelpImport},
+        {ui->btnDryRoughagesHelp, RoughageHelp::DryRoughages, ui->btnDryRoughagesHelp->toolTip()},
+        {ui->btnSilagesHelp, RoughageHelp::Silages, ui->btnSilagesHelp->toolTip()},
+        {ui->btnPasturesHelp, RoughageHelp::Pastures, ui->btnPasturesHelp->toolTip()},
+        {ui->btnLocalFeedsHelp, RoughageHelp::LocalFeeds, ui->btnLocalFeedsHelp->toolTip()},
+    };
+    for (const auto &help : helps)
+        connect(help.button, &QToolButton::clicked, this, [this, page = help.page, caption = help.caption] {
+            VisHelpScreenURL(m_services, caption, RoughageHelpAddress(page, m_services.preferencesOrDefaults()));
+        });
+    setWindowIcon(TImageList::icon(RoughageDialogIcon(list)));
 
     fillCheckLists();
     resetOwnFeed();
@@ -110,6 +167,10 @@ void TfrmRoughages::fillCheckLists()
 void TfrmRoughages::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (!m_placed) {
+        m_placed = true;
+        place();
+    }
     // The chosen feeds are ticked in the first list that holds their name.
     if (m_list)
         for (const TFor *feed : m_list->Liste()) {
@@ -126,6 +187,23 @@ void TfrmRoughages::showEvent(QShowEvent *event)
     ui->pcRoughages->setTabVisible(ui->pcRoughages->indexOf(ui->tsSelectRoughages), false);
     ui->pcRoughages->setTabVisible(ui->pcRoughages->indexOf(ui->tsOwnFeeds), false);
     ui->pcRoughages->setCurrentWidget(ui->tsSelectFeedSource);
+}
+
+void TfrmRoughages::place()
+{
+    // Over the horse's open window: at its place below the main window's top left corner,
+    // inside the work area; otherwise in the middle of the screen.
+    QWidget *horseWindow = parentWidget();
+    if (!m_horse || !m_horse->frmHestChildAktiv() || !horseWindow || !screen()) {
+        CentreOnScreen(this);
+        return;
+    }
+    const QRect frame = RoughageDialogGeometry(horseWindow->window()->frameGeometry().topLeft(),
+                                               screen()->availableGeometry());
+    // The frame the window manager draws around the dialog counts in the size.
+    const QSize margins = frameGeometry().size() - size();
+    move(frame.topLeft());
+    resize(frame.size() - margins);
 }
 
 QStringList TfrmRoughages::ticked() const
@@ -173,7 +251,8 @@ void TfrmRoughages::btnOwnFeedOKClick()
         m_services.messages().information(OwnRoughageAddedMessage(*m_horse, *feed));
     ui->gbMyOwnRoughage->hide();
     ui->gbUseMYOwnRoughgage->hide();
-    ownFeedDone();
+    // Only an own feed with its dry matter got a suggested amount.
+    ownFeedDone(v.dryMatter > 0 ? feed : nullptr);
 }
 
 void TfrmRoughages::btnOwnAnalysedFeedClick()
@@ -201,17 +280,17 @@ void TfrmRoughages::btnOwnAnalysedFeedClick()
     m_services.messages().information(feed->Documentation());
     feed->SetDocumentation(QString());
     ui->gbUseMYOwnRoughgage->hide();
-    ownFeedDone();
+    ownFeedDone(feed);
 }
 
-void TfrmRoughages::ownFeedDone()
+void TfrmRoughages::ownFeedDone(TFor *suggested)
 {
     if (m_done || !m_horse)
         return;
     m_done = true;
     emit roughagesDone();
     if (m_horse->ForListe()->AntallBeitegrasValgt() == 0) {
-        nextStep();
+        nextStep(suggested);
         return;
     }
     m_horseOnPasture = true;
@@ -219,7 +298,7 @@ void TfrmRoughages::ownFeedDone()
     emit openPasture();
 }
 
-void TfrmRoughages::nextStep()
+void TfrmRoughages::nextStep(TFor *suggested)
 {
     m_done = true;
     if (!m_horse)
@@ -229,7 +308,9 @@ void TfrmRoughages::nextStep()
         emit moveToFeedChoice();
         return;
     }
-    m_services.messages().information(SuggestionMessage(*list.GetFor(0)));
+    // The roughage that got the suggested amount is named, wherever it stands in the list.
+    if (const QString suggestion = SuggestionMessage(suggested); !suggestion.isEmpty())
+        m_services.messages().information(suggestion);
     emit moveToAllocation();
 }
 
@@ -239,11 +320,13 @@ void TfrmRoughages::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (const Outcome applied = ApplyRoughageChoice(*m_horse, *m_list, ticked()); !applied) {
+    const Result<TFor *> applied = ApplyRoughageChoice(*m_horse, *m_list, ticked());
+    if (!applied) {
         m_services.messages().warning(applied.error());
         event->ignore();
         return;
     }
+    const QPointer<TFor> suggested = *applied;
     int pastures = 0;
     for (int i = 0; i < ui->clPastures->count(); ++i)
         pastures += ui->clPastures->item(i)->checkState() == Qt::Checked ? 1 : 0;
@@ -252,7 +335,7 @@ void TfrmRoughages::closeEvent(QCloseEvent *event)
             m_services.messages().question(windowtexts::IsHetPaardInDeWei, false) == UserMessages::Answer::Yes;
     m_done = true;
     emit roughagesDone();
-    nextStep();
+    nextStep(suggested.data());
     if (m_horseOnPasture)
         emit openPasture();
     event->accept();

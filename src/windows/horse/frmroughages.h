@@ -16,6 +16,7 @@ class TfrmRoughages;
 
 namespace havrion {
 
+class TFor;
 class TForListe;
 class THest;
 
@@ -51,10 +52,13 @@ protected:
 
 private:
     void fillCheckLists();
+    // Places and sizes the dialog when it is first shown.
+    void place();
     QStringList ticked() const;
     void resetOwnFeed();
-    void ownFeedDone();
-    void nextStep();
+    // The closing steps; `suggested` is the roughage that got the suggested amount, if any.
+    void ownFeedDone(TFor *suggested);
+    void nextStep(TFor *suggested);
 
     std::unique_ptr<Ui::TfrmRoughages> ui;
     QPointer<TForListe> m_list;
@@ -62,6 +66,7 @@ private:
     QPointer<const TForListe> m_guaranty;
     bool m_done;
     bool m_horseOnPasture = false;
+    bool m_placed = false;
     WindowServices m_services;
 };
 

@@ -211,6 +211,10 @@ void MealTimesPanel::countEdited(int value)
     if (m_hooks.countChanged)
         m_hooks.countChanged();
     fillTable();
+    // The user goes on with the times of the meals: the focus moves into the table (it stays
+    // inside the meal times, so nothing is copied to the horses yet).
+    if (m_c.table->isVisible() && !m_timeEdits.isEmpty())
+        m_timeEdits.first()->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace havrion

@@ -38,6 +38,8 @@ struct StableWindowServices {
     ModelRegister *models = nullptr;
     // The main window's step after the horses or the stables changed (its commands).
     std::function<void()> programFunctionsChanged;
+    // The main window's tree opened up whole (after a horse joined the stable from a file).
+    std::function<void()> expandTree;
 };
 
 class StableWindow : public MdiChildWindow {

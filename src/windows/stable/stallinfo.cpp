@@ -379,7 +379,10 @@ void TStallinfo::miStableImportHorseClick()
             UserMessages::Answer::Yes)
             break;
     }
-    // Also after Cancel: the list shown again, its last horse selected.
+    // Also after Cancel: the main tree opened up whole, as the main window's import leaves
+    // it, and the list shown again with its last horse selected.
+    if (m_services.expandTree)
+        m_services.expandTree();
     ui->lbHorseNameList->show();
     fillHorseList();
     if (ui->lbHorseNameList->count() > 0)
