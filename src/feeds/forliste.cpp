@@ -182,6 +182,8 @@ bool TForListe::AbsorbLoadedBlock(QObject *child)
         return false;
     if (block != this) {
         TakeFeedsFrom(*block);
+        m_endretDato = block->m_endretDato;
+        m_versjonstekst = block->m_versjonstekst;
         delete block;
     }
     return true;
@@ -814,6 +816,7 @@ void TForListe::DeferFeedBlock(const QByteArray &blockText, const QString &sourc
 {
     // Feeds already deferred are read first, so that the feeds keep their order.
     feedsRead();
+    takeStoredDates(blockText);
     auto pending = std::make_unique<PendingFeeds>();
     pending->fileName = sourceName;
     // The fastest packing: a feed's block is mostly the same names and hexadecimal digits,
@@ -823,6 +826,23 @@ void TForListe::DeferFeedBlock(const QByteArray &blockText, const QString &sourc
     static std::atomic<quint32> blocks{0};
     pending->blockNumber = ++blocks;
     m_pending = std::move(pending);
+}
+
+void TForListe::takeStoredDates(const QByteArray &blockText)
+{
+    // The block's own lines are those before its first feed; only they are parsed now.
+    static constexpr QByteArrayView FirstFeed = "\n    object ";
+    const qsizetype feeds = blockText.indexOf(FirstFeed);
+    QByteArray head = feeds < 0 ? blockText : blockText.first(feeds + 1) + "  end\r\n";
+    const Result<ComponentBlock> own = ParseComponentText(head, QString());
+    if (!own)
+        return;  // the feeds' read gives the fault when they are asked for
+    // What the block does not hold, it holds as nothing: the list holds nothing either.
+    double date = 0;
+    const ComponentProperty *changed = own->property("EndretDato");
+    m_endretDato = changed && changed->value.toReal(&date) ? DelphiToDateTime(date) : QDateTime();
+    const ComponentProperty *made = own->property("Versjonstekst");
+    m_versjonstekst = made && made->value.isString() ? made->value.string : QString();
 }
 
 void TForListe::readPendingFeeds() const

@@ -179,8 +179,9 @@ public:
     // Appends every feed of the other list, in order; the other list is left empty.
     void TakeFeedsFrom(TForListe &other);
     // For owners reading a file: when the child block just read is a feed list other than
-    // this one, its feeds join this list, the block (with its own settings) is freed and
-    // true is returned. Any other child gives false and is left alone.
+    // this one, its feeds join this list, the list takes the block's change date and
+    // creation text, the block (with its other settings) is freed and true is returned. Any
+    // other child gives false and is left alone.
     bool AbsorbLoadedBlock(QObject *child);
 
     // ---- Access and navigation (indices from 0) ------------------------------------
@@ -238,7 +239,9 @@ public:
     // file), is kept packed; when anything first asks for the feeds, they join this list as
     // the block's read would add them and are brought up to date (SynkAlleTForTilVer3), as
     // the owner's read does. A block that then does not read adds the feeds read before the
-    // error and keeps the reason for FeedBlockRead; it shows nothing.
+    // error and keeps the reason for FeedBlockRead; it shows nothing. The list takes the
+    // block's change date and creation text at once (its other settings stay the list's own),
+    // so that a save writes back the dates the file held, not the moment of the read.
     void DeferFeedBlock(const QByteArray &blockText, const QString &sourceName, int firstLine);
     // True while the feeds of a list loaded on demand have not been read.
     bool FeedsPending() const { return m_pending != nullptr; }
@@ -473,6 +476,9 @@ private:
         return m_feeds;
     }
     void readPendingFeeds() const;
+    // EndretDato and Versjonstekst as a deferred feed-list block holds them (nothing where it
+    // holds none); a block whose own lines do not parse leaves them as they are.
+    void takeStoredDates(const QByteArray &blockText);
     quint32 hashMeals(quint32 hash) const;
     // CheckSum gave a checksum for a deferred block (then readPendingFeeds keeps the pair).
     mutable bool m_standInGiven = false;

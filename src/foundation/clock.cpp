@@ -1,6 +1,7 @@
 #include "foundation/clock.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace havrion {
 namespace {
@@ -48,11 +49,20 @@ public:
 
 const SystemClock g_system;
 const Clock *g_clock = &g_system;
+// A moment in force on this thread only (ClockMomentScope), before the installed clock.
+thread_local const Clock *t_moment = nullptr;
 
 }  // namespace
 
-const Clock &clock() { return *g_clock; }
+const Clock &clock() { return t_moment ? *t_moment : *g_clock; }
 
 void setClock(const Clock *c) { g_clock = c ? c : &g_system; }
+
+ClockMomentScope::ClockMomentScope(const QDateTime &moment)
+    : m_moment(moment), m_previous(std::exchange(t_moment, &m_moment))
+{
+}
+
+ClockMomentScope::~ClockMomentScope() { t_moment = m_previous; }
 
 }  // namespace havrion

@@ -42,4 +42,19 @@ private:
     QDateTime m_moment;
 };
 
+// While it lives, clock() on this thread gives the moment, whichever clock is installed: a
+// file read again as of an earlier read's moment makes what that read made (the dates a
+// read takes from today, a new object's defaults), however far the time has moved since.
+class ClockMomentScope {
+public:
+    explicit ClockMomentScope(const QDateTime &moment);
+    ~ClockMomentScope();
+    ClockMomentScope(const ClockMomentScope &) = delete;
+    ClockMomentScope &operator=(const ClockMomentScope &) = delete;
+
+private:
+    FixedClock m_moment;
+    const Clock *m_previous;
+};
+
 }  // namespace havrion

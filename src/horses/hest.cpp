@@ -78,6 +78,7 @@ const THest &THest::Beregnet() const
 
 Outcome THest::LoadFromFile(const QString &fileName)
 {
+    m_readMoment = clock().now();
     // The steps after the read belong to it: they announce nothing either.
     const FileReadScope reading;
     if (const Outcome read = TAnimal::LoadFromFile(fileName); !read)

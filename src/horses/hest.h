@@ -3,6 +3,7 @@
 // calculation state, the horse file's load steps, reset and copy. Its window is opened
 // through the program's window opening (foundation/windowopening.h) and listens to it.
 
+#include <QDateTime>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -106,8 +107,9 @@ public:
     // CheckSum() differs (IsModified). A real change is announced (startChecksumChanged()).
     int StartChecksum() const { return m_startChecksum; }
     // True when the horse holds an edit since it was read, saved or made. A horse read
-    // unchanged and not compared (StartChecksum 1) is compared with its own file then: it
-    // is changed when that file is missing or does not read, or holds another horse.
+    // unchanged and not compared (StartChecksum 1) is compared with its own file then, read
+    // again as of the moment of its first read (what a read takes from the clock is no
+    // edit): it is changed when that file is missing or does not read, or holds another horse.
     bool IsModified() const;
     // The horse as it is counts as saved: the start checksum becomes CheckSum().
     void TakeStartChecksum() { setStartChecksum(CheckSum()); }
@@ -377,6 +379,9 @@ private:
     HestTreeNode *m_ownerNode = nullptr;
     bool m_unghestDefinert = false;
     int m_startChecksum = 0;
+    // The moment the horse was read from its file (invalid for a horse made here): the file
+    // read again as of it makes the same horse when nothing was edited (IsModified).
+    QDateTime m_readMoment;
     QImage m_bmpNutrientGraphics;
     QString m_agentMessage;
     // The last requirement calculation met a weight below 0 kg.

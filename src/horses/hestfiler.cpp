@@ -110,6 +110,8 @@ bool THest::IsModified() const
     const QString dir = Hestedir();
     if (dir.isEmpty())
         return true;
+    // Read as the first read read it: the same today, and the same moment for what it made.
+    const ClockMomentScope asFirstRead(m_readMoment.isValid() ? m_readMoment : clock().now());
     Result<std::unique_ptr<THest>> read = LoadHorseFile(dir + HorseObjectFilename());
     if (!read)
         return true;

@@ -524,5 +524,97 @@ TEST_F(HestFeedsOnDemandTest, AFaultAfterTheFeedBlockNamesTheFilesOwnLine)
         << deferred.error().toStdString();
 }
 
+// ---- What a read leaves as it found it ---------------------------------------------------------
+
+// How far the clock moved between the save and the read, and the horse saved.
+struct LaterReadCase {
+    const char *name;
+    qint64 seconds;
+    bool young;
+};
+
+void PrintTo(const LaterReadCase &c, std::ostream *out) { *out << c.name; }
+
+class HestReadLaterTest : public HestFeedsOnDemandTest, public ::testing::WithParamInterface<LaterReadCase> {
+protected:
+    // The feed list's change date as the save wrote it: some day before today.
+    static QDateTime listDate() { return QDateTime(kToday.addDays(-40), QTime(14, 25, 36, 789)); }
+
+    QString saved()
+    {
+        if (GetParam().young) {
+            m_horse->SetKategori(TDyreKategori::Ungdyr);
+            m_horse->SetFodselsdato(kToday.addDays(-400));
+            m_horse->SetForventetVoksenvekt(520);
+            m_horse->SetSistetilvekst(0.61);
+        }
+        m_horse->ForListe()->SetEndretDato(listDate());
+        return savedWithFeeds();
+    }
+    void moveClock() { m_clock.set(m_clock.now().addSecs(GetParam().seconds)); }
+    // The horse as the start reads it: in its stable, not compared until a window asks.
+    std::unique_ptr<THest> readAsTheStartReadsIt(const QString &file)
+    {
+        std::unique_ptr<THest> horse = LoadHorseFile(file).take();
+        if (horse) {
+            horse->setParent(&m_stall);
+            horse->MarkNotCompared();
+        }
+        return horse;
+    }
+    // One line of the feed-list block: the first one at its indent naming that property.
+    static QByteArray listLine(const QByteArray &bytes, const QByteArray &property)
+    {
+        const qsizetype at = bytes.indexOf("\n    " + property + " = ");
+        return at < 0 ? QByteArray() : bytes.mid(at, bytes.indexOf('\n', at + 1) - at);
+    }
+};
+
+TEST_P(HestReadLaterTest, TheFeedListKeepsTheChangeDateItsFileHoldsThroughAReadAndASave)
+{
+    const QString file = saved();
+    const QByteArray stored = bytesOf(file);
+    ASSERT_FALSE(listLine(stored, "EndretDato").isEmpty());
+    moveClock();
+    std::unique_ptr<THest> back = readAsTheStartReadsIt(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ForListe()->EndretDato(), listDate()) << "before its feeds are made";
+    ASSERT_EQ(back->ForListe()->AntallFor(), 3);
+    EXPECT_EQ(back->ForListe()->EndretDato(), listDate()) << "after its feeds are made";
+    moveClock();
+    ASSERT_TRUE(back->LagrehestiStallen());
+    const QByteArray written = bytesOf(file);
+    for (const QByteArray &property : {QByteArray("EndretDato"), QByteArray("Versjonstekst")})
+        EXPECT_EQ(listLine(written, property), listLine(stored, property)) << property.constData();
+    moveClock();
+    std::unique_ptr<THest> again = readAsTheStartReadsIt(file);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->ForListe()->EndretDato(), listDate());
+}
+
+TEST_P(HestReadLaterTest, AHorseReadAndLeftAsItWasIsUnchangedHoweverFarTheClockMoved)
+{
+    const QString file = saved();
+    moveClock();
+    std::unique_ptr<THest> back = readAsTheStartReadsIt(file);
+    ASSERT_TRUE(back);
+    moveClock();
+    EXPECT_FALSE(back->IsModified());
+    // The horse as shown: its feeds made and its result computed.
+    back->Beregnet();
+    EXPECT_FALSE(back->IsModified());
+    back->Setbrystmal(back->brystmal() + 1);
+    EXPECT_TRUE(back->IsModified()) << "an edit still counts";
+}
+
+INSTANTIATE_TEST_SUITE_P(ClockMoves, HestReadLaterTest,
+                         ::testing::Values(LaterReadCase{"AnHourLater", 3600, false},
+                                           LaterReadCase{"TheNextDay", 24 * 3600 + 60, false},
+                                           LaterReadCase{"AYoungHorseAnHourLater", 3600, true},
+                                           LaterReadCase{"AYoungHorseTheNextDay", 24 * 3600 + 60, true}),
+                         [](const ::testing::TestParamInfo<LaterReadCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace
 }  // namespace havrion
