@@ -27,6 +27,8 @@ HorseResetItems EnabledHorseResetItems(const THest &horse)
     return items;
 }
 
+bool HorseFeedMenusEnabled(const THest &horse) { return horse.ForListe() && horse.ForListe()->AntallFor() > 0; }
+
 QString HorseResetCaption(HorseReset reset)
 {
     switch (reset) {

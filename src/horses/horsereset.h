@@ -17,6 +17,10 @@ struct HorseResetItems {
     bool feedChoices = false;
 };
 HorseResetItems EnabledHorseResetItems(const THest &horse);
+// The horse menu's ration items ("Selecteer Voeder(s)" and "Verstrek hoeveelheden") can be
+// chosen while the horse's feed list holds feeds: without feeds there is no ration page
+// and no allocation page to go to.
+bool HorseFeedMenusEnabled(const THest &horse);
 
 // The menu item's caption (category name 1 is the maintenance category's name).
 QString HorseResetCaption(HorseReset reset);

@@ -283,6 +283,36 @@ QString RationStatusText(const THest &horse)
            FloatToFixedPadded(5, 0, horse.Vekt()) + QStringLiteral(" kg");
 }
 
+QString DailyGainTyped(const QString &text, QChar separator)
+{
+    QString kept;
+    bool separated = false;
+    for (const QChar c : text) {
+        if (c.isDigit() && c.unicode() < 128) {
+            kept += c;
+        } else if ((c == QLatin1Char(',') || c == QLatin1Char('.') || c == separator) && !separated) {
+            kept += separator;
+            separated = true;
+        }
+    }
+    return kept;
+}
+
+QString DailyGainTyped(const QString &text)
+{
+    const QString point = QLocale().decimalPoint();
+    return DailyGainTyped(text, point.isEmpty() ? QLatin1Char('.') : point.at(0));
+}
+
+QString AdultWeightTyped(const QString &text)
+{
+    QString kept;
+    for (const QChar c : text)
+        if (c.isDigit() && c.unicode() < 128)
+            kept += c;
+    return kept;
+}
+
 bool ReadUserNumber(const QString &text, double &value)
 {
     QString t = text.trimmed();

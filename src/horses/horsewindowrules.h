@@ -118,6 +118,14 @@ RationPriceLine RationPriceText(const THest &horse, int languageNumber);
 // The ration page's status line: the status, a carriage return and the body weight.
 QString RationStatusText(const THest &horse);
 
+// What the daily-gain field keeps of a typed text: digits and one decimal separator; a
+// "," or "." becomes `separator`, a second one and any other character is dropped.
+QString DailyGainTyped(const QString &text, QChar separator);
+// The same with the decimal separator of the user's number format.
+QString DailyGainTyped(const QString &text);
+// What the expected-adult-weight field keeps of a typed text: its digits.
+QString AdultWeightTyped(const QString &text);
+
 // Reads a number typed by the user (either decimal separator); false when it is none.
 bool ReadUserNumber(const QString &text, double &value);
 

@@ -1,6 +1,7 @@
 #include "horses_xml/horsecategoryrules.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/nationaltables.h"
 #include "horses/horsedefinition.h"
@@ -143,6 +144,56 @@ bool SetYoungWeightToday(THorse &horse, double weight, const QDate &today)
             last->Weight = weight;
     });
     horse.SettDagensUngdyrvekt();
+    horse.MarkChanged();
+    return true;
+}
+
+AdultWeightStep EnterExpectedAdultWeight(THorse &horse, const QString &text)
+{
+    AdultWeightStep step;
+    step.old = horse.Data().ExpectedAdultWeight;
+    bool number = false;
+    const int kg = text.trimmed().toInt(&number);
+    if (!number) {
+        step.entry = AdultWeightEntry::NotANumber;
+        return step;
+    }
+    step.problem = ExpectedAdultWeightProblem(kg);
+    if (!step.problem.isEmpty()) {
+        step.entry = AdultWeightEntry::Refused;
+        return step;
+    }
+    if (kg != step.old) {
+        horse.EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = kg; });
+        horse.MarkChanged();
+    }
+    if (horse.Nyopprettet())
+        step.entry = AdultWeightEntry::NewHorse;
+    else
+        step.entry = kg != step.old ? AdultWeightEntry::AskToFollow : AdultWeightEntry::Unchanged;
+    return step;
+}
+
+void FollowExpectedAdultWeight(THorse &horse, const QDate &today)
+{
+    setFirstWeighing(horse, horse.Data().BirthDate, horse.GetBirthWeight());
+    horse.SetDagensUngdyrVekt(TWeight(today, horse.TheoreticalBodyWeight(today)));
+    const double gain = std::round(horse.TheoreticalGain(today) * 100) / 100;
+    horse.EditData([&](TAnimalData &data) { data.LastWeightGain = gain; });
+    horse.MarkChanged();
+}
+
+void RestoreExpectedAdultWeight(THorse &horse, double old)
+{
+    horse.EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = old; });
+    horse.MarkChanged();
+}
+
+bool AddDefaultWeighing(THorse &horse, const QDate &today)
+{
+    if (horse.BodyWeights().Count() > 0)
+        return false;
+    horse.EditBodyWeights([&](TWeights &weights) { weights.Add(today, DefaultAdultWeightKg); });
     horse.MarkChanged();
     return true;
 }

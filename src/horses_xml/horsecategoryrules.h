@@ -61,6 +61,31 @@ void SetYoungBirthDate(THorse &horse, const QDate &birthDate, const QDate &today
 // weight (nothing changes).
 bool SetYoungWeightToday(THorse &horse, double weight, const QDate &today);
 
+// The expected adult weight typed for a young horse, as the edit is left.
+enum class AdultWeightEntry {
+    NotANumber,  // nothing stored: the edit shows the horse's weight again
+    Refused,     // out of 50 .. 1600 kg: `problem` says so, nothing stored
+    Unchanged,   // the horse's own weight
+    NewHorse,    // a new horse took it: the growth fields show its curve, nothing is asked
+    AskToFollow  // taken: ask whether the old values are to change (FollowExpectedAdultWeight
+                 // on yes, RestoreExpectedAdultWeight with `old` on no)
+};
+struct AdultWeightStep {
+    AdultWeightEntry entry = AdultWeightEntry::Unchanged;
+    QString problem;
+    double old = 0.0;
+};
+AdultWeightStep EnterExpectedAdultWeight(THorse &horse, const QString &text);
+// The young horse follows its new expected adult weight: the first weighing becomes the
+// birth weighing (birth date, GetBirthWeight), today's young weight the growth curve's and
+// the daily gain today's theoretical gain to the hundredth, as the gain field shows it.
+void FollowExpectedAdultWeight(THorse &horse, const QDate &today);
+void RestoreExpectedAdultWeight(THorse &horse, double old);
+
+// Leaving the definition page: a horse without weighings gets one of today, 500 kg. False
+// when it had weighings.
+bool AddDefaultWeighing(THorse &horse, const QDate &today);
+
 // The hint of the expected-adult-weight edit: with a breed chosen, the breed's display name,
 // the sex, the expected adult weight and the breed's female and male ranges; without,
 // "<name>: Ras onbekend, geef het verwachte lichaamsgewicht aan van het volwassen dier.".

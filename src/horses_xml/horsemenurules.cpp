@@ -16,6 +16,8 @@ HorseResetItems EnabledHorseResetItems(const THorse &horse)
     return items;
 }
 
+bool HorseFeedMenusEnabled(const THorse &horse) { return horse.FeedList().Count() > 0; }
+
 bool HorseResetAvailable(HorseReset reset)
 {
     return reset == HorseReset::FeedAmounts || reset == HorseReset::FeedChoices;

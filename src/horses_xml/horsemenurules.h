@@ -12,6 +12,8 @@ class THorse;
 
 // Amounts while the horse's feeds add up to more than 0 kg, choices while it has feeds.
 HorseResetItems EnabledHorseResetItems(const THorse &horse);
+// The horse menu's ration items can be chosen while the horse's feed list holds feeds.
+bool HorseFeedMenusEnabled(const THorse &horse);
 // True for the resets this model has: the feed amounts and the feed choices.
 bool HorseResetAvailable(HorseReset reset);
 // Runs a feed reset: the amounts to 0 (ClearKilos), or every entry's values cleared

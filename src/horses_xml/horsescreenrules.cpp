@@ -237,6 +237,31 @@ bool AdjustPastureKilos(THorse &horse)
     return true;
 }
 
+QString HorsePictureLoadMessage(const QString &file, bool loaded)
+{
+    if (loaded || file.isEmpty() || !QFileInfo(file).isFile())
+        return {};
+    return horsexmltexts::HorseImageNotLoaded + file;
+}
+
+QStringList BodyConditionItems()
+{
+    QStringList items;
+    for (int i = 0; i < 3; ++i)
+        items << BodyConditionText(i);
+    return items;
+}
+
+double BodyConditionFactorOf(int item, double current)
+{
+    switch (item) {
+    case 0: return 0.95;
+    case 1: return 1.0;
+    case 2: return 1.05;
+    default: return current;
+    }
+}
+
 QString HorseScreenStatusLine(const THorse &horse)
 {
     return horse.StatusInfo() + QLatin1Char('\r') + horsetexts::LichGewicht + QLatin1Char(' ') +

@@ -69,6 +69,19 @@ TBreed UserBreedToDefine(const TBreedCollection &userBreeds, const QString &disp
 // picture. Data.ImageFileName keeps only the user's own file.
 void TakeChosenHorsePicture(THorse &horse, const QString &file, const QString &imagesFolder);
 
+// The message of a horse picture that did not load: "Could not load horse image " and the
+// file's name, for a file that is there but is no picture the program reads. None for a
+// picture that loaded, nor for a file that is not there (the frame stays empty: the data
+// tree need not hold the cave horse every horse falls back to).
+QString HorsePictureLoadMessage(const QString &file, bool loaded);
+
+// ---- Body condition of the weight help
+// The choices of the body condition: BodyConditionText of 0 to 2 ("Thin", "Average", "Fat").
+QStringList BodyConditionItems();
+// The body-condition factor of a choice: a thin horse weighs 0.95, an average one 1.0 and
+// a fat one 1.05 times the weight its chest girth gives; any other choice keeps `current`.
+double BodyConditionFactorOf(int item, double current);
+
 // One row of the feeding tables.
 struct HorseFeedRow {
     int feedNumber = 0;

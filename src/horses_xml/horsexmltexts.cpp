@@ -19,6 +19,7 @@ const QString NoHorseElement =
 const QString CannotRead = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Error in %1\r%2"));
 const QString NoStable = QStringLiteral(
     QT_TRANSLATE_NOOP("horsexmltexts", "Het paard \"%1\" hoort bij geen stal: het kan niet opgeslagen worden"));
+const QString HorseImageNotLoaded = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Could not load horse image "));
 const QString NaamAfstamming = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Naam afstamming"));
 const QString Voeders = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "voeder(s)"));
 const QString HestirLagtInn = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Hester lagt inn"));

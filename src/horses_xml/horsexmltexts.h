@@ -18,6 +18,7 @@ extern const QString NotAHorseFile;
 extern const QString NoHorseElement;
 extern const QString CannotRead;
 extern const QString NoStable;
+extern const QString HorseImageNotLoaded;
 
 // The program's own texts of the XML horse model (language resources of this build).
 extern const QString NaamAfstamming;

@@ -29,11 +29,13 @@ TEST_F(HorseResetTest, FeedResetsOnlyWhenThereIsSomethingToReset)
     HorseResetItems items = EnabledHorseResetItems(h);
     EXPECT_FALSE(items.feedAmounts);
     EXPECT_FALSE(items.feedChoices);
+    EXPECT_FALSE(HorseFeedMenusEnabled(h));
 
     h.ForListe()->Add(feed(0.0));
     items = EnabledHorseResetItems(h);
     EXPECT_FALSE(items.feedAmounts);  // 0 total kilos: nothing to reset
     EXPECT_TRUE(items.feedChoices);
+    EXPECT_TRUE(HorseFeedMenusEnabled(h)) << "a feed without kilos is a ration to allocate";
 
     h.ForListe()->Add(feed(2.5));
     EXPECT_TRUE(EnabledHorseResetItems(h).feedAmounts);

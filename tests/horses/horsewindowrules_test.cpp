@@ -448,5 +448,33 @@ TEST_F(HorseWindowRulesTest, ReloadWithoutAFileKeepsTheChangedHorse)
     EXPECT_EQ(blesen->RegNr(), QStringLiteral("edited"));
 }
 
+// The daily-gain field keeps digits and one decimal separator, the user's own.
+struct GainKeysCase {
+    const char *typed;
+    char separator;
+    const char *kept;
+};
+
+class DailyGainKeysTest : public ::testing::TestWithParam<GainKeysCase> {};
+
+TEST_P(DailyGainKeysTest, KeepsDigitsAndOneSeparator)
+{
+    const GainKeysCase &c = GetParam();
+    EXPECT_EQ(DailyGainTyped(QString::fromUtf8(c.typed), QLatin1Char(c.separator)), QString::fromUtf8(c.kept));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DailyGainKeysTest,
+                         ::testing::Values(GainKeysCase{"0.65", ',', "0,65"}, GainKeysCase{"0,65", '.', "0.65"},
+                                           GainKeysCase{"0,6,5", ',', "0,65"}, GainKeysCase{"1..2", '.', "1.2"},
+                                           GainKeysCase{"-0.5kg", '.', "0.5"}, GainKeysCase{"", ',', ""},
+                                           GainKeysCase{"\xd9\xa3", '.', ""}));
+
+TEST(AdultWeightKeysTest, KeepsDigitsOnly)
+{
+    EXPECT_EQ(AdultWeightTyped(QStringLiteral("  500")), QStringLiteral("500"));
+    EXPECT_EQ(AdultWeightTyped(QStringLiteral("5a0.0-1")), QStringLiteral("5001"));
+    EXPECT_EQ(AdultWeightTyped(QString()), QString());
+}
+
 }  // namespace
 }  // namespace havrion

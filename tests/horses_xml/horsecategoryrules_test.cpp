@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTextDocument>
+#include <cmath>
 
 #include "foundation/nationaltables.h"
 #include "horses/horsedefinition.h"
@@ -183,6 +184,78 @@ TEST(HorseCategoryRules, AYoungHorsesBirthDateMovesItsBirthWeighingAndKeepsTheLa
     EXPECT_LE(horse.BodyWeights().GetLast()->Weight, 500);
     EXPECT_GE(horse.BodyWeights().GetLast()->Weight, 50);
     EXPECT_DOUBLE_EQ(horse.Data().LastWeightGain, horse.TheoreticalGain(today.today()));
+}
+
+// The expected adult weight typed for a young horse of 500 kg.
+struct AdultWeightCase {
+    const char *typed;
+    bool newHorse;
+    AdultWeightEntry entry;
+    const char *problem;
+    double weightAfter;
+};
+
+class ExpectedAdultWeightTest : public ::testing::TestWithParam<AdultWeightCase> {};
+
+TEST_P(ExpectedAdultWeightTest, IsCheckedAndTakenAsTheEditIsLeft)
+{
+    const AdultWeightCase &c = GetParam();
+    THorse horse(QStringLiteral("Veulen"));
+    horse.EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = 500; });
+    horse.SetNyopprettet(c.newHorse);
+    const AdultWeightStep step = EnterExpectedAdultWeight(horse, QString::fromUtf8(c.typed));
+    EXPECT_EQ(step.entry, c.entry);
+    EXPECT_EQ(step.problem, QString::fromUtf8(c.problem));
+    EXPECT_DOUBLE_EQ(step.old, 500);
+    EXPECT_DOUBLE_EQ(horse.Data().ExpectedAdultWeight, c.weightAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, ExpectedAdultWeightTest,
+    ::testing::Values(AdultWeightCase{"99999", false, AdultWeightEntry::Refused, "Fout gewicht (max 1600 kg)", 500},
+                      AdultWeightCase{"1601", false, AdultWeightEntry::Refused, "Fout gewicht (max 1600 kg)", 500},
+                      AdultWeightCase{"49", true, AdultWeightEntry::Refused, "Fout gewicht (min 50 kg)", 500},
+                      AdultWeightCase{"", false, AdultWeightEntry::NotANumber, "", 500},
+                      AdultWeightCase{"  500", false, AdultWeightEntry::Unchanged, "", 500},
+                      AdultWeightCase{"1600", false, AdultWeightEntry::AskToFollow, "", 1600},
+                      AdultWeightCase{"50", false, AdultWeightEntry::AskToFollow, "", 50},
+                      AdultWeightCase{"620", true, AdultWeightEntry::NewHorse, "", 620},
+                      AdultWeightCase{"500", true, AdultWeightEntry::NewHorse, "", 500}));
+
+TEST(HorseCategoryRules, AYoungHorseFollowsItsNewAdultWeightOrGetsItsOldOneBack)
+{
+    test::FixedToday today;
+    THorse horse(QStringLiteral("Veulen"));
+    horse.EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acYoung; });
+    horse.EditData([&](TAnimalData &data) { data.BirthDate = today.today().addMonths(-8); });
+    horse.EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = 600; });
+    horse.EditData([&](TAnimalData &data) { data.LastWeightGain = 0.8; });
+    horse.EditBodyWeights([&](TWeights &weights) { weights.Add(QDate(2026, 1, 2), 48.5); });
+    horse.EditBodyWeights([&](TWeights &weights) { weights.Add(today.today().addDays(-20), 250); });
+    FollowExpectedAdultWeight(horse, today.today());
+    ASSERT_EQ(horse.BodyWeights().Count(), 2);
+    EXPECT_EQ(horse.BodyWeights().GetWeight(0)->Date, horse.Data().BirthDate);
+    EXPECT_DOUBLE_EQ(horse.BodyWeights().GetWeight(0)->Weight, horse.GetBirthWeight());
+    EXPECT_DOUBLE_EQ(horse.BodyWeights().GetWeight(1)->Weight, 250) << "the weighings the user typed stay";
+    ASSERT_TRUE(horse.DagensUngdyrVekt().has_value());
+    EXPECT_DOUBLE_EQ(horse.DagensUngdyrVekt()->Weight, horse.TheoreticalBodyWeight(today.today()));
+    EXPECT_NEAR(horse.Data().LastWeightGain, horse.TheoreticalGain(today.today()), 0.005);
+    EXPECT_DOUBLE_EQ(horse.Data().LastWeightGain * 100, std::round(horse.Data().LastWeightGain * 100));
+
+    RestoreExpectedAdultWeight(horse, 480);
+    EXPECT_DOUBLE_EQ(horse.Data().ExpectedAdultWeight, 480);
+}
+
+TEST(HorseCategoryRules, LeavingTheDefinitionGivesAHorseWithoutWeighingsOneOf500Kg)
+{
+    test::FixedToday today;
+    THorse horse(QStringLiteral("Bles"));
+    EXPECT_TRUE(AddDefaultWeighing(horse, today.today()));
+    ASSERT_EQ(horse.BodyWeights().Count(), 1);
+    EXPECT_EQ(horse.BodyWeights().GetWeight(0)->Date, today.today());
+    EXPECT_DOUBLE_EQ(horse.BodyWeights().GetWeight(0)->Weight, 500);
+    EXPECT_FALSE(AddDefaultWeighing(horse, today.today()));
+    EXPECT_EQ(horse.BodyWeights().Count(), 1);
 }
 
 TEST(HorseCategoryRules, TheWeightHintNamesTheChosenBreedOrSaysItIsUnknown)

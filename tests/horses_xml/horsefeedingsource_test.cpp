@@ -267,7 +267,9 @@ class HorseMenuResetTest : public HorseFeedingSourceTest, public ::testing::With
 
 TEST_P(HorseMenuResetTest, FeedResetsClearTheListsValuesAndTheHorseResetsDoNotExist)
 {
+    EXPECT_FALSE(HorseFeedMenusEnabled(*horse));
     horse->FeedList().Add(7, std::make_unique<TFeedInfo>(4, 0.2));
+    EXPECT_TRUE(HorseFeedMenusEnabled(*horse));
     const HorseResetItems items = EnabledHorseResetItems(*horse);
     EXPECT_TRUE(items.feedAmounts);
     EXPECT_TRUE(items.feedChoices);

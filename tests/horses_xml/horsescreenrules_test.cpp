@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "feeds_xml/feedlist.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
@@ -175,6 +177,42 @@ TEST(PastureQualityTest, ItemsGiveTheirFactorAndNoItemKeepsIt)
     EXPECT_DOUBLE_EQ(PastureQualityFactor(1, 0.3), 0.7);
     EXPECT_DOUBLE_EQ(PastureQualityFactor(2, 0.3), 0.5);
     EXPECT_DOUBLE_EQ(PastureQualityFactor(-1, 0.3), 0.3);
+}
+
+// The body condition's choices read from thin to fat, and so do their factors.
+struct ConditionCase {
+    int item;
+    const char *text;
+    double factor;
+};
+
+class BodyConditionTest : public ::testing::TestWithParam<ConditionCase> {};
+
+TEST_P(BodyConditionTest, EachChoiceGivesTheFactorOfItsText)
+{
+    const ConditionCase &c = GetParam();
+    const QStringList items = BodyConditionItems();
+    ASSERT_EQ(items.size(), 3);
+    if (c.item >= 0 && c.item < items.size()) {
+        EXPECT_EQ(items.at(c.item), QString::fromUtf8(c.text));
+    }
+    EXPECT_DOUBLE_EQ(BodyConditionFactorOf(c.item, 0.9), c.factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Condition, BodyConditionTest,
+                         ::testing::Values(ConditionCase{0, "Thin", 0.95}, ConditionCase{1, "Average", 1.0},
+                                           ConditionCase{2, "Fat", 1.05}, ConditionCase{-1, "", 0.9},
+                                           ConditionCase{3, "", 0.9}));
+
+TEST(HorsePictureTest, AFileThereThatDoesNotLoadIsNamedInTheMessage)
+{
+    const QString file = QDir::temp().filePath(QStringLiteral("bles.jpg"));
+    ASSERT_TRUE(test::writeFileBytes(file, "no picture"));
+    EXPECT_EQ(HorsePictureLoadMessage(file, false), QStringLiteral("Could not load horse image ") + file);
+    EXPECT_EQ(HorsePictureLoadMessage(file, true), QString());
+    EXPECT_EQ(HorsePictureLoadMessage(QDir::temp().filePath(QStringLiteral("missing.jpg")), false), QString());
+    EXPECT_EQ(HorsePictureLoadMessage(QDir::tempPath(), false), QString()) << "a folder is no picture file";
+    EXPECT_EQ(HorsePictureLoadMessage(QString(), false), QString());
 }
 
 }  // namespace

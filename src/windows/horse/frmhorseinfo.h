@@ -110,6 +110,8 @@ private:
 
     // ---- Menu (frmhorseinfo_menus.cpp) ---------------------------------------------
     void EnableResetItems();
+    // The ration items of the horse menu follow the horse's feeds.
+    void enableFeedMenus();
     // A reset item: asked first; then the page the reset leads to.
     void miResetHorseClick(HorseReset reset);
     // The refresh, then the horse saved with its new start checksum, and said so.
@@ -237,6 +239,8 @@ private:
     QString LokHuskeVektIdag;
     QMenuBar *MenuHorse = nullptr;
     QAction *miHorse = nullptr;
+    QAction *miDiet = nullptr;
+    QAction *miHorseFeedAmounts = nullptr;
     QAction *miResetFeedAmounts = nullptr;
     QAction *miResetFeedChoices = nullptr;
 

@@ -114,11 +114,15 @@ void TfrmHorseInfo::connectDefinitionPage()
         if (HO && !ExitControlstoHorse && index >= 0)
             HO->SetBlodsType(TBlodsType(index));
     });
-    connect(ui->dtpFodselsDato, &QDateEdit::editingFinished, this, [this] {
+    // The birth date's step runs when the user changes the date (picked in the calendar,
+    // stepped, or typed and ended), never for a date merely entered and left.
+    ui->dtpFodselsDato->setKeyboardTracking(false);
+    connect(ui->dtpFodselsDato, &QDateEdit::dateChanged, this, [this] {
         if (HO && !ExitControlstoHorse)
             dtpFodselsDatoChange(ui->dtpFodselsDato);
     });
     connect(ui->pfAlder, &QSpinBox::editingFinished, this, step(&TfrmHorseInfo::pfAlderExit));
+    ConnectGrowthKeys(ui->pfAlder, ui->dtpFodselsDato, ui->eForventetVoksenVekt, ui->eDagensTilvekst);
     connect(ui->eForventetVoksenVekt, &QLineEdit::editingFinished, this,
             step(&TfrmHorseInfo::eForventetVoksenVektExit));
     connect(ui->eVektIdag, &QLineEdit::editingFinished, this, step(&TfrmHorseInfo::eVektIdagExit));
@@ -271,6 +275,7 @@ void TfrmHorseInfo::ControlsToHorse()
         HO->SetKjonn(TKjonn(ui->rgKjonn->itemIndex()));
     controlsToInformation();
     HO->SetRegNr(ui->edUELN->text());
+    enableFeedMenus();
     HO->SetFather(ui->eFar->text());
     HO->SetMother(ui->eMor->text());
     HO->SetInnPaStall(ui->dtpInnPaStall->date());
@@ -499,7 +504,10 @@ void TfrmHorseInfo::rgHestetypeClick()
         if (!HO->VoksenHestAlderOK()) {
             services().messages().warning(AdultBirthYearMessage(HO->Navn(), today()));
             HO->SetFodselsdato(DefaultAdultBirthDate(today()));
-            ui->dtpFodselsDato->setDate(HO->Fodselsdato());
+            {
+                const QSignalBlocker quiet(ui->dtpFodselsDato);
+                ui->dtpFodselsDato->setDate(HO->Fodselsdato());
+            }
             dtpFodselsDatoChange(ui->rgHestetype);
             ui->dtpFodselsDato->setFocus();
         }
@@ -541,7 +549,10 @@ void TfrmHorseInfo::rgHestetypeClick()
                     HO->SetForventetVoksenvekt(answer->adultWeight);
             }
             ui->dtpFodselsDato->show();
-            ui->dtpFodselsDato->setDate(HO->Fodselsdato());
+            {
+                const QSignalBlocker quiet(ui->dtpFodselsDato);
+                ui->dtpFodselsDato->setDate(HO->Fodselsdato());
+            }
             dtpFodselsDatoChange(ui->dtpFodselsDato);
             ui->eForventetVoksenVekt->setText(FloatToFixedPadded(5, 0, HO->ForventetVoksenvekt()));
             ui->pfAlder->show();

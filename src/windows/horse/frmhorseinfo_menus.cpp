@@ -30,9 +30,13 @@ void TfrmHorseInfo::buildMenu()
     const HorseMenuBar m = BuildHorseMenuBar(this, ui->layFrame, HO ? HO->Navn() : QString());
     MenuHorse = m.bar;
     miHorse = m.miHorse;
+    miDiet = m.miDiet;
+    miHorseFeedAmounts = m.miHorseFeedAmounts;
     connect(m.horseMenu, &QMenu::aboutToShow, this, [this] {
-        if (HO)
-            miHorse->setText(HO->Navn());
+        if (!HO)
+            return;
+        miHorse->setText(HO->Navn());
+        enableFeedMenus();
     });
 
     connect(m.miHorseDefinition, &QAction::triggered, this, [this] {
@@ -78,6 +82,16 @@ void TfrmHorseInfo::buildMenu()
     });
     connect(m.miDeleteHorse, &QAction::triggered, this, &TfrmHorseInfo::miDeleteHorseClick);
     EnableResetItems();
+    enableFeedMenus();
+}
+
+void TfrmHorseInfo::enableFeedMenus()
+{
+    if (!HO || !miDiet)
+        return;
+    const bool feeds = HorseFeedMenusEnabled(*HO);
+    miDiet->setEnabled(feeds);
+    miHorseFeedAmounts->setEnabled(feeds);
 }
 
 void TfrmHorseInfo::EnableResetItems()

@@ -46,7 +46,8 @@ HorseMenuBar BuildHorseMenuBar(QWidget *window, QBoxLayout *frame, const QString
     m.miHorseFeedAmounts = item(m.horseMenu, "miHorseFeedAmounts", QStringLiteral("Verstrek hoeveelheden"));
 
     QMenu *diet = m.horseMenu->addMenu(horsetexts::Selecteer + QLatin1Char(' ') + feedtexts::VoederS);
-    diet->menuAction()->setObjectName(QStringLiteral("miDiet"));
+    m.miDiet = diet->menuAction();
+    m.miDiet->setObjectName(QStringLiteral("miDiet"));
     m.miShowDiet = item(diet, "miShowDiet", foundationtexts::Rantsoen);
     m.miSavedietToFile = item(diet, "miSavedietToFile", QStringLiteral("Bewaar rantsoen als...."));
     m.miEmailDiet =

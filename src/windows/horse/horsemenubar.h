@@ -20,6 +20,7 @@ struct HorseMenuBar {
     QAction *miHorseDefinition = nullptr;
     QAction *miHorseInfo = nullptr;
     QAction *miHorseFeedAmounts = nullptr;
+    QAction *miDiet = nullptr;  // the ration submenu
     QAction *miShowDiet = nullptr;
     QAction *miSavedietToFile = nullptr;
     QAction *miEmailDiet = nullptr;

@@ -16,6 +16,7 @@
 
 #include "feeds/feedtexts.h"
 #include "foundation/countries.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/shownfigures.h"
@@ -123,6 +124,10 @@ void THorseRationPage::setup()
     connect(btnStore_Ration, &QPushButton::clicked, this,
             [this] { static_cast<void>(btnStore_RationClick()); });  // a failure is told there
     connect(btnEmail_Ration, &QPushButton::clicked, this, &THorseRationPage::btnEmail_RationClick);
+    connect(ui->btnRationHelp, &QPushButton::clicked, this, [this] {
+        VisHelpScreenURL(m_services, foundationtexts::Rantsoen,
+                         m_services.preferencesOrDefaults().LocalInfofilePath() + QStringLiteral("/rations/rationsheet"));
+    });
     connect(otRation, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         // The table is rebuilt by the edit's recomputation: not while its item reports.
         if (!m_filling && item->column() == 2) {

@@ -251,6 +251,13 @@ HorseWeighingsPage::~HorseWeighingsPage()
     qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
 }
 
+void HorseWeighingsPage::setConditionChoices(const QStringList &items, std::function<double(int, double)> factor)
+{
+    ui->cbHull->clear();
+    ui->cbHull->addItems(items);
+    m_conditionFactor = std::move(factor);
+}
+
 void HorseWeighingsPage::enter()
 {
     if (!m_horse->alive())
@@ -519,7 +526,9 @@ void HorseWeighingsPage::btnCalculateClick()
         m_services.messages().warning(problem);
         return;
     }
-    m_horse->setConditionFactor(HoldFaktorOfCondition(ui->cbHull->currentIndex(), m_horse->conditionFactor()));
+    const int condition = ui->cbHull->currentIndex();
+    m_horse->setConditionFactor(m_conditionFactor ? m_conditionFactor(condition, m_horse->conditionFactor())
+                                                  : HoldFaktorOfCondition(condition, m_horse->conditionFactor()));
     const int active = activeWeighing();
     if (active < 0 || active >= m_horse->count())
         return;

@@ -7,7 +7,9 @@
 
 #include <QAbstractTableModel>
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "widgets/windowservices.h"
@@ -67,6 +69,9 @@ public:
     void setBreedWeightIndex(int index);
     // Hides the report panel (leaving the page).
     void hideReport();
+    // The body-condition choices of the weight help and the factor each gives (in place of
+    // the national condition names and HoldFaktorOfCondition).
+    void setConditionChoices(const QStringList &items, std::function<double(int, double)> factor);
 
 signals:
     // A weighing was typed, added, deleted or sorted: the window refreshes what depends
@@ -114,6 +119,7 @@ private:
     QWidget *m_chartPlace;  // the chart's place in its group, sized as the chart
     bool m_chartPlaced = false;
     WindowServices m_services;
+    std::function<double(int, double)> m_conditionFactor;
 };
 
 }  // namespace havrion

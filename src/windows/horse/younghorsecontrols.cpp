@@ -1,12 +1,16 @@
 #include "windows/horse/younghorsecontrols.h"
 
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "horses/horsetexts.h"
 #include "horses/horsewindowrules.h"
 #include "horses/weighingrules.h"
+#include "widgets/keyfilters.h"
 #include "widgets/windowservices.h"
 #include "windows/common/info_child.h"
 #include "windows/common/windowtexts.h"
@@ -45,6 +49,17 @@ void ConnectGrowthHelpButtons(QPushButton *btnOppdrettsHelp, QPushButton *btnYou
         VisHelpScreenURL(services, windowtexts::Gewichtshelp,
                          services.preferences().LocalInfofilePath() + QStringLiteral("/horses/bodyweight"));
     });
+}
+
+void ConnectGrowthKeys(QSpinBox *pfAlder, QDateEdit *dtpFodselsDato, QLineEdit *eForventetVoksenVekt,
+                       QLineEdit *eDagensTilvekst)
+{
+    new EnterMovesFocus(pfAlder, dtpFodselsDato);
+    new EnterMovesFocus(eForventetVoksenVekt, eDagensTilvekst);
+    eForventetVoksenVekt->setValidator(
+        new KeptTextValidator([](const QString &text) { return AdultWeightTyped(text); }, eForventetVoksenVekt));
+    eDagensTilvekst->setValidator(
+        new KeptTextValidator([](const QString &text) { return DailyGainTyped(text); }, eDagensTilvekst));
 }
 
 }  // namespace havrion

@@ -7,7 +7,10 @@
 #include <QString>
 #include <optional>
 
+class QDateEdit;
+class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QWidget;
 
 namespace havrion {
@@ -31,5 +34,12 @@ std::optional<YoungHorseAnswer> AskYoungHorse(QWidget *mainWindow, const WindowS
 // help page.
 void ConnectGrowthHelpButtons(QPushButton *btnOppdrettsHelp, QPushButton *btnYoungHorseHelp,
                               const WindowServices &services);
+
+// The keys of the age and growth fields: Enter in the age goes on to the birth date and
+// Enter in the expected adult weight to the daily gain (the field left runs its exit
+// step); the expected adult weight keeps digits only, the daily gain digits and one
+// decimal separator.
+void ConnectGrowthKeys(QSpinBox *pfAlder, QDateEdit *dtpFodselsDato, QLineEdit *eForventetVoksenVekt,
+                       QLineEdit *eDagensTilvekst);
 
 }  // namespace havrion

@@ -7,12 +7,14 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 
+#include "foundation/clock.h"
 #include "foundation/enproobj.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/horsetexts.h"
 #include "horses/stallinforules.h"
 #include "horses_xml/horse.h"
+#include "horses_xml/horsecategoryrules.h"
 #include "horses_xml/horsefeedingsource.h"
 #include "horses_xml/horsescreenrules.h"
 #include "widgets/datefields.h"
@@ -61,6 +63,7 @@ TfrmHorse::TfrmHorse(THorse &horse, const WindowServices &services, HorseScreenS
 
     ui->pcForm->setCurrentWidget(ui->tsHest);
     ui->pcHest->setCurrentWidget(ui->tsHesteInformasjon);
+    m_lastHestPage = ui->tsHesteInformasjon;
     ui->pcForing->setCurrentWidget(ui->tsSelectFeeds);
     showTab(ui->pcForm, ui->tsShop, false);
     showTab(ui->pcForing, ui->tsOptimize, false);
@@ -174,6 +177,11 @@ void TfrmHorse::onHestPageChanged()
     if (!HO)
         return;
     ControlsToHorse();
+    // Leaving the definition page: a horse without weighings gets its first one.
+    QWidget *const left = m_lastHestPage;
+    m_lastHestPage = ui->pcHest->currentWidget();
+    if (left == ui->tsHesteInformasjon && m_lastHestPage != left)
+        AddDefaultWeighing(*HO, clock().today());
     SetTabVisibility();
     QWidget *page = ui->pcHest->currentWidget();
     if (page == ui->tsHesteInformasjon) {

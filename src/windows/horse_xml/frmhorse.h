@@ -123,6 +123,7 @@ private:
     void dtpFodselsDatoChange(QObject *sender);
     void pfAlderExit();
     void pfMonthsExit(QSpinBox *months, QDateEdit *date);
+    void eForventetVoksenVektExit();
     void eVektIdagExit();
     void eDagensTilvekstExit();
     void ShowTheoreticalGain();
@@ -137,6 +138,8 @@ private:
     // hidden) and runs its step.
     void showFeedingPage(QWidget *page);
     void EnableResetItems();
+    // The ration items of the horse menu follow the horse's feeds.
+    void enableFeedMenus();
     void miResetHorseClick(HorseReset reset);
     // Shop mode: the shop page shown first, and the shop layout on showing.
     void plugShopPage();
@@ -193,6 +196,8 @@ private:
     QMenuBar *MenuHorse = nullptr;
     QAction *miHorse = nullptr;
     QAction *miHorseInfo = nullptr;
+    QAction *miDiet = nullptr;
+    QAction *miHorseFeedAmounts = nullptr;
     QAction *miResetFeedAmounts = nullptr;
     QAction *miResetFeedChoices = nullptr;
 
@@ -211,6 +216,7 @@ private:
     // The young-horse data were confirmed once while the window is open; choosing an adult
     // category forgets it.
     bool ungHestDefinert = false;
+    QWidget *m_lastHestPage = nullptr;  // the horse sub-page in view before the last change
     QPushButton *btnTest = nullptr;
 };
 

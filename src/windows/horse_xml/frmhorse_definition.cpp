@@ -144,7 +144,6 @@ void TfrmHorse::connectDefinitionPage()
     connect(ui->rgKjonn, &TRadioGroup::itemIndexChanged, this, copy);
     connect(ui->rgYoungTraining, &TRadioGroup::itemIndexChanged, this, copy);
     connect(ui->rgOnsketVekstHastighet, &TRadioGroup::itemIndexChanged, this, copy);
-    connect(ui->eForventetVoksenVekt, &QLineEdit::editingFinished, this, copy);
     connect(ui->cbActiveHorse, &QCheckBox::toggled, this, copy);
     connect(ui->btnRefreshInfo, &QPushButton::clicked, this, [this] {
         ControlsToHorse();
@@ -411,8 +410,12 @@ void TfrmHorse::ControlsToHorse()
             d.YoungHorseWorkIntensity = TYoungHorseWorkIntensity(i);
         if (const int i = ui->rgOnsketVekstHastighet->itemIndex(); i >= 0)
             d.YoungHorseWeightGainRate = TYoungHorseWeightGainRate(i);
+        // Only a weight the edit's exit step would take (50 .. 1600 kg) and the user changed:
+        // the edit shows the stored one rounded.
         double weight = 0;
-        if (TryTextToFloat(ui->eForventetVoksenVekt->text(), weight) && weight >= 0)
+        const QString typed = ui->eForventetVoksenVekt->text().trimmed();
+        if (typed != FloatToFixedPadded(5, 0, d.ExpectedAdultWeight).trimmed() && ReadUserNumber(typed, weight) &&
+            ExpectedAdultWeightProblem(weight).isEmpty())
             d.ExpectedAdultWeight = weight;
     }
     // The turned-out mark is a work factor just above 0.1; unticking it leaves no work.
@@ -423,6 +426,7 @@ void TfrmHorse::ControlsToHorse()
             d.UserDefWorkFactor = 0;
     }
     HO->SetData(d);
+    enableFeedMenus();
     if (HO->GetCheckSumNow() != before)
         HO->MarkChanged();
 }
@@ -447,6 +451,8 @@ void TfrmHorse::edHorseNameExit()
         edHorseName->setModified(false);
     }
     setCaption(HO->ScreenCaption());
+    if (miHorse)
+        miHorse->setText(name);
     HO->RegisterNewHorseName(name);
     if (HO->HorseOwnerNode())
         HO->HorseOwnerNode()->setNodeText(name);
@@ -509,10 +515,11 @@ void TfrmHorse::LoadHorsePicture()
         return;
     const QString file = HO->ActiveImageFileName();
     QImage picture;
-    if (file.isEmpty() || !picture.load(file)) {
-        // The picture is for looks only: a missing one leaves the frame empty.
-        qCInfo(lcHorseXml) << "Could not load horse image" << file;
+    const bool loaded = !file.isEmpty() && picture.load(file);
+    if (!loaded) {
         ui->imgHest->clear();
+        if (const QString message = HorsePictureLoadMessage(file, loaded); !message.isEmpty())
+            services().messages().warning(message);
         return;
     }
     const QSize box = ui->paHesteBilde->size().isEmpty() ? QSize(240, 180) : ui->paHesteBilde->size();

@@ -48,13 +48,21 @@ void TfrmHorse::buildMenu()
     MenuHorse = m.bar;
     miHorse = m.miHorse;
     miHorseInfo = m.miHorseInfo;
+    miDiet = m.miDiet;
+    miHorseFeedAmounts = m.miHorseFeedAmounts;
     miResetFeedAmounts = m.miResetFeedAmounts;
     miResetFeedChoices = m.miResetFeedChoices;
     for (QMenu *menu : MenuHorse->findChildren<QMenu *>())
         menu->setToolTipsVisible(true);
+    // Opening the horse menu takes what the page shows into the horse, so that its
+    // commands work on what the user sees. It writes nothing and does not count as a
+    // save: the horse is saved by "Opslaan Paard" and by the close question.
     connect(m.horseMenu, &QMenu::aboutToShow, this, [this] {
         if (!HO)
             return;
+        controlsToInformation();
+        ControlsToHorse();
+        enableFeedMenus();
         miHorse->setText(HO->HorseName());
         // The information page may not be built for this model.
         const int info = ui->pcForm->indexOf(ui->tsOpplysninger);
@@ -95,6 +103,7 @@ void TfrmHorse::buildMenu()
     for (QAction *action : {m.miEmailDiet, m.miEmailHorse, m.miDeleteHorse})
         actionNotBuilt(action);
     EnableResetItems();
+    enableFeedMenus();
 }
 
 void TfrmHorse::showFeedingPage(QWidget *page)
@@ -108,6 +117,15 @@ void TfrmHorse::showFeedingPage(QWidget *page)
         return;
     }
     ui->pcForing->setCurrentWidget(page);
+}
+
+void TfrmHorse::enableFeedMenus()
+{
+    if (!HO || !miDiet)
+        return;
+    const bool feeds = HorseFeedMenusEnabled(*HO);
+    miDiet->setEnabled(feeds);
+    miHorseFeedAmounts->setEnabled(feeds);
 }
 
 void TfrmHorse::EnableResetItems()

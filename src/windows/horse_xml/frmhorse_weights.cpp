@@ -8,6 +8,7 @@
 #include "horses/weighingrules.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/horsepagesources.h"
+#include "horses_xml/horsescreenrules.h"
 #include "windows/horse/horseallocationpage.h"
 #include "windows/horse/horseinfoform.h"
 #include "windows/horse/horsetrainingfeeds.h"
@@ -22,6 +23,8 @@ void TfrmHorse::plugWeightAndTrainingPages()
     m_weighings = new HorseWeighingsPage(WeighingsOf(*HO), services());
     m_weighings->setObjectName(QStringLiteral("paWeighings"));
     ui->lay_tsVekt->addWidget(m_weighings);
+    // This model names the body condition from thin to fat.
+    m_weighings->setConditionChoices(BodyConditionItems(), BodyConditionFactorOf);
     m_training = new HorseTrainingPage(TrainingOf(*HO), services());
     m_training->setObjectName(QStringLiteral("paTrainingPage"));
     ui->lay_tsTrening->addWidget(m_training);

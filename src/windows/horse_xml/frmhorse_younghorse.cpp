@@ -58,11 +58,16 @@ void TfrmHorse::connectYoungHorseControls()
         };
     };
     connect(ui->rgHestetype, &TRadioGroup::itemIndexChanged, this, step(&TfrmHorse::rgHestetypeClick));
-    connect(ui->dtpFodselsDato, &QDateEdit::editingFinished, this, [this] {
+    // The birth date's step runs when the user changes the date (picked in the calendar,
+    // stepped, or typed and ended), never for a date merely entered and left.
+    ui->dtpFodselsDato->setKeyboardTracking(false);
+    connect(ui->dtpFodselsDato, &QDateEdit::dateChanged, this, [this] {
         if (HO && !ExitControlstoHorse)
             dtpFodselsDatoChange(ui->dtpFodselsDato);
     });
     connect(ui->pfAlder, &QSpinBox::editingFinished, this, step(&TfrmHorse::pfAlderExit));
+    connect(ui->eForventetVoksenVekt, &QLineEdit::editingFinished, this, step(&TfrmHorse::eForventetVoksenVektExit));
+    ConnectGrowthKeys(ui->pfAlder, ui->dtpFodselsDato, ui->eForventetVoksenVekt, ui->eDagensTilvekst);
     connect(ui->pfDrektighetsMnd, &QSpinBox::editingFinished, this, [this] {
         if (HO && !ExitControlstoHorse)
             pfMonthsExit(ui->pfDrektighetsMnd, ui->dtpBedekkingsDato);
@@ -231,6 +236,48 @@ void TfrmHorse::pfMonthsExit(QSpinBox *months, QDateEdit *date)
         dtpBedekkingsDatoExit();
     else
         dtpPartusDatoExit();
+}
+
+void TfrmHorse::eForventetVoksenVektExit()
+{
+    if (HO->Data().AnimalCategory != TAnimalCategory::acYoung)
+        return;
+    const AdultWeightStep step = EnterExpectedAdultWeight(*HO, ui->eForventetVoksenVekt->text());
+    const auto showAdultWeight = [this](double kg) {
+        ui->eForventetVoksenVekt->setText(FloatToFixedPadded(5, 0, kg));
+    };
+    const auto showGrowth = [this] {
+        ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->TheoreticalBodyWeight(today())));
+        ui->eVektIdag->setModified(false);
+        const QString gain = ShownNumber(HO->TheoreticalGain(today()), 2);
+        ui->lblTeoretiskTilvekst->setText(gain + QLatin1Char(' ') + horsetexts::KgDag);
+        ui->eDagensTilvekst->setText(gain);
+    };
+    switch (step.entry) {
+    case AdultWeightEntry::NotANumber:
+        showAdultWeight(step.old);
+        return;
+    case AdultWeightEntry::Refused:
+        services().messages().warning(step.problem);
+        ui->eForventetVoksenVekt->setFocus();
+        return;
+    case AdultWeightEntry::Unchanged:
+        return;
+    case AdultWeightEntry::NewHorse:
+        showGrowth();
+        FillHorseInfoList();
+        return;
+    case AdultWeightEntry::AskToFollow:
+        if (services().messages().question(windowtexts::OudeWaarden, false) == UserMessages::Answer::Yes) {
+            FollowExpectedAdultWeight(*HO, today());
+            showGrowth();
+        } else {
+            RestoreExpectedAdultWeight(*HO, step.old);
+            showAdultWeight(step.old);
+        }
+        FillHorseInfoList();
+        return;
+    }
 }
 
 void TfrmHorse::eVektIdagExit()

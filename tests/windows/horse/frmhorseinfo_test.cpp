@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBrowser>
 
 #include "feeds/for.h"
@@ -25,10 +27,13 @@
 #include "foundation/enproobj.h"
 #include "foundation/preferences.h"
 #include "foundation/shopmode.h"
+#include "foundation/textroutines.h"
 #include "foundation/vekt.h"
 #include "horses/hestrapporter.h"
+#include "horses/horsedefinition.h"
 #include "horses/horsewindowrules.h"
 #include "support/modalanswer.h"
+#include "support/urlrecorder.h"
 #include "widgets/clicklabel.h"
 #include "widgets/radiogroup.h"
 #include "windows/common/reportview.h"
@@ -36,6 +41,7 @@
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/horse/horserationpage.h"
 #include "windows/horse/horsewindowmanager.h"
+#include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
 #include "support/eventually.h"
 
@@ -524,12 +530,15 @@ TEST_F(HorseWindowTest, ANumberThatIsNoneLeavesTheHorseUnchangedAndMarksTheField
     test::answerNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->accept(); },
                           QStringLiteral("frmDefYoungHorse"));
     find<TRadioGroup>(w, "rgHestetype")->setItemIndex(int(TDyreKategori::Ungdyr));
+    // Enter moves the focus on, and the field left checks what was typed.
+    QApplication::setActiveWindow(&mainWindow());
     const double expected = h->ForventetVoksenvekt();
     messages().records.clear();
-    enterText(find<QLineEdit>(w, "eForventetVoksenVekt"), QStringLiteral("zes"));
+    // The field keeps the digits of what is typed: "z6es" is 6 kg, too light.
+    enterText(find<QLineEdit>(w, "eForventetVoksenVekt"), QStringLiteral("z6es"));
     EXPECT_EQ(h->ForventetVoksenvekt(), expected);
     EXPECT_TRUE(find<QLineEdit>(w, "eForventetVoksenVekt")->property("invalid").toBool());
-    EXPECT_EQ(messages().texts(QStringLiteral("warning")), QStringList{QStringLiteral("Ongeldig getal: zes")});
+    EXPECT_EQ(messages().texts(QStringLiteral("warning")), QStringList{QStringLiteral("Fout gewicht (min 50 kg)")});
 
     messages().records.clear();
     enterText(find<QLineEdit>(w, "eForventetVoksenVekt"), QStringLiteral("1700"));
@@ -639,6 +648,130 @@ TEST_F(HorseWindowTest, YoungHorseDialogKeepsTrackBarAndDateTogetherWithinItsLim
     QTest::mouseClick(test::control<QLabel>(&d, "lbl12"), Qt::LeftButton);
     EXPECT_EQ(test::control<QSlider>(&d, "tbAge")->value(), 12);
     EXPECT_EQ(d.date(), today.addMonths(-12));
+}
+
+// ---- Definition page: birth date, growth keys, menus -----------------------------------------------
+
+class HorseDefinitionPageTest : public HorseWindowTest {
+protected:
+    // Blesen made young in his window (the young-horse dialog accepted as it comes), then
+    // given a daily gain (0.80) and a birth weighing (48.5 kg) by hand; the window active so
+    // that the focus moves as clicked.
+    TfrmHorseInfo *youngBlesen()
+    {
+        THest *h = horse("Blesen");
+        TfrmHorseInfo *w = open(h);
+        test::answerNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->accept(); },
+                              QStringLiteral("frmDefYoungHorse"));
+        find<TRadioGroup>(w, "rgHestetype")->setItemIndex(int(TDyreKategori::Ungdyr));
+        h->SetSistetilvekst(0.80);
+        h->VektListe()->GetVekt(0)->setVekt(48.5);
+        h->SetNyopprettet(false);
+        QApplication::setActiveWindow(&mainWindow());
+        w->activateWindow();
+        EXPECT_EVENTUALLY(w->isActiveWindow());
+        QCoreApplication::processEvents();
+        messages().records.clear();
+        return w;
+    }
+
+    // A click near the left end of the field, given to the widget under the mouse there (a
+    // date or number box's own text field) as the user's click is.
+    static void clickInto(QWidget *window, const char *name)
+    {
+        auto *field = find<QWidget>(window, name);
+        const QPoint at(8, field->height() / 2);
+        QWidget *under = field->childAt(at);
+        if (under)
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(field, at));
+        else
+            QTest::mouseClick(field, Qt::LeftButton, {}, at);
+        ASSERT_EVENTUALLY(field->hasFocus());
+    }
+};
+
+// Entering the birth date and leaving it unchanged is no new birth date: the young horse
+// keeps the daily gain and the birth weighing the user gave it. A date the user changes is one.
+TEST_F(HorseDefinitionPageTest, AnUnchangedBirthDateLeavesTheYoungHorsesGainAndWeighingAlone)
+{
+    TfrmHorseInfo *w = youngBlesen();
+    THest *h = horse("Blesen");
+    clickInto(w, "dtpFodselsDato");
+    clickInto(w, "eNavn");
+    EXPECT_DOUBLE_EQ(h->Sistetilvekst(), 0.80);
+    EXPECT_DOUBLE_EQ(h->VektListe()->GetVekt(0)->Vekt(), 48.5);
+
+    const QDate today = test::windowWorldNow().date();
+    const QDate born = h->Fodselsdato();
+    auto *date = find<QDateEdit>(w, "dtpFodselsDato");
+    clickInto(w, "dtpFodselsDato");
+    date->setCurrentSection(QDateTimeEdit::MonthSection);
+    QTest::keyClick(date, Qt::Key_Down);
+    EXPECT_EQ(h->Fodselsdato(), born.addMonths(-1));
+    EXPECT_DOUBLE_EQ(h->VektListe()->GetVekt(0)->Vekt(), BirthWeighingKg(h->ForventetVoksenvekt()));
+    EXPECT_DOUBLE_EQ(h->Sistetilvekst(), h->TeoretiskTilvekst(today));
+}
+
+// Enter goes on from the age to the birth date and from the expected adult weight to the
+// daily gain; the weight takes digits only, the gain digits and one decimal separator.
+TEST_F(HorseDefinitionPageTest, EnterMovesOnThroughTheGrowthFieldsAndTheyKeepTheirOwnKeys)
+{
+    TfrmHorseInfo *w = youngBlesen();
+    THest *h = horse("Blesen");
+    clickInto(w, "pfAlder");
+    QTest::keyClick(find<QSpinBox>(w, "pfAlder"), Qt::Key_Return);
+    ASSERT_EVENTUALLY(find<QDateEdit>(w, "dtpFodselsDato")->hasFocus());
+
+    auto *adult = find<QLineEdit>(w, "eForventetVoksenVekt");
+    auto *gain = find<QLineEdit>(w, "eDagensTilvekst");
+    const double before = h->ForventetVoksenvekt();
+    ASSERT_NE(before, 710.0);
+    adult->setFocus();
+    adult->selectAll();
+    QTest::keyClicks(adult, QStringLiteral("7a1-0"));
+    EXPECT_EQ(adult->text(), QStringLiteral("710"));
+    messages().answers = {UserMessages::Answer::No};
+    QTest::keyClick(adult, Qt::Key_Return);
+    ASSERT_EVENTUALLY(gain->hasFocus());
+    QTest::keyClick(gain, Qt::Key_1);
+    EXPECT_EQ(adult->text().trimmed(), FloatToFixedPadded(5, 0, before).trimmed()) << "the answer No keeps the old weight";
+    EXPECT_EQ(h->ForventetVoksenvekt(), before);
+
+    gain->selectAll();
+    QTest::keyClicks(gain, QStringLiteral("0.7a.5"));
+    EXPECT_EQ(gain->text(), QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("75"));
+    QTest::keyClick(gain, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(h->Sistetilvekst(), 0.75);
+}
+
+// Without feeds the horse menu offers no ration and no kilos to allocate; with a feed it does.
+TEST_F(HorseDefinitionPageTest, TheRationItemsOfTheMenuWaitForFeeds)
+{
+    THest *bles = test::newBlesWithoutFeeds(&stall());
+    TfrmHorseInfo *w = open(bles);
+    ASSERT_NE(w, nullptr);
+    QMenu *menu = find<QAction>(w, "miHorse")->menu();
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    EXPECT_FALSE(find<QAction>(w, "miDiet")->isEnabled());
+    EXPECT_FALSE(find<QAction>(w, "miHorseFeedAmounts")->isEnabled());
+
+    bles->ForListe()->Add(test::makeWorldFeed(test::kWorldFeeds[0]));
+    emit menu->aboutToShow();
+    EXPECT_TRUE(find<QAction>(w, "miDiet")->isEnabled());
+    EXPECT_TRUE(find<QAction>(w, "miHorseFeedAmounts")->isEnabled());
+}
+
+// The ration page's help opens the ration sheet's help page.
+TEST_F(HorseDefinitionPageTest, TheRationHelpOpensItsPage)
+{
+    TfrmHorseInfo *w = open(horse("Blesen"));
+    auto *help = find<QPushButton>(w, "btnRationHelp");
+    EXPECT_EQ(help->toolTip(), QStringLiteral("Help: rantsoen"));
+    test::DesktopUrlRecorder desktop;
+    QTest::mouseClick(help, Qt::LeftButton);
+    EXPECT_EQ(desktop.opened,
+              QList<QUrl>{QUrl(preferences().LocalInfofilePath() + QStringLiteral("/rations/rationsheet"))});
 }
 
 }  // namespace

@@ -193,6 +193,9 @@ TEST_F(HorseScreenPagesTest, TheTrainingPageShowsTheFeedTableAndStoresWhatIsType
         zwerver->FeedList().Add(kXmlFeeds[i].number, std::make_unique<TFeedInfo>(kilos[i], kXmlFeeds[i].price));
     TfrmHorse *window = horseScreenPage(*m_env, "tsTrening", false);
     ASSERT_NE(window, nullptr);
+    // Leaving the definition page gave the horse its first weighing: the window's refresh
+    // shows it before the user types.
+    QApplication::processEvents();
     auto *grid = control<QTableView>(window, "otAllocations2");
     ASSERT_TRUE(grid->isVisible());
     EXPECT_EQ(columnTexts(grid, 0), QStringList({"Hooi", "Krachtvoer", "Mineralen"}));

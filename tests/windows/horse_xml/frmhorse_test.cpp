@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -34,6 +37,7 @@
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
+#include "support/eventually.h"
 #include "support/modalanswer.h"
 #include "widgets/radiogroup.h"
 #include "widgets/windowmanager.h"
@@ -315,7 +319,13 @@ TEST_F(HorseScreenTest, AYoungHorsesGroupTakesItsGrowthTrainingAndAdultWeight)
     EXPECT_TRUE(young->isVisible());
     QTest::mouseClick(control<TRadioGroup>(window, "rgOnsketVekstHastighet")->button(1), Qt::LeftButton);
     QTest::mouseClick(control<TRadioGroup>(window, "rgYoungTraining")->button(2), Qt::LeftButton);
+    // The old values follow the new adult weight when the user says so (Enter moves the
+    // focus on, and the field left asks).
+    QApplication::setActiveWindow(&mainWindow());
+    window->activateWindow();
+    messages().answers = {UserMessages::Answer::Yes};
     enterText(control<QLineEdit>(window, "eForventetVoksenVekt"), QStringLiteral("540"));
+    EXPECT_EQ(messages().texts("question"), QStringList{QStringLiteral("Wilt u de oude waarden veranderen?")});
     EXPECT_EQ(horse->Data().YoungHorseWeightGainRate, TYoungHorseWeightGainRate::wgFast);
     EXPECT_EQ(horse->Data().YoungHorseWorkIntensity, TYoungHorseWorkIntensity::wiYoungModerateTraining);
     EXPECT_DOUBLE_EQ(horse->Data().ExpectedAdultWeight, 540);
@@ -430,6 +440,81 @@ TEST_F(HorseScreenTest, InShopModeTheCustomerDescribesTheHorseFirst)
     EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(shopTab)));
     EXPECT_EQ(tabs->currentWidget(), control<QWidget>(window, "tsHest"));
     EXPECT_EQ(control<QLineEdit>(window, "edHorseName")->text(), QStringLiteral("Storm"));
+}
+
+// Opening the horse menu takes what the window shows into the horse (the menu's commands
+// work on it) but writes nothing and does not count as saved: the close question still
+// asks. Without feeds the ration items are disabled.
+TEST_F(HorseScreenTest, OpeningTheHorseMenuTakesTheEditsWithoutSavingThem)
+{
+    THorse *horse = weide->GetHorse(QStringLiteral("Zwerver"));
+    TfrmHorse *window = openFromTree(horse);
+    ASSERT_NE(window, nullptr);
+    const QString file = weide->StallDirNavn() + QStringLiteral("Weide.xml");
+    const QDateTime written = QFileInfo(file).lastModified();
+    auto *owner = control<QComboBox>(window, "cbHesteeier");
+    {
+        const QSignalBlocker quiet(owner);  // typed, the box not yet left
+        owner->setEditText(QStringLiteral("Kari"));
+    }
+    QMenu *menu = control<QAction>(window, "miHorse")->menu();
+    ASSERT_NE(menu, nullptr);
+    menu->popup(window->mapToGlobal(QPoint(0, 0)));
+    ASSERT_EVENTUALLY(menu->isVisible());
+    menu->close();
+    EXPECT_EQ(horse->HorseOwner(), QStringLiteral("Kari"));
+    EXPECT_EQ(control<QAction>(window, "miHorse")->text(), QStringLiteral("Zwerver"));
+    EXPECT_FALSE(control<QAction>(window, "miDiet")->isEnabled());
+    EXPECT_FALSE(control<QAction>(window, "miHorseFeedAmounts")->isEnabled());
+    EXPECT_EQ(QFileInfo(file).lastModified(), written);
+    EXPECT_TRUE(messages().records.empty()) << messages().texts().join(" | ").toStdString();
+
+    // A new name is the menu's caption at once.
+    enterText(control<QLineEdit>(window, "edHorseName"), QStringLiteral("Zwerfer"));
+    EXPECT_EQ(control<QAction>(window, "miHorse")->text(), QStringLiteral("Zwerfer"));
+
+    messages().answers = {UserMessages::Answer::No};
+    closeWindow(window);
+    EXPECT_EQ(messages().texts("question").size(), 1);
+}
+
+// The weight help names the body condition from thin to fat, and its factor follows the name.
+TEST_F(HorseScreenTest, TheWeightHelpsBodyConditionIsThinAverageOrFat)
+{
+    THorse *horse = weide->GetHorse(QStringLiteral("Zwerver"));
+    horse->EditBodyWeights([&](TWeights &weights) { weights.Add(QDate(2026, 12, 1), 480); });
+    TfrmHorse *window = openFromTree(horse);
+    ASSERT_NE(window, nullptr);
+    showPageChain(control<QWidget>(window, "tsVekt"), window);
+    auto *condition = control<QComboBox>(window, "cbHull");
+    QStringList items;
+    for (int i = 0; i < condition->count(); ++i)
+        items << condition->itemText(i);
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Thin"), QStringLiteral("Average"), QStringLiteral("Fat")}));
+    click(window, "btnShowWeightHelp");
+    condition->setCurrentIndex(0);
+    enterText(control<QLineEdit>(window, "nfChestGirth"), QStringLiteral("180"));
+    click(window, "btnCalculate");
+    EXPECT_DOUBLE_EQ(horse->Data().BodyConditionFactor, 0.95);
+    condition->setCurrentIndex(2);
+    click(window, "btnCalculate");
+    EXPECT_DOUBLE_EQ(horse->Data().BodyConditionFactor, 1.05);
+}
+
+// A picture of the horse that does not load is said, with its file.
+TEST_F(HorseScreenTest, APictureThatDoesNotLoadIsSaid)
+{
+    THorse *horse = weide->GetHorse(QStringLiteral("Zwerver"));
+    const QString picture = QDir(QDir::tempPath()).filePath(QStringLiteral("zwerver-no-picture.jpg"));
+    ASSERT_TRUE(writeFileBytes(picture, "no picture"));
+    horse->EditData([&](TAnimalData &data) {
+        data.HorseImageSource = THorseImageSource::hiUserHorse;
+        data.ImageFileName = picture;
+    });
+    TfrmHorse *window = openFromTree(horse);
+    ASSERT_NE(window, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages().texts("warning"), QStringList{QStringLiteral("Could not load horse image ") + picture});
 }
 
 }  // namespace

@@ -1,21 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
+#include "foundation/shownfigures.h"
+#include "foundation/usermessages.h"
 #include "horses/horsedefinition.h"
 #include "horses/horsetexts.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
+#include "support/eventually.h"
 #include "support/modalanswer.h"
 #include "support/urlrecorder.h"
 #include "widgets/radiogroup.h"
@@ -58,6 +64,38 @@ protected:
     }
 
     QDate today() const { return clock().today(); }
+
+    // Zwerver as a foal of ten months whose daily gain (0.80) and birth weighing (48.5 kg)
+    // were typed by hand, his window the active one so that the focus moves as clicked.
+    void foal()
+    {
+        horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acYoung; });
+        horse->EditData([&](TAnimalData &data) { data.BirthDate = today().addMonths(-10); });
+        horse->EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = 500; });
+        horse->EditData([&](TAnimalData &data) { data.LastWeightGain = 0.80; });
+        horse->EditBodyWeights([&](TWeights &weights) { weights.Clear(); });
+        horse->EditBodyWeights([&](TWeights &weights) { weights.Add(horse->Data().BirthDate, 48.5); });
+        horse->SetNyopprettet(false);
+        shown();
+        QApplication::setActiveWindow(&mainWindow());
+        window->activateWindow();
+        ASSERT_EVENTUALLY(window->isActiveWindow());
+        messages().records.clear();
+    }
+
+    // A click near the left end of the field, given to the widget under the mouse there (a
+    // date or number box's own text field) as the user's click is.
+    void clickInto(const char *name)
+    {
+        auto *field = control<QWidget>(window, name);
+        const QPoint at(8, field->height() / 2);
+        QWidget *under = field->childAt(at);
+        if (under)
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(field, at));
+        else
+            QTest::mouseClick(field, Qt::LeftButton, {}, at);
+        ASSERT_EVENTUALLY(field->hasFocus());
+    }
 
     void chooseCategory(TAnimalCategory category)
     {
@@ -216,6 +254,111 @@ TEST_F(HorseYoungHorseTest, TheTestButtonShowsTheHorsesTestReport)
     // One viewer for the run: a second click reuses it.
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(mainWindow().findChildren<TfrmTestStringsInListbox *>().size(), 1);
+}
+
+// Entering the birth date and leaving it unchanged is no new birth date: the foal keeps
+// the daily gain and the birth weighing the user gave it. A date the user changes is one.
+TEST_F(HorseYoungHorseTest, AnUnchangedBirthDateLeavesTheFoalsGainAndWeighingAlone)
+{
+    foal();
+    clickInto("dtpFodselsDato");
+    clickInto("edHorseName");
+    EXPECT_DOUBLE_EQ(horse->Data().LastWeightGain, 0.80);
+    ASSERT_EQ(horse->BodyWeights().Count(), 1);
+    EXPECT_DOUBLE_EQ(horse->BodyWeights().GetWeight(0)->Weight, 48.5);
+    EXPECT_TRUE(messages().records.empty()) << messages().texts().join(QLatin1Char('|')).toStdString();
+
+    auto *date = control<QDateEdit>(window, "dtpFodselsDato");
+    clickInto("dtpFodselsDato");
+    date->setCurrentSection(QDateTimeEdit::MonthSection);
+    QTest::keyClick(date, Qt::Key_Down);
+    EXPECT_EQ(horse->Data().BirthDate, today().addMonths(-11));
+    EXPECT_DOUBLE_EQ(horse->BodyWeights().GetWeight(0)->Weight, 50);
+    EXPECT_DOUBLE_EQ(horse->Data().LastWeightGain, horse->TheoreticalGain(today()));
+}
+
+// Enter goes on from the age to the birth date and from the expected adult weight to the
+// daily gain; the weight takes digits only, the gain digits and one decimal separator.
+TEST_F(HorseYoungHorseTest, EnterMovesOnThroughTheGrowthFieldsAndTheyKeepTheirOwnKeys)
+{
+    foal();
+    auto *age = control<QSpinBox>(window, "pfAlder");
+    clickInto("pfAlder");
+    QTest::keyClick(age, Qt::Key_Return);
+    ASSERT_EVENTUALLY(control<QDateEdit>(window, "dtpFodselsDato")->hasFocus());
+
+    auto *adult = control<QLineEdit>(window, "eForventetVoksenVekt");
+    auto *gain = control<QLineEdit>(window, "eDagensTilvekst");
+    adult->setFocus();
+    adult->selectAll();
+    QTest::keyClicks(adult, QStringLiteral("6x0-0"));
+    EXPECT_EQ(adult->text(), QStringLiteral("600"));
+    messages().answers = {UserMessages::Answer::No};
+    QTest::keyClick(adult, Qt::Key_Return);
+    ASSERT_EVENTUALLY(gain->hasFocus());
+    QTest::keyClick(gain, Qt::Key_1);
+    EXPECT_EQ(adult->text().trimmed(), QStringLiteral("500")) << "the answer No keeps the old weight";
+
+    gain->selectAll();
+    QTest::keyClicks(gain, QStringLiteral("0.7a.5"));
+    EXPECT_EQ(gain->text(), QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("75"));
+    QTest::keyClick(gain, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(horse->Data().LastWeightGain, 0.75);
+}
+
+// The expected adult weight is checked as it is left; a changed one asks whether the old
+// values are to follow it.
+TEST_F(HorseYoungHorseTest, TheExpectedAdultWeightIsCheckedAndAsksWhetherTheOldValuesFollow)
+{
+    foal();
+    auto *adult = control<QLineEdit>(window, "eForventetVoksenVekt");
+    enterText(adult, QStringLiteral("99999"));
+    EXPECT_EQ(messages().texts("warning"), QStringList{QStringLiteral("Fout gewicht (max 1600 kg)")});
+    EXPECT_DOUBLE_EQ(horse->Data().ExpectedAdultWeight, 500);
+    ASSERT_EVENTUALLY(adult->hasFocus());
+    // Another control's step does not take the refused weight either.
+    click(window, "btnRefreshInfo");
+    EXPECT_DOUBLE_EQ(horse->Data().ExpectedAdultWeight, 500);
+    EXPECT_LT(horse->TheoreticalGain(today()), 2.0);
+
+    messages().records.clear();
+    messages().answers = {UserMessages::Answer::Yes};
+    enterText(adult, QStringLiteral("600"));
+    EXPECT_EQ(messages().texts("question"), QStringList{QStringLiteral("Wilt u de oude waarden veranderen?")});
+    EXPECT_DOUBLE_EQ(horse->Data().ExpectedAdultWeight, 600);
+    EXPECT_DOUBLE_EQ(horse->BodyWeights().GetWeight(0)->Weight, horse->GetBirthWeight());
+    EXPECT_EQ(horse->BodyWeights().GetWeight(0)->Date, horse->Data().BirthDate);
+    EXPECT_NEAR(horse->Data().LastWeightGain, horse->TheoreticalGain(today()), 0.005);
+    EXPECT_EQ(control<QLineEdit>(window, "eDagensTilvekst")->text(), ShownNumber(horse->Data().LastWeightGain, 2));
+
+    messages().records.clear();
+    messages().answers = {UserMessages::Answer::No};
+    enterText(adult, QStringLiteral("700"));
+    EXPECT_DOUBLE_EQ(horse->Data().ExpectedAdultWeight, 600);
+    EXPECT_EQ(adult->text().trimmed(), QStringLiteral("600"));
+
+    // A new horse shows its growth curve without a question.
+    horse->SetNyopprettet(true);
+    messages().records.clear();
+    enterText(adult, QStringLiteral("450"));
+    EXPECT_TRUE(messages().texts("question").isEmpty());
+    EXPECT_DOUBLE_EQ(horse->Data().ExpectedAdultWeight, 450);
+    EXPECT_EQ(control<QLabel>(window, "lblTeoretiskTilvekst")->text(),
+              ShownNumber(horse->TheoreticalGain(today()), 2) + QStringLiteral(" kg/dag"));
+}
+
+// Leaving the definition page gives a horse without weighings its first one.
+TEST_F(HorseYoungHorseTest, LeavingTheDefinitionPageGivesAHorseWithoutWeighingsOne)
+{
+    horse->EditBodyWeights([&](TWeights &weights) { weights.Clear(); });
+    auto *pages = control<QTabWidget>(window, "pcHest");
+    pages->setCurrentWidget(control<QWidget>(window, "tsVekt"));
+    ASSERT_EQ(horse->BodyWeights().Count(), 1);
+    EXPECT_EQ(horse->BodyWeights().GetWeight(0)->Date, today());
+    EXPECT_DOUBLE_EQ(horse->BodyWeights().GetWeight(0)->Weight, 500);
+    pages->setCurrentWidget(control<QWidget>(window, "tsHesteInformasjon"));
+    pages->setCurrentWidget(control<QWidget>(window, "tsVekt"));
+    EXPECT_EQ(horse->BodyWeights().Count(), 1);
 }
 
 }  // namespace
