@@ -6,9 +6,12 @@
 // text is read from its file as the program reads its files (LoadComponentFromFile), the
 // file's reading counted. The generic parse into
 // a parse tree (ParseComponentText) is compared with QJsonDocument::fromJson over the same
-// content (the target: at most 0.7 of its time).
+// content, each side in fresh processes of its own, first parse and repeated (the target: at
+// most 0.7 of its time in both).
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include <QFile>
 #include <QJsonArray>
@@ -379,42 +382,94 @@ void BM_ReadTextVersusJson(benchmark::State &state)
 BENCHMARK(BM_ReadTextVersusJson)->Unit(benchmark::kMillisecond);
 
 // The generic parse (ParseComponentText, which reads every stable and horse file into a
-// parse tree) beside QJsonDocument::fromJson over the same content as JSON, in turns in this
-// process; the median of the parse's time over the JSON parse's in the same turn.
-void BM_ParseVersusFromJson(benchmark::State &state)
+// parse tree) beside QJsonDocument::fromJson over the same content as JSON. Each side is timed
+// from the same state as the other: in a fresh process of its own (its first parse, as a
+// program meets its first file), and repeated alone in a fresh process of its own (the median
+// of its parses there, as a program meets its next files). Neither side runs after the other in
+// one process: what one leaves in the heap (free memory ready for the next parse, or a heap
+// grown and given back) would flatter or burden the other. The bytes are read from the file
+// before the timing; the parse's result is freed inside it, on both sides.
+constexpr int kParsesInOneProcess = 10;
+
+// One parse, timed: the tree (or the document) made and freed.
+bench::Measured timedParse(const QByteArray &bytes, bool componentText)
 {
+    const bench::Stopwatch watch;
+    if (componentText) {
+        const Result<ComponentBlock> block = ParseComponentText(bytes, QStringLiteral("bench"));
+        if (!block.ok() || block.value().children.size() != size_t(kFeeds))
+            throw std::runtime_error("the text was not parsed");
+    } else {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+        if (error.error != QJsonParseError::NoError || document.object().size() != 2)
+            throw std::runtime_error("the JSON was not parsed");
+    }
+    return watch.elapsed();
+}
+
+// "<file> first": the first parse in this process; "<file> repeated": the median of
+// kParsesInOneProcess parses one after the other in this process.
+bench::Measured parseInThisProcess(const std::vector<std::string> &args, bool componentText)
+{
+    PrepareProcess();  // as the program's main does, on both sides
     registerClasses();
-    const auto list = makeList();
-    const QByteArray text = WriteComponentToText(*list);
-    const QByteArray json = jsonText(*list);
-    std::vector<double> parse, fromJson, ratio;
-    for (auto _ : state) {
-        bench::Stopwatch watch;
-        {
-            const Result<ComponentBlock> block = ParseComponentText(text, QStringLiteral("bench"));
-            if (!block.ok() || block.value().children.size() != size_t(kFeeds)) {
-                state.SkipWithError("the text was not parsed");
-                return;
+    const QByteArray bytes = fileBytes(args.at(0));
+    if (args.at(1) == "first")
+        return timedParse(bytes, componentText);
+    std::vector<double> wall, cpu;
+    for (int i = 0; i < kParsesInOneProcess; ++i) {
+        const bench::Measured m = timedParse(bytes, componentText);
+        wall.push_back(m.wallMs);
+        cpu.push_back(m.cpuMs);
+    }
+    return {bench::median(wall), bench::median(cpu)};
+}
+
+const bench::FreshTask freshParse("parse",
+                                  [](const std::vector<std::string> &args) { return parseInThisProcess(args, true); });
+const bench::FreshTask freshFromJson(
+    "fromjson", [](const std::vector<std::string> &args) { return parseInThisProcess(args, false); });
+
+// The two in fresh processes, in turns (so that what the machine does meanwhile falls on both
+// alike); the median of the parse's time over fromJson's in the same turn.
+void parseVersusFromJson(benchmark::State &state, const std::string &how, int turns)
+{
+    static Files files;
+    const std::string what = "parse over QJsonDocument::fromJson, " + how + ", ratio";
+    std::vector<double> parse, fromJson, parseCpu, fromJsonCpu, ratio;
+    try {
+        for (auto _ : state) {
+            for (int i = 0; i < turns; ++i) {
+                const bench::Measured p = bench::runFresh("parse", {files.text, how});
+                const bench::Measured j = bench::runFresh("fromjson", {files.json, how});
+                parse.push_back(p.wallMs);
+                fromJson.push_back(j.wallMs);
+                parseCpu.push_back(p.cpuMs);
+                fromJsonCpu.push_back(j.cpuMs);
+                ratio.push_back(p.wallMs / j.wallMs);
             }
+            state.SetIterationTime(bench::median(parse) / 1000.0);
         }
-        const double parseMs = watch.elapsed().wallMs;
-        watch = bench::Stopwatch();
-        {
-            const QJsonDocument document = QJsonDocument::fromJson(json);
-            benchmark::DoNotOptimize(&document);
-        }
-        const double jsonMs = watch.elapsed().wallMs;
-        parse.push_back(parseMs);
-        fromJson.push_back(jsonMs);
-        ratio.push_back(parseMs / jsonMs);
+    } catch (const std::exception &e) {
+        bench::budgetNotMeasured(state, what, e.what());
+        return;
     }
     state.counters["parse_ms"] = bench::median(parse);
     state.counters["fromJson_ms"] = bench::median(fromJson);
-    state.counters["text_MiB"] = text.size() / 1048576.0;
-    state.counters["json_MiB"] = json.size() / 1048576.0;
-    bench::budgetAtMost(state, "parse over QJsonDocument::fromJson, ratio", "ratio", bench::median(ratio), 0.7);
+    state.counters["parse_cpu_ms"] = bench::median(parseCpu);
+    state.counters["fromJson_cpu_ms"] = bench::median(fromJsonCpu);
+    state.counters["ratio_max"] = *std::max_element(ratio.begin(), ratio.end());
+    bench::budgetAtMost(state, what, "ratio", bench::median(ratio), 0.7);
 }
-BENCHMARK(BM_ParseVersusFromJson)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// The first parse of each in a fresh process.
+void BM_ParseVersusFromJsonFresh(benchmark::State &state) { parseVersusFromJson(state, "first", 21); }
+BENCHMARK(BM_ParseVersusFromJsonFresh)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Each repeated alone in a fresh process: the median of its parses there.
+void BM_ParseVersusFromJsonRepeated(benchmark::State &state) { parseVersusFromJson(state, "repeated", 9); }
+BENCHMARK(BM_ParseVersusFromJsonRepeated)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The first read in each of 15 fresh processes per reader.
 void BM_ReadTextVersusJsonFresh(benchmark::State &state)

@@ -3,11 +3,16 @@
 // user's actions, and the process's own folders.
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 namespace havrion::bench {
 
@@ -22,6 +27,42 @@ inline void runUntilIdle()
     QTimer::singleShot(0, &loop, [] {});  // one pass at least
     loop.exec();
 }
+
+// Runs the event loop until the window is on the screen, then until it is idle: on an X
+// display a shown window is mapped by the server, which then asks for its painting (the
+// expose), and only then does the user see it; until then a program that is idle has not
+// painted it. The offscreen platform exposes a window at its show. False when the window was
+// not exposed within 10 s.
+inline bool runUntilExposedAndIdle(QWidget &window)
+{
+    QElapsedTimer limit;
+    limit.start();
+    QTimer wake;  // the wait for events ends at least every 20 ms to look again
+    wake.start(20);
+    while (!(window.windowHandle() && window.windowHandle()->isExposed())) {
+        if (limit.elapsed() > 10000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    wake.stop();
+    runUntilIdle();
+    return true;
+}
+
+// Counts the paint events a widget receives (its own, not its children's).
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget &widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
 
 // The platform (offscreen unless another is named, such as "xcb" for an X display) and the
 // process's own HOME and XDG folders under home, so that no real user folder is touched.

@@ -2,9 +2,12 @@
 // with an empty save folder, from the start of a fresh process to an idle, shown main window
 // (programstart_program, a program of its own). Beside it, in the same run, its fair peer: a
 // plain Qt program that shows the same kind of main window and nothing else (six menus of
-// 36 commands, a tool bar of 12 buttons, a tab widget, a tree of 10 items, an MDI area, a
-// status-bar text; programstart_peer), started the same way, with the same process set-up
-// (PrepareProcess) and environment, shown, idle. Both on the offscreen platform and on the
+// 36 commands, a tool bar of 12 buttons, a tab widget, a tree of 10 items, an MDI area with
+// the start help window the program's start opens there, a status-bar text;
+// programstart_peer), started the same way, with the same process set-up (PrepareProcess) and
+// environment, shown, on the screen (exposed), idle. The peer once showed no start help: on
+// an X display, where each window is painted when the server exposes it, the program then
+// painted a window more than its peer. Both on the offscreen platform and on the
 // X display of DISPLAY (scripts/bench gives one through xvfb-run when there is none).
 // Budget: at most 1.15 times the peer on each. A start under an address-space limit of
 // 500,000 KB (ulimit -v 500000) must reach its idle main window too.

@@ -69,6 +69,15 @@ void step(const char *what, const bench::Stopwatch &since)
                  usage.ru_minflt + usage.ru_majflt);
 }
 
+// The main window's size and whether it is on the screen and was painted, for the steps.
+void windowState(const char *when, const QWidget &window, int paints)
+{
+    if (!qEnvironmentVariableIsSet("HAVRION_BENCH_STEPS"))
+        return;
+    std::fprintf(stderr, "main window at %s: %dx%d, %s, painted %d times\n", when, window.width(), window.height(),
+                 window.windowHandle() && window.windowHandle()->isExposed() ? "exposed" : "not exposed", paints);
+}
+
 // One start of the program, as its main does it, to an idle main window.
 bench::Measured startProgram(const std::vector<std::string> &args)
 {
@@ -111,12 +120,18 @@ bench::Measured startProgram(const std::vector<std::string> &args)
         TfrmSplash &splash = frmSplash();
         splash.show();
         step("splash shown", watch);
+        const bench::PaintCount paints(frmMain());
         emit splash.findChild<TClickLabel *>(QStringLiteral("lblStart"))->clicked();  // the user's Start
         step("main window started", watch);
         bench::runUntilIdle();
         step("idle", watch);
+        windowState("idle", frmMain(), paints.count);
         if (!frmMain().isVisible())
             throw std::runtime_error("the main window is not shown");
+        if (!bench::runUntilExposedAndIdle(frmMain()))
+            throw std::runtime_error("the main window was not exposed");
+        step("exposed, idle", watch);
+        windowState("exposed, idle", frmMain(), paints.count);
         m.wallMs = bench::millisecondsSinceSpawn(args.at(1));
         m.cpuMs = bench::processCpuMs();
         m.peakMb = bench::peakResidentMb();

@@ -17,7 +17,8 @@
 // And the guaranty list's first open as a user meets it after that start (10 stables): a
 // double-click on its node in the main window's tree, to its window shown and painted, the
 // list's 20,000 feeds read from its file then (target: under 300 ms; median of fresh runs,
-// less the time a busy machine kept the thread from a core).
+// less the time a busy machine kept the thread from a core), both after the read ahead has had
+// the time the user takes to find the node, and at once, as soon as the main window is idle.
 //
 // And how well the program answers while it reads that list's feeds ahead after the start (a
 // piece between the user's events): the longest time between two ticks of a 10 ms timer from
@@ -467,32 +468,39 @@ void BM_LongestWaitWhileReadingAhead(benchmark::State &state)
 }
 BENCHMARK(BM_LongestWaitWhileReadingAhead)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Beside it, no budget: the open at once after the start, before the program has read any of
-// the list's feeds (what every first open cost when the feeds were read only at the open).
+// The open at once after the start, before the program has read any of the list's feeds:
+// the user who goes to the list first meets it so (the read ahead has it done only some
+// tenths of a second after the start). The same budget as the open after the read ahead.
 void BM_GuarantyOpenAtOnceAfterTheStart(benchmark::State &state)
 {
     QTemporaryDir home(bench::benchFolderPattern(QStringLiteral("startwindow_bench")));
     const std::string folder = home.path().toStdString();
+    const std::string what = "first open of the guaranty list at once after the start, ms";
     std::vector<double> own;
     std::vector<double> wall;
+    std::vector<double> cpu;
+    double peak = 0;
     try {
-        bench::runFresh("prepare", {folder, "10"});
-        bench::runFresh("start", {folder});
-        bench::writePreparedFilesToDisk();
+        prepareTenStables(folder);
         for (auto _ : state) {
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < 7; ++i) {
                 const bench::Measured m = bench::runFresh("guaranty", {folder, "at-once"});
                 own.push_back(std::max(0.0, m.wallMs - m.waitedMs));
                 wall.push_back(m.wallMs);
+                cpu.push_back(m.cpuMs);
+                peak = std::max(peak, m.peakMb);
             }
             state.SetIterationTime(bench::median(wall) / 1000.0);
         }
     } catch (const std::exception &e) {
-        state.SkipWithError(e.what());
+        bench::budgetNotMeasured(state, what, e.what());
         return;
     }
-    state.counters["own_median_ms"] = bench::median(own);
+    state.counters["cpu_ms"] = bench::median(cpu);
+    state.counters["peak_MB"] = peak;
     state.counters["wall_median_ms"] = bench::median(wall);
+    state.counters["wall_max_ms"] = *std::max_element(wall.begin(), wall.end());
+    bench::budgetAtMost(state, what, "median_ms", bench::median(own), 300);
 }
 BENCHMARK(BM_GuarantyOpenAtOnceAfterTheStart)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
