@@ -173,6 +173,8 @@ const QString RapportNietGeschrevenIn =
 const QString PaginaGeenTijdelijkBestand = QStringLiteral(QT_TRANSLATE_NOOP(
     "foundationtexts",
     "De pagina kan niet getoond worden: er kon geen bestand geschreven worden in de tijdelijke map %1 (%2)."));
+const QString HelpPaginaNietOpgehaald = QStringLiteral(
+    QT_TRANSLATE_NOOP("foundationtexts", "De helppagina %1 kon niet opgehaald worden:\r%2"));
 const QString GeenTijdelijkeMap = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "geen tijdelijke map"));
 const QString DatabestandenNietGeplaatst = QStringLiteral(QT_TRANSLATE_NOOP(
     "foundationtexts", "Enkele gegevensbestanden van het programma konden niet geplaatst worden in %1:\n%2"));

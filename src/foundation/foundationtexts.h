@@ -143,6 +143,8 @@ extern const QString RapportGeenMap;
 extern const QString RapportNietGeschrevenIn;
 extern const QString PaginaGeenTijdelijkBestand;
 extern const QString GeenTijdelijkeMap;
+// A help page the program's viewer could not fetch: the address and the reason.
+extern const QString HelpPaginaNietOpgehaald;
 extern const QString DatabestandenNietGeplaatst;
 extern const QString GeenDatum;
 extern const QString GeenDatumTijd;

@@ -6,7 +6,9 @@
 
 #include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
+#include "foundation/proxyparams.h"
 #include "foundation/reportblocks.h"
+#include "platform/httpclient.h"
 #include "platform/knownfolders.h"
 
 namespace havrion {
@@ -57,6 +59,30 @@ Result<QString> WriteViewerPage(const QString &temporaryFolder, const QString &h
         return Fail(ViewerPageNotWrittenMessage(folder, file.errorString()));
     const QByteArray bytes = ReportFileBytes(html) + "\r\n";
     if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.remove();
+        return Fail(ViewerPageNotWrittenMessage(folder, reason));
+    }
+    return file.fileName();
+}
+
+Result<QString> FetchViewerPage(const QString &temporaryFolder, const QString &address)
+{
+    HttpClient client;
+    ApplyProxySettings(client);
+    const HttpReply reply = client.get(address);
+    if (!reply.ok)
+        return Fail(foundationtexts::HelpPaginaNietOpgehaald.arg(address, reply.error));
+    QString folder = temporaryFolder;
+    if (folder.isEmpty())
+        return Fail(ViewerPageNotWrittenMessage(folder, foundationtexts::GeenTijdelijkeMap));
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    QTemporaryFile file(folder + QStringLiteral("help-XXXXXX.html"));
+    file.setAutoRemove(false);
+    if (!file.open())
+        return Fail(ViewerPageNotWrittenMessage(folder, file.errorString()));
+    if (file.write(reply.body) != reply.body.size() || !file.flush()) {
         const QString reason = file.errorString();
         file.remove();
         return Fail(ViewerPageNotWrittenMessage(folder, reason));

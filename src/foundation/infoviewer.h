@@ -33,6 +33,11 @@ int HelpViewerWidth(const QString &address, const QString &nationalWebPage, int 
 // second viewer never overwrites the first one's page. The path of the file written, or
 // why nothing could be written (for the user).
 Result<QString> WriteViewerPage(const QString &temporaryFolder, const QString &html);
+// A web page for the program's own viewer (a shop's customer is shown help there, never in
+// the desktop's browser): fetched through the program's HTTP client and written, as it
+// came, to a file of its own in the temporary folder. The path of the file, or why the page
+// could not be had (for the user, with the address).
+Result<QString> FetchViewerPage(const QString &temporaryFolder, const QString &address);
 // The message shown when a viewer's page cannot be written.
 QString ViewerPageNotWrittenMessage(const QString &folder, const QString &reason);
 

@@ -1,5 +1,7 @@
 #include "foundation/leanframedtables.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -103,6 +105,20 @@ void PrintedFramedTables(QTextDocument &document)
                 cellFormat.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
                 cell.setFormat(cellFormat);
             }
+    }
+}
+
+void KeepTableRowsWhole(QTextDocument &document)
+{
+    // The layout moves a row to the next page when the first line of one of its cells does
+    // not fit; a paragraph whose lines stay together makes that line the whole paragraph.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextCursor cursor(block);
+        if (!cursor.currentTable() || block.blockFormat().nonBreakableLines())
+            continue;
+        QTextBlockFormat format;
+        format.setNonBreakableLines(true);
+        cursor.mergeBlockFormat(format);
     }
 }
 

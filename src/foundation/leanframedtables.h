@@ -22,4 +22,9 @@ QString LeanFramedTables(const QString &html);
 // of the next.
 void PrintedFramedTables(QTextDocument &document);
 
+// A printed table row stays whole on one page: a row that does not fit at the foot of a
+// page goes to the next one instead of being cut across the two (a row no page can hold
+// is still cut).
+void KeepTableRowsWhole(QTextDocument &document);
+
 }  // namespace havrion

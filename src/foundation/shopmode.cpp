@@ -1,11 +1,16 @@
 #include "foundation/shopmode.h"
 
 #include "foundation/preferences.h"
+#include "platform/desktopshell.h"
 
 namespace havrion {
 namespace {
 bool g_shopMode = false;
 bool g_staffPresent = false;
+
+// A shop's customer reaches nothing of the desktop through the program.
+void shutDesktopForCustomers() { SetDesktopHandoverShut(!ShopStaffPresent()); }
+
 }  // namespace
 
 bool ShopMode() { return g_shopMode; }
@@ -14,11 +19,16 @@ void SetShopMode(bool on)
 {
     g_shopMode = on;
     g_staffPresent = false;
+    shutDesktopForCustomers();
 }
 
 bool ShopStaffPresent() { return !g_shopMode || g_staffPresent; }
 
-void SetShopStaffPresent(bool present) { g_staffPresent = present; }
+void SetShopStaffPresent(bool present)
+{
+    g_staffPresent = present;
+    shutDesktopForCustomers();
+}
 
 bool FileDialogAllowed() { return ShopStaffPresent(); }
 

@@ -46,8 +46,18 @@ QUrl shellTarget(const QString &text)
     return {};
 }
 
+namespace {
+bool g_handoverShut = false;
+}  // namespace
+
+void SetDesktopHandoverShut(bool shut) { g_handoverShut = shut; }
+
+bool DesktopHandoverShut() { return g_handoverShut; }
+
 bool openInDesktop(const QString &text)
 {
+    if (g_handoverShut)
+        return false;
     const QUrl url = shellTarget(text);
     if (url.isEmpty())
         return false;

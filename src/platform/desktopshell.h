@@ -16,8 +16,15 @@ constexpr int kMaxShellTextLength = 2047;
 // executable files never reach the desktop.
 QUrl shellTarget(const QString &text);
 
-// Opens the text through shellTarget(); false when refused or the desktop failed.
+// Opens the text through shellTarget(); false when refused, when hand-overs are shut, or
+// when the desktop failed.
 bool openInDesktop(const QString &text);
+
+// Shuts (or opens again) every hand-over of a link or document to the desktop: while shut,
+// openInDesktop refuses everything. A shop shuts it while a customer is at the computer,
+// so that no customer reaches the desktop's browser (and through it the shop's files).
+void SetDesktopHandoverShut(bool shut);
+bool DesktopHandoverShut();
 
 // Puts HTML on the clipboard: "text/html" with the fragment, and, under the
 // Windows "HTML Format" name, the described form when one is given. No plain text.

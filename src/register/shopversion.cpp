@@ -273,13 +273,13 @@ Result<QString> WriteShopRationReport(THest &horse)
 
 bool ShopMailAddressGiven(const QString &address) { return !address.trimmed().isEmpty(); }
 
-Outcome SendShopTerminationMail(THest &horse, const QString &address)
+Outcome SendShopTerminationMail(THest &horse, const QString &address, const ShopCustomerMail &choices)
 {
     if (!ShopMailAddressGiven(address))
         return Fail(QString());
     if (const Result<QString> written = WriteShopRationReport(horse); !written)
         return written.outcome();
-    return horse.SendShopEmail({address.trimmed()});
+    return horse.SendShopEmail({address.trimmed()}, choices.includeHorseData, choices.receiveFutureOffers);
 }
 
 // ---- The backup on closing -------------------------------------------------------------------------------

@@ -132,10 +132,18 @@ bool ShopVisitComplete(const THest &horse);
 Result<QString> WriteShopRationReport(THest &horse);
 // The mail can be sent to this address.
 bool ShopMailAddressGiven(const QString &address);
-// The ration report written, then the shop mail to the address (the advisor's copy as the
-// preferences say) through the program's mail transport. A failure when the address is
-// empty (with no reason: nothing to tell) or the mail was not handed over (the reason).
-Outcome SendShopTerminationMail(THest &horse, const QString &address);
+// What the customer gave on the horse's shop page for the visit's mail: the address, the
+// horse's file attached too, the shop's offers address among the recipients.
+struct ShopCustomerMail {
+    QString address;
+    bool includeHorseData = false;
+    bool receiveFutureOffers = false;
+};
+// The ration report written, then the shop mail to the address (the horse file and the
+// offers address as the customer chose, the advisor's copy as the preferences say) through
+// the program's mail transport. A failure when the address is empty (with no reason:
+// nothing to tell) or the mail was not handed over (the reason).
+Outcome SendShopTerminationMail(THest &horse, const QString &address, const ShopCustomerMail &choices = {});
 
 // ---- The backup on closing -------------------------------------------------------------------
 

@@ -16,6 +16,9 @@ TfrmHavrionDownload::TfrmHavrionDownload(const WindowServices &services, QWidget
     : QDialog(parent), ui(std::make_unique<Ui::TfrmHavrionDownload>()), m_services(services)
 {
     ui->setupUi(this);
+    // Its links go to the desktop through the program's one hand-over, which a shop shuts
+    // for its customers.
+    connect(ui->wbNew, &QTextBrowser::anchorClicked, this, [](const QUrl &link) { OpenLink(link.toString()); });
     ui->btnDownloadNow->setText(shelltexts::Ja);         // OK
     ui->btnDownloadLater->setText(feedtexts::Annuleer);  // Cancel
     connect(ui->btnDownloadNow, &QPushButton::clicked, this, &QDialog::accept);

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QSessionManager>
 #include <QSplitter>
@@ -74,6 +75,7 @@
 #include "windows/person/frmperson_child.h"
 #include "windows/requirements/frmuttr_child.h"
 #include "windows/settings/frmpreferences.h"
+#include "windows/shop/frmshopstart.h"
 #include "windows/stable/frmstableinfo.h"
 #include "windows/stable/stallinfo.h"
 
@@ -210,7 +212,7 @@ void Tmainform::dressForm()
         {ui->actFindHorse, windowtexts::Zoeken, shelltexts::VindEenPaard, -1},
         {ui->actSaveOpenWindowsData, shelltexts::SluitVenster, shelltexts::BewaarDataOpenSchermen, -1},
         {ui->actOpenSource, registertexts::OpenSource, shelltexts::KlikOpenSource, 20},
-        {ui->actClose, windowtexts::Sluiten, shelltexts::SluitHavrionAf, -1},
+        {ui->actClose, shelltexts::SluitHavrionAf, shelltexts::SluitHavrionAf, -1},
     };
     for (const auto &tool : tools) {
         tool.action->setText(tool.text);
@@ -327,6 +329,7 @@ void Tmainform::wireCommands()
     on(
         ui->miEpoststalloghester, [commands] { commands->miEpoststalloghesterClick(); }, false);
     on(ui->miCascadeWindows, [commands] { commands->miCascadeWindowsClick(); });
+    connect(ui->miWindow, &QMenu::aboutToShow, this, &Tmainform::fillWindowList);
     on(ui->miShowWelcomeWindow, [this] { ShowWelcomeWindow(); });
     on(ui->actFindHorse, [this] { btnFindHorseClick(); });
 
@@ -466,6 +469,10 @@ bool Tmainform::FormClose()
         if (!sub)
             continue;
         QPointer<QWidget> window = sub->widget();
+        // A shop's customer start window goes with the main window only: a close cancelled
+        // further on leaves it there for the next customer.
+        if (window && window == frmShopStart())
+            continue;
         QObject *object = window ? m_windows->objectOf(window) : nullptr;
         if (!sub->close())
             return false;
@@ -510,6 +517,41 @@ bool Tmainform::FormClose()
     if (shellState().newVersion)
         ExitForHavrionDownload();
     return true;
+}
+
+void Tmainform::fillWindowList()
+{
+    for (QAction *item : ui->miWindow->actions())
+        if (item->property("windowListItem").toBool())
+            delete item;
+    const QList<QMdiSubWindow *> subs = ui->mdiArea->subWindowList(QMdiArea::CreationOrder);
+    if (subs.isEmpty())
+        return;
+    QAction *separator = ui->miWindow->addSeparator();
+    separator->setProperty("windowListItem", true);
+    QMdiSubWindow *active = ui->mdiArea->activeSubWindow();
+    int number = 0;
+    for (QMdiSubWindow *sub : subs) {
+        ++number;
+        // The first nine get their number as the key.
+        const QString title = sub->windowTitle().replace(QLatin1Char('&'), QStringLiteral("&&"));
+        const QString text = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(title)
+                                         : QStringLiteral("%1 %2").arg(number).arg(title);
+        QAction *item = ui->miWindow->addAction(text);
+        item->setObjectName(QStringLiteral("miWindowListItem%1").arg(number));
+        item->setProperty("windowListItem", true);
+        item->setCheckable(true);
+        item->setChecked(sub == active);
+        QPointer<QMdiSubWindow> target(sub);
+        connect(item, &QAction::triggered, this, [this, target] {
+            if (!target)
+                return;
+            if (target->isMinimized())
+                target->showNormal();
+            ui->mdiArea->setActiveSubWindow(target);
+            target->raise();
+        });
+    }
 }
 
 bool Tmainform::EndSession() { return m_closed || close(); }

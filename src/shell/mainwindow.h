@@ -156,6 +156,9 @@ private:
     void dressForm();
     // Every menu item, button and link of the window connected to its command, in one place.
     void wireCommands();
+    // The Window menu's list of the open windows (below its own items), made anew each time
+    // the menu opens: the active one ticked; choosing one brings it forward.
+    void fillWindowList();
     // The window manager with the program's windows, installed as its window opening.
     void installWindows();
     // The welcome window, opened through the window manager.

@@ -19,6 +19,7 @@
 #include "foundation/preferences.h"
 #include "foundation/shopmode.h"
 #include "foundation/shoppassword.h"
+#include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
@@ -155,13 +156,13 @@ void Tmainform::installShopMode()
         QPointer<THest> customer(horse);
         QPointer<MdiChildWindow> shown(child);
         connect(child, &MdiChildWindow::windowClosed, this, [this, customer, shown] {
-            const QString email = ShopCustomerEmail(shown);
+            const ShopCustomerMail mail = ShopCustomerMailChoices(shown);
             // After the window has gone: a horse removed with its window (a new customer,
             // the staff's access) ends no visit.
-            QTimer::singleShot(0, this, [this, customer, email] {
+            QTimer::singleShot(0, this, [this, customer, mail] {
                 if (customer && ShopVisitComplete(*customer)) {
                     TfrmShopTermination &end = frmShopTermination();
-                    end.setHorse(customer, email);
+                    end.setHorse(customer, mail);
                     end.exec();
                 }
                 m_shop->restoreStart();
@@ -182,6 +183,12 @@ void Tmainform::SetShopFunctions()
     ui->actExtra->setEnabled(shop && ShopStaffPresent());
     if (!shop)
         return;
+    // The extra button (the set-up's OK) reads as the new customer it leads to, twice as
+    // wide as its text.
+    const QString extra = shelltexts::Start + QLatin1Char(' ') + LowerFirst(windowtexts::NieuwPaard);
+    ui->actExtra->setText(extra);
+    if (QWidget *button = ui->ToolBar2->widgetForAction(ui->actExtra))
+        button->setFixedWidth(2 * button->fontMetrics().horizontalAdvance(extra));
     // A shop keeps one stable and a customer stays in it: the stable, horse and file
     // commands, the Configurations, Mail, Window and Model horses menus, the open windows'
     // save and My page are neither shown nor usable (nor their keys). The staff reach what

@@ -101,7 +101,13 @@ TfrmPreferences &Tmainform::preferencesDialog()
     return *m_preferences;
 }
 
-void Tmainform::ShowPreferencesPage(const QString &pageName) { preferencesDialog().ShowPage(pageName); }
+void Tmainform::ShowPreferencesPage(const QString &pageName)
+{
+    // A shop's settings are the staff's: a customer reaches none of them.
+    if (!ShopStaffPresent())
+        return;
+    preferencesDialog().ShowPage(pageName);
+}
 
 bool Tmainform::SwitchSaveFolder(const QString &folder)
 {

@@ -39,6 +39,7 @@ const QString KlikOpenSource =
     QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Klik om nieuwe OpenSource voederlijst te downloaden"));
 const QString MijnPagina = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Mijn pagina"));
 const QString Extra = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Extra"));
+const QString Start = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Start"));
 const QString Versie = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Versie"));
 const QString ProgrammaVersie = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Programma versie"));
 const QString FeedServerCaption = QStringLiteral(QT_TRANSLATE_NOOP("shelltexts", "Havrion   *** FEEDS SERVER: "));

@@ -40,6 +40,7 @@ extern const QString ShopAdmin;
 extern const QString KlikOpenSource;
 extern const QString MijnPagina;
 extern const QString Extra;
+extern const QString Start;
 
 // Version page.
 extern const QString Versie;

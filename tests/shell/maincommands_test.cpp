@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
@@ -13,6 +15,7 @@
 #include "feeds/forliste.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
+#include "horses/hest.h"
 #include "register/modelregister.h"
 #include "register/registercommands.h"
 #include "shell/maincommands.h"
@@ -243,6 +246,53 @@ TEST_F(MainCommandsTest, TheFeedUpdateSwitchPressedTwiceShowsBothMessagesInTurn)
                   QStringLiteral("Snelstart geselecteerd: Havrion maakt geen contact met voeder server bij de start"),
                   QStringLiteral("Normale voeder updates bij volgende programma start")}));
     EXPECT_EQ(FeedUpdateMenuCaption(), first);
+}
+
+// The Window menu lists the open windows below its own items, the active one ticked;
+// choosing one brings it forward, also from its minimized state.
+TEST_F(MainCommandsTest, TheWindowMenuListsTheOpenWindowsAndBringsTheChosenForward)
+{
+    Tmainform &form = mainWindow();
+    form.show();
+    THest *blesen = world().horse(QStringLiteral("Blesen"));
+    ASSERT_NE(blesen, nullptr);
+    ASSERT_EQ(world().horses.size(), 2);
+    THest *other = world().horses.at(0) == blesen ? world().horses.at(1) : world().horses.at(0);
+    QWidget *first = form.windowManager().open(*blesen);
+    QWidget *second = form.windowManager().open(*other);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    QMdiArea *area = form.mdiArea();
+    ASSERT_EQ(area->activeSubWindow()->widget(), second);
+
+    auto *menu = control<QMenu>(&form, "miWindow");
+    const auto listed = [menu] {
+        QStringList items;
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator() && a->property("windowListItem").toBool())
+                items << a->text() + (a->isChecked() ? QStringLiteral(" [x]") : QString());
+        return items;
+    };
+    emit menu->aboutToShow();
+    const QList<QMdiSubWindow *> subs = area->subWindowList(QMdiArea::CreationOrder);
+    QStringList expected;
+    for (int i = 0; i < subs.size(); ++i)
+        expected << QStringLiteral("&%1 %2").arg(i + 1).arg(subs.at(i)->windowTitle()) +
+                        (subs.at(i)->widget() == second ? QStringLiteral(" [x]") : QString());
+    EXPECT_EQ(listed(), expected);
+    // Made anew each time: no item twice.
+    emit menu->aboutToShow();
+    EXPECT_EQ(listed(), expected);
+
+    first->parentWidget()->showMinimized();
+    QAction *chooseFirst = nullptr;
+    for (QAction *a : menu->actions())
+        if (a->property("windowListItem").toBool() && a->text().endsWith(first->parentWidget()->windowTitle()))
+            chooseFirst = a;
+    ASSERT_NE(chooseFirst, nullptr);
+    chooseFirst->trigger();
+    EXPECT_EQ(area->activeSubWindow()->widget(), first);
+    EXPECT_FALSE(first->parentWidget()->isMinimized());
 }
 
 TEST_F(MainCommandsTest, TheMainWindowsMenusAndButtonsReachTheCommands)

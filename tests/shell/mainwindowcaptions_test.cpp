@@ -36,6 +36,7 @@ const MainCaption kMainCaptions[] = {
     {"miDisableFeedUpdateFromVendrel", "text", "Snelle start: Zet voeder update uit bij opstart Havrion"},
     {"btnFindHorse", "text", "Zoeken"},
     {"btnFindHorse", "toolTip", "Vind een paard "},
+    {"btnClose", "text", "Sluit Havrion af"},
     {"btnClose", "toolTip", "Sluit Havrion af"},
     {"lblResetFeedDownload", "text", "Herstel voederdownload"},
 };

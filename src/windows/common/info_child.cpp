@@ -164,12 +164,25 @@ TInfo_Child *VisHelpScreenURL(const WindowServices &services, const QString &cap
         services.messages().information(LinkNotDevelopedMessage(address));
         return nullptr;
     }
+    QString local = address.startsWith(QLatin1String("file:")) ? QUrl(address).toLocalFile() : address;
     if (isWebAddress(address)) {
-        if (!openInDesktop(address))
-            services.messages().warning(windowtexts::WebpaginaNietGeopend.arg(address));
-        return nullptr;
+        // Web pages go to the desktop's browser; while hand-overs to the desktop are shut (a
+        // shop's customer) a help page is fetched and shown here, and a mail address is not
+        // followed.
+        if (!DesktopHandoverShut()) {
+            if (!openInDesktop(address))
+                services.messages().warning(windowtexts::WebpaginaNietGeopend.arg(address));
+            return nullptr;
+        }
+        if (QUrl(address.trimmed()).scheme().toLower() == QLatin1String("mailto"))
+            return nullptr;
+        const Result<QString> fetched = FetchViewerPage(tempDirectory(services), address.trimmed());
+        if (!fetched) {
+            services.messages().warning(fetched.error());
+            return nullptr;
+        }
+        local = fetched.value();
     }
-    const QString local = address.startsWith(QLatin1String("file:")) ? QUrl(address).toLocalFile() : address;
     if (!QFileInfo(local).isFile()) {
         services.messages().error(windowtexts::PaginaNietGetoond.arg(address));
         return nullptr;
@@ -181,7 +194,7 @@ TInfo_Child *VisHelpScreenURL(const WindowServices &services, const QString &cap
     viewer->resize(HelpViewerWidth(address, national), viewer->height());
     CentreOnScreen(viewer);
     viewer->show();
-    viewer->navigate(local);
+    viewer->navigate(local, local != address && isWebAddress(address));
     return viewer;
 }
 

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QImageReader>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QResizeEvent>
 #include <QSaveFile>
@@ -281,12 +280,8 @@ QString TReportView::pageHtml() const
 bool TReportView::print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("printDialog"));
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    printTo(&printer);
-    return true;
+    UserMessages &messages = services() ? services()->messages() : userMessages();
+    return ChoosePrinter(printer, this, messages, true) && PrintOnPrinter(*m_browser->document(), printer, messages);
 }
 
 void TReportView::printTo(QPrinter *printer) const

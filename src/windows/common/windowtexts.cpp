@@ -112,6 +112,8 @@ const QString HorsesReportNotImplemented =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "FillwbStallenshester not implemented"));
 const QString GeenPrinter = QStringLiteral(
     QT_TRANSLATE_NOOP("windowtexts", "Er is geen printer beschikbaar: stel een printer in om af te drukken."));
+const QString AfdrukkenMislukt = QStringLiteral(
+    QT_TRANSLATE_NOOP("windowtexts", "Het afdrukken is mislukt: er is niets afgedrukt. Kijk of de printer aan staat."));
 const QString SamenwerkendeProducenten =
     QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Informatie van samenwerkende voerproducenten"));
 const QString Extern = QStringLiteral(QT_TRANSLATE_NOOP("windowtexts", "Extern"));

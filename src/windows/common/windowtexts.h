@@ -88,6 +88,8 @@ extern const QString FormCloseStart;
 extern const QString GeenRas;
 extern const QString HorsesReportNotImplemented;
 extern const QString GeenPrinter;
+// A print that the printer did not take.
+extern const QString AfdrukkenMislukt;
 extern const QString SamenwerkendeProducenten;
 extern const QString Extern;
 extern const QString AnalyseFilter;

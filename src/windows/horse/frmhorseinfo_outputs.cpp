@@ -15,6 +15,7 @@
 #include "foundation/textroutines.h"
 #include "horses/horsewindowrules.h"
 #include "ui_frmhorseinfo.h"
+#include "windows/common/directprint.h"
 #include "windows/common/info_child.h"
 #include "windows/common/reportview.h"
 #include "windows/common/windowtexts.h"
@@ -51,9 +52,9 @@ void TfrmHorseInfo::showRationLines()
 void TfrmHorseInfo::connectOutputCommands()
 {
     ui->wbRequirements->setButtonsShown(false);  // the page's own row below does it
+    // The page's print goes to the default printer at once, without the print dialog.
     connect(ui->btnPrint_Requirement, &QPushButton::clicked, this, [this] {
-        QPrinter printer(QPrinter::HighResolution);
-        PrintHorseDocument(services().messages(), ui->wbRequirements->browser()->document(), &printer, this, true);
+        PrintOnDefaultPrinter(*ui->wbRequirements->browser()->document(), services().messages());
     });
     connect(ui->btnClipCopy_Requirement, &QPushButton::clicked, this, [this] {
         if (HO)

@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -25,6 +24,7 @@
 #include "horses/rationview.h"
 #include "horses/stallinforules.h"
 #include "ui_horsenutrientgraphicspage.h"
+#include "windows/common/directprint.h"
 #include "windows/common/reportnotwritten.h"
 #include "windows/common/reportview.h"
 #include "windows/common/windowtexts.h"
@@ -214,12 +214,8 @@ bool THorseNutrientGraphicsPage::printPictures(QPrinter *printer, bool askUser)
         return false;
     printer->setPageOrientation(QPageLayout::Portrait);
     printer->setDocName(m_source->horseName());
-    if (askUser) {
-        QPrintDialog dialog(printer, this);
-        dialog.setObjectName(QStringLiteral("printDialog"));
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-    }
+    if (askUser && !ChoosePrinter(*printer, this, m_services.messages(), true))
+        return false;
     ensurePictures();
     QPainter painter;
     if (!painter.begin(printer))

@@ -30,6 +30,7 @@
 #include "ui_horserationpage.h"
 #include "widgets/controlreason.h"
 #include "widgets/pricedelegate.h"
+#include "windows/common/directprint.h"
 #include "windows/common/frmmemo.h"
 #include "windows/common/info_child.h"
 #include "windows/common/reportnotwritten.h"
@@ -113,10 +114,9 @@ void THorseRationPage::setup()
             wbForplan->browser()->setSource(page);
         return !page.isEmpty();
     });
-    connect(btnPrint_Ration, &QPushButton::clicked, this, [this] {
-        QPrinter printer(QPrinter::HighResolution);
-        btnPrint_RationClick(&printer, true);
-    });
+    // The page's print goes to the default printer at once, without the print dialog.
+    connect(btnPrint_Ration, &QPushButton::clicked, this,
+            [this] { PrintOnDefaultPrinter(*wbForplan->browser()->document(), m_services.messages()); });
     connect(ui->btnGrafikk, &QPushButton::clicked, this, &THorseRationPage::graphicsRequested);
     connect(vlbGetNutrientInfo, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { emit nutrientHelpRequested(vlbGetNutrientInfo->row(item)); });

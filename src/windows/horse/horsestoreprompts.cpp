@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -76,12 +75,8 @@ bool PrintHorseDocument(UserMessages &messages, QTextDocument *document, QPrinte
 {
     if (!document || !printer)
         return false;
-    if (askUser) {
-        QPrintDialog dialog(printer, parent);
-        dialog.setObjectName(QStringLiteral("printDialog"));
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-    }
+    if (askUser && !ChoosePrinter(*printer, parent, messages, true))
+        return false;
     return PrintOnPrinter(*document, *printer, messages);
 }
 

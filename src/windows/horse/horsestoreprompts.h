@@ -42,8 +42,9 @@ Result<StoredReport> StoreHorseReport(THest &horse, int reportNo, const QString 
 // Opens the mail window for the horse with the file attached (nothing when no mail
 // window is installed or the file is empty).
 void MailHorseReport(THest &horse, const QString &file);
-// Prints a document on the printer; the print dialog first when asked. False when the
-// dialog was cancelled or the printer cannot print (the user is told through the messages).
+// Prints a document on the printer; the print dialog first when asked (a shop's customer
+// gets the default printer instead). False when the dialog was cancelled or the printer
+// cannot print (the user is told through the messages).
 bool PrintHorseDocument(UserMessages &messages, QTextDocument *document, QPrinter *printer, QWidget *parent,
                         bool askUser);
 

@@ -7,6 +7,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
+#include "foundation/shopmode.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/horsepagehints.h"
@@ -17,6 +18,7 @@
 #include "widgets/controlreason.h"
 #include "widgets/datefields.h"
 #include "widgets/imagelist.h"
+#include "windows/common/directprint.h"
 #include "windows/common/info_child.h"
 #include "windows/common/reportnotwritten.h"
 #include "windows/common/reportview.h"
@@ -124,6 +126,8 @@ void HorseTreatmentsPage::setEditRegister(std::function<void()> editRegister)
 {
     m_editRegister = std::move(editRegister);
     EnableOrSayWhy(ui->btnEditTreatments, m_editRegister ? QString() : windowtexts::NietBeschikbaar);
+    // A shop keeps the treatment register out of its preferences: no way leads there.
+    ui->btnEditTreatments->setVisible(!ShopMode());
 }
 
 TTreatmentList *HorseTreatmentsPage::list() const { return alive() ? m_source->treatmentList() : nullptr; }
@@ -516,10 +520,9 @@ void HorseTreatmentsPage::lblTreatmentURLClick()
 void HorseTreatmentsPage::connectOutputs()
 {
     connect(ui->btnPrint_Treatment, &QPushButton::clicked, this, [this] {
-        if (!ui->wbTreatment->isVisible())
-            return;
-        QPrinter printer(QPrinter::HighResolution);
-        PrintHorseDocument(m_services.messages(), ui->wbTreatment->browser()->document(), &printer, this, true);
+        // The shown treatment page, on the default printer at once, without the print dialog.
+        if (ui->wbTreatment->isVisible())
+            PrintOnDefaultPrinter(*ui->wbTreatment->browser()->document(), m_services.messages());
     });
     connect(ui->btnClipCopy_Treatment, &QPushButton::clicked, this, [] { CopyTreatmentsToClipboard(); });
     connect(ui->btnStore_Treatment, &QPushButton::clicked, this, [this] {

@@ -4,9 +4,11 @@
 #include <QPrinter>
 #include <memory>
 
+#include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses/mealsheet.h"
 #include "windows/common/directprint.h"
+#include "windows/common/windowtexts.h"
 
 namespace havrion {
 
@@ -15,6 +17,8 @@ bool PrintMealchart(UserMessages &messages, const THest &hest, QPrinter *printer
     std::unique_ptr<QPrinter> own;
     if (!printer) {
         own = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!SetUpDefaultPrinter(*own, messages))
+            return false;
         printer = own.get();
     }
     printer->setPageOrientation(QPageLayout::Landscape);
@@ -22,8 +26,10 @@ bool PrintMealchart(UserMessages &messages, const THest &hest, QPrinter *printer
     if (!PrinterReady(*printer, messages))
         return false;
     QPainter painter;
-    if (!painter.begin(printer))
+    if (!painter.begin(printer)) {
+        messages.error(windowtexts::AfdrukkenMislukt);
         return false;
+    }
     const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
     hest.PaintMealchartPage(painter, page.width(), page.height());
     return painter.end();
@@ -34,6 +40,8 @@ bool PrintMealchart(UserMessages &messages, const MealSheetSource &sheet, QPrint
     std::unique_ptr<QPrinter> own;
     if (!printer) {
         own = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!SetUpDefaultPrinter(*own, messages))
+            return false;
         printer = own.get();
     }
     printer->setPageOrientation(QPageLayout::Landscape);
@@ -41,8 +49,10 @@ bool PrintMealchart(UserMessages &messages, const MealSheetSource &sheet, QPrint
     if (!PrinterReady(*printer, messages))
         return false;
     QPainter painter;
-    if (!painter.begin(printer))
+    if (!painter.begin(printer)) {
+        messages.error(windowtexts::AfdrukkenMislukt);
         return false;
+    }
     const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
     const bool drawn = sheet.paintMealChartPage(painter, page.width(), page.height());
     return painter.end() && drawn;

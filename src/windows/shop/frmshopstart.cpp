@@ -1,10 +1,12 @@
 #include "windows/shop/frmshopstart.h"
 
+#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
 #include "foundation/preferences.h"
+#include "foundation/shopmode.h"
 #include "ui_frmshopstart.h"
 #include "windows/common/info_child.h"
 #include "windows/common/windowtexts.h"
@@ -33,8 +35,23 @@ void TfrmShopStart::opened()
     const QMdiArea *area = frame ? frame->mdiArea() : nullptr;
     if (!area)
         return;
+    // No close box and no system menu (whose Close would be a control that does nothing):
+    // the customer minimizes and restores the window, and never loses it.
+    frame->setSystemMenu(nullptr);
+    frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowMinMaxButtonsHint);
+    frame->show();
     const QSize room = area->maximumViewportSize();
     frame->move((room.width() - frame->width()) / 2, qRound(room.height() * 0.01));
+}
+
+void TfrmShopStart::closeEvent(QCloseEvent *event)
+{
+    if (ShopMode()) {
+        event->ignore();
+        return;
+    }
+    MdiChildWindow::closeEvent(event);
 }
 
 void TfrmShopStart::resizeEvent(QResizeEvent *event)

@@ -2,7 +2,8 @@
 // TfrmShopStart: the customer start window of a shop run, a child of the main window's MDI
 // area with a large picture and the button that starts a new customer. It exists only in
 // shop mode, as the window manager's shop-start window of the register; it shows no model
-// object, so it never asks a close question.
+// object, so it never asks a close question. In shop mode nobody closes it (it has no close
+// box, and a close is refused): it goes with the main window.
 
 #include <QPixmap>
 #include <memory>
@@ -35,6 +36,7 @@ protected:
     QString closeQuestionName() const override { return QString(); }
     bool saveOnClose() override { return true; }
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void btnRestartClick();

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPrinter>
+#include <QTextBrowser>
 #include <QPushButton>
 #include <algorithm>
 
@@ -13,6 +13,7 @@
 #include "horses/hest.h"
 #include "register/shopversion.h"
 #include "ui_frmshoptermination.h"
+#include "windows/common/directprint.h"
 #include "windows/common/reportnotwritten.h"
 #include "windows/common/windowtexts.h"
 #include "windows/horse/mealchartprint.h"
@@ -41,10 +42,10 @@ TfrmShopTermination::TfrmShopTermination(const WindowServices &services, QWidget
 
 TfrmShopTermination::~TfrmShopTermination() = default;
 
-void TfrmShopTermination::setHorse(THest *horse, const QString &customerEmail)
+void TfrmShopTermination::setHorse(THest *horse, const ShopCustomerMail &customer)
 {
     AHorse = horse;
-    m_customerEmail = customerEmail;
+    m_customer = customer;
 }
 
 void TfrmShopTermination::showEvent(QShowEvent *event)
@@ -53,8 +54,8 @@ void TfrmShopTermination::showEvent(QShowEvent *event)
     const QString print = windowtexts::Print + blank + LowerFirst(foundationtexts::Rantsoen);
     const QString send = windowtexts::Verstuur + blank + LowerFirst(foundationtexts::Email);
     setWindowTitle(print + QStringLiteral(" - ") + send + QStringLiteral(" - ") + windowtexts::Sluiten);
-    ui->edEmailAdress->setText(m_customerEmail);
-    if (ShopMailAddressGiven(m_customerEmail)) {
+    ui->edEmailAdress->setText(m_customer.address);
+    if (ShopMailAddressGiven(m_customer.address)) {
         ui->lblemailadress->setText(windowtexts::EmailOntvanger);
     } else {
         ui->lblemailadress->setText(windowtexts::GeefEmailadres);
@@ -78,14 +79,15 @@ void TfrmShopTermination::btnPrint_RationClick()
 {
     if (!AHorse)
         return;
+    // The ration and the meal chart go to the default printer, without the print dialog. A
+    // print that did not happen was told; the window stays, so that the customer can have
+    // the ration mailed instead.
     const Result<QString> report = WriteShopRationReport(*AHorse);
-    if (TellIfReportNotWritten(m_services.messages(), report) && ui->wbPrint->showFile(report.value())) {
-        QPrinter fallback(QPrinter::HighResolution);
-        QPrinter *printer = m_printer ? m_printer : &fallback;
-        ui->wbPrint->printTo(printer);
-        if (QFileInfo::exists(AHorse->PathHorseInfoFileName(4)))
-            PrintMealchart(m_services.messages(), *AHorse, m_printer);
-    }
+    if (!TellIfReportNotWritten(m_services.messages(), report) || !ui->wbPrint->showFile(report.value()) ||
+        !PrintOnDefaultPrinter(*ui->wbPrint->browser()->document(), m_services.messages()))
+        return;
+    if (QFileInfo::exists(AHorse->PathHorseInfoFileName(4)) && !PrintMealchart(m_services.messages(), *AHorse))
+        return;
     accept();
 }
 
@@ -94,7 +96,7 @@ void TfrmShopTermination::btnEmail_RationClick()
     if (!AHorse)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Outcome sent = SendShopTerminationMail(*AHorse, ui->edEmailAdress->text());
+    const Outcome sent = SendShopTerminationMail(*AHorse, ui->edEmailAdress->text(), m_customer);
     QApplication::restoreOverrideCursor();
     if (!sent && !sent.error().isEmpty())
         m_services.messages().error(sent.error());

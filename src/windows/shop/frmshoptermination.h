@@ -7,13 +7,12 @@
 #include <QPointer>
 #include <memory>
 
+#include "register/shopversion.h"
 #include "widgets/windowservices.h"
 
 namespace Ui {
 class TfrmShopTermination;
 }
-
-class QPrinter;
 
 namespace havrion {
 
@@ -25,12 +24,10 @@ public:
     explicit TfrmShopTermination(const WindowServices &services, QWidget *parent = nullptr);
     ~TfrmShopTermination() override;
 
-    // The customer's horse (AHorse) and the address the customer gave on the horse's shop
-    // page; set before the window shows.
-    void setHorse(THest *horse, const QString &customerEmail);
+    // The customer's horse (AHorse) and what the customer gave for the mail on the horse's
+    // shop page; set before the window shows.
+    void setHorse(THest *horse, const ShopCustomerMail &customer);
     THest *horse() const { return AHorse; }
-    // The printer the ration goes to; without one the system's default printer.
-    void setPrinter(QPrinter *printer) { m_printer = printer; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -43,8 +40,7 @@ private:
     std::unique_ptr<Ui::TfrmShopTermination> ui;
     WindowServices m_services;
     QPointer<THest> AHorse;
-    QString m_customerEmail;
-    QPrinter *m_printer = nullptr;
+    ShopCustomerMail m_customer;
 };
 
 }  // namespace havrion

@@ -1,6 +1,7 @@
 #include "windows/shop/shophorsewindow.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,10 +70,20 @@ void PlugShopMealTimes(QWidget *horseWindow, THest &horse, std::function<void(TH
     });
 }
 
-QString ShopCustomerEmail(const QWidget *horseWindow)
+ShopCustomerMail ShopCustomerMailChoices(const QWidget *horseWindow)
 {
-    const auto *edit = horseWindow ? horseWindow->findChild<QLineEdit *>(QStringLiteral("edOwnEmail")) : nullptr;
-    return edit ? edit->text().trimmed() : QString();
+    ShopCustomerMail mail;
+    if (!horseWindow)
+        return mail;
+    if (const auto *edit = horseWindow->findChild<QLineEdit *>(QStringLiteral("edOwnEmail")))
+        mail.address = edit->text().trimmed();
+    const auto ticked = [horseWindow](const char *name) {
+        const auto *box = horseWindow->findChild<QCheckBox *>(QLatin1String(name));
+        return box && box->isChecked();
+    };
+    mail.includeHorseData = ticked("cbIncludeHorseData");
+    mail.receiveFutureOffers = ticked("cbReceiveFutureMailOffers");
+    return mail;
 }
 
 }  // namespace havrion

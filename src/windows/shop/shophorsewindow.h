@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+#include "register/shopversion.h"
+
 class QWidget;
 
 namespace havrion {
@@ -19,7 +21,8 @@ void ShowShopCustomerStart(QWidget *horseWindow, const QString &introFile);
 // Puts the meal-times button (btnShopMealTimes) and the meal hours (lblShopMealHours) on the
 // window's meal page; the button runs openMealTimes for the horse and shows its hours again.
 void PlugShopMealTimes(QWidget *horseWindow, THest &horse, std::function<void(THest &)> openMealTimes);
-// The customer's e-mail address on the shop page (edOwnEmail); empty when none.
-QString ShopCustomerEmail(const QWidget *horseWindow);
+// What the customer gave for the mail on the shop page: the address (edOwnEmail), the horse
+// file wanted (cbIncludeHorseData), the shop's offers wanted (cbReceiveFutureMailOffers).
+ShopCustomerMail ShopCustomerMailChoices(const QWidget *horseWindow);
 
 }  // namespace havrion

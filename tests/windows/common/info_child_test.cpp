@@ -13,13 +13,18 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <utility>
 
 #include "foundation/infoviewer.h"
 #include "foundation/preferences.h"
+#include "foundation/shopmode.h"
 #include "foundation/textroutines.h"
+#include "support/defaultprinter.h"
+#include "support/fakewebservice.h"
 #include "support/modalanswer.h"
+#include "support/testenv.h"
 #include "support/urlrecorder.h"
 #include "windows/common/info_child.h"
 #include "windows/common/reportview.h"
@@ -177,6 +182,42 @@ TEST_F(InfoChildTest, WebPagesOpenInTheWebBrowser)
     EXPECT_TRUE(messages().records.empty());
 }
 
+// A shop's customer reaches nothing of the desktop: a help page opens in the program's own
+// viewer (fetched through the program's HTTP client), a mail address and a link in a page
+// are not followed. The staff get the desktop's browser as everyone else does.
+TEST_F(InfoChildTest, AShopCustomerSeesHelpInTheProgramsViewerAndFollowsNoLink)
+{
+    struct ShopCustomer {
+        ShopCustomer() { SetShopMode(true); }
+        ~ShopCustomer() { SetShopMode(false); }
+    } customer;
+    test::FakeWebService web;
+    web.setReply(QStringLiteral("/help/shop"), {200, "<p>Klant modus uitgelegd</p>", 0, "text/html"});
+    UrlRecorder desktop;
+    const QString address = web.rootUrl() + QStringLiteral("help/shop");
+    TInfo_Child *v = VisHelpScreenURL(services(), QStringLiteral("Help: Klant modus"), address);
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(shownText(v).contains(QStringLiteral("Klant modus uitgelegd")));
+    EXPECT_EQ(v->startUrl(), address);
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("Help: Klant modus"));
+    EXPECT_EQ(VisHelpScreenURL(services(), QStringLiteral("Mail"), QStringLiteral("mailto:winkel@example.org")),
+              nullptr);
+    emit v->browser()->anchorClicked(QUrl(QStringLiteral("http://www.havrion.invalid/")));
+    EXPECT_TRUE(OpenLink(QStringLiteral("http://www.havrion.invalid/")) == false);
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    // A page that cannot be had is told, with its address; nothing goes to the desktop.
+    const QString missing = web.rootUrl() + QStringLiteral("help/weg");
+    EXPECT_EQ(VisHelpScreenURL(services(), QStringLiteral("Help"), missing), nullptr);
+    ASSERT_EQ(messages().texts(QStringLiteral("warning")).size(), 1);
+    EXPECT_TRUE(messages().texts(QStringLiteral("warning")).first().contains(missing));
+    EXPECT_TRUE(desktop.opened.isEmpty());
+
+    // The staff, at the set-up, have the desktop.
+    SetShopStaffPresent(true);
+    EXPECT_EQ(VisHelpScreenURL(services(), QStringLiteral("Help"), address), nullptr);
+    EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl(address)});
+}
+
 TEST_F(InfoChildTest, LocalHelpPageKeepsItsAddressInTheLabel)
 {
     const QString path = world().saveFolder + QStringLiteral("help.html");
@@ -219,6 +260,32 @@ TEST_F(InfoChildTest, PrintGoesThroughThePrintDialog)
         QStringLiteral("printDialog"));
     click(v, "btnPrint");
     EXPECT_TRUE(asked);
+}
+
+// A shop's customer gets no print dialog (its print-to-file field opens a file dialog): the
+// page goes to the default printer at once.
+TEST_F(InfoChildTest, AShopCustomersPrintGoesToTheDefaultPrinterWithoutADialog)
+{
+    struct ShopCustomer {
+        ShopCustomer() { SetShopMode(true); }
+        ~ShopCustomer() { SetShopMode(false); }
+    } customer;
+    TInfo_Child *v = VisHTMLText(services(), QStringLiteral("<p>Rapport</p>"), QStringLiteral("x"), 0, false);
+    ASSERT_NE(v, nullptr);
+    const QString pdf = test::testRoot() + QStringLiteral("/viewer.pdf");
+    QStringList dialogs;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&dialogs] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            dialogs << QLatin1String(modal->metaObject()->className());
+            modal->close();
+        }
+    });
+    watch.start(10);
+    const test::DefaultPrinterScope printer(PrintDestination::pdfFile(pdf));
+    click(v, "btnPrint");
+    EXPECT_EQ(dialogs, QStringList());
+    EXPECT_GT(QFileInfo(pdf).size(), 500);
 }
 
 TEST_F(InfoChildTest, CopyPutsThePageOnTheClipboardAsHtml)

@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
@@ -35,11 +36,14 @@
 #include "horses/hestrapporter.h"
 #include "horses/horsewindowrules.h"
 #include "horses/storedreport.h"
+#include "support/defaultprinter.h"
 #include "support/modalanswer.h"
+#include "support/testenv.h"
 #include "widgets/radiogroup.h"
 #include "windows/common/frmmail.h"
 #include "windows/common/reportview.h"
 #include "windows/common/sharedwindows.h"
+#include "windows/common/windowtexts.h"
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/horse/horserationpage.h"
 #include "windows/horse/horseshoppage.h"
@@ -241,6 +245,57 @@ TEST_F(HorseOutputTest, TreatmentAndWeighingOutputsAttachTheirReports)
     EXPECT_EQ(StoreTreatments(*m_horse, true, prompts)->path, path);
     EXPECT_EQ(read(path), stored(QStringLiteral("<p>Pasta</p>")));
 }
+
+// The print buttons of the requirement and ration pages print the page on the
+// default printer at once: no print dialog (whose print-to-file field opens a file dialog);
+// without a printer the user is told.
+struct PagePrintCase {
+    const char *name;
+    std::vector<std::pair<const char *, const char *>> pages;  // page control, page
+    const char *button;
+};
+
+class HorsePagePrint : public HorseOutputTest, public ::testing::WithParamInterface<PagePrintCase> {};
+
+TEST_P(HorsePagePrint, PrintsOnTheDefaultPrinterWithoutADialog)
+{
+    open();
+    for (const auto &[tabs, page] : GetParam().pages)
+        control<QTabWidget>(m_window, tabs)->setCurrentWidget(control<QWidget>(m_window, page));
+    QCoreApplication::processEvents();
+    const QString pdf = test::testRoot() + QStringLiteral("/") + QLatin1String(GetParam().name) + QStringLiteral(".pdf");
+    // Any dialog the print would open is noted and cancelled.
+    QStringList dialogs;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&dialogs] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            dialogs << QLatin1String(modal->metaObject()->className());
+            modal->close();
+        }
+    });
+    watch.start(10);
+    {
+        const test::DefaultPrinterScope printer(PrintDestination::pdfFile(pdf));
+        click(m_window, GetParam().button);
+    }
+    EXPECT_EQ(dialogs, QStringList());
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    EXPECT_TRUE(messages().records.empty()) << messages().texts().join(QLatin1Char('|')).toStdString();
+    {
+        const test::DefaultPrinterScope printer(PrintDestination::none());
+        click(m_window, GetParam().button);
+    }
+    EXPECT_EQ(dialogs, QStringList());
+    EXPECT_EQ(messages().texts(QStringLiteral("warning")), QStringList(windowtexts::GeenPrinter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, HorsePagePrint,
+    ::testing::Values(PagePrintCase{"requirements", {{"pcForm", "tsHest"}, {"pcHest", "tsRequirements"}},
+                                    "btnPrint_Requirement"},
+                      PagePrintCase{"ration", {{"pcForm", "tsFeedsAndfeeding"}, {"pcForing", "tsForplan"}},
+                                    "btnPrint_Ration"}),
+    [](const ::testing::TestParamInfo<PagePrintCase> &info) { return std::string(info.param.name); });
 
 TEST_F(HorseOutputTest, ShopModeHidesCopyAndStoreButKeepsTheSwitchAndTheRationMail)
 {

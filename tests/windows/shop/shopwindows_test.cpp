@@ -3,13 +3,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QApplication>
 #include <QMdiArea>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -21,13 +21,17 @@
 #include "foundation/shopmode.h"
 #include "foundation/shoppassword.h"
 #include "horses/hest.h"
+#include "support/defaultprinter.h"
 #include "support/eventually.h"
+#include "support/testenv.h"
 #include "widgets/windowmanager.h"
+#include "windows/common/windowtexts.h"
 #include "windows/shop/frmshopkeeper.h"
 #include "windows/shop/frmshopmealtimes.h"
 #include "windows/shop/frmshopstart.h"
 #include "windows/shop/frmshoptermination.h"
 #include "windows/shop/passworddlg.h"
+#include "windows/shop/shophorsewindow.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {
@@ -249,7 +253,7 @@ TEST_F(ShopWindowsTest, TheTerminationPrintsAndMailsTheRation)
     });
     preferences().SetShopName(QStringLiteral("Ruiterhuis"));
     TfrmShopTermination end(services());
-    end.setHorse(horse, QString());
+    end.setHorse(horse, {});
     end.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&end));
     EXPECT_EQ(end.windowTitle(), QStringLiteral("Print rantsoen - Verstuur email - Sluiten"));
@@ -265,14 +269,89 @@ TEST_F(ShopWindowsTest, TheTerminationPrintsAndMailsTheRation)
     EXPECT_EQ(sent.first().Recipients, QStringList({QStringLiteral("jan@example.org")}));
     EXPECT_TRUE(end.isVisible());  // the window stays after a mail
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
+    // Print goes to the default printer without a dialog, and the window closes.
     const QString pdf = QDir::temp().filePath(QStringLiteral("shoptermination.pdf"));
-    printer.setOutputFileName(pdf);
-    end.setPrinter(&printer);
-    click(&end, "btnPrint_Ration");
+    QFile::remove(pdf);
+    {
+        const DefaultPrinterScope printer(PrintDestination::pdfFile(pdf));
+        click(&end, "btnPrint_Ration");
+    }
     EXPECT_FALSE(end.isVisible());
     EXPECT_GT(QFile(pdf).size(), 1000);
+    SetMailTransport({});
+    RemoveTemporaryMailFiles();
+}
+
+// A print that did not happen is never taken for one: without a printer, or when the printer
+// does not take the print, the customer is told and the window stays for a mail instead.
+struct FailedPrintCase {
+    const char *name;
+    bool printerThere;
+    const char *kind;
+};
+
+class ShopTerminationFailedPrint : public ShopWindowsTest, public ::testing::WithParamInterface<FailedPrintCase> {};
+
+TEST_P(ShopTerminationFailedPrint, SaysSoAndKeepsTheWindow)
+{
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    ASSERT_NE(horse, nullptr);
+    const DefaultPrinterScope printer(GetParam().printerThere
+                                          ? PrintDestination::pdfFile(testRoot() + QStringLiteral("/geen-map/r.pdf"))
+                                          : PrintDestination::none());
+    TfrmShopTermination end(services());
+    end.setHorse(horse, {});
+    end.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&end));
+    messages().records.clear();
+    click(&end, "btnPrint_Ration");
+    EXPECT_TRUE(end.isVisible());
+    EXPECT_EQ(messages().texts(QLatin1String(GetParam().kind)),
+              QStringList(GetParam().printerThere ? windowtexts::AfdrukkenMislukt : windowtexts::GeenPrinter));
+}
+
+INSTANTIATE_TEST_SUITE_P(Printers, ShopTerminationFailedPrint,
+                         ::testing::Values(FailedPrintCase{"noPrinter", false, "warning"},
+                                           FailedPrintCase{"printerRefuses", true, "error"}),
+                         [](const ::testing::TestParamInfo<FailedPrintCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// The customer's choices on the horse's shop page go with the visit's mail: the horse's file
+// attached, the shop's offers address among the recipients.
+TEST_F(ShopWindowsTest, TheShopPagesChoicesGoWithTheMail)
+{
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    ASSERT_NE(horse, nullptr);
+    QWidget *window = mainWindow().windowManager().open(*horse);
+    ASSERT_NE(window, nullptr);
+    QTest::keyClicks(control<QLineEdit>(window, "edOwnEmail"), QStringLiteral("jan@example.org"));
+    control<QCheckBox>(window, "cbIncludeHorseData")->setChecked(true);
+    control<QCheckBox>(window, "cbReceiveFutureMailOffers")->setChecked(true);
+    ASSERT_TRUE(QFileInfo::exists(horse->Hestedir() + horse->HorseObjectFilename()));
+    const ShopCustomerMail choices = ShopCustomerMailChoices(window);
+    EXPECT_EQ(choices.address, QStringLiteral("jan@example.org"));
+    EXPECT_TRUE(choices.includeHorseData);
+    EXPECT_TRUE(choices.receiveFutureOffers);
+
+    QList<MailMessage> sent;
+    SetMailTransport([&sent](const MailMessage &m) {
+        sent.append(m);
+        return Outcome();
+    });
+    TfrmShopTermination end(services());
+    end.setHorse(horse, choices);
+    end.show();
+    EXPECT_EQ(control<QLineEdit>(&end, "edEmailAdress")->text(), QStringLiteral("jan@example.org"));
+    click(&end, "btnEmail_Ration");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().Recipients.size(), 2);
+    EXPECT_EQ(sent.first().Recipients.first(), QStringLiteral("jan@example.org"));
+    EXPECT_EQ(sent.first().Recipients.last(), horse->ShopMailMessage({}, false, true).Recipients.last());
+    bool horseFile = false;
+    for (const QString &attachment : sent.first().Attachments)
+        horseFile = horseFile || attachment.endsWith(QLatin1String(".hvr"), Qt::CaseInsensitive);
+    EXPECT_TRUE(horseFile) << sent.first().Attachments.join(QLatin1Char(' ')).toStdString();
     SetMailTransport({});
     RemoveTemporaryMailFiles();
 }

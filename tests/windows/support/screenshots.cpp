@@ -606,7 +606,7 @@ const Shot kShots[] = {
                             * {
                                 auto *d = new TfrmShopTermination(w.services(), &w.mainWindow());
                                 d->setHorse(w.world().horse(QStringLiteral("Blesen")),
-                                            QStringLiteral("jan@example.org"));
+                                            {QStringLiteral("jan@example.org")});
                                 d->show();
                                 return d;
                             }},
