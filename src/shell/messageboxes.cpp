@@ -5,11 +5,14 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 
 #include "foundation/shopmode.h"
 #include "foundation/textroutines.h"
 #include "platform/filefilter.h"
 #include "shell/shelltexts.h"
+#include "widgets/windowplacement.h"
 
 namespace havrion {
 
@@ -121,6 +124,12 @@ bool MessageBoxes::inputText(const QString &caption, const QString &prompt, QStr
     dialog.setTextValue(value);
     dialog.setOkButtonText(languageWords().ok);
     dialog.setCancelButtonText(languageWords().cancel);
+    // The box is narrow by itself, too narrow for its title in its title bar: its field
+    // widens it to the title's width.
+    if (auto *field = dialog.findChild<QLineEdit *>()) {
+        const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+        field->setMinimumWidth(TitleBarWidth(&dialog) - margins.left() - margins.right());
+    }
     if (dialog.exec() != QDialog::Accepted)
         return false;
     value = dialog.textValue();

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 namespace havrion {
@@ -111,6 +113,23 @@ void CascadeInsideArea(QMdiArea *area)
         const QSize lack = ScrolledContentLack(sub->widget()).expandedTo(QSize(0, 0));
         ResizeFrameInArea(sub->widget(), (sub->size() + lack).boundedTo(fromPlace));
     }
+}
+
+int TitleBarWidth(const QWidget *window)
+{
+    if (!window)
+        return 0;
+    QString title = window->windowTitle();
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (!program.isEmpty() && !title.endsWith(program))
+        title += QStringLiteral(" \u2014 ") + program;
+    QFont face = window->font();
+    face.setBold(true);
+    // The icon and the three buttons are about as wide as the bar is high; a margin each side.
+    const int control = std::max(24, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
+    const int width = QFontMetrics(face).horizontalAdvance(title) + 4 * control + 2 * 8;
+    const QRect area = availableArea(window);
+    return area.isValid() ? std::min(width, area.width()) : width;
 }
 
 QSize ScrolledContentLack(const QWidget *window)

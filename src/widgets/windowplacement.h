@@ -35,6 +35,11 @@ void ResizeFrameInArea(QWidget *window, QSize size = {});
 // not fit): a cascaded window never reaches past the area's edge.
 void CascadeInsideArea(QMdiArea *area);
 
+// The width a window of its own needs for its whole title in its title bar: the caption as
+// the window system shows it (the program's name after it) in a bold face, beside the
+// title bar's icon and its three buttons; no more than its screen's width.
+int TitleBarWidth(const QWidget *window);
+
 // How much wider and taller the window would have to be for each of its shown scroll
 // areas to show its content whole (0 where it does already).
 QSize ScrolledContentLack(const QWidget *window);

@@ -13,7 +13,10 @@
 #include <functional>
 #include <ostream>
 
+#include "feeds/forliste.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/mainformsize.h"
+#include "foundation/notices.h"
 #include "foundation/preferences.h"
 #include "foundation/progress.h"
 #include "foundation/shellstate.h"
@@ -25,6 +28,7 @@
 #include "horses/hest.h"
 #include "horses/horsetexts.h"
 #include "horses_xml/breed.h"
+#include "register/registercommands.h"
 #include "shell/frmbackupchoice.h"
 #include "shell/frmhavriondownload.h"
 #include "shell/frmsplash.h"
@@ -49,6 +53,7 @@
 #include "windows/settings/frmglobalconfig.h"
 #include "windows/settings/frmservers.h"
 #include "windows/stable/stallinfo.h"
+#include "support/modalanswer.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
 #include "windows/support/xmlfeedlistworld.h"
@@ -69,6 +74,7 @@
 
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
+#include "shell/messageboxes.h"
 #include "shell/registertreemodel.h"
 #include "windows/requirements/frmuttr_child.h"
 #include "windows/shop/frmshopstart.h"
@@ -612,6 +618,24 @@ const OpenCase kOpenCases[] = {
      }},
     {"Stallinfo", [](test::WindowWorld &w) { return openTreeNode(w, w.world().stall); }},
     {"TForListeInfo", [](test::WindowWorld &w) { return openTreeNode(w, w.world().feedList); }},
+    // The shipped guaranty list, the one list a first start shows, as the user finds its
+    // window again after working in another (the window takes its size at every activation).
+    {"TForListeInfo_guaranty",
+     [](test::WindowWorld &w) -> QWidget * {
+         QWidget *window = nullptr;
+         for (QObject *top : w.mainWindow().Register().topObjects())
+             if (auto *list = qobject_cast<TForListe *>(top); list && list->ErGarantiForliste())
+                 window = openTreeNode(w, list);
+         if (!window)
+             return nullptr;
+         for (int i = 0; i < 3; ++i)
+             QApplication::processEvents();
+         QMdiArea *area = w.mainWindow().mdiArea();
+         auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+         area->setActiveSubWindow(nullptr);
+         area->setActiveSubWindow(frame);
+         return window;
+     }},
     {"frmFindHorse_Child", [](test::WindowWorld &w) { return triggerCommand(w, "btnFindHorse"); }},
     {"frmUttr_Child", [](test::WindowWorld &) -> QWidget * { return OpenRequirementEditor(); }},
     {"frmPerson_Child", [](test::WindowWorld &) -> QWidget * { return OpenPersonRegister(); }},
@@ -846,6 +870,57 @@ const OpenCase kDialogOpenCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(AsTheProgramOpensThem, DialogOpenFitTest, ::testing::ValuesIn(kDialogOpenCases),
                          [](const ::testing::TestParamInfo<OpenCase> &info) { return std::string(info.param.name); });
+
+// The program's input boxes, as its own messages show them over the main window: each is wide
+// enough for its whole title as the window system shows it (the program's name after the
+// caption) beside the title bar's icon and buttons, and cuts no text.
+struct InputBoxCase {
+    const char *name;
+    std::function<TextQuestion(test::WindowWorld &)> question;
+};
+
+void PrintTo(const InputBoxCase &c, std::ostream *os) { *os << c.name; }
+
+// The title bar's icon and its three buttons.
+constexpr int kTitleBarControls = 100;
+
+const InputBoxCase kInputBoxCases[] = {
+    {"NewFeedList", [](test::WindowWorld &) { return NewFeedListQuestion(); }},
+    {"NewMixList", [](test::WindowWorld &w) { return NewMixListQuestion(w.mainWindow().Register()); }},
+};
+
+class InputBoxFitTest : public FirstStartSizedWindowTest, public ::testing::WithParamInterface<InputBoxCase> {};
+
+TEST_P(InputBoxFitTest, ShowsItsWholeTitleWithNoTextCut)
+{
+    const TextQuestion question = GetParam().question(*m_env);
+    MessageBoxes boxes(&mainWindow());
+    QString shownTitle;
+    int width = 0;
+    int titleNeeds = 0;
+    QStringList cut;
+    test::answerNextModal(
+        [&](QWidget *box) {
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            shownTitle = box->windowTitle() + QStringLiteral(" \u2014 ") + foundationtexts::ProductName;
+            width = box->width();
+            titleNeeds = box->fontMetrics().horizontalAdvance(shownTitle) + kTitleBarControls;
+            cut = cutTexts(box);
+            box->close();
+        },
+        QLatin1String(MessageBoxes::kInputBoxName));
+    QString value = question.value;
+    EXPECT_FALSE(boxes.inputText(question.caption, question.prompt, value));
+    ASSERT_FALSE(shownTitle.isEmpty()) << "no input box";
+    EXPECT_GE(width, titleNeeds) << "the title \"" << shownTitle.toStdString() << "\" is elided in a box of " << width
+                                 << " px";
+    EXPECT_LE(width, kScreenWidth);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(AsTheProgramAsks, InputBoxFitTest, ::testing::ValuesIn(kInputBoxCases),
+                         [](const ::testing::TestParamInfo<InputBoxCase> &info) { return std::string(info.param.name); });
 
 // Both feed editors on a 1366 x 768 screen: each of the two analysis grids shows a useful
 // number of rows (at least six) in the room the page gives it.

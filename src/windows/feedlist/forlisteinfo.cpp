@@ -295,6 +295,8 @@ void TForListeInfo::FormActivate()
         ApplyFeedListCommand(ui->btnShowEPEdit, FeedListNeed::ChosenSetting, ui->lbEPListe->currentRow() >= 0 ? 1 : 0);
     }
     ui->btnNewFeed->setVisible(OfferedPages(*m_list, false).newFeedButton);
+    // The designed size; the page controls show every tab (no scroll arrows), so the frame
+    // is at least as wide as their tabs.
     ResizeFrameInArea(this, QSize(815, 680));
 }
 

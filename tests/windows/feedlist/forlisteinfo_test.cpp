@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
 #include <functional>
@@ -155,10 +156,19 @@ TEST_F(ForListeInfoTest, OpensOnceAsAnMdiChildWithTheListsCaption)
     EXPECT_EQ(mainWindow().mdiArea()->subWindowList().size(), 1);
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Winterrantsoen"));
     EXPECT_EQ(ForListeWindows::windowOf(loose()), w);
-    // Activation gives the window its designed size.
+    // Activation gives the window its designed size, wider where its tabs need it: every tab
+    // shows, none hides behind scroll arrows.
     ForListeWindows::subWindowOf(w)->resize(400, 300);
     w->activated();
-    EXPECT_EQ(ForListeWindows::subWindowOf(w)->size(), QSize(815, 680));
+    const QSize size = ForListeWindows::subWindowOf(w)->size();
+    EXPECT_EQ(size.height(), 680);
+    EXPECT_GE(size.width(), 815);
+    QApplication::processEvents();
+    for (const QTabBar *tabs : w->findChildren<QTabBar *>()) {
+        if (tabs->isVisibleTo(w)) {
+            EXPECT_GE(tabs->width(), tabs->sizeHint().width()) << tabs->parentWidget()->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(ForListeInfoTest, ClosingAnUnchangedListAsksNothing)
