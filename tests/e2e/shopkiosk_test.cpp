@@ -107,7 +107,9 @@ public:
                 else
                     static_cast<QDialog *>(modal)->reject();
             } else {
-                if (walkDialog && m_depth < 1) {
+                // Each dialog is walked once (a command may show it again after its OK).
+                if (walkDialog && m_depth < 1 && !m_walked.contains(modal)) {
+                    m_walked.insert(modal);
                     ++m_depth;
                     // A nested dialog is looked at by the walk's own checks.
                     m_busy = false;
@@ -131,6 +133,7 @@ private:
     QTimer m_timer;
     bool m_busy = false;
     int m_depth = 0;
+    QSet<QWidget *> m_walked;
 };
 
 bool outside(QObject *o, QObject *except)
@@ -249,6 +252,8 @@ void walkWindow(QWidget *window, KioskWatch &watch, int depth, const QStringList
                 return;
             used.insert(next);
             watch.step = nameOf(window) + QStringLiteral(": ") + nameOf(next);
+            if (qEnvironmentVariableIsSet("KIOSK_TRACE"))
+                fprintf(stderr, "walk %s\n", qPrintable(watch.step));
             use(next);
             QCoreApplication::processEvents();
             watch.look();
