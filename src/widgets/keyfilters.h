@@ -35,7 +35,7 @@ private:
 };
 
 // Enter (Return or the keypad's Enter) in `from` moves the focus to `to`; the key goes no
-// further.
+// further once the focus has moved.
 class EnterMovesFocus : public QObject {
 public:
     // The filter belongs to `from` and goes with it.
@@ -46,7 +46,10 @@ protected:
     {
         if (event->type() == QEvent::KeyPress && m_to) {
             const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Where the focus cannot move (a window not active), Enter ends the edit in
+            // place as it would without this filter.
+            auto *from = qobject_cast<QWidget *>(watched);
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && from && from->isActiveWindow()) {
                 m_to->setFocus(Qt::TabFocusReason);
                 return true;
             }

@@ -784,9 +784,10 @@ const WindowCase kXmlHorseWindows[] = {
      {},
      // "0" under the maintenance correction puts back a meter the user has moved.
      {{QStringLiteral("lblKorr0"), [](QWidget *window) { control<QSlider>(window, "TurboMeter")->setValue(10); }},
-      // "Refresh" takes in a birth date typed and not yet left.
+      // "Refresh" takes in a name typed and not yet left (a changed birth date is taken
+      // as it changes).
       {QStringLiteral("btnRefreshInfo"),
-       [](QWidget *window) { control<QDateEdit>(window, "dtpFodselsDato")->setDate(QDate(2015, 5, 1)); }},
+       [](QWidget *window) { control<QLineEdit>(window, "edHorseName")->setText(QStringLiteral("Zwerver Twee")); }},
       // The stable's list again after the user closed the choice.
       {QStringLiteral("btnSelectfromStableFeedlist"),
        [](QWidget *window) { control<QPushButton>(window, "btnCancelForvalg")->click(); }}},
