@@ -7,11 +7,13 @@
 #include <QChartView>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QObject>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QScatterSeries>
+#include <QTimer>
 #include <QValueAxis>
 
 #include "foundation/labeltext.h"
@@ -109,6 +111,61 @@ QChart *makeChart(const WeightChart &c)
     return chart;
 }
 
+// Keeps the labels of a pie's slices inside its view. A slice's label stands at the end of
+// its arm, outside the pie: in a view that is low or narrow for the pie, a label near the
+// top or a side runs out of the view and only its arm is seen. After every change of the
+// chart's plot area or the slices, the pie is made smaller step by step until every label
+// lies whole inside the view.
+class PieLabelFitter : public QObject {
+public:
+    PieLabelFitter(QChartView *view, QPieSeries *pie) : QObject(view), m_view(view), m_pie(pie)
+    {
+        setObjectName(QStringLiteral("PieLabelFitter"));
+        connect(view->chart(), &QChart::plotAreaChanged, this, &PieLabelFitter::schedule);
+    }
+
+    void schedule()
+    {
+        if (m_pending)
+            return;
+        m_pending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_pending = false;
+            fit();
+        });
+    }
+
+private:
+    static constexpr qreal kLargest = 0.7;  // the chart library's own pie size
+    static constexpr qreal kSmallest = 0.2;
+
+    bool labelsInside() const
+    {
+        const QRectF seen = m_view->mapToScene(m_view->viewport()->rect()).boundingRect();
+        for (QGraphicsItem *item : m_view->scene()->items())
+            if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+                if (!text->toPlainText().isEmpty() && !seen.contains(text->sceneBoundingRect()))
+                    return false;
+        return true;
+    }
+
+    void fit()
+    {
+        if (m_pie->count() == 0 || m_view->viewport()->width() <= 0)
+            return;
+        qreal size = kLargest;
+        m_pie->setPieSize(size);
+        while (!labelsInside() && size > kSmallest) {
+            size = qMax(kSmallest, size * 0.9);
+            m_pie->setPieSize(size);
+        }
+    }
+
+    QChartView *m_view;
+    QPieSeries *m_pie;
+    bool m_pending = false;
+};
+
 }  // namespace
 
 class HorseChartsPlugin : public QObject, public HorseChartMaker {
@@ -120,11 +177,13 @@ public:
     {
         auto *view = new QChartView(parent);
         auto *chart = new QChart;
-        chart->addSeries(new QPieSeries);
+        auto *pie = new QPieSeries;
+        chart->addSeries(pie);
         chart->legend()->hide();
         chart->setAnimationOptions(QChart::NoAnimation);
         chart->setBackgroundVisible(false);
         view->setChart(chart);
+        new PieLabelFitter(view, pie);
         return view;
     }
 
@@ -140,6 +199,9 @@ public:
             slice->setColor(s.colour);
             slice->setLabelVisible(true);
         }
+        if (auto *fitter = dynamic_cast<PieLabelFitter *>(
+                view->findChild<QObject *>(QStringLiteral("PieLabelFitter"), Qt::FindDirectChildrenOnly)))
+            fitter->schedule();
     }
 
     QWidget *newWeightChart(QWidget *parent) override

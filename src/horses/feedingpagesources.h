@@ -71,6 +71,8 @@ public:
     // Shows the stable's list, or another list of the program by name.
     virtual void showStableList() = 0;
     virtual QStringList otherListNames() const = 0;
+    // The item of otherListNames() the choice of another list starts on (-1: none).
+    virtual int preselectedOtherList() const { return otherListNames().isEmpty() ? -1 : 0; }
     virtual bool showOtherList(const QString &name) = 0;
     // The analysis page of the horse's feed of that name in the stable's list; fails with
     // the text for the user when the stable's list lacks it (an empty text when the horse

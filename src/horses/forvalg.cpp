@@ -282,6 +282,14 @@ QString NoFeedsWarning(const QString &horseName)
     return horseName + QStringLiteral(": ") + horsetexts::GeenSelectie + QStringLiteral(" !");
 }
 
+int PreselectedOtherList(const QStringList &names, const QString &openSourceListName)
+{
+    if (names.isEmpty())
+        return -1;
+    const qsizetype openSource = openSourceListName.isEmpty() ? -1 : names.indexOf(openSourceListName);
+    return openSource >= 0 ? int(openSource) : 0;
+}
+
 QStringList OtherListNames(const std::vector<TForListe *> &lists, const TForListe *stableList)
 {
     QStringList names;

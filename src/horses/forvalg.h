@@ -121,5 +121,9 @@ QString RemoveFeedQuestion(const QString &feedName);
 // The feed lists the horse can choose from besides its stable's: every other list but the
 // stable's (compared by name).
 QStringList OtherListNames(const std::vector<TForListe *> &lists, const TForListe *stableList);
+// Which of those names the choice of another list starts on: the open-source feed list's
+// when that list is in use (openSourceListName not empty) and among the names, else the
+// first; -1 for no names.
+int PreselectedOtherList(const QStringList &names, const QString &openSourceListName);
 
 }  // namespace havrion

@@ -27,6 +27,7 @@ class THestBeregning;
 struct BehovHest;
 class BehovKilde;
 struct RationReportData;
+struct RationGraphicValues;
 
 // A node of the main window's tree as the horse sees it (the tree implements it).
 class HestTreeNode {
@@ -318,7 +319,10 @@ public:
     Result<QString> LagForplanAsHTMLFil(bool NutrientErrorTextIncluded);
     Result<QString> LagForplanExtendedAsHTMLFil(bool NutrientErrorTextIncluded);
     Result<QString> LagRationSimpleAsHTMLFil();
-    // Redraws bmpNutrientGraphics() from requirement and result as they stand (Beregnet).
+    // What the ration graphic shows: requirement, result and deviations as they stand
+    // (Beregnet), and which sums rest on figures the feeds given do not have.
+    RationGraphicValues RationGraphicFigures();
+    // Redraws bmpNutrientGraphics() from RationGraphicFigures().
     void DrawGraphicRationImage();
     // Writes the ration graphic page (with the picture as Navn + "_RationGraphics.jpg" in
     // the horse folder when the feed list has feeds) to report file 2; the result holds

@@ -19,9 +19,10 @@
 namespace havrion {
 
 THestFeedingSource::THestFeedingSource(THest &horse, TStall *stall,
-                                       std::function<std::vector<TForListe *>()> otherLists)
+                                       std::function<std::vector<TForListe *>()> otherLists,
+                                       std::function<QString()> openSourceListName)
     : m_horse(horse), m_stall(stall), m_otherLists(std::move(otherLists)),
-      m_choice(std::make_unique<FeedChoice>(horse, stall))
+      m_openSourceListName(std::move(openSourceListName)), m_choice(std::make_unique<FeedChoice>(horse, stall))
 {}
 
 THestFeedingSource::~THestFeedingSource() = default;
@@ -86,6 +87,11 @@ QStringList THestFeedingSource::otherListNames() const
 {
     return OtherListNames(m_otherLists ? m_otherLists() : std::vector<TForListe *>{},
                           m_stall ? m_stall->ForListe() : nullptr);
+}
+
+int THestFeedingSource::preselectedOtherList() const
+{
+    return PreselectedOtherList(otherListNames(), m_openSourceListName ? m_openSourceListName() : QString());
 }
 
 bool THestFeedingSource::showOtherList(const QString &name)

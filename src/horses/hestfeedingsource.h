@@ -19,9 +19,11 @@ class THestFeedingSource final : public HorseFeedChoiceSource,
                                  public HorseAllocationSource,
                                  public HorseRationSource {
 public:
-    // otherLists gives every feed list of the program that belongs to no horse; stall may
-    // be nullptr.
-    THestFeedingSource(THest &horse, TStall *stall, std::function<std::vector<TForListe *>()> otherLists = {});
+    // otherLists gives every feed list of the program that belongs to no horse, and
+    // openSourceListName the name of the open-source feed list while the program has it in
+    // use (empty otherwise); stall may be nullptr.
+    THestFeedingSource(THest &horse, TStall *stall, std::function<std::vector<TForListe *>()> otherLists = {},
+                       std::function<QString()> openSourceListName = {});
     ~THestFeedingSource() override;
 
     THest &horse() const { return m_horse; }
@@ -45,6 +47,7 @@ public:
     bool pastureOffered() const override;
     void showStableList() override;
     QStringList otherListNames() const override;
+    int preselectedOtherList() const override;
     bool showOtherList(const QString &name) override;
     Result<QString> stableFeedReport(const QString &name) const override;
     bool grazes() const override;
@@ -101,6 +104,7 @@ private:
     THest &m_horse;
     TStall *m_stall;
     std::function<std::vector<TForListe *>()> m_otherLists;
+    std::function<QString()> m_openSourceListName;
     std::unique_ptr<FeedChoice> m_choice;
 };
 

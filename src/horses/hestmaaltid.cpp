@@ -125,6 +125,18 @@ QVector<double> MealAmounts(const TFor &feed, int meals)
     return amounts;
 }
 
+QList<QStringList> MealTimeRows(int meals, const QStringList &times)
+{
+    QList<QStringList> rows;
+    for (int i = 0; i < meals; ++i) {
+        QString time = MealTimeTextOrEmpty(times.value(i, QStringLiteral("0")));
+        if (!time.isEmpty())
+            time.insert(2, QLatin1Char(':'));
+        rows << QStringList{QString::number(i + 1), time};
+    }
+    return rows;
+}
+
 // ---- Meal plan ------------------------------------------------------------------------
 
 void THest::SynkForFordelingsliste(int StallNoMeals, const QStringList &SFTider)

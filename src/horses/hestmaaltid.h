@@ -3,7 +3,9 @@
 // words of the meal chart and the feeding board.
 
 #include <QLatin1StringView>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace havrion {
@@ -26,6 +28,9 @@ QString MealchartUserName();
 QString MealTimeText(const QString &line);
 // As MealTimeText, but empty for a line "0" (no time set).
 QString MealTimeTextOrEmpty(const QString &line);
+// The rows of the meal-times table: per meal its number (from 1) and its time as "hh:mm",
+// empty for a meal without a time (a line "0" or none).
+QList<QStringList> MealTimeRows(int meals, const QStringList &times);
 
 // The kilos of the feed for meals 0 .. meals-1, read from its split: a missing line
 // or one that is no number gives 0, a comma counts as a point. Reads only: the split

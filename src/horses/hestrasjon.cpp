@@ -166,7 +166,7 @@ Result<QString> THest::LagRationSimpleAsHTMLFil()
     return WriteReportFile(PathHorseInfoFileName(kRationSimpleFile), RationSimpleAsHTML() + QStringLiteral("\r\n"));
 }
 
-void THest::DrawGraphicRationImage()
+RationGraphicValues THest::RationGraphicFigures()
 {
     Beregnet();
     RationGraphicValues v;
@@ -184,8 +184,15 @@ void THest::DrawGraphicRationImage()
     v.nrcChlor = NRC()->GetAnalyse(30);
     v.amountPotassium = ForListe()->GiMengdeStoff(QStringLiteral("Potassium"));
     v.amountChlor = ForListe()->GiMengdeStoff(QStringLiteral("Chlor"));
-    DrawRationGraphic(m_bmpNutrientGraphics, RationGraphicRows(v));
+    for (const UnknownRationValue &unknown : UnknownRationValues(*ForListe()))
+        if (unknown.index >= 0 && unknown.index < 24)
+            v.unknown[size_t(unknown.index)] = true;
+    v.unknownPotassium = !FeedsLackingNutrient(*ForListe(), 29).isEmpty();  // "Potassium"
+    v.unknownChlor = !FeedsLackingNutrient(*ForListe(), 30).isEmpty();      // "Chlor"
+    return v;
 }
+
+void THest::DrawGraphicRationImage() { DrawRationGraphic(m_bmpNutrientGraphics, RationGraphicRows(RationGraphicFigures())); }
 
 Result<QString> THest::LagForplanGrafikkAsHTML()
 {

@@ -72,6 +72,10 @@ public:
         // The hours end their lines with a carriage return.
         return LabelText(m_horse->MealHours()).trimmed();
     }
+    QList<QStringList> mealTimeRows() const override
+    {
+        return MealTimeRows(m_horse->HestNoMeals(), m_horse->HFTider());
+    }
     QString starchStatus() const override { return m_horse->MealStarchStatus(); }
     bool drawMealChart(QImage &image) const override { return m_horse->DrawMealchart(image); }
     Result<QString> writeFeedingBoard(bool shopMode) override { return m_horse->LagForTavleAsHTMLFil(shopMode); }

@@ -81,6 +81,8 @@ public:
     virtual int mealCount() const = 0;
     // The meal times, one a line.
     virtual QString mealHours() const = 0;
+    // The meal times as the rows of the meal-times table (MealTimeRows).
+    virtual QList<QStringList> mealTimeRows() const { return {}; }
     virtual QString starchStatus() const = 0;
     // The meal chart drawn into the picture, written as the feeding board, drawn on a page.
     virtual bool drawMealChart(QImage &image) const = 0;

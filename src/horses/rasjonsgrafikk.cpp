@@ -11,6 +11,8 @@
 
 #include <jpeglib.h>
 
+#include "feeds/feedtexts.h"
+#include "feeds/unknownvalues.h"
 #include "foundation/reportblocks.h"
 #include "foundation/textroutines.h"
 #include "horses/horsetexts.h"
@@ -51,12 +53,22 @@ QColor RationBarColour(RationBarKind kind)
     return QColor(0x00, 0x80, 0x00);
 }
 
+QString RationGraphicNote(bool restsOnUnknown, double amount)
+{
+    if (!restsOnUnknown)
+        return {};
+    if (!(amount > 0.0))
+        return feedtexts::Onbekend + QLatin1Char(' ') + UnknownValueMark();
+    return UnknownValueMark();
+}
+
 std::vector<RationGraphicRow> RationGraphicRows(const RationGraphicValues &v)
 {
     std::vector<RationGraphicRow> rows;
-    auto mineral = [&rows](const QString &name, double amount, double nrc, double upper) {
+    auto mineral = [&rows](const QString &name, double amount, double nrc, double upper, bool unknown) {
         RationGraphicRow row;
         row.name = name;
+        row.note = RationGraphicNote(unknown, amount);
         row.percent = nrc != 0.0 ? RationPercent(amount, nrc) : 0;
         if (amount < 0.8 * nrc)
             row.kind = BarBelow;
@@ -76,10 +88,11 @@ std::vector<RationGraphicRow> RationGraphicRows(const RationGraphicValues &v)
         row.percent = behov > 0.0 ? RationPercent(resultat, behov) : 0;
         if (v.avvik[size_t(i)])
             row.kind = behov > resultat ? BarBelow : BarAbove;
+        row.note = RationGraphicNote(v.unknown[size_t(i)], resultat);
         rows.push_back(row);
         if (i == 7) {
-            mineral(v.potassiumName, v.amountPotassium, v.nrcPotassium, 100.0 * v.nrcPotassium);
-            mineral(v.chlorName, v.amountChlor, v.nrcChlor, 4.0 * v.nrcChlor);
+            mineral(v.potassiumName, v.amountPotassium, v.nrcPotassium, 100.0 * v.nrcPotassium, v.unknownPotassium);
+            mineral(v.chlorName, v.amountChlor, v.nrcChlor, 4.0 * v.nrcChlor, v.unknownChlor);
         }
     }
     return rows;
@@ -175,6 +188,13 @@ RationGraphicGeometry DrawRationGraphic(QImage &image, const std::vector<RationG
         outlinedRect(p, g.x0, y, end, y + h, RationBarColour(row.kind));
         if (end < g.right - 1)
             p.fillRect(QRect(end, y, g.right - 1 - end, h), Qt::white);
+        if (!row.note.isEmpty()) {
+            // After the bar; inside its end where the bar reaches the right end.
+            const int noteWidth = fm.horizontalAdvance(row.note);
+            const int x = std::min(std::max(end, g.x0) + 3, g.right - 3 - noteWidth);
+            p.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
+            p.drawText(QRect(x, y, noteWidth + 2, h), Qt::AlignLeft | Qt::AlignVCenter, row.note);
+        }
         y += g.rowHeight;
     }
 

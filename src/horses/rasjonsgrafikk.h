@@ -46,7 +46,16 @@ struct RationGraphicRow {
     QString name;
     int percent = 0;
     RationBarKind kind = BarOptimal;
+    // Written after the bar's end (at the bars' start for an empty bar): the mark of a
+    // figure that rests on unknown figures, or that the nutrient has no known value.
+    QString note;
 };
+
+// The note of a row whose sum rests on unknown figures of the feeds given: the mark the
+// ration report puts after such a figure ("?"), and when no figure of it is known (the sum
+// is 0), "onbekend" before the mark, so that the row does not read as an established 0 %.
+// Empty for a sum of known figures.
+QString RationGraphicNote(bool restsOnUnknown, double amount);
 
 // What the chart reads of the horse and its ration.
 struct RationGraphicValues {
@@ -61,6 +70,10 @@ struct RationGraphicValues {
     double nrcChlor = 0.0;         // NRC [30]
     double amountPotassium = 0.0;  // grams a day in the ration
     double amountChlor = 0.0;
+    // The sum rests on a figure a feed given does not have (unknownvalues.h).
+    std::array<bool, 24> unknown{};
+    bool unknownPotassium = false;
+    bool unknownChlor = false;
 };
 
 // The rows in drawing order: the shown nutrients, with potassium and chlorine right after

@@ -1,7 +1,10 @@
 #include "horses/shophorse.h"
 
+#include <QFileInfo>
+
 #include "feeds/feedtexts.h"
 #include "foundation/foundationtexts.h"
+#include "foundation/safenames.h"
 #include "foundation/textroutines.h"
 #include "foundation/vekt.h"
 #include "horses/hest.h"
@@ -78,6 +81,19 @@ ShopEntryFault ApplyShopHorseEntry(THest &horse, const ShopHorseEntry &entry, co
         horse.VektListe()->Add(today, sexWeight);
     }
     return ShopEntryFault::None;
+}
+
+ShopPartnerLogos ShopPartnerLogoFiles(int languageNumber, const QString &consultantLogo, const QString &imagesFolder,
+                                      const QString &logosFolder)
+{
+    ShopPartnerLogos logos;
+    const QString product = imagesFolder + QStringLiteral("HVRlogo%1.jpg").arg(languageNumber);
+    if (QFileInfo(product).isFile())
+        logos.product = product;
+    const QString name = QFileInfo(consultantLogo).fileName();
+    if (!name.isEmpty() && IsSafeFileName(name) && QFileInfo(logosFolder + name).isFile())
+        logos.consultant = logosFolder + name;
+    return logos;
 }
 
 }  // namespace havrion

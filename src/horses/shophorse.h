@@ -41,4 +41,15 @@ QString ShopEntryFaultText(ShopEntryFault fault);
 // outside the breed table leaves weights and blood type alone.
 ShopEntryFault ApplyShopHorseEntry(THest &horse, const ShopHorseEntry &entry, const QDate &today);
 
+// The pictures of the shop page's partner box, each the path of a file that exists, or
+// empty: the product logo ("HVRlogo" + the language number + ".jpg" in the images folder)
+// and the consultant's logo (the file name of consultantLogo, which may be stored as a
+// path, in the logos folder: a logo is only ever read from that folder). Folders end in "/".
+struct ShopPartnerLogos {
+    QString product;
+    QString consultant;
+};
+ShopPartnerLogos ShopPartnerLogoFiles(int languageNumber, const QString &consultantLogo, const QString &imagesFolder,
+                                      const QString &logosFolder);
+
 }  // namespace havrion

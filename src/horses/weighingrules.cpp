@@ -1,6 +1,8 @@
 #include "horses/weighingrules.h"
 
 #include <QBuffer>
+#include <QPainter>
+#include <QPolygonF>
 #include <QPointer>
 #include <QtMath>
 #include <algorithm>
@@ -275,6 +277,39 @@ Outcome WriteWeightGraphPictures(const QImage &chart, const QString &base)
             return Fail(CannotWriteMessage(file, saved.error()));
     }
     return {};
+}
+
+// ---- Chest-girth picture ------------------------------------------------------------
+
+QRect GirthTapeRect() { return QRect(68, 44, 12, 58); }
+
+QImage GirthPicture()
+{
+    QImage image(GirthPictureWidth, GirthPictureHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor coat(0x8b, 0x5a, 0x2b);
+    p.setPen(QPen(coat.darker(150), 1));
+    p.setBrush(coat);
+    // Legs, then body, neck, head and tail over them.
+    for (const int x : {62, 78, 132, 148})
+        p.drawRect(QRectF(x, 88, 9, 46));
+    p.drawEllipse(QRectF(52, 48, 112, 54));
+    QPolygonF neck;
+    neck << QPointF(58, 64) << QPointF(34, 22) << QPointF(50, 16) << QPointF(86, 58);
+    p.drawPolygon(neck);
+    p.drawEllipse(QRectF(20, 12, 34, 18));
+    QPolygonF tail;
+    tail << QPointF(160, 62) << QPointF(178, 76) << QPointF(174, 112) << QPointF(164, 80);
+    p.drawPolygon(tail);
+    // The tape round the chest.
+    const QRect tape = GirthTapeRect();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xe0, 0x00, 0x00));
+    p.drawRoundedRect(QRectF(tape), 4, 4);
+    p.end();
+    return image;
 }
 
 }  // namespace havrion

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QImage>
 #include <QList>
+#include <QRect>
 #include <QPair>
 #include <QString>
 #include <memory>
@@ -176,5 +177,15 @@ QString WeightGraphBaseName(const THest &horse);
 // report and the weighing and requirement mails attach). False with the reason when a
 // file could not be written; neither replaces its old file then.
 Outcome WriteWeightGraphPictures(const QImage &chart, const QString &base);
+
+// ---- Chest-girth picture ------------------------------------------------------------
+
+// The picture of the chest-girth help: a horse from the side with the tape, in red, where
+// the chest girth is measured, just behind the withers and the front legs.
+inline constexpr int GirthPictureWidth = 200;
+inline constexpr int GirthPictureHeight = 150;
+QImage GirthPicture();
+// Where the tape lies in that picture (its middle line runs from top to bottom of the box).
+QRect GirthTapeRect();
 
 }  // namespace havrion

@@ -366,5 +366,34 @@ TEST_F(FeedChoiceTest, OtherListsLeaveOutTheStablesOwn)
               QStringList{QStringLiteral("Andere lijst")});
 }
 
+// The choice of another list starts on the open-source feed list while the program has it
+// in use, else on the first list.
+struct PreselectCase {
+    const char *name;
+    QStringList names;
+    const char *openSource;
+    int index;
+};
+
+void PrintTo(const PreselectCase &c, std::ostream *os) { *os << c.name; }
+
+class PreselectedOtherListTest : public ::testing::TestWithParam<PreselectCase> {};
+
+TEST_P(PreselectedOtherListTest, StartsOnTheOpenSourceListInUse)
+{
+    const PreselectCase &c = GetParam();
+    EXPECT_EQ(PreselectedOtherList(c.names, QString::fromUtf8(c.openSource)), c.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, PreselectedOtherListTest,
+    ::testing::Values(
+        PreselectCase{"OpenSourceInUse", {"Garantievoederlijst", "Winterrantsoen", "OpenSource31"}, "OpenSource31", 2},
+        PreselectCase{"NoneInUse", {"Garantievoederlijst", "Winterrantsoen", "OpenSource31"}, "", 0},
+        PreselectCase{"InUseButNotOffered", {"Garantievoederlijst", "Winterrantsoen"}, "OpenSource31", 0},
+        PreselectCase{"NamesDifferInCase", {"Winterrantsoen", "opensource31"}, "OpenSource31", 0},
+        PreselectCase{"NoLists", {}, "OpenSource31", -1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace havrion

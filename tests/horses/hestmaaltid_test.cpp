@@ -229,5 +229,33 @@ TEST_F(HestMaaltidTest, PrintedPageTakesTheLeftHalfAndCopesWithNoMeals)
     EXPECT_TRUE(m_horse->ForTavleAsHTML().contains(QStringLiteral("<td colspan=1 class=\"Head18\">")));
 }
 
+// The meal-times table of the horse window: one row a meal, numbered from 1, the time as
+// hours and minutes, nothing for a meal without a time.
+struct MealTimeRowsCase {
+    const char *name;
+    int meals;
+    QStringList times;
+    QList<QStringList> rows;
+};
+
+void PrintTo(const MealTimeRowsCase &c, std::ostream *os) { *os << c.name; }
+
+class MealTimeRowsTest : public ::testing::TestWithParam<MealTimeRowsCase> {};
+
+TEST_P(MealTimeRowsTest, OneRowAMeal)
+{
+    const MealTimeRowsCase &c = GetParam();
+    EXPECT_EQ(MealTimeRows(c.meals, c.times), c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meals, MealTimeRowsTest,
+    ::testing::Values(MealTimeRowsCase{"ThreeMeals", 3, {"25200", "43200", "64800"},
+                                       {{"1", "07:00"}, {"2", "12:00"}, {"3", "18:00"}}},
+                      MealTimeRowsCase{"MealWithoutTime", 2, {"27000", "0"}, {{"1", "07:30"}, {"2", ""}}},
+                      MealTimeRowsCase{"FewerTimesThanMeals", 2, {"27000"}, {{"1", "07:30"}, {"2", ""}}},
+                      MealTimeRowsCase{"NoMeals", 0, {"27000"}, {}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace havrion

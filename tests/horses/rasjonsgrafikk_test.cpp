@@ -136,12 +136,60 @@ TEST(RationGraphicRows, UnboundedRatiosGiveAFullOrEmptyBar)
     EXPECT_EQ(RationBarEnd(g.x0, g.barWidth, RationPercent(nan, 1.0)), g.x0);
 }
 
+// A sum that rests on figures a feed given does not have carries the report's mark; a sum
+// of no known figure says so instead of an empty bar; a sum of known figures, a known 0
+// among them, carries nothing.
+struct UnknownNoteCase {
+    const char *name;
+    bool restsOnUnknown;
+    double amount;
+    const char *note;
+};
+
+void PrintTo(const UnknownNoteCase &c, std::ostream *os) { *os << c.name; }
+
+class RationGraphicNoteTest : public ::testing::TestWithParam<UnknownNoteCase> {};
+
+TEST_P(RationGraphicNoteTest, MarksWhatRestsOnUnknownFigures)
+{
+    const UnknownNoteCase &c = GetParam();
+    EXPECT_EQ(RationGraphicNote(c.restsOnUnknown, c.amount), QString::fromUtf8(c.note));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sums, RationGraphicNoteTest,
+                         ::testing::Values(UnknownNoteCase{"Known", false, 12.0, ""},
+                                           UnknownNoteCase{"KnownZero", false, 0.0, ""},
+                                           UnknownNoteCase{"PartlyUnknown", true, 12.0, "?"},
+                                           UnknownNoteCase{"NoKnownFigure", true, 0.0, "onbekend ?"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The rows take their notes from the nutrients' and minerals' unknown flags: vitamins of hay
+// and oats that the feed tables leave out.
+TEST(RationGraphicRows, RowsOfUnknownSumsCarryTheirNotes)
+{
+    RationGraphicValues v = valuesWithSodium(true);
+    v.shown[15] = v.shown[16] = true;  // vitamins A and D
+    v.resultat[15] = 0.0;              // hay and oats have no figure at all
+    v.unknown[15] = true;
+    v.resultat[16] = 4.0;  // the mineral mix gives some, hay and oats nothing known
+    v.unknown[16] = true;
+    v.unknownChlor = true;
+    const auto rows = RationGraphicRows(v);
+    ASSERT_EQ(rows.size(), 8u);
+    const char *notes[] = {"", "", "", "", "", "?", "onbekend ?", "?"};
+    const char *names[] = {"N0", "N1", "N3", "N7", "Kalium", "Chloor", "N15", "N16"};
+    for (size_t k = 0; k < rows.size(); ++k) {
+        EXPECT_EQ(rows[k].name, QString::fromUtf8(names[k])) << k;
+        EXPECT_EQ(rows[k].note, QString::fromUtf8(notes[k])) << k;
+    }
+}
+
 class RationGraphicPicture : public ::testing::Test {
 protected:
     void SetUp() override
     {
         for (int percent : {0, 100, 1000, 2500, 50})
-            m_rows.push_back({QStringLiteral("Energie%1").arg(percent), percent, BarOptimal});
+            m_rows.push_back({QStringLiteral("Energie%1").arg(percent), percent, BarOptimal, QString()});
         m_geometry = DrawRationGraphic(m_image, m_rows);
     }
     QColor at(int x, int y) const { return m_image.pixelColor(x, y); }
@@ -182,6 +230,28 @@ TEST_F(RationGraphicPicture, BarsEndWherePercentagesSay)
     m_rows[2].percent = 100;
     DrawRationGraphic(m_image, m_rows);
     EXPECT_EQ(at(g.right - 4, midY(2)), QColor(Qt::white));
+}
+
+// The note stands in the row: after the bar, or at the bars' start where there is none.
+TEST_F(RationGraphicPicture, NotesAreWrittenInTheirRows)
+{
+    const auto &g = m_geometry;
+    const auto inkBetween = [this](int x1, int x2, int row) {
+        int ink = 0;
+        for (int x = x1; x < x2; ++x)
+            for (int y = m_geometry.rowY(row); y < m_geometry.rowY(row) + m_geometry.textHeight; ++y)
+                if (at(x, y).lightness() < 200)
+                    ++ink;
+        return ink;
+    };
+    const int middle = g.x0 + RoundHalfEven(0.5 * g.barWidth);
+    EXPECT_EQ(inkBetween(g.x0 + 2, middle - 2, 0), 0) << "an empty row without a note stays empty";
+    m_rows[0].note = QStringLiteral("onbekend ?");
+    const int quarter = RationBarEnd(g.x0, g.barWidth, 50);
+    m_rows[4].note = QStringLiteral("?");
+    DrawRationGraphic(m_image, m_rows);
+    EXPECT_GT(inkBetween(g.x0 + 2, middle - 2, 0), 0);
+    EXPECT_GT(inkBetween(quarter + 1, middle - 2, 4), 0);
 }
 
 TEST_F(RationGraphicPicture, JpegFileDecodesWithTheSizeAndColours)

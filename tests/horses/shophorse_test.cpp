@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include "foundation/nationaltables.h"
 #include "foundation/vekt.h"
 #include "horses/hest.h"
 #include "horses/shophorse.h"
+#include "support/testenv.h"
 
 namespace havrion {
 namespace {
@@ -111,6 +115,48 @@ TEST_F(ShopHorseEntryTest, FaultsStopTheStepsAfterThemAndKeepWhatWasStored)
     EXPECT_FALSE(h.Fodselsdato().isValid() && h.Fodselsdato() == kToday.addDays(-30));
     EXPECT_TRUE(h.RaseNavn().isEmpty());
 }
+
+// The partner box's pictures come from the images and logos folders; a missing file gives
+// none, and a consultant's logo stored as a path is still read from the logos folder only.
+struct PartnerLogoCase {
+    const char *name;
+    int language;
+    const char *consultantLogo;
+    bool product;
+    bool consultant;
+};
+
+void PrintTo(const PartnerLogoCase &c, std::ostream *os) { *os << c.name; }
+
+class ShopPartnerLogosTest : public ::testing::TestWithParam<PartnerLogoCase> {};
+
+TEST_P(ShopPartnerLogosTest, TakesTheFilesThatExistFromTheirFolders)
+{
+    const PartnerLogoCase &c = GetParam();
+    const QString root = test::testRoot() + QStringLiteral("/partnerlogos/");
+    const QString images = root + QStringLiteral("Images/");
+    const QString logos = images + QStringLiteral("logos/");
+    QDir().mkpath(logos);
+    for (const QString &file : {images + QStringLiteral("HVRlogo31.jpg"), logos + QStringLiteral("ruiterhuis.jpg"),
+                                root + QStringLiteral("elders.jpg")}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("jpg");
+    }
+    const ShopPartnerLogos found = ShopPartnerLogoFiles(c.language, QString::fromUtf8(c.consultantLogo), images, logos);
+    EXPECT_EQ(found.product, c.product ? images + QStringLiteral("HVRlogo31.jpg") : QString());
+    EXPECT_EQ(found.consultant, c.consultant ? logos + QStringLiteral("ruiterhuis.jpg") : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ShopPartnerLogosTest,
+    ::testing::Values(PartnerLogoCase{"Both", 31, "ruiterhuis.jpg", true, true},
+                      PartnerLogoCase{"StoredAsAPath", 31, "/home/winkel/ruiterhuis.jpg", true, true},
+                      PartnerLogoCase{"OtherLanguageNoConsultant", 44, "", false, false},
+                      PartnerLogoCase{"ConsultantLogoMissing", 31, "ander.jpg", true, false},
+                      PartnerLogoCase{"OutsideTheLogosFolder", 31, "../elders.jpg", true, false},
+                      PartnerLogoCase{"HiddenName", 31, "..", true, false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace havrion

@@ -390,5 +390,23 @@ TEST_F(WeighingRulesTest, AWeighingAfterTheAxisEndWidensTheAxis)
     EXPECT_EQ(c.bottomMax, kToday.addDays(42));
 }
 
+// The chest-girth help's picture: a horse with the red tape round its chest, on white.
+TEST(GirthPictureTest, TheTapeLiesRoundTheChestOfTheHorse)
+{
+    const QImage picture = GirthPicture();
+    ASSERT_EQ(picture.size(), QSize(GirthPictureWidth, GirthPictureHeight));
+    const QRect tape = GirthTapeRect();
+    ASSERT_TRUE(picture.rect().contains(tape));
+    const QColor onTape = picture.pixelColor(tape.center());
+    EXPECT_GT(onTape.red(), 200);
+    EXPECT_LT(onTape.green(), 40);
+    // The body goes on behind the tape; the corners are the white ground.
+    const QColor body = picture.pixelColor(tape.right() + 30, tape.center().y());
+    EXPECT_NE(body, QColor(Qt::white));
+    EXPECT_LT(body.red(), 200);
+    EXPECT_EQ(picture.pixelColor(1, picture.height() - 2), QColor(Qt::white));
+    EXPECT_EQ(picture.pixelColor(picture.width() - 2, 1), QColor(Qt::white));
+}
+
 }  // namespace
 }  // namespace havrion

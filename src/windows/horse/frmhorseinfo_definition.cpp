@@ -183,6 +183,7 @@ void TfrmHorseInfo::showHorseCaptions()
     ui->lblRase->setText(BreedCaption(HO->RaseNavn()));
     ui->btnNewMating->setToolTip(NewMatingHint(HO->PartusDato()));
     ui->rgYoungTraining->setToolTip(YoungTrainingHint(nationalTables().YoungTrainingNames));
+    ui->lblSisteTilvekst->setText(HO->ForrigeTilvekstStreng());
     if (HO->HestNoMeals() > 0)
         m_mealSheet->showHorsesMealHours(HO->MealHours());
 }

@@ -15,6 +15,7 @@
 #include "horses/stall.h"
 #include "horses/trainingrules.h"
 #include "register/modelregister.h"
+#include "register/registercommands.h"
 #include "ui_frmhorseinfo.h"
 #include "windows/horse/frmroughages.h"
 #include "windows/horse/horseallocationpage.h"
@@ -36,6 +37,11 @@ void TfrmHorseInfo::plugFeedingPages()
             for (TForListe *list : reg->GlobaleForlister())
                 lists.push_back(list);
         return lists;
+    }, [this] {
+        // The open-source feed list is in use while the tree holds it.
+        ModelRegister *reg = RegisterOf(HO);
+        const TForListe *openSource = reg ? OpenSourceFeedList(*reg) : nullptr;
+        return openSource ? openSource->ForlisteNavn() : QString();
     });
     m_feedChoice = new HorseFeedChoicePage(*m_feeding, *m_feeding, services());
     ui->lay_tsSelectFeeds->addWidget(m_feedChoice);

@@ -80,6 +80,12 @@ void TfrmHorseInfo::plugShopPage()
 {
     m_shop = new THorseShopPage(*HO, services());
     m_shop->setObjectName(QStringLiteral("paShop"));  // the tab page itself is tsShop
+    if (ShopMode()) {
+        const TPreferences &prefs = services().preferencesOrDefaults();
+        m_shop->showPartnerLogos(ShopPartnerLogoFiles(prefs.GSpraakNr(), prefs.KonsulentLogoFilNavn(),
+                                                      TPreferences::Imagesdirectory(),
+                                                      TPreferences::Logosdirectory()));
+    }
     ui->lay_tsShop->insertWidget(0, m_shop, 1);
     ui->wbShopInfo->setButtonsShown(false);
     connect(ui->btnShopHelp, &QPushButton::clicked, this, [this] {

@@ -18,6 +18,7 @@
 #include "horses/hestforing.h"
 #include "ui_horseallocationpage.h"
 #include "widgets/entergrid.h"
+#include "widgets/picturelabel.h"
 #include "widgets/spinbuttons.h"
 #include "windows/common/info_child.h"
 #include "windows/common/windowtexts.h"
@@ -114,6 +115,7 @@ QVariant AllocationModel::headerData(int section, Qt::Orientation orientation, i
     switch (section) {
     case 0: return feedtexts::Voedernaam;
     case 1: return windowtexts::Hoeveelheid;
+    case 2: return m_unitHeading;
     default: return QString();
     }
 }
@@ -320,7 +322,7 @@ void HorseAllocationPage::showNutrientPanel()
     lblRatio->setVisible(m_source.hasDryMatterCheck() && on);
 }
 
-void HorseAllocationPage::showNutrientImage() { imgNutrients->setPixmap(QPixmap::fromImage(m_source.nutrientImage())); }
+void HorseAllocationPage::showNutrientImage() { imgNutrients->setPicture(m_source.nutrientImage()); }
 
 void HorseAllocationPage::showRationProfile()
 {

@@ -27,6 +27,7 @@ namespace havrion {
 class HorseAllocationSource;
 class THest;
 class THestFeedingSource;
+class TPictureLabel;
 class TSpinButtons;
 
 // The allocation table: row r is feed r of the horse's list; columns name, amount, unit.
@@ -47,6 +48,8 @@ public:
     void reload();
     // Repaints the amounts.
     void refreshAmounts();
+    // The unit column's heading (none on the allocation page).
+    void setUnitHeading(const QString &heading) { m_unitHeading = heading; }
 
 signals:
     // An amount was stored in the feed of the row.
@@ -55,6 +58,7 @@ signals:
 private:
     std::unique_ptr<THestFeedingSource> m_own;
     HorseAllocationSource &m_source;
+    QString m_unitHeading;
 };
 
 // The amount cell: "####.##", never below 0; its editor is named after the table's field.
@@ -114,7 +118,7 @@ private:
     TSpinButtons *Spinner;
     QPushButton *btnSelectMoreFeeds;
     QWidget *pnlNutrients;
-    QLabel *imgNutrients;
+    TPictureLabel *imgNutrients;
     QGroupBox *gbRationProfile;
     QLabel *PrisLbl;
     // The ration's pie, made the first time the page shows; nullptr before that and

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "feeds/feedtexts.h"
 #include "feeds_xml/feedxmltexts.h"
@@ -323,10 +324,11 @@ void HorseFeedChoicePage::showOtherLists()
         grbForValg->show();
         return;
     }
-    cbFremmedliste->setCurrentIndex(0);
+    const int first = std::max(0, m_choice.preselectedOtherList());
+    cbFremmedliste->setCurrentIndex(first);
     cbFremmedliste->show();
     grbForValg->show();
-    emit cbFremmedliste->activated(0);
+    emit cbFremmedliste->activated(first);
 }
 
 }  // namespace havrion

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
 
@@ -22,6 +23,7 @@
 #include "windows/common/windowtexts.h"
 #include "windows/horse/horseallocationpage.h"
 #include "windows/horse/mealchartprint.h"
+#include "windows/stable/stableformparts.h"
 
 namespace havrion {
 
@@ -143,6 +145,8 @@ THorseMealSheetPage::THorseMealSheetPage(std::unique_ptr<MealSheetSource> horse,
     ui->otMealSheet->setModel(m_meals);
     ui->otMealSheet->setItemDelegate(new AllocationAmountDelegate(QStringLiteral("nf_MealSheet"), ui->otMealSheet));
     ui->otFeeds->horizontalHeader()->setStretchLastSection(false);
+    ui->otMealTimes->horizontalHeader()->setObjectName(QStringLiteral("otMealTimes_ColHead"));
+    ui->otMealTimes->setHorizontalHeaderLabels(MealTableHeadings());
     ui->paMealSheetBrowser->hide();
     ui->lblTooMuchStarch->hide();
     ui->btnHelp_Starch->hide();
@@ -380,11 +384,43 @@ void THorseMealSheetPage::shopMealTimesChanged()
     showMealHours();
 }
 
-void THorseMealSheetPage::showHorsesMealHours(const QString &hours) { ui->lblMealTimes->setText(hours); }
+void THorseMealSheetPage::showHorsesMealHours(const QString &hours)
+{
+    ui->lblMealTimes->setText(hours);
+    showMealTimes();
+}
 
 void THorseMealSheetPage::showMealHours()
 {
     ui->lblMealTimes->setText(m_horse->alive() ? m_horse->mealHours() : QString());
+    showMealTimes();
+}
+
+void THorseMealSheetPage::showMealTimes()
+{
+    const QList<QStringList> rows = m_horse->alive() ? m_horse->mealTimeRows() : QList<QStringList>();
+    QTableWidget *table = ui->otMealTimes;
+    table->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < 2; ++c) {
+            auto *item = new QTableWidgetItem(rows[r].value(c));
+            item->setTextAlignment(Qt::AlignCenter);
+            table->setItem(r, c, item);
+        }
+    // Rows as low as their text: the table stands beside the meal hours and should not
+    // make the page taller than they do.
+    const int line = table->fontMetrics().height() + 2;
+    table->verticalHeader()->setDefaultSectionSize(line);
+    table->verticalHeader()->setMinimumSectionSize(line);
+    table->horizontalHeader()->setFixedHeight(line + 2);
+    table->resizeColumnsToContents();
+    int width = 2 * table->frameWidth();
+    for (int c = 0; c < table->columnCount(); ++c)
+        width += table->columnWidth(c);
+    const int height = 2 * table->frameWidth() + table->horizontalHeader()->height() +
+                       int(rows.size()) * table->verticalHeader()->defaultSectionSize();
+    table->setFixedSize(width, height);
+    ui->gbMealTimes->setVisible(!rows.isEmpty());
 }
 
 void THorseMealSheetPage::btnHelp_StarchClick()

@@ -66,6 +66,8 @@ private:
     void repaintTables();
     void shopMealTimesChanged();
     void showMealHours();
+    // The horse's meal times in the table of gbMealTimes, as tall as its rows.
+    void showMealTimes();
     void showMealTimesButton();
 
     std::unique_ptr<MealSheetSource> m_horse;

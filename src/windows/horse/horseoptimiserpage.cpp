@@ -15,8 +15,10 @@
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses/hestforing.h"
+#include "horses/horsetexts.h"
 #include "horses/rasjonsoptimering.h"
 #include "ui_horseoptimiserpage.h"
+#include "windows/horse/horseallocationpage.h"
 #include "windows/horse/requirementweight.h"
 
 namespace havrion {
@@ -41,6 +43,14 @@ HorseOptimiserPage::HorseOptimiserPage(THest &horse, const WindowServices &servi
     for (QPushButton *idle : {ui->Button2, ui->Button3})
         idle->setVisible(false);
     ui->otOpt->setRowCount(kOptimiserConstraints);
+    // The horse's feeds with their amounts, typed as on the allocation page: Enter stores
+    // the amount and goes to the next feed, from the last back to the first.
+    m_ration = new AllocationModel(m_horse, this);
+    m_ration->setUnitHeading(horsetexts::Eenheid);
+    ui->otOptRation->setModel(m_ration);
+    ui->otOptRation->setItemDelegateForColumn(
+        1, new AllocationAmountDelegate(QStringLiteral("otOptRationNumField"), ui->otOptRation));
+    connect(m_ration, &AllocationModel::amountStored, this, &HorseOptimiserPage::amountStored);
     connect(ui->Simplex, &QPushButton::clicked, this, &HorseOptimiserPage::SimplexClick);
 }
 
@@ -79,15 +89,14 @@ void HorseOptimiserPage::fillOpt()
 
 void HorseOptimiserPage::fillRation()
 {
-    const TForListe &list = *m_horse.ForListe();
-    ui->otOptRation->setRowCount(list.AntallFor());
-    for (int i = 0; i < list.AntallFor(); ++i) {
-        const TFor &feed = *list.GetFor(i);
-        setCell(ui->otOptRation, i, 0, feed.Fornavn());
-        setCell(ui->otOptRation, i, 1, number(MengdeICelle(feed)));
-        setCell(ui->otOptRation, i, 2, MengdeEnhet(feed).trimmed());
-    }
+    m_ration->reload();
     ui->otOptRation->resizeColumnsToContents();
+}
+
+void HorseOptimiserPage::amountStored()
+{
+    m_horse.Beregnet();
+    fillOpt();
 }
 
 void HorseOptimiserPage::SimplexClick()

@@ -14,6 +14,7 @@ class HorseOptimiserPage;
 
 namespace havrion {
 
+class AllocationModel;
 class THest;
 
 class HorseOptimiserPage : public QWidget {
@@ -30,9 +31,12 @@ public:
 private:
     void fillOpt();
     void fillRation();
+    // An amount typed in otOptRation went into the horse's feed: the nutrient table follows.
+    void amountStored();
 
     std::unique_ptr<Ui::HorseOptimiserPage> ui;
     THest &m_horse;
+    AllocationModel *m_ration;
     double GrovforTsIRasjonen = 0;
     double TotalTsIRasjonen = 0;
     WindowServices m_services;

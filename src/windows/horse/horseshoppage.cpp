@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,7 +22,12 @@
 
 namespace havrion {
 
-namespace {}  // namespace
+namespace {
+
+// The room a logo gets in the partner box; a larger picture is scaled down into it.
+constexpr QSize kPartnerLogoSize(160, 80);
+
+}  // namespace
 
 THorseShopPage::THorseShopPage(THest &horse, const WindowServices &services, QWidget *parent)
     : THorseShopPage([&horse](const ShopHorseEntry &entry,
@@ -75,6 +81,22 @@ bool THorseShopPage::btnShopContinueClick()
     default: ui->dtpShopHorseBirthdate->setFocus(); break;
     }
     return false;
+}
+
+void THorseShopPage::showPartnerLogos(const ShopPartnerLogos &logos)
+{
+    const auto show = [](QLabel *label, const QString &file) {
+        QImageReader reader(file);
+        reader.setAutoTransform(true);
+        const QImage picture = file.isEmpty() ? QImage() : reader.read();
+        if (picture.isNull())
+            label->clear();
+        else
+            label->setPixmap(QPixmap::fromImage(picture.scaled(kPartnerLogoSize, Qt::KeepAspectRatio,
+                                                               Qt::SmoothTransformation)));
+    };
+    show(ui->ShopImage0, logos.product);
+    show(ui->ShopImage, logos.consultant);
 }
 
 void ApplyShopLayout(QWidget *window)

@@ -32,6 +32,9 @@ public:
     // Checks the page and takes it into the horse; false (with a message and the focus on
     // the offending control) when a name, the owner or the birth date is not right.
     bool btnShopContinueClick();
+    // The product's and the consultant's logos in the partner box (a file that cannot be
+    // read leaves its picture empty).
+    void showPartnerLogos(const ShopPartnerLogos &logos);
 
 signals:
     // The horse was taken from the page: the window hides this page and shows the horse.

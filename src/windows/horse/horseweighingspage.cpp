@@ -186,7 +186,7 @@ HorseWeighingsPage::HorseWeighingsPage(std::unique_ptr<WeighingsSource> horse, c
     ui->gbWeightHelp->hide();
     ui->paBodyWeight->hide();
     ui->grbVektgrafikk->hide();
-    ui->imgGirth->hide();
+    ui->imgGirth->setPixmap(QPixmap::fromImage(GirthPicture()));
     ui->btnPrintBodyWeights->setEnabled(false);
     ui->wbBodyWeight->setButtonsShown(false);
     ui->weightCorrectionSpinner->setRepeat(400, 100);

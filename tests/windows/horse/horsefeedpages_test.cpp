@@ -331,7 +331,7 @@ TEST_F(HorseFeedPagesTest, OptimiserPageShowsTheTablesOfTheHorse)
     page.fill();
     EXPECT_EQ(control<QTableWidget>(&page, "otOpt")->rowCount(), 26);
     EXPECT_EQ(control<QTableWidget>(&page, "otOpt")->item(24, 0)->text(), QStringLiteral("GrovforTsTxt"));
-    EXPECT_EQ(control<QTableWidget>(&page, "otOptRation")->rowCount(), horse->ForListe()->AntallFor());
+    EXPECT_EQ(control<QTableView>(&page, "otOptRation")->model()->rowCount(), horse->ForListe()->AntallFor());
     // The two buttons without an action stay disabled and out of sight (they have no caption
     // a user could read).
     page.show();

@@ -299,7 +299,7 @@ const CaptionRow kHorseWindowsNl[] = {
     {"lblTrainingMax", Shown::Text, "125"},
     {"lblTreatmentName", Shown::Text, "Behandeling "},
     {"lblTreatmentType", Shown::Text, "Behandelingstype "},
-    {"lblVektIdag", Shown::Text, "Gewicht vandaag, kg"},
+    {"lblDagensVekt", Shown::Text, "Lich.gewicht"},
     {"lbsEnergiBehov", Shown::Text, "Energiebehoefte:"},
     {"lbsRasjonsEnergi", Shown::Text, "Rantsoen voorziet in:"},
     {"otRation", Shown::Tip, "Selecteer voeder(s), dubbelklik om te tonen Nütrient samenstelling"},

@@ -1,0 +1,42 @@
+#include "widgets/picturelabel.h"
+
+#include <QPainter>
+
+namespace havrion {
+
+TPictureLabel::TPictureLabel(QWidget *parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void TPictureLabel::setPicture(const QImage &picture)
+{
+    const bool resized = picture.size() != m_picture.size();
+    m_picture = picture;
+    if (resized)
+        updateGeometry();
+    update();
+}
+
+QRect TPictureLabel::pictureRect() const
+{
+    if (m_picture.isNull())
+        return {};
+    const QSize fitted = m_picture.size().scaled(size().boundedTo(m_picture.size()), Qt::KeepAspectRatio);
+    return QRect(QPoint(0, 0), fitted);
+}
+
+QSize TPictureLabel::sizeHint() const { return m_picture.isNull() ? QSize(0, 0) : m_picture.size(); }
+
+QSize TPictureLabel::minimumSizeHint() const { return m_picture.isNull() ? QSize(0, 0) : m_picture.size() * 0.3; }
+
+void TPictureLabel::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(pictureRect(), m_picture);
+}
+
+}  // namespace havrion
