@@ -13,6 +13,7 @@
 #include <array>
 #include <atomic>
 #include <map>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -899,10 +900,17 @@ void TForListe::readPendingFeeds() const
                           : pending->ahead      ? (pending->ahead->complete ? AheadStep::Done : AheadStep::More)
                           : shown.shown()       ? AheadStep::More
                                                 : AheadStep::GivenUp;
-        while (ahead == AheadStep::More) {
-            ahead = readAheadStep(*pending, FinishingPieceFeeds);
-            if (pending->ahead)
-                shown.readTo(pending->ahead->file.isOpen() ? pending->ahead->file.pos() : shown.size());
+        try {
+            while (ahead == AheadStep::More) {
+                ahead = readAheadStep(*pending, FinishingPieceFeeds);
+                if (pending->ahead)
+                    shown.readTo(pending->ahead->file.isOpen() ? pending->ahead->file.pos() : shown.size());
+            }
+        } catch (const std::bad_alloc &) {
+            // No memory left for the pieces: they go, and the whole read below tells why.
+            pending->ahead.reset();
+            pending->aheadGivenUp = true;
+            ahead = AheadStep::GivenUp;
         }
         if (ahead == AheadStep::Done) {
             for (const std::unique_ptr<TForListe> &piece : pending->ahead->pieces)

@@ -12,9 +12,13 @@ namespace havrion {
 bool KeepPoolThreads()
 {
     QThreadPool *pool = QThreadPool::globalInstance();
-    // The pieces of a fill need little stack; a small one keeps the address space for data.
+    // Two threads, kept: each thread the pool keeps holds its stack and a heap of its own
+    // (tens of megabytes of address space), which a process under a limit needs for its data.
+    // The pieces of a fill need little stack.
+    constexpr int Threads = 2;
     constexpr uint StackBytes = 2 * 1024 * 1024;
     constexpr int WaitMs = 10000;
+    pool->setMaxThreadCount(Threads);
     pool->setExpiryTimeout(-1);
     pool->setStackSize(StackBytes);
     // Each task waits until all have begun, so that each has a thread of its own; a thread that
