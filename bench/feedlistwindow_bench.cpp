@@ -6,10 +6,19 @@
 // it was read from its file on demand, as the start leaves it (the feeds are read then;
 // budget: under 300 ms too). As in the program, the event loop runs after each action until it
 // has nothing left to do.
+// Beside those, the first open of a user's large list read from its file on demand, generated
+// with 20,000, 40,000 and 460,912 feeds (the last as large as the largest list a user met),
+// half of them under one brand: the open reads the feeds and builds the tree. Budget: the
+// 460,912 feeds at most 40 times the 20,000 (their number grows 23-fold; an open that grows
+// with the square of a brand's feeds took minutes).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <map>
+
 #include <QApplication>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
@@ -211,6 +220,100 @@ void BM_FirstOpenOfGuarantyListReadOnDemand(benchmark::State &state)
                         times.median(), 300);
 }
 BENCHMARK(BM_FirstOpenOfGuarantyListReadOnDemand)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// A user's list of `count` feeds: half of them under one brand, the rest over a brand per
+// thousand feeds, the generic brand and the own feeds; in every category, a few analyses
+// each; the names descending, so that each feed of a brand comes before those placed earlier.
+std::unique_ptr<TForListe> generatedList(int count)
+{
+    auto list = std::make_unique<TForListe>();
+    list->SetForlisteNavn(QStringLiteral("Groot %1").arg(count));
+    const int categories[] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11};
+    const int brands = std::max(1, count / 1000);
+    for (int i = 0; i < count; ++i) {
+        auto *feed = new TFor;
+        feed->SetFornavn(QStringLiteral("Voer %1").arg(count - i, 7, 10, QLatin1Char('0')));
+        feed->SetFortype(categories[(i / 2) % 10]);
+        feed->SetBrand(i % 2 == 0    ? QStringLiteral("Molen")
+                       : i % 7 == 1  ? GenericBrand
+                       : i % 11 == 1 ? MyFeedBrand
+                                     : QStringLiteral("Merk %1").arg((i / 2) % brands));
+        feed->SetKanIkkeEndres(i % 3 == 0);
+        feed->SetKommersieltFor(i % 3 == 0 || i % 5 == 0);
+        feed->SetTorrStoff(85 + i % 10);
+        feed->SetNutrientValue(QStringLiteral("Energy"), 2.0 + (i % 13) * 0.1);
+        feed->SetNutrientValue(QStringLiteral("Protein"), 80 + i % 50);
+        list->Add(feed);
+    }
+    return list;
+}
+
+// The file of the generated list of `count` feeds, written once.
+QString generatedListFile(int count)
+{
+    static std::map<int, QString> files;
+    QString &file = files[count];
+    if (file.isEmpty()) {
+        const QString path = world().dir.filePath(QStringLiteral("generated-%1.hvf").arg(count));
+        if (generatedList(count)->writeToFile(path))
+            file = path;
+    }
+    return file;
+}
+
+std::map<int, double> g_generatedOpenMs;
+
+void BM_FirstOpenOfGeneratedListReadOnDemand(benchmark::State &state)
+{
+    World &w = world();
+    const int count = int(state.range(0));
+    const QString file = generatedListFile(count);
+    if (file.isEmpty()) {
+        state.SkipWithError("the generated list could not be written");
+        return;
+    }
+    bench::IterationTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = std::make_unique<TForListe>();
+        const bool read = bool(list->LoadFromFileOnDemand(file, {}));
+        KeepForListeStart(*list);
+        state.ResumeTiming();
+        if (!read) {
+            state.SkipWithError("the generated list could not be read");
+            break;
+        }
+        times.start();
+        TForListeInfo *window = w.windows->open(*list);
+        World::paint(window);
+        times.stop();
+        state.PauseTiming();
+        if (list->AntallFor() != count)
+            state.SkipWithError("feeds missing");
+        closeWindow(*list);
+        list.reset();
+        bench::runUntilIdle();
+        state.ResumeTiming();
+    }
+    state.counters["feeds"] = count;
+    state.counters["file_mb"] = double(QFileInfo(file).size()) / (1024.0 * 1024.0);
+    state.counters["wall_median_ms"] = times.wallMedian();
+    g_generatedOpenMs[count] = times.median();
+    if (count == 460912 && g_generatedOpenMs.count(20000))
+        bench::budgetAtMost(state, "first open of 460,912-feed list over the 20,000-feed one, ratio", "ratio",
+                            times.median() / g_generatedOpenMs[20000], 40);
+}
+BENCHMARK(BM_FirstOpenOfGeneratedListReadOnDemand)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
+BENCHMARK(BM_FirstOpenOfGeneratedListReadOnDemand)
+    ->Arg(460912)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->UseRealTime();
 
 void BM_SelectionClick(benchmark::State &state)
 {

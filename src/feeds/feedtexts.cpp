@@ -150,6 +150,8 @@ const QString VoerNietGelezenNietOpgeslagen = QStringLiteral(QT_TRANSLATE_NOOP(
 const QString GeenTekstbestand = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "geen tekstbestand"));
 const QString GeenNaamLijstbestand =
     QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "\"%1\" kan niet de naam van een voederlijstbestand zijn"));
+const QString VoederlijstInlezen = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Voederlijst \"%1\" inlezen"));
+const QString MegabytesGelezen = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "%1 van %2 MB gelezen"));
 const QString LijstLeeg = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "de lijst is leeg"));
 const QString GeenLandIn = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "geen land in: "));
 const QString GeenDatumIn = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "geen datum in: "));

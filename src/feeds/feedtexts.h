@@ -138,6 +138,10 @@ extern const QString LijstNietHernoemd;
 extern const QString VoerNietGelezenNietOpgeslagen;
 extern const QString GeenTekstbestand;
 extern const QString GeenNaamLijstbestand;
+// The progress of reading a large list's feeds: the caption (%1 the list) and a step's line
+// (%1 the megabytes read, %2 the file's).
+extern const QString VoederlijstInlezen;
+extern const QString MegabytesGelezen;
 
 // The open-source list's check.
 extern const QString LijstLeeg;

@@ -13,6 +13,7 @@
 #include <array>
 #include <atomic>
 #include <map>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "foundation/clock.h"
 #include "foundation/directories.h"
 #include "foundation/preferences.h"
+#include "foundation/progress.h"
 #include "foundation/programversion.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
@@ -614,6 +616,49 @@ bool closesBlock(QByteArrayView line)
 constexpr qint64 AheadPieceBytes = 64 * 1024;
 constexpr int FinishingPieceFeeds = 1000;
 
+// The progress of reading the feeds of a large file (LargeListFileBytes and more): a step for
+// each hundredth of the file, shown while the reading goes on and gone when it ends.
+class ReadingProgress {
+public:
+    ReadingProgress(const QString &listName, const QString &fileName)
+        : m_size(QFileInfo(fileName).size()), m_shown(m_size >= LargeListFileBytes)
+    {
+        if (m_shown)
+            progress().start(feedtexts::VoederlijstInlezen.arg(listName), Steps);
+    }
+    ~ReadingProgress()
+    {
+        if (m_shown)
+            progress().dismiss();
+    }
+    ReadingProgress(const ReadingProgress &) = delete;
+    ReadingProgress &operator=(const ReadingProgress &) = delete;
+
+    bool shown() const { return m_shown; }
+    qint64 size() const { return m_size; }
+    // The file read up to `position`.
+    void readTo(qint64 position)
+    {
+        if (!m_shown || m_size <= 0)
+            return;
+        const int reached = int(std::min<qint64>(Steps, position * Steps / m_size));
+        const auto megabytes = [](qint64 bytes) { return QString::number(bytes / (1024 * 1024)); };
+        while (m_steps < reached) {
+            ++m_steps;
+            if (m_steps == reached)
+                progress().step(feedtexts::MegabytesGelezen.arg(megabytes(position), megabytes(m_size)));
+            else
+                progress().step(QString());
+        }
+    }
+
+private:
+    static constexpr int Steps = 100;
+    const qint64 m_size;
+    const bool m_shown;
+    int m_steps = 0;
+};
+
 }  // namespace
 
 CutFeedListBlock CutOwnerFeedListBlock(const QByteArray &text)
@@ -869,11 +914,24 @@ void TForListe::readPendingFeeds() const
         FileReadScope reading;
         // A read ahead under way reads the rest of the file the same way; its feeds are taken
         // when all of them read. One that gave up leaves the file to the whole read below.
-        AheadStep ahead = !pending->ahead ? AheadStep::GivenUp
-                          : pending->ahead->complete ? AheadStep::Done
-                                                     : AheadStep::More;
-        while (ahead == AheadStep::More)
-            ahead = readAheadStep(*pending, FinishingPieceFeeds);
+        // A large file is read so too, read ahead or not, showing how far the reading is.
+        ReadingProgress shown(m_navn, pending->fileName);
+        AheadStep ahead = pending->aheadGivenUp ? AheadStep::GivenUp
+                          : pending->ahead      ? (pending->ahead->complete ? AheadStep::Done : AheadStep::More)
+                          : shown.shown()       ? AheadStep::More
+                                                : AheadStep::GivenUp;
+        try {
+            while (ahead == AheadStep::More) {
+                ahead = readAheadStep(*pending, FinishingPieceFeeds);
+                if (pending->ahead)
+                    shown.readTo(pending->ahead->file.isOpen() ? pending->ahead->file.pos() : shown.size());
+            }
+        } catch (const std::bad_alloc &) {
+            // No memory left for the pieces: they go, and the whole read below tells why.
+            pending->ahead.reset();
+            pending->aheadGivenUp = true;
+            ahead = AheadStep::GivenUp;
+        }
         if (ahead == AheadStep::Done) {
             for (const std::unique_ptr<TForListe> &piece : pending->ahead->pieces)
                 self.TakeFeedsFrom(*piece);

@@ -45,6 +45,9 @@ namespace havrion {
 class TFeedList;
 class TForListe;
 
+// A list file of this size or more is large: reading its feeds shows its progress.
+inline constexpr qint64 LargeListFileBytes = 16 * 1024 * 1024;
+
 // The file extensions of ordinary and mix lists.
 extern const QString FeedListExtension;
 extern const QString MixListExtension;

@@ -8,6 +8,7 @@
 
 #include <future>
 #include <mutex>
+#include <system_error>
 #include <optional>
 
 #include "foundation/foundationtexts.h"
@@ -629,7 +630,7 @@ void BeginNutrientOrganizerReadAhead(const QString &resourcesFolder)
     EndNutrientOrganizerReadAhead();
     const std::lock_guard<std::mutex> lock(g_readAheadLock);
     g_readAhead.fileName = path;
-    g_readAhead.done = std::async(std::launch::async, [path] {
+    const auto read = [path] {
         QFile file(path);
         std::pair<QByteArray, ParsedFile> read;
         if (file.open(QIODevice::ReadOnly)) {
@@ -637,7 +638,13 @@ void BeginNutrientOrganizerReadAhead(const QString &resourcesFolder)
             read.second = parseBytes(read.first);
         }
         return read;
-    });
+    };
+    try {
+        g_readAhead.done = std::async(std::launch::async, read);
+    } catch (const std::system_error &) {
+        // No thread to be had (a process at its limits): the start reads the file itself.
+        g_readAhead.fileName.clear();
+    }
 }
 
 void WaitForNutrientOrganizerReadAhead()

@@ -1,9 +1,40 @@
 #include "platform/backgroundwork.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
+
+#include <memory>
 #include <system_error>
 #include <utility>
 
 namespace havrion {
+
+bool KeepPoolThreads()
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    // Two threads, kept: each thread the pool keeps holds its stack and a heap of its own
+    // (tens of megabytes of address space), which a process under a limit needs for its data.
+    // The pieces of a fill need little stack.
+    constexpr int Threads = 2;
+    constexpr uint StackBytes = 2 * 1024 * 1024;
+    constexpr int WaitMs = 10000;
+    pool->setMaxThreadCount(Threads);
+    pool->setExpiryTimeout(-1);
+    pool->setStackSize(StackBytes);
+    // Each task waits until all have begun, so that each has a thread of its own; a thread that
+    // could not start does not hold the others.
+    const int threads = pool->maxThreadCount();
+    auto begun = std::make_shared<QSemaphore>();
+    auto go = std::make_shared<QSemaphore>();
+    for (int i = 0; i < threads; ++i)
+        pool->start([begun, go] {
+            begun->release();
+            go->acquire();
+        });
+    const bool all = begun->tryAcquire(threads, WaitMs);
+    go->release(threads);
+    return all;
+}
 
 bool BackgroundWork::give(std::function<void()> task)
 {

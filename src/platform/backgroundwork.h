@@ -11,6 +11,14 @@
 
 namespace havrion {
 
+// Qt's raster painting splits a large fill into pieces on the global thread pool and waits
+// for them; when the pool cannot start a thread (a process at its address-space limit, as a
+// very large feed list leaves it), that thread's piece never runs and the painting, with the
+// whole program and the message that would tell why, waits for ever. So the pool's threads are
+// started at the process's start, while they can be had, and kept: painting never needs a new
+// one. Gives false when not every one of them could be started (they are kept all the same).
+bool KeepPoolThreads();
+
 class BackgroundWork {
 public:
     // mostWaiting: tasks that may wait at most (0: any number); past that a task is not

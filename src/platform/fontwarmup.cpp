@@ -1,5 +1,7 @@
 #include "platform/fontwarmup.h"
 
+#include <system_error>
+
 #include <dlfcn.h>
 
 #include <clocale>
@@ -38,7 +40,11 @@ FontConfigWarmUp::FontConfigWarmUp()
         qunsetenv(kStartupIdentifier);
         qputenv(kStartupIdentifier, identifier);
     }
-    m_thread = std::thread([load] { load(); });
+    try {
+        m_thread = std::thread([load] { load(); });
+    } catch (const std::system_error &) {
+        // No thread to be had (a process at its limits): the first text measured loads it.
+    }
 }
 
 FontConfigWarmUp::~FontConfigWarmUp()

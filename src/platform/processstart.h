@@ -1,9 +1,10 @@
 #pragma once
 // What main() sets up for the process before anything else runs: the local time zone (see
-// localtimezone.h) and a file-size limit that fails a write instead of ending the program
-// (see filesizesignal.h). One call, so that the benchmarks' fresh runs of the program's own work,
+// localtimezone.h), a file-size limit that fails a write instead of ending the program
+// (see filesizesignal.h) and the painting's threads, kept from the start (see backgroundwork.h). One call, so that the benchmarks' fresh runs of the program's own work,
 // and their peers, set the process up as main() does.
 
+#include "platform/backgroundwork.h"
 #include "platform/filesizesignal.h"
 #include "platform/localtimezone.h"
 
@@ -13,6 +14,7 @@ inline void PrepareProcess()
 {
     PinLocalTimeZone();
     IgnoreFileSizeSignal();
+    KeepPoolThreads();
 }
 
 }  // namespace havrion

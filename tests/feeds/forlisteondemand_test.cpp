@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 
 #include "feeds/forliste.h"
@@ -12,6 +13,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/programversion.h"
+#include "foundation/progress.h"
 #include "support/localescope.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
@@ -445,6 +447,64 @@ TEST_F(ForListeOnDemandTest, NothingToReadAheadWithoutPendingFeeds)
     used.Count();
     EXPECT_FALSE(used.ReadFeedsAhead(10));
     EXPECT_EQ(used.Count(), 2);
+}
+
+
+// The progress of the calls made to it.
+class RecordingProgress final : public Progress {
+public:
+    RecordingProgress() { setProgress(this); }
+    ~RecordingProgress() override { setProgress(nullptr); }
+    void start(const QString &caption, int maximum) override
+    {
+        calls << QStringLiteral("start %1 %2").arg(caption).arg(maximum);
+    }
+    void step(const QString &line) override { calls << QStringLiteral("step ") + line; }
+    void finish() override { calls << QStringLiteral("finish"); }
+    void dismiss() override { calls << QStringLiteral("dismiss"); }
+    QStringList calls;
+};
+
+// Reading the feeds of a large file shows how far it is, a step for each hundredth of the file,
+// and the display goes when the feeds are read; they are the feeds a whole read gives. A small
+// file's feeds are read without it.
+TEST_F(ForListeOnDemandTest, ReadingALargeFileShowsHowFarItIs)
+{
+    test::LocaleScope c(QLocale::c());
+    TForListe made;
+    made.SetForlisteNavn(QStringLiteral("Groot"));
+    const int feeds = int(LargeListFileBytes / 8000) + 100;
+    for (int i = 0; i < feeds; ++i) {
+        auto *feed = new TFor;
+        feed->SetFornavn(QStringLiteral("Voer %1").arg(i));
+        feed->SetUserText(QString(8000, QLatin1Char('a' + i % 26)));
+        made.Add(feed);
+    }
+    const QString path = write(WriteComponentToText(made));
+    const qint64 size = QFileInfo(path).size();
+    ASSERT_GE(size, LargeListFileBytes);
+    TForListe whole;
+    ASSERT_TRUE(whole.LoadFromFile(path));
+
+    RecordingProgress progress;
+    TForListe list;
+    ASSERT_TRUE(list.LoadFromFileOnDemand(path));
+    EXPECT_TRUE(progress.calls.isEmpty()) << "nothing shown before the feeds are asked for";
+    EXPECT_EQ(list.Count(), feeds);
+    ASSERT_EQ(progress.calls.size(), 102) << qPrintable(progress.calls.mid(0, 5).join(QLatin1Char('|')));
+    EXPECT_EQ(progress.calls.first(), QStringLiteral("start Voederlijst \"Groot\" inlezen 100"));
+    for (int i = 1; i <= 100; ++i)
+        EXPECT_TRUE(progress.calls[i].startsWith(QStringLiteral("step"))) << i;
+    const QString megabytes = QString::number(size / (1024 * 1024));
+    EXPECT_EQ(progress.calls[100], QStringLiteral("step %1 van %1 MB gelezen").arg(megabytes));
+    EXPECT_EQ(progress.calls.last(), QStringLiteral("dismiss"));
+    EXPECT_EQ(WriteComponentToText(list), WriteComponentToText(whole));
+
+    progress.calls.clear();
+    TForListe small;
+    ASSERT_TRUE(small.LoadFromFileOnDemand(write(kOldList)));
+    EXPECT_EQ(small.Count(), 2);
+    EXPECT_TRUE(progress.calls.isEmpty());
 }
 
 }  // namespace

@@ -5,7 +5,18 @@
 #include <thread>
 #include <vector>
 
+#include <QImage>
+#include <QPainter>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "platform/backgroundwork.h"
+#include "platform/processstart.h"
 
 namespace havrion {
 namespace {
@@ -70,6 +81,46 @@ TEST(BackgroundWork, EndingFinishesTheWork)
             }));
     }
     EXPECT_EQ(done.load(), 100);
+}
+
+
+// The address space this process has mapped, in bytes.
+rlim_t mappedBytes()
+{
+    std::FILE *status = std::fopen("/proc/self/status", "re");
+    char line[256];
+    rlim_t kb = 0;
+    while (status && std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmSize:", 7) == 0)
+            kb = rlim_t(std::strtoull(line + 7, nullptr, 10));
+    if (status)
+        std::fclose(status);
+    return kb * 1024;
+}
+
+// In a process set up as main() sets it up: reaches the address-space limit (no new thread can
+// be had), then paints a large fill, which Qt splits over its thread pool. Ends the process,
+// with 0 when the fill was painted; an alarm ends it should the painting wait.
+[[noreturn]] void paintAtTheAddressSpaceLimit()
+{
+    alarm(60);
+    PrepareProcess();
+    QImage image(2000, 2000, QImage::Format_ARGB32_Premultiplied);
+    const rlimit limit{mappedBytes() + 4 * 1024 * 1024, RLIM_INFINITY};
+    if (setrlimit(RLIMIT_AS, &limit) != 0)
+        std::_Exit(2);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), QColor(10, 20, 30, 128));
+    painter.end();
+    std::_Exit(image.pixelColor(1000, 1999).blue() > 0 ? 0 : 3);
+}
+
+// A process at its address-space limit still paints: it does not wait for ever for a thread
+// of the pool that never ran.
+TEST(PoolThreads, AProcessAtItsAddressSpaceLimitStillPaints)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(paintAtTheAddressSpaceLimit(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <cstring>
 
@@ -52,6 +56,33 @@ TEST(FontConfigWarmUp, StartupIdentifierIsTheEnvironmentsLastEntry)
         identifiers += std::strncmp(environ[i], "DESKTOP_STARTUP_ID=", 19) == 0 ? 1 : 0;
     EXPECT_EQ(identifiers, 1);
     EXPECT_EQ(qgetenv("HAVRION_AFTER_THE_IDENTIFIER"), "1");
+}
+
+
+// In a process at its address-space limit, where no thread can be had: the warm-up starts
+// none and the process goes on (the first text measured loads the configuration), instead of
+// ending on the failed start. Ends the process with 0 when it went on so.
+[[noreturn]] void warmUpWithoutAThread()
+{
+    std::FILE *status = std::fopen("/proc/self/status", "re");
+    char line[256];
+    rlim_t kb = 0;
+    while (status && std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmSize:", 7) == 0)
+            kb = rlim_t(std::strtoull(line + 7, nullptr, 10));
+    if (status)
+        std::fclose(status);
+    const rlimit limit{kb * 1024 + 4 * 1024 * 1024, RLIM_INFINITY};
+    if (setrlimit(RLIMIT_AS, &limit) != 0)
+        std::_Exit(2);
+    const FontConfigWarmUp warmUp;
+    std::_Exit(warmUp.started() ? 3 : 0);
+}
+
+TEST(FontConfigWarmUp, WithoutAThreadToBeHadTheStartGoesOn)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(warmUpWithoutAThread(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
