@@ -1,7 +1,8 @@
 // A window's close question asks about every edit its object holds since it was last read
 // or saved, whoever made it: an edit made before the window opened (through another
 // window, the stable, a price passed on, an import) is asked about as well, and a window
-// opened and closed on an untouched object asks nothing.
+// opened and closed on an untouched object asks nothing, also when the clock moved on to
+// the next day since the start read it.
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ namespace {
 
 using Answer = UserMessages::Answer;
 
-enum class Kind { FirstGenHorse, SecondGenHorse, FirstGenList, SecondGenList };
+enum class Kind { FirstGenHorse, SecondGenHorse, FirstGenList, SecondGenList, FirstGenStable, SecondGenStable };
 
 struct EditBeforeOpenCase {
     const char *name;
@@ -52,6 +53,8 @@ protected:
         ASSERT_NE(m_weide, nullptr);
         ASSERT_EQ(reg().XmlStables().size(), 1) << "the stable is the one the start read";
         messages().records.clear();
+        // The user comes back to the program the next morning.
+        m_env->fixedClock().set(windowWorldNow().addDays(1).addSecs(3600));
     }
 
     // The object whose window the case opens.
@@ -62,6 +65,8 @@ protected:
         case Kind::SecondGenHorse: return m_weide->GetHorse(QStringLiteral("Zwerver"));
         case Kind::FirstGenList: return m_env->world().feedList;
         case Kind::SecondGenList: return reg().xmlRowsOf(m_weide);
+        case Kind::FirstGenStable: return m_env->world().stall;
+        case Kind::SecondGenStable: return m_weide;
         }
         return nullptr;
     }
@@ -78,6 +83,8 @@ protected:
             m_env->world().feedList->FinnForNodeFraNavn(QStringLiteral("Haver"))->SetPris(0.55);
             break;
         case Kind::SecondGenList: m_weide->FeedList().SetPrice(-907, 0.25); break;
+        case Kind::FirstGenStable: m_env->world().stall->SetStallEier(QStringLiteral("Piet")); break;
+        case Kind::SecondGenStable: m_weide->SetStableOwner(QStringLiteral("Piet")); break;
         }
     }
 
@@ -113,7 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EditBeforeOpenCase{"FirstGenListEdited", Kind::FirstGenList, true},
                       EditBeforeOpenCase{"FirstGenListUntouched", Kind::FirstGenList, false},
                       EditBeforeOpenCase{"SecondGenListEdited", Kind::SecondGenList, true},
-                      EditBeforeOpenCase{"SecondGenListUntouched", Kind::SecondGenList, false}),
+                      EditBeforeOpenCase{"SecondGenListUntouched", Kind::SecondGenList, false},
+                      EditBeforeOpenCase{"FirstGenStableEdited", Kind::FirstGenStable, true},
+                      EditBeforeOpenCase{"FirstGenStableUntouched", Kind::FirstGenStable, false},
+                      EditBeforeOpenCase{"SecondGenStableEdited", Kind::SecondGenStable, true},
+                      EditBeforeOpenCase{"SecondGenStableUntouched", Kind::SecondGenStable, false}),
     [](const ::testing::TestParamInfo<EditBeforeOpenCase> &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -335,6 +335,15 @@ void TForListeInfo::pcFeedlistChange()
     }
 }
 
+void TForListeInfo::prepareClose()
+{
+    if (!m_list || !m_vistFor || m_bestiller != ui->tsInfo)
+        return;
+    for (const auto &[feed, ticked] : std::as_const(m_ticksBeforeEditor))
+        if (feed == m_vistFor && m_list->Liste().contains(feed.data()))
+            feed->SetValgt(ticked);
+}
+
 // The close question (MdiChildWindow): the list against what it held at the window's start
 // or its last save.
 bool TForListeInfo::isModified() const { return m_list && ForListeChangedSinceStart(*m_list); }

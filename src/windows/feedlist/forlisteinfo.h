@@ -70,6 +70,9 @@ protected:
     void firstShow() override;
     // The feed tree and the list's information, after feeds were added or removed.
     void refresh() override;
+    // Before the close question: a feed the editor only shows loses the tick its showing
+    // gave it (an edit in the editor reaches the list only through OK).
+    void prepareClose() override;
     bool isModified() const override;
     QString closeQuestionName() const override;
     bool saveOnClose() override;

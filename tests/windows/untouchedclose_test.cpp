@@ -1,0 +1,201 @@
+// A window the user opens on what the start read and closes without an edit asks nothing
+// and writes nothing, however far the clock moved since the start: no read of a file counts
+// as a change, and the change date a file holds stays the one it holds.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QTreeView>
+
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
+#include "shell/maintree.h"
+#include "shell/mainwindow.h"
+#include "shell/registertreemodel.h"
+#include "widgets/mdichildwindow.h"
+#include "widgets/windowmanager.h"
+#include "windows/support/windowworld.h"
+
+namespace havrion::test {
+namespace {
+
+// How far the clock moves between the start and the window's close.
+struct Later {
+    const char *name;
+    qint64 seconds;
+};
+
+void PrintTo(const Later &l, std::ostream *out) { *out << l.name; }
+
+QByteArray bytesOf(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class UntouchedCloseTest : public WindowTest, public ::testing::WithParamInterface<Later> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        mainWindow().show();
+        messages().records.clear();
+    }
+
+    void moveClock() { m_env->fixedClock().set(m_env->fixedClock().now().addSecs(GetParam().seconds)); }
+
+    // The user's double-click on the object's node in the main tree; the window it opened.
+    MdiChildWindow *openFromTheTree(QObject &object)
+    {
+        MainTree &tree = mainTree(&mainWindow());
+        const QModelIndex node = tree.registerModel()->indexOf(&object);
+        EXPECT_TRUE(node.isValid());
+        emit tree.doubleClicked(node);
+        QCoreApplication::processEvents();
+        auto *window = qobject_cast<MdiChildWindow *>(mainWindow().windowManager().windowOf(object));
+        EXPECT_NE(window, nullptr);
+        return window;
+    }
+
+    // Closes the window as its frame's close button does; true when it closed.
+    static bool close(MdiChildWindow *window)
+    {
+        if (!window || !window->mdiFrame())
+            return false;
+        const bool closed = window->mdiFrame()->close();
+        runDeferredDeletes();
+        return closed;
+    }
+
+    QStringList questions() { return messages().texts(QStringLiteral("question")); }
+
+    QString horseFile(const QString &name) const
+    {
+        return m_env->saveFolder() + QStringLiteral("Stal A/") + name + QLatin1Char('/') + name +
+               QStringLiteral(".hvr");
+    }
+};
+
+TEST_P(UntouchedCloseTest, AHorseOpenedAndClosedUntouchedAsksNothingAndWritesNothing)
+{
+    for (const QString &name : {QStringLiteral("Blesen"), QStringLiteral("Tinka")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray stored = bytesOf(horseFile(name));
+        ASSERT_FALSE(stored.isEmpty());
+        moveClock();
+        THest *horse = world().horse(name);
+        ASSERT_NE(horse, nullptr);
+        messages().answers = {UserMessages::Answer::Cancel};
+        MdiChildWindow *window = openFromTheTree(*horse);
+        moveClock();
+        EXPECT_TRUE(close(window));
+        EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(bytesOf(horseFile(name)), stored);
+        messages().records.clear();
+    }
+}
+
+// Saved through its window, the program started again later: the horse read from what the
+// save wrote closes unasked too, and the feed list's change date in the file is the one it held.
+TEST_P(UntouchedCloseTest, AHorseSavedAndReadAgainLaterClosesUntouchedUnasked)
+{
+    const QString file = horseFile(QStringLiteral("Blesen"));
+    auto listDate = [&file] {
+        const QByteArray bytes = bytesOf(file);
+        const qsizetype at = bytes.indexOf("\n    EndretDato = ");
+        return at < 0 ? QByteArray() : bytes.mid(at, bytes.indexOf('\n', at + 1) - at);
+    };
+    const QByteArray dateAtStart = listDate();
+    ASSERT_FALSE(dateAtStart.isEmpty());
+
+    moveClock();
+    MdiChildWindow *window = openFromTheTree(*world().horse(QStringLiteral("Blesen")));
+    ASSERT_NE(window, nullptr);
+    click(window, "btnSave");
+    EXPECT_TRUE(close(window));
+    const QByteArray saved = bytesOf(file);
+    EXPECT_EQ(listDate(), dateAtStart) << "a save without an edit of the feeds keeps their change date";
+
+    moveClock();
+    ASSERT_TRUE(m_env->restart());
+    mainWindow().show();
+    messages().records.clear();
+    moveClock();
+    messages().answers = {UserMessages::Answer::Cancel};
+    window = openFromTheTree(*world().horse(QStringLiteral("Blesen")));
+    moveClock();
+    EXPECT_TRUE(close(window));
+    EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(bytesOf(file), saved);
+}
+
+TEST_P(UntouchedCloseTest, AFeedOnlyViewedInAFeedListAsksNothing)
+{
+    // Haver is no part of the ration in either list, so that viewing it is all that could tick it.
+    for (TForListe *list : {world().feedList, world().stall->ForListe()}) {
+        TFor *haver = list->FinnForNodeFraNavn(QStringLiteral("Haver"));
+        ASSERT_NE(haver, nullptr);
+        haver->SetValgt(false);
+    }
+    ASSERT_TRUE(world().feedList->writeToFile(world().feedList->GenerateDefaultFileName()));
+    ASSERT_TRUE(world().stall->LagreStallen());
+    ASSERT_TRUE(m_env->restart());
+    mainWindow().show();
+    messages().records.clear();
+
+    struct ListCase {
+        const char *what;
+        TForListe *list;
+    };
+    const ListCase lists[] = {{"the loose list", world().feedList}, {"the stable's list", world().stall->ForListe()}};
+    for (const ListCase &c : lists) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.list, nullptr);
+        moveClock();
+        messages().answers = {UserMessages::Answer::Cancel};
+        MdiChildWindow *window = openFromTheTree(*c.list);
+        ASSERT_NE(window, nullptr);
+        auto *tree = control<QTreeView>(window, "tvFeeds");
+        ASSERT_NE(tree, nullptr);
+        const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole,
+                                                           QStringLiteral("Haver"), -1,
+                                                           Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty());
+        for (QModelIndex p = found.last().parent(); p.isValid(); p = p.parent())
+            tree->expand(p);
+        tree->setCurrentIndex(found.last());
+        emit tree->doubleClicked(found.last());
+        QCoreApplication::processEvents();
+        auto *editor = control<QWidget>(window, "tsFeedEdit");
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->isVisible()) << "the feed is shown in the editor";
+        moveClock();
+        EXPECT_TRUE(close(window));
+        EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString();
+        messages().records.clear();
+    }
+}
+
+TEST_P(UntouchedCloseTest, AStableOpenedAndClosedUntouchedAsksNothing)
+{
+    const QString file = m_env->saveFolder() + QStringLiteral("Stal A/Stal A.hvs");
+    const QByteArray stored = bytesOf(file);
+    moveClock();
+    messages().answers = {UserMessages::Answer::Cancel};
+    MdiChildWindow *window = openFromTheTree(*world().stall);
+    moveClock();
+    EXPECT_TRUE(close(window));
+    EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(bytesOf(file), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClockMoves, UntouchedCloseTest,
+                         ::testing::Values(Later{"AnHourLater", 3600}, Later{"TheNextDay", 24 * 3600 + 60}),
+                         [](const ::testing::TestParamInfo<Later> &info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace havrion::test
