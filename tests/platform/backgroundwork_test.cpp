@@ -17,6 +17,7 @@
 
 #include "platform/backgroundwork.h"
 #include "platform/processstart.h"
+#include "support/addressspacelimit.h"
 
 namespace havrion {
 namespace {
@@ -84,20 +85,6 @@ TEST(BackgroundWork, EndingFinishesTheWork)
 }
 
 
-// The address space this process has mapped, in bytes.
-rlim_t mappedBytes()
-{
-    std::FILE *status = std::fopen("/proc/self/status", "re");
-    char line[256];
-    rlim_t kb = 0;
-    while (status && std::fgets(line, sizeof line, status))
-        if (std::strncmp(line, "VmSize:", 7) == 0)
-            kb = rlim_t(std::strtoull(line + 7, nullptr, 10));
-    if (status)
-        std::fclose(status);
-    return kb * 1024;
-}
-
 // In a process set up as main() sets it up: reaches the address-space limit (no new thread can
 // be had), then paints a large fill, which Qt splits over its thread pool. Ends the process,
 // with 0 when the fill was painted; an alarm ends it should the painting wait.
@@ -106,8 +93,7 @@ rlim_t mappedBytes()
     alarm(60);
     PrepareProcess();
     QImage image(2000, 2000, QImage::Format_ARGB32_Premultiplied);
-    const rlimit limit{mappedBytes() + 4 * 1024 * 1024, RLIM_INFINITY};
-    if (setrlimit(RLIMIT_AS, &limit) != 0)
+    if (!test::limitAddressSpaceToWhatIsMapped())
         std::_Exit(2);
     QPainter painter(&image);
     painter.fillRect(image.rect(), QColor(10, 20, 30, 128));

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "platform/fontwarmup.h"
+#include "support/addressspacelimit.h"
 
 namespace havrion {
 namespace {
@@ -64,16 +65,7 @@ TEST(FontConfigWarmUp, StartupIdentifierIsTheEnvironmentsLastEntry)
 // ending on the failed start. Ends the process with 0 when it went on so.
 [[noreturn]] void warmUpWithoutAThread()
 {
-    std::FILE *status = std::fopen("/proc/self/status", "re");
-    char line[256];
-    rlim_t kb = 0;
-    while (status && std::fgets(line, sizeof line, status))
-        if (std::strncmp(line, "VmSize:", 7) == 0)
-            kb = rlim_t(std::strtoull(line + 7, nullptr, 10));
-    if (status)
-        std::fclose(status);
-    const rlimit limit{kb * 1024 + 4 * 1024 * 1024, RLIM_INFINITY};
-    if (setrlimit(RLIMIT_AS, &limit) != 0)
+    if (!test::limitAddressSpaceToWhatIsMapped())
         std::_Exit(2);
     const FontConfigWarmUp warmUp;
     std::_Exit(warmUp.started() ? 3 : 0);
