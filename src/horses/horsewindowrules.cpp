@@ -230,6 +230,11 @@ QString DailyGainProblem(double kg)
 
 int YoungAgeInMonths(const QDate &birth, const QDate &today) { return AgeInMonths(birth, today) - 1; }
 
+int ShownAgeOfBirthDate(TDyreKategori category, const QDate &birth, const QDate &today)
+{
+    return category == TDyreKategori::Ungdyr ? YoungAgeInMonths(birth, today) : BeregnVoksenAlder(birth, today);
+}
+
 QDate YoungHorseDialogDate(const QDate &picked, const QDate &today)
 {
     if (picked > today)

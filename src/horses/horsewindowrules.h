@@ -97,6 +97,9 @@ QString ExpectedAdultWeightProblem(double kg);
 QString DailyGainProblem(double kg);
 // Whole months from the date to today (0 when less than a month ago, at most 35).
 int YoungAgeInMonths(const QDate &birth, const QDate &today);
+// The age the age field shows for a birth date: whole months for a young horse, years for
+// any other. An age field left at this value changes nothing.
+int ShownAgeOfBirthDate(TDyreKategori category, const QDate &birth, const QDate &today);
 // The young-horse dialog's date: a future date becomes today, a date before 36 months ago
 // becomes 36 months ago plus one day.
 QDate YoungHorseDialogDate(const QDate &picked, const QDate &today);

@@ -13,6 +13,7 @@
 #include "horses/hest.h"
 #include "horses/hesttekster.h"
 #include "horses/horsewindowrules.h"
+#include "horses/vekst.h"
 #include "horses/savefolder.h"
 #include "horses/stall.h"
 #include "support/dutchsavefolder.h"
@@ -339,6 +340,16 @@ TEST_F(HorseWindowRulesTest, YoungHorseDialogDateLimits)
     EXPECT_EQ(YoungAgeInMonths(kToday.addYears(-10), kToday), 35);
     EXPECT_EQ(YoungBirthDateFromDialog(kToday.addDays(2), kToday), kToday);
     EXPECT_EQ(YoungBirthDateFromDialog(earliest.addDays(-10), kToday), earliest);
+}
+
+// The age field's value for a birth date: months for a young horse, years for the others.
+TEST_F(HorseWindowRulesTest, ShownAgeIsMonthsForAYoungHorseAndYearsForOthers)
+{
+    EXPECT_EQ(ShownAgeOfBirthDate(TDyreKategori::Ungdyr, kToday.addMonths(-3), kToday), 3);
+    EXPECT_EQ(ShownAgeOfBirthDate(TDyreKategori::Vedlikehold, kToday.addYears(-9).addDays(-100), kToday),
+              BeregnVoksenAlder(kToday.addYears(-9).addDays(-100), kToday));
+    EXPECT_EQ(ShownAgeOfBirthDate(TDyreKategori::Trening, kToday.addYears(-9).addDays(-100), kToday),
+              ShownAgeOfBirthDate(TDyreKategori::Avlsdyr, kToday.addYears(-9).addDays(-100), kToday));
 }
 
 TEST_F(HorseWindowRulesTest, ExpectedWeightAndGainLimits)

@@ -672,6 +672,10 @@ void TfrmHorseInfo::dtpFodselsDatoChange(QObject *sender)
 void TfrmHorseInfo::pfAlderExit()
 {
     const int value = ui->pfAlder->value();
+    // Only a new age moves the birth date: leaving the age as the birth date gives it would
+    // otherwise put the date at the start of that age and rewrite a young horse's growth.
+    if (HO->Fodselsdato().isValid() && value == ShownAgeOfBirthDate(HO->Kategori(), HO->Fodselsdato(), today()))
+        return;
     if (HO->Kategori() != TDyreKategori::Ungdyr) {
         if (AdultAgeInYearsAllowed(value)) {
             {

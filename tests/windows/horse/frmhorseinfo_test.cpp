@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -710,6 +711,32 @@ TEST_F(HorseDefinitionPageTest, AnUnchangedBirthDateLeavesTheYoungHorsesGainAndW
     EXPECT_EQ(h->Fodselsdato(), born.addMonths(-1));
     EXPECT_DOUBLE_EQ(h->VektListe()->GetVekt(0)->Vekt(), BirthWeighingKg(h->ForventetVoksenvekt()));
     EXPECT_DOUBLE_EQ(h->Sistetilvekst(), h->TeoretiskTilvekst(today));
+}
+
+// The age left as it was, like the birth date, rewrites nothing: neither a young horse's
+// gain and birth weighing nor an adult's birth date.
+TEST_F(HorseDefinitionPageTest, AnUnchangedAgeLeavesTheHorsesDatesAndGrowthAlone)
+{
+    TfrmHorseInfo *w = youngBlesen();
+    THest *h = horse("Blesen");
+    const QDate born = h->Fodselsdato();
+    clickInto(w, "pfAlder");
+    clickInto(w, "eNavn");
+    EXPECT_DOUBLE_EQ(h->Sistetilvekst(), 0.80);
+    EXPECT_DOUBLE_EQ(h->VektListe()->GetVekt(0)->Vekt(), 48.5);
+    EXPECT_EQ(h->Fodselsdato(), born);
+
+    find<TRadioGroup>(w, "rgHestetype")->setItemIndex(int(TDyreKategori::Vedlikehold));
+    const QDate adultBorn = test::windowWorldNow().date().addYears(-9).addDays(-100);
+    h->SetFodselsdato(adultBorn);
+    auto *age = find<QSpinBox>(w, "pfAlder");
+    {
+        const QSignalBlocker quiet(age);
+        age->setValue(h->BeregnVoksenAlder(adultBorn));
+    }
+    clickInto(w, "pfAlder");
+    clickInto(w, "eNavn");
+    EXPECT_EQ(h->Fodselsdato(), adultBorn);
 }
 
 // Enter goes on from the age to the birth date and from the expected adult weight to the
