@@ -21,6 +21,7 @@
 #include "foundation/preferences.h"
 #include "foundation/shopmode.h"
 #include "foundation/textroutines.h"
+#include "support/fieldinput.h"
 #include "support/defaultprinter.h"
 #include "support/fakewebservice.h"
 #include "support/modalanswer.h"
@@ -273,18 +274,10 @@ TEST_F(InfoChildTest, AShopCustomersPrintGoesToTheDefaultPrinterWithoutADialog)
     TInfo_Child *v = VisHTMLText(services(), QStringLiteral("<p>Rapport</p>"), QStringLiteral("x"), 0, false);
     ASSERT_NE(v, nullptr);
     const QString pdf = test::testRoot() + QStringLiteral("/viewer.pdf");
-    QStringList dialogs;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&dialogs] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            dialogs << QLatin1String(modal->metaObject()->className());
-            modal->close();
-        }
-    });
-    watch.start(10);
+    const test::OpenedDialogs dialogs;
     const test::DefaultPrinterScope printer(PrintDestination::pdfFile(pdf));
     click(v, "btnPrint");
-    EXPECT_EQ(dialogs, QStringList());
+    EXPECT_EQ(dialogs.names(), QStringList());
     EXPECT_GT(QFileInfo(pdf).size(), 500);
 }
 

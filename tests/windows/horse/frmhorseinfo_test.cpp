@@ -33,6 +33,7 @@
 #include "horses/hestrapporter.h"
 #include "horses/horsedefinition.h"
 #include "horses/horsewindowrules.h"
+#include "support/fieldinput.h"
 #include "support/modalanswer.h"
 #include "support/urlrecorder.h"
 #include "widgets/clicklabel.h"
@@ -676,18 +677,9 @@ protected:
         return w;
     }
 
-    // A click near the left end of the field, given to the widget under the mouse there (a
-    // date or number box's own text field) as the user's click is.
     static void clickInto(QWidget *window, const char *name)
     {
-        auto *field = find<QWidget>(window, name);
-        const QPoint at(8, field->height() / 2);
-        QWidget *under = field->childAt(at);
-        if (under)
-            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(field, at));
-        else
-            QTest::mouseClick(field, Qt::LeftButton, {}, at);
-        ASSERT_EVENTUALLY(field->hasFocus());
+        test::clickIntoField(find<QWidget>(window, name));
     }
 };
 

@@ -36,6 +36,7 @@
 #include "horses/hestrapporter.h"
 #include "horses/horsewindowrules.h"
 #include "horses/storedreport.h"
+#include "support/fieldinput.h"
 #include "support/defaultprinter.h"
 #include "support/modalanswer.h"
 #include "support/testenv.h"
@@ -265,27 +266,19 @@ TEST_P(HorsePagePrint, PrintsOnTheDefaultPrinterWithoutADialog)
     QCoreApplication::processEvents();
     const QString pdf = test::testRoot() + QStringLiteral("/") + QLatin1String(GetParam().name) + QStringLiteral(".pdf");
     // Any dialog the print would open is noted and cancelled.
-    QStringList dialogs;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&dialogs] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            dialogs << QLatin1String(modal->metaObject()->className());
-            modal->close();
-        }
-    });
-    watch.start(10);
+    const test::OpenedDialogs dialogs;
     {
         const test::DefaultPrinterScope printer(PrintDestination::pdfFile(pdf));
         click(m_window, GetParam().button);
     }
-    EXPECT_EQ(dialogs, QStringList());
+    EXPECT_EQ(dialogs.names(), QStringList());
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
     EXPECT_TRUE(messages().records.empty()) << messages().texts().join(QLatin1Char('|')).toStdString();
     {
         const test::DefaultPrinterScope printer(PrintDestination::none());
         click(m_window, GetParam().button);
     }
-    EXPECT_EQ(dialogs, QStringList());
+    EXPECT_EQ(dialogs.names(), QStringList());
     EXPECT_EQ(messages().texts(QStringLiteral("warning")), QStringList(windowtexts::GeenPrinter));
 }
 

@@ -21,6 +21,7 @@
 #include "horses/horsetexts.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
+#include "support/fieldinput.h"
 #include "support/eventually.h"
 #include "support/modalanswer.h"
 #include "support/urlrecorder.h"
@@ -83,19 +84,7 @@ protected:
         messages().records.clear();
     }
 
-    // A click near the left end of the field, given to the widget under the mouse there (a
-    // date or number box's own text field) as the user's click is.
-    void clickInto(const char *name)
-    {
-        auto *field = control<QWidget>(window, name);
-        const QPoint at(8, field->height() / 2);
-        QWidget *under = field->childAt(at);
-        if (under)
-            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(field, at));
-        else
-            QTest::mouseClick(field, Qt::LeftButton, {}, at);
-        ASSERT_EVENTUALLY(field->hasFocus());
-    }
+    void clickInto(const char *name) { test::clickIntoField(control<QWidget>(window, name)); }
 
     void chooseCategory(TAnimalCategory category)
     {
