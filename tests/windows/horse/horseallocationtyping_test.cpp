@@ -22,6 +22,7 @@
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
+#include "windows/support/xmlhorseworld.h"
 
 namespace havrion::test {
 namespace {
@@ -189,6 +190,33 @@ const OpenEditorCase kOpenEditorCases[] = {
 INSTANTIATE_TEST_SUITE_P(Closes, HorseAllocationOpenEditorTest, ::testing::ValuesIn(kOpenEditorCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+
+// The second-generation window shares the allocation page: 6 kg typed over Zwerver's 8 kg
+// of hay and left open at the quit is in the horse when its window asks, and the quit ends.
+TEST_F(HorseAllocationTypingTestBase, TheSecondGenerationWindowAsksForTheOpenCellsAmountAtTheQuit)
+{
+    TfrmHorse *window = horseScreenPage(*m_env, "tsAllocateFeed");
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(&mainWindow());
+    QCoreApplication::processEvents();
+    THorse *horse = reg().XmlStables().last()->GetHorse(QStringLiteral("Zwerver"));
+    ASSERT_NE(horse, nullptr);
+    auto *grid = window->findChild<QAbstractItemView *>(QStringLiteral("otAllocations"));
+    ASSERT_NE(grid, nullptr);
+    const QModelIndex cell = grid->model()->index(0, 1);
+    ASSERT_EQ(grid->model()->data(grid->model()->index(0, 0)).toString(), QStringLiteral("Hooi"));
+    clickCell(grid, cell);
+    ASSERT_EVENTUALLY(grid->currentIndex() == cell);
+    QTest::keyClick(grid, Qt::Key_6);
+    ASSERT_NE(grid->indexWidget(cell), nullptr) << "the cell's editor is open";
+
+    messages().answers = {UserMessages::Answer::Yes, UserMessages::Answer::Yes};
+    control<QAction>(&mainWindow(), "FileExitItem")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(mainWindow().isVisible());
+    EXPECT_EQ(messages().texts(QStringLiteral("question")).value(0), CloseQuestionText(QStringLiteral("Zwerver")));
+    EXPECT_DOUBLE_EQ(horse->FeedList().GetInfo(kXmlFeeds[1].number)->Kilo(), 6.0);
+}
+
 }  // namespace
 }  // namespace havrion::test
-
