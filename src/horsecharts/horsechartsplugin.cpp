@@ -7,12 +7,16 @@
 #include <QChartView>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QFontMetricsF>
+#include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
+#include <QLegend>
 #include <QLineSeries>
 #include <QObject>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QScatterSeries>
+#include <QTextDocument>
 #include <QTimer>
 #include <QValueAxis>
 
@@ -111,11 +115,15 @@ QChart *makeChart(const WeightChart &c)
     return chart;
 }
 
-// Keeps the labels of a pie's slices inside its view. A slice's label stands at the end of
-// its arm, outside the pie: in a view that is low or narrow for the pie, a label near the
-// top or a side runs out of the view and only its arm is seen. After every change of the
-// chart's plot area or the slices, the pie is made smaller step by step until every label
-// lies whole inside the view.
+// Keeps every slice's label of a pie readable. A slice's label stands at the end of its
+// arm, outside the pie; the chart cuts a label short where it would leave the plot area
+// and hides it where it still does not fit, and it draws the labels of small slices side
+// by side over each other. After every change of the chart's plot area or the slices, the
+// pie is made smaller step by step until every label is drawn whole, inside the view and
+// clear of the others. When no size gives that, the labels go into a key beside the pie:
+// a square of the slice's colour and the whole label, a smaller font where the key would
+// be higher than the chart, and the pie in the room left of it. (The chart's own legend
+// cuts its labels short at a fixed share of the chart's width.)
 class PieLabelFitter : public QObject {
 public:
     PieLabelFitter(QChartView *view, QPieSeries *pie) : QObject(view), m_view(view), m_pie(pie)
@@ -126,7 +134,7 @@ public:
 
     void schedule()
     {
-        if (m_pending)
+        if (m_pending || m_fitting)
             return;
         m_pending = true;
         QTimer::singleShot(0, this, [this] {
@@ -137,33 +145,139 @@ public:
 
 private:
     static constexpr qreal kLargest = 0.7;  // the chart library's own pie size
-    static constexpr qreal kSmallest = 0.2;
+    static constexpr qreal kSmallest = 0.35;
+    static constexpr qreal kSwatch = 10;  // the key's colour squares
+    static constexpr qreal kGap = 6;
+    static constexpr qreal kSmallestPoints = 6;
 
-    bool labelsInside() const
+    static QString plainText(const QString &label)
     {
-        const QRectF seen = m_view->mapToScene(m_view->viewport()->rect()).boundingRect();
-        for (QGraphicsItem *item : m_view->scene()->items())
-            if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
-                if (!text->toPlainText().isEmpty() && !seen.contains(text->sceneBoundingRect()))
+        QTextDocument text;
+        text.setHtml(label);
+        return text.toPlainText();
+    }
+
+    // Where labels may lie: the plot area as the view shows it, in the chart's coordinates.
+    QRectF room() const
+    {
+        QChart *chart = m_view->chart();
+        const QRectF seen = chart->mapRectFromScene(m_view->mapToScene(m_view->viewport()->rect()).boundingRect());
+        return chart->plotArea().intersected(seen);
+    }
+
+    // Every slice's label is drawn whole: a shown label of its full text for each slice,
+    // inside the room, none over another.
+    bool labelsWhole() const
+    {
+        QStringList wanted;
+        for (const QPieSlice *slice : m_pie->slices())
+            wanted << plainText(slice->label());
+        const QRectF inside = m_view->chart()->mapRectToScene(room());
+        QList<QRectF> taken;
+        for (QGraphicsItem *item : m_view->scene()->items()) {
+            auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+            if (!text || !text->isVisible() || text->toPlainText().trimmed().isEmpty())
+                continue;
+            const QRectF where = text->sceneBoundingRect();
+            if (!wanted.removeOne(text->toPlainText()) || !inside.contains(where))
+                return false;
+            for (const QRectF &other : taken)
+                if (other.intersects(where))
                     return false;
-        return true;
+            taken << where;
+        }
+        return wanted.isEmpty();
+    }
+
+    void dropKey()
+    {
+        qDeleteAll(m_key);
+        m_key.clear();
+    }
+
+    // The key at the right of the room, its entries one below the other, centred in
+    // height; the pie centred in the room left of it. Gives the key's width.
+    void placeKey()
+    {
+        QChart *chart = m_view->chart();
+        const QRectF area = room();
+        QList<QGraphicsTextItem *> texts;
+        for (QPieSlice *slice : m_pie->slices()) {
+            auto *swatch = new QGraphicsRectItem(0, 0, kSwatch, kSwatch, chart);
+            swatch->setBrush(slice->color());
+            swatch->setPen(QPen(slice->borderColor()));
+            auto *text = new QGraphicsTextItem(chart);
+            text->document()->setDocumentMargin(1.0);
+            text->setDefaultTextColor(slice->labelColor());
+            text->setHtml(slice->label());
+            m_key << swatch << text;
+            texts << text;
+        }
+        // The widest label sets the key's width, at most three fifths of the room (longer
+        // labels wrap); the font gets smaller while the key is higher than the room.
+        const qreal widest = area.width() * 0.6 - kSwatch - kGap;
+        QFont font = chart->legend()->font();
+        qreal width = 0;
+        qreal height = 0;
+        for (;;) {
+            width = 0;
+            height = 0;
+            for (QGraphicsTextItem *text : texts) {
+                text->setFont(font);
+                text->setTextWidth(-1);
+                if (text->boundingRect().width() > widest)
+                    text->setTextWidth(widest);
+                width = qMax(width, text->boundingRect().width());
+                height += text->boundingRect().height();
+            }
+            if (height <= area.height() || font.pointSizeF() <= kSmallestPoints)
+                break;
+            font.setPointSizeF(qMax(kSmallestPoints, font.pointSizeF() - 1));
+        }
+        const qreal keyWidth = kSwatch + kGap + width;
+        qreal y = area.top() + qMax(0.0, (area.height() - height) / 2);
+        const qreal x = area.right() - keyWidth;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            QGraphicsTextItem *text = texts.at(i);
+            const qreal h = text->boundingRect().height();
+            m_key.at(2 * i)->setPos(x, y + (QFontMetricsF(font).height() + 2 - kSwatch) / 2);
+            text->setPos(x + kSwatch + kGap, y);
+            y += h;
+        }
+        // The pie in the room left of the key.
+        const qreal left = qMax(1.0, area.width() - keyWidth - 2 * kGap);
+        const qreal shorter = qMin(area.width(), area.height());
+        m_pie->setHorizontalPosition((area.left() - chart->plotArea().left() + left / 2) / chart->plotArea().width());
+        m_pie->setPieSize(qMin(0.9, 0.9 * qMin(left, area.height()) / shorter));
     }
 
     void fit()
     {
         if (m_pie->count() == 0 || m_view->viewport()->width() <= 0)
             return;
-        qreal size = kLargest;
-        m_pie->setPieSize(size);
-        while (!labelsInside() && size > kSmallest) {
-            size = qMax(kSmallest, size * 0.9);
+        m_fitting = true;
+        dropKey();
+        for (QPieSlice *slice : m_pie->slices())
+            slice->setLabelVisible(true);
+        m_pie->setHorizontalPosition(0.5);
+        bool whole = false;
+        for (qreal size = kLargest; !whole && size >= kSmallest; size *= 0.9) {
             m_pie->setPieSize(size);
+            whole = labelsWhole();
         }
+        if (!whole) {
+            for (QPieSlice *slice : m_pie->slices())
+                slice->setLabelVisible(false);
+            placeKey();
+        }
+        m_fitting = false;
     }
 
     QChartView *m_view;
     QPieSeries *m_pie;
+    QList<QGraphicsItem *> m_key;  // the key's squares and labels, in the chart
     bool m_pending = false;
+    bool m_fitting = false;  // the fit's own changes start no new fit
 };
 
 }  // namespace

@@ -267,6 +267,9 @@ void TfrmHorseInfo::FormShow()
 
 void TfrmHorseInfo::SetTabVisibility()
 {
+    // A closed window has let its horse go.
+    if (!HO)
+        return;
     const HorseTabVisibility v = HorseTabsFor(*HO, ShopMode());
     setTabShown(ui->tsFeedsAndfeeding, v.FeedsAndfeeding);
     setTabShown(ui->tsRequirements, v.Requirements);
@@ -441,7 +444,15 @@ void TfrmHorseInfo::btnUpdateHorseClick()
 
 // ---- Closing -------------------------------------------------------------------------------------
 
-void TfrmHorseInfo::prepareClose() { ControlsToHorse(); }
+void TfrmHorseInfo::prepareClose()
+{
+    // An amount still in a feed table's open editor counts as typed, as the other fields do.
+    if (m_allocation)
+        m_allocation->finishEdit();
+    if (m_trainingFeeds)
+        m_trainingFeeds->finishEdit();
+    ControlsToHorse();
+}
 
 bool TfrmHorseInfo::isModified() const { return HO && !ShopMode() && HO->IsModified(); }
 

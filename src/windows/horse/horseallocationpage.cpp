@@ -61,6 +61,15 @@ void AllocationGrid::dropEdit()
         QTableView::closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
+void AllocationGrid::commitEdit()
+{
+    QWidget *editor = state() == EditingState ? indexWidget(currentIndex()) : nullptr;
+    if (!editor)
+        return;
+    commitData(editor);
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void AllocationGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     const QModelIndex current = currentIndex();
@@ -313,6 +322,8 @@ void HorseAllocationPage::spin(bool up)
     drawDMAllocation();
     showNutrientRatios();
 }
+
+void HorseAllocationPage::finishEdit() { otAllocations->commitEdit(); }
 
 void HorseAllocationPage::showNutrientPanel()
 {

@@ -72,12 +72,13 @@ private:
 };
 
 // The amount grid: Enter on the last row goes back to the first; an open edit can be
-// dropped without storing it.
+// dropped without storing it, or stored as Enter stores it (without moving on).
 class AllocationGrid : public TEnterGrid {
     Q_OBJECT
 public:
     using TEnterGrid::TEnterGrid;
     void dropEdit();
+    void commitEdit();
 
 protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -101,6 +102,8 @@ public:
     void amountEdited(int row);
     // One spinner step on the current row.
     void spin(bool up);
+    // An amount still in the table's open editor is stored, as Enter stores it.
+    void finishEdit();
     AllocationModel *model() const { return m_model; }
 
 protected:

@@ -103,6 +103,8 @@ void HorseTrainingFeeds::drawTrainingEnergyBar()
     ui->imgTraining->setToolTip(bar.hint);
 }
 
+void HorseTrainingFeeds::finishEdit() { ui->otAllocations2->commitEdit(); }
+
 void HorseTrainingFeeds::spin(bool up)
 {
     if (!m_horse->alive() || m_model->rowCount() == 0)

@@ -40,6 +40,8 @@ public:
     void drawTrainingEnergyBar();
     // One spinner step on the current row.
     void spin(bool up);
+    // An amount still in the table's open editor is stored, as Enter stores it.
+    void finishEdit();
     AllocationModel *model() const { return m_model; }
 
 signals:

@@ -23,8 +23,10 @@
 #include "windows/common/reportnotwritten.h"
 #include "windows/common/reportview.h"
 #include "windows/common/windowtexts.h"
+#include "windows/horse/horseallocationpage.h"
 #include "windows/horse/horseinfoform.h"
 #include "windows/horse/horsestoreprompts.h"
+#include "windows/horse/horsetrainingfeeds.h"
 
 namespace havrion {
 
@@ -143,6 +145,9 @@ void TfrmHorse::refresh()
 
 void TfrmHorse::SetTabVisibility()
 {
+    // A closed window has let its horse go.
+    if (!HO)
+        return;
     const HorseScreenTabs v = HorseScreenTabsFor(*HO);
     showTab(ui->pcForm, ui->tsFeedsAndfeeding, v.tabs.FeedsAndfeeding);
     showTab(ui->pcHest, ui->tsRequirements, v.tabs.Requirements);
@@ -268,6 +273,11 @@ void TfrmHorse::miSaveHorseClick()
 
 void TfrmHorse::prepareClose()
 {
+    // An amount still in a feed table's open editor counts as typed, as the other fields do.
+    if (m_allocation)
+        m_allocation->finishEdit();
+    if (m_trainingFeeds)
+        m_trainingFeeds->finishEdit();
     controlsToInformation();
     ControlsToHorse();
 }

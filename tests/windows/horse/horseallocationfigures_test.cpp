@@ -9,21 +9,25 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPieSeries>
+#include <QPieSlice>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/mainformsize.h"
 #include "foundation/nationaltables.h"
 #include "horses/hest.h"
+#include "horses/hestforing.h"
 #include "horses/rasjonsgrafikk.h"
 #include "shell/maintree.h"
 #include "shell/registertreemodel.h"
 #include "widgets/picturelabel.h"
 #include "widgets/windowmanager.h"
 #include "windows/horse/frmhorseinfo.h"
+#include "windows/horse/horsecharts.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
 
@@ -107,51 +111,153 @@ TEST_F(HorseAllocationFiguresTest, VitaminBarsOfHayAndOatsSayTheirFiguresAreUnkn
     EXPECT_EQ(picture->picture().convertToFormat(QImage::Format_RGB32), drawn);
 }
 
-// What the pie draws as its slices' labels, each with where it lies in the chart's scene.
-QList<QGraphicsTextItem *> drawnLabels(QChartView *view)
+// What is wrong with the pie's labels as the chart draws them, nothing when every slice's
+// label is drawn whole: its full text in a shown label that lies inside the chart as the
+// view shows it, clear of the other labels, with its text's ink in the picture of the view.
+QStringList pieLabelFaults(QChartView *view)
 {
+    QStringList faults;
+    auto *pie = qobject_cast<QPieSeries *>(view->chart()->series().value(0));
+    if (!pie)
+        return {QStringLiteral("no pie")};
+    const QImage drawn = view->grab().toImage();
+    QStringList wanted;
+    for (QPieSlice *slice : pie->slices()) {
+        QTextDocument text;
+        text.setHtml(slice->label());
+        wanted << text.toPlainText();
+    }
+    const QRectF seen = view->mapToScene(view->viewport()->rect())
+                            .boundingRect()
+                            .intersected(view->chart()->mapRectToScene(view->chart()->rect()));
     QList<QGraphicsTextItem *> labels;
     for (QGraphicsItem *item : view->scene()->items())
         if (auto *text = dynamic_cast<QGraphicsTextItem *>(item);
-            text && text->isVisible() && !text->toPlainText().isEmpty())
+            text && text->isVisible() && !text->toPlainText().trimmed().isEmpty())
             labels << text;
-    return labels;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        QGraphicsTextItem *label = labels.at(i);
+        const QString text = label->toPlainText();
+        const QRectF where = label->sceneBoundingRect();
+        if (!wanted.removeOne(text))
+            faults << QStringLiteral("drawn, but no slice's whole label: \"%1\"").arg(text);
+        if (!seen.contains(where))
+            faults << QStringLiteral("\"%1\" runs out of the chart").arg(text);
+        for (QGraphicsTextItem *other : labels.mid(i + 1))
+            if (other->sceneBoundingRect().intersects(where))
+                faults << QStringLiteral("\"%1\" and \"%2\" overlap").arg(text, other->toPlainText());
+        // The label's own colour in the picture, where the label lies (the edges of small
+        // letters are blended with the background).
+        const QRect box = view->mapFromScene(where).boundingRect().intersected(drawn.rect());
+        const QColor ink = label->defaultTextColor();
+        bool inked = false;
+        for (int y = box.top(); y <= box.bottom() && !inked; ++y)
+            for (int x = box.left(); x <= box.right() && !inked; ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                inked = qAbs(c.red() - ink.red()) + qAbs(c.green() - ink.green()) + qAbs(c.blue() - ink.blue()) < 90;
+            }
+        if (!inked)
+            faults << QStringLiteral("\"%1\" shows no text").arg(text);
+    }
+    for (const QString &text : wanted)
+        faults << QStringLiteral("\"%1\" is not drawn").arg(text);
+    return faults;
 }
 
-// Hay 8 kg, oats 2 kg and a mineral mix of 100 g: the pie's three slices each show their
-// label whole inside the chart, where the user sees it: in the window as it opens, and with
-// the least room the page gives the chart.
-TEST_F(HorseAllocationFiguresTest, EveryPieSliceShowsItsLabelInsideTheChart)
+// The labels are drawn whole once the chart has settled.
+void expectLabelsDrawnWhole(QChartView *view, const char *where)
 {
-    world().horse(QStringLiteral("Blesen"))->ForListe()->FinnForNodeFraNavn(QStringLiteral("Haver"))->SetTildeltKg(2.0);
+    (void)QTest::qWaitFor([view] { return pieLabelFaults(view).isEmpty(); });
+    const QStringList faults = pieLabelFaults(view);
+    EXPECT_TRUE(faults.isEmpty()) << where << ": " << faults.join(QLatin1String("; ")).toStdString();
+}
+
+// Blesen's feeds and the kilos of each (hay, oats, minerals).
+struct PieFeedsCase {
+    const char *name;
+    double hay, oats, minerals;
+    int slices;
+};
+void PrintTo(const PieFeedsCase &c, std::ostream *os) { *os << c.name; }
+
+class HorsePieLabelsTest : public HorseAllocationFiguresTest, public ::testing::WithParamInterface<PieFeedsCase> {};
+
+// The ration's pie as the window on a 1366 x 768 screen draws it: every slice's label
+// is readable, in the window as it opens and with the least room the page gives the
+// chart.
+TEST_P(HorsePieLabelsTest, EverySliceLabelIsDrawnWholeInsideTheChart)
+{
+    const PieFeedsCase &c = GetParam();
+    TForListe *feeds = world().horse(QStringLiteral("Blesen"))->ForListe();
+    feeds->FinnForNodeFraNavn(QStringLiteral("Weidehooi"))->SetTildeltKg(c.hay);
+    feeds->FinnForNodeFraNavn(QStringLiteral("Haver"))->SetTildeltKg(c.oats);
+    feeds->FinnForNodeFraNavn(QStringLiteral("Mineralenmix"))->SetTildeltKg(c.minerals);
     TfrmHorseInfo *window = openAllocationPage();
     ASSERT_NE(window, nullptr);
     auto *view = window->findChild<QChartView *>(QStringLiteral("FeedCompChart"));
     ASSERT_NE(view, nullptr);
     auto *pie = qobject_cast<QPieSeries *>(view->chart()->series().value(0));
     ASSERT_NE(pie, nullptr);
-    ASSERT_EQ(pie->count(), 3);
-    const auto insideView = [view] {
-        const QRectF seen = view->mapToScene(view->viewport()->rect()).boundingRect();
-        QStringList outside;
-        const QList<QGraphicsTextItem *> labels = drawnLabels(view);
-        for (QGraphicsTextItem *label : labels)
-            if (!seen.contains(label->sceneBoundingRect()))
-                outside << label->toPlainText();
-        return labels.size() == 3 && outside.isEmpty();
-    };
-    QTRY_VERIFY2(insideView(), "a slice's label lies outside the chart");
+    ASSERT_EQ(pie->count(), c.slices);
+    expectLabelsDrawnWhole(view, "in the window as it opens");
     QWidget *pane = view->parentWidget();
     ASSERT_NE(pane, nullptr);
     pane->setFixedSize(pane->minimumSize());
-    QTRY_VERIFY2(insideView(), "with the least room, a slice's label lies outside the chart");
-    QStringList texts;
-    for (QGraphicsTextItem *label : drawnLabels(view))
-        texts << label->toPlainText();
-    const QString all = texts.join(QLatin1Char('|'));
-    for (const char *part : {"Ruwvoer", "Krachtvoer", "Graan", "Vitaminen en mineralen"})
-        EXPECT_TRUE(all.contains(QLatin1String(part))) << part << " in " << all.toStdString();
+    expectLabelsDrawnWhole(view, "with the least room");
 }
+
+const PieFeedsCase kPieFeedsCases[] = {
+    {"HayOatsAndMinerals", 8.0, 1.5, 0.1, 3},
+    {"MoreOats", 8.0, 2.0, 0.1, 3},
+    {"EvenHayAndOats", 4.0, 4.0, 0.0, 2},
+    {"HayOnly", 8.0, 0.0, 0.0, 1},
+    {"EachAThird", 3.0, 3.0, 3.0, 3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rations, HorsePieLabelsTest, ::testing::ValuesIn(kPieFeedsCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Slices the chart draws in the window's view, each a share in per cent.
+struct PieSlicesCase {
+    const char *name;
+    std::vector<double> percents;
+};
+void PrintTo(const PieSlicesCase &c, std::ostream *os) { *os << c.name; }
+
+class HorsePieSlicesTest : public HorseAllocationFiguresTest, public ::testing::WithParamInterface<PieSlicesCase> {};
+
+// Whatever the slices, the pie in the window's view draws every label whole: one big
+// slice and small ones beside it, equal slices, one slice, many slices.
+TEST_P(HorsePieSlicesTest, EverySliceLabelIsDrawnWholeInTheWindowsView)
+{
+    TfrmHorseInfo *window = openAllocationPage();
+    ASSERT_NE(window, nullptr);
+    auto *view = window->findChild<QChartView *>(QStringLiteral("FeedCompChart"));
+    ASSERT_NE(view, nullptr);
+    const Result<HorseChartMaker *> &charts = HorseCharts();
+    ASSERT_TRUE(charts);
+    const QStringList names = {QStringLiteral("Ruwvoer"), QStringLiteral("Krachtvoer,\rGraan"),
+                               QStringLiteral("Vitaminen en mineralen"), QStringLiteral("Ruwvoer, kuil"),
+                               QStringLiteral("Krachtvoer,\rbrok"), QStringLiteral("Mineralen, extra")};
+    const QColor colours[] = {Qt::darkGreen, Qt::yellow, Qt::blue, Qt::green, Qt::darkYellow, Qt::cyan};
+    std::vector<DietPieSlice> slices;
+    for (size_t i = 0; i < GetParam().percents.size(); ++i)
+        slices.push_back({names.value(int(i)), GetParam().percents[i], colours[i]});
+    charts.value()->setPieSlices(view, slices);
+    expectLabelsDrawnWhole(view, "in the window's view");
+}
+
+const PieSlicesCase kPieSlicesCases[] = {
+    {"OneBigTwoSmall", {83.0, 15.9, 1.1}},
+    {"TwoSmallFirst", {1.1, 15.9, 83.0}},
+    {"EqualThirds", {33.3, 33.3, 33.3}},
+    {"OneSlice", {100.0}},
+    {"ManySlices", {40.0, 20.0, 15.0, 12.0, 8.0, 5.0}},
+    {"ManySmallSlices", {90.0, 2.0, 2.0, 2.0, 2.0, 2.0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Slices, HorsePieSlicesTest, ::testing::ValuesIn(kPieSlicesCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The allocation page of a window opened as the program opens it, with three feeds, fits
 // its frame: its scroll area shows neither scroll bar.
