@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <optional>
 
 #include "feeds/forliste.h"
 #include "feeds_xml/feedlist.h"
@@ -450,7 +451,8 @@ TEST_F(ForListeOnDemandTest, NothingToReadAheadWithoutPendingFeeds)
 }
 
 
-// The progress of the calls made to it.
+// The progress of the calls made to it. It answers that the user asked to stop once
+// `stopAfterSteps` steps were made (never while that is negative).
 class RecordingProgress final : public Progress {
 public:
     RecordingProgress() { setProgress(this); }
@@ -459,34 +461,61 @@ public:
     {
         calls << QStringLiteral("start %1 %2").arg(caption).arg(maximum);
     }
-    void step(const QString &line) override { calls << QStringLiteral("step ") + line; }
+    void step(const QString &line) override
+    {
+        calls << QStringLiteral("step ") + line;
+        ++steps;
+    }
     void finish() override { calls << QStringLiteral("finish"); }
     void dismiss() override { calls << QStringLiteral("dismiss"); }
+    void offerCancel() override { calls << QStringLiteral("offer"); }
+    bool cancelRequested() override
+    {
+        const bool asked = stopAfterSteps >= 0 && steps >= stopAfterSteps;
+        if (asked)
+            calls << QStringLiteral("stop asked");
+        return asked;
+    }
     QStringList calls;
+    int steps = 0;
+    int stopAfterSteps = -1;
+};
+
+class ForListeLargeFileTest : public ForListeOnDemandTest {
+protected:
+    // A list file of LargeListFileBytes and a little more; `feeds` is the number of its feeds.
+    QString largeFile()
+    {
+        c.emplace(QLocale::c());
+        TForListe made;
+        made.SetForlisteNavn(QStringLiteral("Groot"));
+        feeds = int(LargeListFileBytes / 8000) + 100;
+        for (int i = 0; i < feeds; ++i) {
+            auto *feed = new TFor;
+            feed->SetFornavn(QStringLiteral("Voer %1").arg(i));
+            feed->SetUserText(QString(8000, QLatin1Char('a' + i % 26)));
+            made.Add(feed);
+        }
+        const QString path = write(WriteComponentToText(made));
+        EXPECT_GE(QFileInfo(path).size(), LargeListFileBytes);
+        return path;
+    }
+    int feeds = 0;
+    std::optional<test::LocaleScope> c;
 };
 
 // Reading the feeds of a large file shows how far it is, a step for each hundredth of the file,
-// and the display goes when the feeds are read; they are the feeds a whole read gives. A small
-// file's feeds are read without it.
-TEST_F(ForListeOnDemandTest, ReadingALargeFileShowsHowFarItIs)
+// and the display goes when the feeds are read; they are the feeds a whole read gives. A use of
+// the feeds cannot be stopped: nothing offers it. A small file's feeds are read without it.
+TEST_F(ForListeLargeFileTest, ReadingALargeFileShowsHowFarItIs)
 {
-    test::LocaleScope c(QLocale::c());
-    TForListe made;
-    made.SetForlisteNavn(QStringLiteral("Groot"));
-    const int feeds = int(LargeListFileBytes / 8000) + 100;
-    for (int i = 0; i < feeds; ++i) {
-        auto *feed = new TFor;
-        feed->SetFornavn(QStringLiteral("Voer %1").arg(i));
-        feed->SetUserText(QString(8000, QLatin1Char('a' + i % 26)));
-        made.Add(feed);
-    }
-    const QString path = write(WriteComponentToText(made));
+    const QString path = largeFile();
     const qint64 size = QFileInfo(path).size();
-    ASSERT_GE(size, LargeListFileBytes);
     TForListe whole;
     ASSERT_TRUE(whole.LoadFromFile(path));
 
     RecordingProgress progress;
+    progress.stopAfterSteps = 0;  // asked, but a use of the feeds does not stop
     TForListe list;
     ASSERT_TRUE(list.LoadFromFileOnDemand(path));
     EXPECT_TRUE(progress.calls.isEmpty()) << "nothing shown before the feeds are asked for";
@@ -503,6 +532,57 @@ TEST_F(ForListeOnDemandTest, ReadingALargeFileShowsHowFarItIs)
     progress.calls.clear();
     TForListe small;
     ASSERT_TRUE(small.LoadFromFileOnDemand(write(kOldList)));
+    EXPECT_EQ(small.Count(), 2);
+    EXPECT_TRUE(progress.calls.isEmpty());
+}
+
+// The read of an open may be stopped: offered at its start, asked after each piece of the file,
+// it stops at the first ask, the display goes and the list is as it was: no feed taken or
+// announced, the file as it was, the feeds still to read. Their next use reads them all. A read
+// nobody stops, and a small file's (nothing shown, nothing offered), read every feed.
+TEST_F(ForListeLargeFileTest, AnOpensReadStopsAtTheNextPieceWhenTheUserAsks)
+{
+    const QString path = largeFile();
+    const QByteArray bytes = test::readFileBytes(path);
+    TForListe whole;
+    ASSERT_TRUE(whole.LoadFromFile(path));
+
+    RecordingProgress progress;
+    progress.stopAfterSteps = 10;
+    TForListe list;
+    ASSERT_TRUE(list.LoadFromFileOnDemand(path));
+    int announced = 0;
+    QObject::connect(&list, &TForListe::feedAdded, [&] { ++announced; });
+    QObject::connect(&list, &TForListe::feedsReset, [&] { ++announced; });
+    EXPECT_FALSE(list.ReadFeedsUnlessStopped());
+    ASSERT_GE(progress.calls.size(), 4);
+    EXPECT_EQ(progress.calls[0], QStringLiteral("start Voederlijst \"Groot\" inlezen 100"));
+    EXPECT_EQ(progress.calls[1], QStringLiteral("offer"));
+    EXPECT_EQ(progress.calls.indexOf(QStringLiteral("stop asked")), progress.calls.size() - 2)
+        << "nothing after the ask but the display's end";
+    EXPECT_EQ(progress.calls.last(), QStringLiteral("dismiss"));
+    EXPECT_LT(progress.steps, 100) << "stopped before the end of the file";
+    EXPECT_TRUE(list.FeedsPending());
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(test::readFileBytes(path), bytes);
+
+    progress.calls.clear();
+    EXPECT_EQ(list.Count(), feeds);
+    EXPECT_FALSE(progress.calls.contains(QStringLiteral("offer")));
+    EXPECT_EQ(WriteComponentToText(list), WriteComponentToText(whole));
+
+    progress.stopAfterSteps = -1;
+    TForListe notStopped;
+    ASSERT_TRUE(notStopped.LoadFromFileOnDemand(path));
+    EXPECT_TRUE(notStopped.ReadFeedsUnlessStopped());
+    EXPECT_FALSE(notStopped.FeedsPending());
+    EXPECT_EQ(WriteComponentToText(notStopped), WriteComponentToText(whole));
+
+    progress.calls.clear();
+    progress.stopAfterSteps = 0;
+    TForListe small;
+    ASSERT_TRUE(small.LoadFromFileOnDemand(write(kOldList)));
+    EXPECT_TRUE(small.ReadFeedsUnlessStopped());
     EXPECT_EQ(small.Count(), 2);
     EXPECT_TRUE(progress.calls.isEmpty());
 }
