@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -15,6 +17,7 @@
 #include "foundation/preferences.h"
 #include "foundation/programversion.h"
 #include "foundation/progress.h"
+#include "support/addressspacelimit.h"
 #include "support/localescope.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
@@ -585,6 +588,42 @@ TEST_F(ForListeLargeFileTest, AnOpensReadStopsAtTheNextPieceWhenTheUserAsks)
     EXPECT_TRUE(small.ReadFeedsUnlessStopped());
     EXPECT_EQ(small.Count(), 2);
     EXPECT_TRUE(progress.calls.isEmpty());
+}
+
+// In a process at its address-space limit, where the pieces of a large file's read find no
+// memory: the feeds are not taken, the reason is told, and the process goes on (a small list
+// reads). Ends the process, with 0 when it went on so; the reason goes to the error output.
+[[noreturn]] void readALargeFileAtTheAddressSpaceLimit(const QString &large, const QString &small)
+{
+    TForListe list;
+    QString why;
+    if (!list.LoadFromFileOnDemand(large, [&why](TForListe &, const QString &reason) { why = reason; }))
+        std::_Exit(2);
+    if (!test::limitAddressSpaceToWhatIsMapped())
+        std::_Exit(2);
+    const int read = list.Count();
+    std::fprintf(stderr, "told: %s\n", qPrintable(why));
+    if (why.isEmpty() || read != 0)
+        std::_Exit(3);
+    TForListe other;
+    if (!other.LoadFromFile(small) || other.Count() != 2)
+        std::_Exit(4);
+    std::_Exit(0);
+}
+
+TEST_F(ForListeLargeFileTest, AtItsMemoryLimitALargeListTellsWhyItsFeedsWereNotRead)
+{
+    const QString large = largeFile();
+    const QString small = test::testRoot() + QStringLiteral("/small.hvf");
+    ASSERT_TRUE(test::writeFileBytes(small, kOldList));
+    // The address sanitizer lets an allocation that finds no memory fail (as the C library
+    // does) instead of ending the process.
+    const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS", sanitizer + ":allocator_may_return_null=1");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(readALargeFileAtTheAddressSpaceLimit(large, small), ::testing::ExitedWithCode(0),
+                "told: .*ondemand\\.hvf");
+    qputenv("ASAN_OPTIONS", sanitizer);
 }
 
 }  // namespace
