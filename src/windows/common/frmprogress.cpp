@@ -173,6 +173,9 @@ void TfrmProgress::offerCancel()
         return;
     m_cancelOffered = true;
     m_cancelAsked = false;
+    // The busy cursor (the arrow beside the hourglass): the button can be clicked.
+    if (m_waitCursor)
+        QApplication::changeOverrideCursor(Qt::BusyCursor);
     ui->btnCancel->setEnabled(true);
     ui->btnCancel->show();
     showModal(true);
