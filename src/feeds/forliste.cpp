@@ -617,14 +617,17 @@ constexpr qint64 AheadPieceBytes = 64 * 1024;
 constexpr int FinishingPieceFeeds = 1000;
 
 // The progress of reading the feeds of a large file (LargeListFileBytes and more): a step for
-// each hundredth of the file, shown while the reading goes on and gone when it ends.
+// each hundredth of the file, shown while the reading goes on and gone when it ends. A read
+// that may stop offers the user to stop it.
 class ReadingProgress {
 public:
-    ReadingProgress(const QString &listName, const QString &fileName)
-        : m_size(QFileInfo(fileName).size()), m_shown(m_size >= LargeListFileBytes)
+    ReadingProgress(const QString &listName, const QString &fileName, bool mayStop)
+        : m_size(QFileInfo(fileName).size()), m_shown(m_size >= LargeListFileBytes), m_mayStop(m_shown && mayStop)
     {
         if (m_shown)
             progress().start(feedtexts::VoederlijstInlezen.arg(listName), Steps);
+        if (m_mayStop)
+            progress().offerCancel();
     }
     ~ReadingProgress()
     {
@@ -636,6 +639,8 @@ public:
 
     bool shown() const { return m_shown; }
     qint64 size() const { return m_size; }
+    // The user asked to stop a read that may stop.
+    bool stopAsked() const { return m_mayStop && progress().cancelRequested(); }
     // The file read up to `position`.
     void readTo(qint64 position)
     {
@@ -656,6 +661,7 @@ private:
     static constexpr int Steps = 100;
     const qint64 m_size;
     const bool m_shown;
+    const bool m_mayStop;
     int m_steps = 0;
 };
 
@@ -890,13 +896,18 @@ void TForListe::takeStoredDates(const QByteArray &blockText)
     m_versjonstekst = made && made->value.isString() ? made->value.string : QString();
 }
 
-void TForListe::readPendingFeeds() const
+bool TForListe::ReadFeedsUnlessStopped()
+{
+    return !m_pending || readPendingFeeds(true);
+}
+
+bool TForListe::readPendingFeeds(bool mayStop) const
 {
     // A checksum given while the block stood for the feeds is kept, with the one the list
     // has once they are made.
     const bool givesStandIn = m_standInGiven && m_pending->block;
     const int standIn = givesStandIn ? CheckSum() : 0;
-    const std::unique_ptr<PendingFeeds> pending = std::move(m_pending);
+    std::unique_ptr<PendingFeeds> pending = std::move(m_pending);
     auto &self = const_cast<TForListe &>(*this);
     QString why;
     if (pending->block) {
@@ -915,7 +926,8 @@ void TForListe::readPendingFeeds() const
         // A read ahead under way reads the rest of the file the same way; its feeds are taken
         // when all of them read. One that gave up leaves the file to the whole read below.
         // A large file is read so too, read ahead or not, showing how far the reading is.
-        ReadingProgress shown(m_navn, pending->fileName);
+        // The user may stop such a read between two of its pieces, when the caller lets it stop.
+        ReadingProgress shown(m_navn, pending->fileName, mayStop);
         AheadStep ahead = pending->aheadGivenUp ? AheadStep::GivenUp
                           : pending->ahead      ? (pending->ahead->complete ? AheadStep::Done : AheadStep::More)
                           : shown.shown()       ? AheadStep::More
@@ -925,6 +937,13 @@ void TForListe::readPendingFeeds() const
                 ahead = readAheadStep(*pending, FinishingPieceFeeds);
                 if (pending->ahead)
                     shown.readTo(pending->ahead->file.isOpen() ? pending->ahead->file.pos() : shown.size());
+                if (ahead == AheadStep::More && shown.stopAsked()) {
+                    // Stopped: the pieces read go and the list stays as it was, its feeds
+                    // still to read from the file at their next use.
+                    pending->ahead.reset();
+                    m_pending = std::move(pending);
+                    return false;
+                }
             }
         } catch (const std::bad_alloc &) {
             // No memory left for the pieces: they go, and the whole read below tells why.
@@ -958,6 +977,7 @@ void TForListe::readPendingFeeds() const
     if (pending->prepareFeedList)
         oweFeedList(self, feedListNow(m_navn, m_feeds));
     KeepReadFeedsInStart(self);
+    return true;
 }
 
 bool TForListe::PendingFeedsMayHold(const QSet<int> &vendrelIds) const

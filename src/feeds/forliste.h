@@ -259,6 +259,11 @@ public:
     // read this way. A file that does not read whole ends the read ahead with nothing taken
     // and nothing shown: the first use reads the file then and tells what is wrong with it.
     bool ReadFeedsAhead(int feeds);
+    // For opening the list: its pending feeds read as a use of them reads them, except that
+    // the user may stop a read that shows its progress (a large file), between two of its
+    // pieces. A stopped read leaves the list as it was (no feed taken, the feeds still to read
+    // at their next use) and gives false; true when the feeds are read or none were pending.
+    bool ReadFeedsUnlessStopped();
     // Reads a deferred feed block when it is still pending. Fails, with the reason (the file
     // and its line), when the block did not read whole: the list then holds only the feeds
     // before the fault. It shows nothing; the caller tells the user.
@@ -478,7 +483,8 @@ private:
             readPendingFeeds();
         return m_feeds;
     }
-    void readPendingFeeds() const;
+    // Reads the pending feeds; false when the user stopped the read (only when it may stop).
+    bool readPendingFeeds(bool mayStop = false) const;
     // EndretDato and Versjonstekst as a deferred feed-list block holds them (nothing where it
     // holds none); a block whose own lines do not parse leaves them as they are.
     void takeStoredDates(const QByteArray &blockText);

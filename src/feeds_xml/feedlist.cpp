@@ -522,7 +522,12 @@ QString TFeedList::RationPriceInfo() const
 
 QString TFeedList::InfoStreng() const
 {
-    return FeedListInfoText(feedxmltexts::LaatstGewijzigd, FLastUpdated, settingInForce());
+    QString text = FeedListInfoText(feedxmltexts::LaatstGewijzigd, FLastUpdated, settingInForce());
+    if (!FLastUpdated.isValid()) {
+        const QString caption = feedxmltexts::LaatstGewijzigd + QStringLiteral(": ");
+        text = caption + feedxmltexts::Onbekend + text.mid(text.indexOf(QLatin1Char('\r')));
+    }
+    return text;
 }
 
 QString TFeedList::ProteinInfoStreng() const { return ProteinSystemShortName(settingInForce().ProteinBeregning); }
@@ -535,7 +540,7 @@ void TFeedList::FeedListAsXML(QStringList &lines, int indent) const
     const QString inner = SpaceString(indent + 2);
     lines << outer + XmlStartTag(QStringLiteral("FeedList"));
     lines << inner + XmlElement(QStringLiteral("Name"), m_name);
-    lines << inner + XmlElement(QStringLiteral("LastUpdated"), DateTimeToText(FLastUpdated));
+    lines << inner + XmlElement(QStringLiteral("LastUpdated"), lastUpdatedText());
     lines << inner;
     for (const auto &[number, info] : FeedListFeedDict)
         info->FeedInfoAsXML(lines, indent + 2, number);
@@ -548,9 +553,10 @@ void TFeedList::LoadFromXMLNode(const QDomElement &node)
         return;
     const QSignalBlocker quiet(this);
     m_name = node.firstChildElement(QStringLiteral("Name")).text();
+    // A list whose element holds no date has none: a read takes no date from the clock, so
+    // that reading an unchanged file twice gives the same list.
     const QString updated = node.firstChildElement(QStringLiteral("LastUpdated")).text();
-    if (!updated.trimmed().isEmpty())
-        FLastUpdated = TextToDateTime(updated);
+    FLastUpdated = updated.trimmed().isEmpty() ? QDateTime() : TextToDateTime(updated);
     for (QDomElement e = node.firstChildElement(QStringLiteral("FeedInfo")); !e.isNull();
          e = e.nextSiblingElement(QStringLiteral("FeedInfo"))) {
         auto info = std::make_unique<TFeedInfo>();
@@ -559,13 +565,15 @@ void TFeedList::LoadFromXMLNode(const QDomElement &node)
     }
 }
 
+QString TFeedList::lastUpdatedText() const { return FLastUpdated.isValid() ? DateTimeToText(FLastUpdated) : QString(); }
+
 QString TFeedList::FileText() const
 {
     QString text = XMLHeaderLine + XmlLineEnd();
     text += XmlStartTag(QStringLiteral("FeedList")) + XmlLineEnd();
     text += QStringLiteral("  ") + XmlElement(QStringLiteral("Name"), m_name) + XmlLineEnd();
     text +=
-        QStringLiteral("  ") + XmlElement(QStringLiteral("LastUpdated"), DateTimeToText(FLastUpdated)) + XmlLineEnd();
+        QStringLiteral("  ") + XmlElement(QStringLiteral("LastUpdated"), lastUpdatedText()) + XmlLineEnd();
     for (const auto &[number, info] : FeedListFeedDict)
         info->SaveToStream(text, 2, number);
     text += XmlEndTag(QStringLiteral("FeedList"));

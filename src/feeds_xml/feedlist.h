@@ -177,6 +177,8 @@ public:
     // The feed-mixing window is not built for this model: fails with its notice.
     Outcome OpprettfrmFeedCalc_Child();
 
+    // Now for a list made by the program; what the file holds for a list read (null, an
+    // unknown date, where it holds none).
     QDateTime LastUpdated() const { return FLastUpdated; }
     void SetLastUpdated(const QDateTime &value);
     QString FeedListName() const { return m_name; }
@@ -205,6 +207,8 @@ private:
     friend class TFeedInfo;
     // Announces a change: at once, or at the end of the batch in progress.
     void announce();
+    // The stored text of LastUpdated: empty for a list that holds no date.
+    QString lastUpdatedText() const;
     // A batch of changes in one operation gives one changed() at its end.
     class ChangeBatch;
 

@@ -13,6 +13,7 @@ const QString MijnVoeders = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Mi
 const QString MijnVoeder = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Mijn voeder"));
 const QString KanNietBerekendWorden = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Kan niet berekend worden"));
 const QString LaatstGewijzigd = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Laatst gewijzigd"));
+const QString Onbekend = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "onbekend"));
 const QString PercentDryMatter = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "% Droge stof"));
 const QString Voederkosten = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Voederkosten"));
 const QString PerDag = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "/dag"));

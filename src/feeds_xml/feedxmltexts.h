@@ -16,6 +16,8 @@ extern const QString MijnVoeders;
 extern const QString MijnVoeder;
 extern const QString KanNietBerekendWorden;
 extern const QString LaatstGewijzigd;
+// A change date the list does not hold.
+extern const QString Onbekend;
 extern const QString PercentDryMatter;
 extern const QString Voederkosten;
 extern const QString PerDag;

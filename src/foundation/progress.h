@@ -16,6 +16,12 @@ public:
     // program's start): the progress display goes away, finishing the job first if it
     // still runs. A job whose log the user may want to read ends with finish alone.
     virtual void dismiss() {}
+    // After start, for a job that can stop between two of its steps: the user is offered to
+    // stop it. The offer ends with the job.
+    virtual void offerCancel() {}
+    // Whether the user asked to stop the job offered so (lets pending window events run, so
+    // that the ask can come in); false for a job that made no offer.
+    virtual bool cancelRequested() { return false; }
 };
 
 // The progress sink in force; never null (a silent one until another is installed).

@@ -5,7 +5,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "feeds/forliste.h"
 #include "feeds_xml/feedlist.h"
@@ -14,6 +17,7 @@
 #include "foundation/preferences.h"
 #include "foundation/programversion.h"
 #include "foundation/progress.h"
+#include "support/addressspacelimit.h"
 #include "support/localescope.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
@@ -450,7 +454,8 @@ TEST_F(ForListeOnDemandTest, NothingToReadAheadWithoutPendingFeeds)
 }
 
 
-// The progress of the calls made to it.
+// The progress of the calls made to it. It answers that the user asked to stop once
+// `stopAfterSteps` steps were made (never while that is negative).
 class RecordingProgress final : public Progress {
 public:
     RecordingProgress() { setProgress(this); }
@@ -459,34 +464,61 @@ public:
     {
         calls << QStringLiteral("start %1 %2").arg(caption).arg(maximum);
     }
-    void step(const QString &line) override { calls << QStringLiteral("step ") + line; }
+    void step(const QString &line) override
+    {
+        calls << QStringLiteral("step ") + line;
+        ++steps;
+    }
     void finish() override { calls << QStringLiteral("finish"); }
     void dismiss() override { calls << QStringLiteral("dismiss"); }
+    void offerCancel() override { calls << QStringLiteral("offer"); }
+    bool cancelRequested() override
+    {
+        const bool asked = stopAfterSteps >= 0 && steps >= stopAfterSteps;
+        if (asked)
+            calls << QStringLiteral("stop asked");
+        return asked;
+    }
     QStringList calls;
+    int steps = 0;
+    int stopAfterSteps = -1;
+};
+
+class ForListeLargeFileTest : public ForListeOnDemandTest {
+protected:
+    // A list file of LargeListFileBytes and a little more; `feeds` is the number of its feeds.
+    QString largeFile()
+    {
+        c.emplace(QLocale::c());
+        TForListe made;
+        made.SetForlisteNavn(QStringLiteral("Groot"));
+        feeds = int(LargeListFileBytes / 8000) + 100;
+        for (int i = 0; i < feeds; ++i) {
+            auto *feed = new TFor;
+            feed->SetFornavn(QStringLiteral("Voer %1").arg(i));
+            feed->SetUserText(QString(8000, QLatin1Char('a' + i % 26)));
+            made.Add(feed);
+        }
+        const QString path = write(WriteComponentToText(made));
+        EXPECT_GE(QFileInfo(path).size(), LargeListFileBytes);
+        return path;
+    }
+    int feeds = 0;
+    std::optional<test::LocaleScope> c;
 };
 
 // Reading the feeds of a large file shows how far it is, a step for each hundredth of the file,
-// and the display goes when the feeds are read; they are the feeds a whole read gives. A small
-// file's feeds are read without it.
-TEST_F(ForListeOnDemandTest, ReadingALargeFileShowsHowFarItIs)
+// and the display goes when the feeds are read; they are the feeds a whole read gives. A use of
+// the feeds cannot be stopped: nothing offers it. A small file's feeds are read without it.
+TEST_F(ForListeLargeFileTest, ReadingALargeFileShowsHowFarItIs)
 {
-    test::LocaleScope c(QLocale::c());
-    TForListe made;
-    made.SetForlisteNavn(QStringLiteral("Groot"));
-    const int feeds = int(LargeListFileBytes / 8000) + 100;
-    for (int i = 0; i < feeds; ++i) {
-        auto *feed = new TFor;
-        feed->SetFornavn(QStringLiteral("Voer %1").arg(i));
-        feed->SetUserText(QString(8000, QLatin1Char('a' + i % 26)));
-        made.Add(feed);
-    }
-    const QString path = write(WriteComponentToText(made));
+    const QString path = largeFile();
     const qint64 size = QFileInfo(path).size();
-    ASSERT_GE(size, LargeListFileBytes);
     TForListe whole;
     ASSERT_TRUE(whole.LoadFromFile(path));
 
     RecordingProgress progress;
+    progress.stopAfterSteps = 0;  // asked, but a use of the feeds does not stop
     TForListe list;
     ASSERT_TRUE(list.LoadFromFileOnDemand(path));
     EXPECT_TRUE(progress.calls.isEmpty()) << "nothing shown before the feeds are asked for";
@@ -505,6 +537,93 @@ TEST_F(ForListeOnDemandTest, ReadingALargeFileShowsHowFarItIs)
     ASSERT_TRUE(small.LoadFromFileOnDemand(write(kOldList)));
     EXPECT_EQ(small.Count(), 2);
     EXPECT_TRUE(progress.calls.isEmpty());
+}
+
+// The read of an open may be stopped: offered at its start, asked after each piece of the file,
+// it stops at the first ask, the display goes and the list is as it was: no feed taken or
+// announced, the file as it was, the feeds still to read. Their next use reads them all. A read
+// nobody stops, and a small file's (nothing shown, nothing offered), read every feed.
+TEST_F(ForListeLargeFileTest, AnOpensReadStopsAtTheNextPieceWhenTheUserAsks)
+{
+    const QString path = largeFile();
+    const QByteArray bytes = test::readFileBytes(path);
+    TForListe whole;
+    ASSERT_TRUE(whole.LoadFromFile(path));
+
+    RecordingProgress progress;
+    progress.stopAfterSteps = 10;
+    TForListe list;
+    ASSERT_TRUE(list.LoadFromFileOnDemand(path));
+    int announced = 0;
+    QObject::connect(&list, &TForListe::feedAdded, [&] { ++announced; });
+    QObject::connect(&list, &TForListe::feedsReset, [&] { ++announced; });
+    EXPECT_FALSE(list.ReadFeedsUnlessStopped());
+    ASSERT_GE(progress.calls.size(), 4);
+    EXPECT_EQ(progress.calls[0], QStringLiteral("start Voederlijst \"Groot\" inlezen 100"));
+    EXPECT_EQ(progress.calls[1], QStringLiteral("offer"));
+    EXPECT_EQ(progress.calls.indexOf(QStringLiteral("stop asked")), progress.calls.size() - 2)
+        << "nothing after the ask but the display's end";
+    EXPECT_EQ(progress.calls.last(), QStringLiteral("dismiss"));
+    EXPECT_LT(progress.steps, 100) << "stopped before the end of the file";
+    EXPECT_TRUE(list.FeedsPending());
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(test::readFileBytes(path), bytes);
+
+    progress.calls.clear();
+    EXPECT_EQ(list.Count(), feeds);
+    EXPECT_FALSE(progress.calls.contains(QStringLiteral("offer")));
+    EXPECT_EQ(WriteComponentToText(list), WriteComponentToText(whole));
+
+    progress.stopAfterSteps = -1;
+    TForListe notStopped;
+    ASSERT_TRUE(notStopped.LoadFromFileOnDemand(path));
+    EXPECT_TRUE(notStopped.ReadFeedsUnlessStopped());
+    EXPECT_FALSE(notStopped.FeedsPending());
+    EXPECT_EQ(WriteComponentToText(notStopped), WriteComponentToText(whole));
+
+    progress.calls.clear();
+    progress.stopAfterSteps = 0;
+    TForListe small;
+    ASSERT_TRUE(small.LoadFromFileOnDemand(write(kOldList)));
+    EXPECT_TRUE(small.ReadFeedsUnlessStopped());
+    EXPECT_EQ(small.Count(), 2);
+    EXPECT_TRUE(progress.calls.isEmpty());
+}
+
+// In a process at its address-space limit, where the pieces of a large file's read find no
+// memory: the feeds are not taken, the reason is told, and the process goes on (a small list
+// reads). Ends the process, with 0 when it went on so; the reason goes to the error output.
+[[noreturn]] void readALargeFileAtTheAddressSpaceLimit(const QString &large, const QString &small)
+{
+    TForListe list;
+    QString why;
+    if (!list.LoadFromFileOnDemand(large, [&why](TForListe &, const QString &reason) { why = reason; }))
+        std::_Exit(2);
+    if (!test::limitAddressSpaceToWhatIsMapped())
+        std::_Exit(2);
+    const int read = list.Count();
+    std::fprintf(stderr, "told: %s\n", qPrintable(why));
+    if (why.isEmpty() || read != 0)
+        std::_Exit(3);
+    TForListe other;
+    if (!other.LoadFromFile(small) || other.Count() != 2)
+        std::_Exit(4);
+    std::_Exit(0);
+}
+
+TEST_F(ForListeLargeFileTest, AtItsMemoryLimitALargeListTellsWhyItsFeedsWereNotRead)
+{
+    const QString large = largeFile();
+    const QString small = test::testRoot() + QStringLiteral("/small.hvf");
+    ASSERT_TRUE(test::writeFileBytes(small, kOldList));
+    // The address sanitizer lets an allocation that finds no memory fail (as the C library
+    // does) instead of ending the process.
+    const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS", sanitizer + ":allocator_may_return_null=1");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(readALargeFileAtTheAddressSpaceLimit(large, small), ::testing::ExitedWithCode(0),
+                "told: .*ondemand\\.hvf");
+    qputenv("ASAN_OPTIONS", sanitizer);
 }
 
 }  // namespace

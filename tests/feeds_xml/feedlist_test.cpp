@@ -383,4 +383,14 @@ TEST_F(KeyedFeedList, TextsAndWindowCaption)
     EXPECT_FALSE(mixing);
     EXPECT_EQ(mixing.error(), QStringLiteral("225 - Fix I TFeedList.opprettFrmFeedCalc_Child"));
     EXPECT_TRUE(messages.records.empty());
+
+    // A list read from an element without a date shows its change date as unknown.
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(QStringLiteral("<FeedList><Name>x</Name><FeedInfo><FeedID>1</FeedID></FeedInfo></FeedList>")));
+    TFeedList undated;
+    undated.LoadFromXMLNode(doc.documentElement());
+    EXPECT_FALSE(undated.LastUpdated().isValid());
+    EXPECT_TRUE(undated.InfoStreng().startsWith(QStringLiteral("Laatst gewijzigd: onbekend\r")))
+        << undated.InfoStreng().toStdString();
+    EXPECT_TRUE(undated.InfoStreng().endsWith(fresh.InfoStreng().mid(fresh.InfoStreng().indexOf(QLatin1Char('\r')))));
 }

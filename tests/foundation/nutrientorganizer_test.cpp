@@ -8,6 +8,7 @@
 
 #include "foundation/nutrientorganizer.h"
 #include "foundation/oldanalysesupport.h"
+#include "support/addressspacelimit.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -465,6 +466,27 @@ TEST(NutrientOrganizer, StartLoadAfterTheReadAheadIsTheLoadOfTheFileAsItIsThen)
         EXPECT_EQ(ahead.GetName(QStringLiteral("Energy")), QString::fromUtf8(c.energy)) << c.what;
     }
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join('\n').toStdString();
+}
+
+// In a process at its address-space limit, where no thread can be had: the start's read ahead
+// starts none and the start's load reads the file itself. Ends the process, with 0 when the
+// shipped list loaded so.
+[[noreturn]] void loadWithoutAThread()
+{
+    const QString folder = QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Resources");
+    if (!test::limitAddressSpaceToWhatIsMapped())
+        std::_Exit(2);
+    BeginNutrientOrganizerReadAhead(folder);
+    TNutrientOrganizer organizer;
+    const Result<QStringList> loaded = LoadNutrientOrganizerAtStart(organizer, folder, 31);
+    EndNutrientOrganizerReadAhead();
+    std::_Exit(loaded && organizer.NutrientInformation.count() > 0 ? 0 : 3);
+}
+
+TEST(NutrientOrganizer, WithoutAThreadToBeHadTheStartReadsTheListItself)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(loadWithoutAThread(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(NutrientOrganizer, ShippedVocabularyDefinesEveryNutrientOfTheProgram)

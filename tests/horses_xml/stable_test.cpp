@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -13,6 +14,7 @@
 #include "feeds/forliste.h"
 #include "feeds_xml/feedcollection.h"
 #include "feeds_xml/feedtestdata.h"
+#include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
@@ -365,6 +367,106 @@ TEST(StableTest, AnUnchangedStableIsWrittenToTheSameBytes)
         EXPECT_EQ(test::readFileBytes(file), first) << "cycle " << cycle;
     }
 }
+
+// ---- What a read takes from the clock --------------------------------------------------------
+
+// A stable file whose feed lists (the stable's own and its horse's) hold their change date in
+// one of the ways files hold it, or not at all.
+struct StoredListDateCase {
+    const char *name;
+    QString lastUpdated;  // the element's line, or none
+    bool dated;           // the file holds a date
+};
+
+void PrintTo(const StoredListDateCase &c, std::ostream *out) { *out << c.name; }
+
+class StoredListDateTest : public ::testing::TestWithParam<StoredListDateCase> {
+protected:
+    void SetUp() override { setClock(&m_clock); }
+    void TearDown() override { setClock(nullptr); }
+
+    QString file() const
+    {
+        const QString date = GetParam().lastUpdated;
+        QStringList lines{"<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                          "<Stable>",
+                          "  <StableName>Datumstal</StableName>",
+                          "  <ModelStable>false</ModelStable>",
+                          "  <HorseCollection>",
+                          "    <Horse>",
+                          "      <name>Blakken</name>",
+                          "      <FeedList>",
+                          "        <Name>Blakken</Name>"};
+        if (!date.isNull())
+            lines << "        " + date;
+        lines << "        <FeedInfo><FeedID>5</FeedID><Kilo>1.5</Kilo><Price>2</Price></FeedInfo>"
+              << "      </FeedList>"
+              << "    </Horse>"
+              << "  </HorseCollection>"
+              << "  <FeedList>"
+              << "    <Name>Voederlijst Datumstal</Name>";
+        if (!date.isNull())
+            lines << "    " + date;
+        lines << "    <FeedInfo><FeedID>5</FeedID><Kilo>2.5</Kilo><Price>3</Price></FeedInfo>"
+              << "  </FeedList>"
+              << "</Stable>";
+        return stableFile(QStringLiteral("dates.xml"), lines);
+    }
+    void moveClock() { m_clock.set(m_clock.now().addDays(3).addSecs(4321)); }
+    static QList<QDateTime> datesOf(const TStable &stable)
+    {
+        return {stable.FeedList().LastUpdated(), stable.GetHorse(QStringLiteral("Blakken"))->FeedList().LastUpdated()};
+    }
+
+    FixedClock m_clock{QDateTime(QDate(2026, 5, 4), QTime(10, 11, 12))};
+};
+
+// A read takes no date from the clock: a list keeps the date its file holds, and one whose file
+// holds none has none (unknown), read after read however far the clock moved; the second read
+// is the first one again (same checksum, not modified). A save of the lists as read writes the
+// dates the file held, and no date where it held none.
+TEST_P(StoredListDateTest, AReadOfAnUnchangedFileGivesTheSameDatesWhenTheClockMoved)
+{
+    CollectionScope feeds{{5, TFeedType::hay}};
+    const QString path = file();
+    const auto first = ReadStableFile(path);
+    ASSERT_TRUE(first) << first.error().toStdString();
+    const QList<QDateTime> dates = datesOf(**first);
+    for (const QDateTime &date : dates)
+        EXPECT_EQ(date.isValid(), GetParam().dated) << date.toString().toStdString();
+    moveClock();
+    const auto second = ReadStableFile(path);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(datesOf(**second), dates);
+    EXPECT_EQ((*second)->GetCheckSumNow(), (*first)->GetCheckSumNow());
+    EXPECT_EQ((*second)->StableAsXMLString().toStdString(), (*first)->StableAsXMLString().toStdString());
+    EXPECT_FALSE((*second)->FeedList().IsModified());
+
+    moveClock();
+    ASSERT_TRUE((*second)->Savetofile(path));
+    const QByteArray written = test::readFileBytes(path);
+    if (!GetParam().dated)
+        EXPECT_FALSE(QRegularExpression(QStringLiteral("<LastUpdated>[^<]+</LastUpdated>"))
+                         .match(QString::fromUtf8(written))
+                         .hasMatch())
+            << written.toStdString();
+    moveClock();
+    const auto third = ReadStableFile(path);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(datesOf(**third), dates);
+    EXPECT_EQ((*third)->GetCheckSumNow(), (*first)->GetCheckSumNow());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StoredListDateTest,
+    ::testing::Values(StoredListDateCase{"without the element", QString(), false},
+                      StoredListDateCase{"with the element empty", QStringLiteral("<LastUpdated></LastUpdated>"), false},
+                      StoredListDateCase{"with the element blank", QStringLiteral("<LastUpdated>  </LastUpdated>"), false},
+                      StoredListDateCase{"with a date", QStringLiteral("<LastUpdated>02/01/2025/03/04</LastUpdated>"),
+                                         true}),
+    [](const ::testing::TestParamInfo<StoredListDateCase> &info) {
+        return QString::fromLatin1(info.param.name).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+    });
 
 TEST(StableTest, LoadFromFileReplacesTheContentOnlyWhenTheFileReads)
 {

@@ -25,6 +25,12 @@ TfrmProgress::TfrmProgress(QWidget *parent)
     ui->btnClose->setText(windowtexts::Sluiten);
 
     connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::close);
+    ui->btnCancel->hide();
+    connect(ui->btnCancel, &QPushButton::clicked, this, [this] {
+        if (m_cancelOffered)
+            m_cancelAsked = true;
+        ui->btnCancel->setEnabled(false);
+    });
     m_repaintDue.setSingleShot(true);
     connect(&m_repaintDue, &QTimer::timeout, this, [this] { allowRepaint(); });
 }
@@ -48,6 +54,11 @@ void TfrmProgress::Init(const QString &FormCaption)
     ui->lblTaskProgress->clear();
     setWindowTitle(FormCaption);
     ui->btnClose->hide();
+    ui->btnCancel->hide();
+    m_cancelOffered = false;
+    m_cancelAsked = false;
+    if (windowModality() != Qt::NonModal)
+        showModal(false);
     ui->ProgressBar1->show();
     if (!m_waitCursor) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -101,6 +112,9 @@ void TfrmProgress::JobDone()
 
 void TfrmProgress::endJob()
 {
+    ui->btnCancel->hide();
+    m_cancelOffered = false;
+    showModal(false);
     ui->btnClose->show();
     ui->ProgressBar1->hide();
     restoreCursor();
@@ -150,6 +164,46 @@ void TfrmProgress::dismiss()
     if (m_running)
         endJob();
     hide();
+    setWindowModality(Qt::NonModal);
+}
+
+void TfrmProgress::offerCancel()
+{
+    if (!m_running)
+        return;
+    m_cancelOffered = true;
+    m_cancelAsked = false;
+    // The busy cursor (the arrow beside the hourglass): the button can be clicked.
+    if (m_waitCursor)
+        QApplication::changeOverrideCursor(Qt::BusyCursor);
+    ui->btnCancel->setEnabled(true);
+    ui->btnCancel->show();
+    showModal(true);
+    ui->btnCancel->setFocus();
+    keepPainted();
+}
+
+bool TfrmProgress::cancelRequested()
+{
+    if (!m_cancelOffered)
+        return false;
+    QCoreApplication::processEvents();
+    return m_cancelAsked;
+}
+
+void TfrmProgress::showModal(bool modal)
+{
+    const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() == wanted)
+        return;
+    const bool shown = isVisible();
+    if (shown)
+        hide();
+    setWindowModality(wanted);
+    if (shown) {
+        show();
+        raise();
+    }
 }
 
 void TfrmProgress::restoreCursor()
@@ -172,7 +226,10 @@ void TfrmProgress::closeEvent(QCloseEvent *event)
 
 void TfrmProgress::reject()
 {
-    if (!m_running)
+    // Escape: the cancel button's ask while it is offered.
+    if (m_cancelOffered && ui->btnCancel->isEnabled())
+        ui->btnCancel->click();
+    else if (!m_running)
         hide();
 }
 

@@ -43,6 +43,12 @@ public:
     void finish() override;
     // Finishes a running job and closes the window.
     void dismiss() override;
+    // The cancel button appears and the window becomes modal until the job ends: the rest of
+    // the program waits for the job, and the user's click on the button comes in.
+    void offerCancel() override;
+    // Lets pending events run, the user's input among them (only this window takes it while
+    // it is modal); true once the user clicked the cancel button (or pressed Escape).
+    bool cancelRequested() override;
 
     // Lets pending paint and timer events run (not the user's input: the job goes on).
     static void keepPainted();
@@ -60,11 +66,16 @@ private:
     void showChange();
     void allowRepaint();
     void restoreCursor();
+    // Shows the window modal for an offered cancel, or not modal (a change of modality needs
+    // the window hidden meanwhile).
+    void showModal(bool modal);
 
     std::unique_ptr<Ui::TfrmProgress> ui;
     int m_loggCount = 0;
     bool m_waitCursor = false;
     bool m_running = false;
+    bool m_cancelOffered = false;
+    bool m_cancelAsked = false;
     QElapsedTimer m_sinceRepaint;
     QTimer m_repaintDue;
 };

@@ -23,6 +23,8 @@ public:
     void step(const QString &line) override { frmProgress().step(line); }
     void finish() override { frmProgress().finish(); }
     void dismiss() override;
+    void offerCancel() override { frmProgress().offerCancel(); }
+    bool cancelRequested() override { return frmProgress().cancelRequested(); }
 };
 
 struct Windows {

@@ -28,7 +28,13 @@ ForListeWindows::ForListeWindows(WindowManager &windows, ModelRegister *models, 
     }
     windows.registerWindow<TForListe>(
         WindowKind::Own,
-        [this, program = windows.services()](TForListe &list) { return new TForListeInfo(list, program, m_services); },
+        [this, program = windows.services()](TForListe &list) -> QWidget * {
+            // A large list shows the reading of its feeds, which the user may stop: then no
+            // window opens and the list stays as it was.
+            if (!list.ReadFeedsUnlessStopped())
+                return nullptr;
+            return new TForListeInfo(list, program, m_services);
+        },
         WindowManager::Place::Mdi, this);
 }
 

@@ -8,8 +8,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
@@ -172,6 +174,52 @@ TEST_F(SmallWindowsTest, ProgressDismissedEndsTheJobAndClosesTheWindow)
     progress().start(QStringLiteral("Opnieuw"), 1);
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(logLines(w).isEmpty());
+    progress().dismiss();
+}
+
+// A job that can stop offers the cancel button: the window turns modal (the rest of the program
+// waits), the button or Escape is the user's ask, and the window's end leaves it as before. A
+// job without the offer has no button, and nothing asks it to stop.
+TEST_F(SmallWindowsTest, ProgressOffersTheCancelOfAJobThatCanStop)
+{
+    TfrmProgress &w = frmProgress();
+    auto *cancel = control<QPushButton>(&w, "btnCancel");
+    const struct {
+        const char *what;
+        std::function<void()> ask;
+    } asks[] = {
+        {"the button", [&] { QTest::mouseClick(cancel, Qt::LeftButton); }},
+        {"Escape", [&] { QTest::keyClick(&w, Qt::Key_Escape); }},
+    };
+    for (const auto &a : asks) {
+        progress().start(QStringLiteral("Voederlijst \"Groot\" inlezen"), 100);
+        EXPECT_FALSE(cancel->isVisible()) << a.what;
+        EXPECT_FALSE(progress().cancelRequested()) << a.what;
+        progress().offerCancel();
+        EXPECT_TRUE(cancel->isVisible()) << a.what;
+        EXPECT_EQ(cancel->text(), QStringLiteral("Annuleer")) << a.what;
+        EXPECT_EQ(w.windowModality(), Qt::ApplicationModal) << a.what;
+        EXPECT_TRUE(w.isVisible()) << a.what;
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BusyCursor) << a.what;
+        progress().step(QStringLiteral("1 van 100 MB gelezen"));
+        EXPECT_FALSE(progress().cancelRequested()) << a.what;
+        a.ask();
+        EXPECT_TRUE(progress().cancelRequested()) << a.what;
+        EXPECT_TRUE(w.isVisible()) << a.what << ": the job still runs until it stops";
+        progress().dismiss();
+        EXPECT_FALSE(w.isVisible()) << a.what;
+        EXPECT_EQ(w.windowModality(), Qt::NonModal) << a.what;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << a.what;
+    }
+    progress().start(QStringLiteral("Laden"), 1);
+    EXPECT_FALSE(cancel->isVisible());
+    EXPECT_EQ(w.windowModality(), Qt::NonModal);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(progress().cancelRequested());
+    EXPECT_TRUE(w.isVisible());
+    progress().finish();
+    EXPECT_FALSE(cancel->isVisible());
     progress().dismiss();
 }
 
