@@ -290,15 +290,17 @@ INSTANTIATE_TEST_SUITE_P(
                                     "btnPrint_Ration"}),
     [](const ::testing::TestParamInfo<PagePrintCase> &info) { return std::string(info.param.name); });
 
-TEST_F(HorseOutputTest, ShopModeHidesCopyAndStoreButKeepsTheSwitchAndTheRationMail)
+// A shop's customer copies and stores nothing and opens no mail window (the visit's ration
+// mail is the customer's), but switches the sheet and prints it.
+TEST_F(HorseOutputTest, ShopModeHidesCopyStoreAndMailButKeepsTheSwitchAndThePrint)
 {
     SetShopMode(true);
     openRationPage();
     EXPECT_EQ(shown(), 8);
     for (const char *name : {"btnClipCopy_Ration", "btnStore_Ration", "btnClipCopy_Requirement", "btnStore_Requirement",
-                             "btnEmail_Requirement"})
+                             "btnEmail_Requirement", "btnEmail_Ration", "btnEmailBodyWeights", "btnEmail_Treatment"})
         EXPECT_TRUE(control<QWidget>(m_window, name)->isHidden()) << name;
-    for (const char *name : {"btnSimpleRationsheet", "btnEmail_Ration", "btnPrint_Ration"})
+    for (const char *name : {"btnSimpleRationsheet", "btnPrint_Ration"})
         EXPECT_FALSE(control<QWidget>(m_window, name)->isHidden()) << name;
 }
 
