@@ -27,6 +27,9 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -37,11 +40,13 @@
 
 #include "e2e/runningprogram.h"
 #include "foundation/shopmode.h"
+#include "foundation/webaddresses.h"
 #include "feeds/forliste.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
 #include "shell/mainwindow.h"
 #include "support/defaultprinter.h"
+#include "support/fakewebservice.h"
 #include "support/mailrecorder.h"
 #include "support/testenv.h"
 #include "support/urlrecorder.h"
@@ -56,6 +61,28 @@ namespace {
 
 const QString kPassword = QStringLiteral("Hooi&Haver-7");
 const QString kCustomerMail = QStringLiteral("jan@example.org");
+
+// A help page of the maker's web site, with a link to another site and a mail address.
+const QByteArray kHelpPage = "<html><body><h1>Help</h1><p>Voer uw paard goed.</p>"
+                             "<p><a href=\"https://example.org/elders\">elders</a> "
+                             "<a href=\"mailto:info@example.org\">mail</a></p></body></html>";
+
+// The maker's web site is the test's stand-in while it lives.
+class WebSiteScope {
+public:
+    explicit WebSiteScope(const FakeWebService &web) : m_saved(webServiceSettings())
+    {
+        WebServiceSettings settings = m_saved;
+        settings.webRoot = web.rootUrl();
+        setWebServiceSettings(settings);
+    }
+    ~WebSiteScope() { setWebServiceSettings(m_saved); }
+    WebSiteScope(const WebSiteScope &) = delete;
+    WebSiteScope &operator=(const WebSiteScope &) = delete;
+
+private:
+    WebServiceSettings m_saved;
+};
 
 // A run in shop mode, as "--shop" on the command line makes it.
 struct ShopRun {
@@ -182,12 +209,31 @@ private:
     QList<QWidget *> m_walking;  // the dialogs being walked, left open meanwhile
 };
 
+// The program's windows now, each guarded (walking one may close and free another).
+QList<QPointer<QWidget>> openWindows()
+{
+    QList<QPointer<QWidget>> all;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        all << w;
+    return all;
+}
+
 bool outside(QObject *o, QObject *except)
 {
     for (; o; o = o->parent())
         if (o == except)
             return false;
     return true;
+}
+
+// True when the widget lies in the window itself, not in a window of its own inside it (a
+// viewer or dialog the window owns, walked on its own).
+bool inWindow(const QWidget *w, const QWidget *window)
+{
+    for (; w && w != window; w = w->parentWidget())
+        if (w->isWindow())
+            return false;
+    return w == window;
 }
 
 // The controls of the window a customer can use now: visible and enabled buttons and link
@@ -206,20 +252,20 @@ QList<QObject *> usableControls(QWidget *window, QObject *except)
         }
     };
     for (QMenuBar *bar : window->findChildren<QMenuBar *>())
-        if (bar->isVisible() && outside(bar, except))
+        if (bar->isVisible() && outside(bar, except) && inWindow(bar, window))
             for (QAction *a : bar->actions())
                 if (a->isVisible() && a->isEnabled() && a->menu())
                     walkMenu(a->menu());
     for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
-        if (!b->isVisible() || !b->isEnabled() || !outside(b, except) || b->objectName().isEmpty() ||
-            b->objectName().startsWith(QLatin1String("qt_")))
+        if (!b->isVisible() || !b->isEnabled() || !outside(b, except) || !inWindow(b, window) ||
+            b->objectName().isEmpty() || b->objectName().startsWith(QLatin1String("qt_")))
             continue;
         found << b;
         if (auto *tool = qobject_cast<QToolButton *>(b); tool && tool->menu())
             walkMenu(tool->menu());
     }
     for (TClickLabel *l : window->findChildren<TClickLabel *>())
-        if (l->isVisible() && l->isEnabled() && outside(l, except))
+        if (l->isVisible() && l->isEnabled() && outside(l, except) && inWindow(l, window))
             found << l;
     return found;
 }
@@ -268,11 +314,39 @@ void doubleClickRows(QWidget *window, KioskWatch &watch)
                     continue;
                 watch.step = nameOf(window) + QStringLiteral(": double-click ") + nameOf(view) +
                              QStringLiteral(" %1,%2").arg(row).arg(column);
+                if (qEnvironmentVariableIsSet("KIOSK_TRACE"))
+                    fprintf(stderr, "walk %s %s\n", qPrintable(watch.step),
+                            qPrintable(model->index(row, column).data().toString()));
                 QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
                 watch.look();
                 if (!alive || !view->isVisible() || !view->model())
                     return;
             }
+    }
+}
+
+// Follows the first links of every visible page view of the window, as a click on them does.
+void followLinks(QWidget *window, KioskWatch &watch)
+{
+    for (QTextBrowser *browser : window->findChildren<QTextBrowser *>()) {
+        if (!browser->isVisible())
+            continue;
+        QList<QUrl> links;
+        for (QTextBlock block = browser->document()->begin(); block.isValid() && links.size() < 6;
+             block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isAnchor())
+                    links << QUrl(it.fragment().charFormat().anchorHref());
+        const QPointer<QTextBrowser> alive(browser);
+        for (const QUrl &link : links) {
+            if (!alive || !browser->isVisible())
+                break;
+            watch.step = nameOf(window) + QStringLiteral(": link ") + link.toString();
+            emit browser->anchorClicked(link);
+            QCoreApplication::processEvents();
+            watch.look();
+            watch.used[nameOf(window)].insert(QStringLiteral("link ") + link.toString());
+        }
     }
 }
 
@@ -314,6 +388,9 @@ public:
     {
         for (QWidget *w : QApplication::topLevelWidgets())
             m_before.insert(w);
+        for (QMdiArea *area : mdiAreas())
+            for (QMdiSubWindow *sub : area->subWindowList())
+                m_before.insert(sub);
     }
 
     std::function<void()> beforeRound;
@@ -335,6 +412,8 @@ public:
         }
         if (m_window)
             doubleClickRows(m_window, m_watch);
+        if (m_window)
+            followLinks(m_window, m_watch);
         if (m_depth == 0 && m_window && m_window->isVisible())
             pressKeys(m_window, m_watch);
         if (m_window && closeAtEnd)
@@ -387,13 +466,25 @@ private:
         }
     }
 
-    QList<QWidget *> openedSince() const
+    // The windows opened since the walk began: top-level ones and those of the work area.
+    QList<QPointer<QWidget>> openedSince() const
     {
-        QList<QWidget *> opened;
+        QList<QPointer<QWidget>> opened;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (!m_before.contains(w) && w->isVisible() && !w->isModal() && !w->inherits("QMenu") && w->isWindow())
                 opened << w;
+        for (QMdiArea *area : mdiAreas())
+            for (QMdiSubWindow *sub : area->subWindowList())
+                if (!m_before.contains(sub) && sub->isVisible() && sub->widget() && sub->widget() != m_window)
+                    opened << sub->widget();
         return opened;
+    }
+    static QList<QMdiArea *> mdiAreas()
+    {
+        QList<QMdiArea *> areas;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            areas << w->findChildren<QMdiArea *>();
+        return areas;
     }
 
     void walkControls(bool closing)
@@ -420,15 +511,25 @@ private:
             QCoreApplication::processEvents();
             m_watch.look();
             if (m_depth < 1)
-                for (QWidget *opened : openedSince()) {
-                    QPointer<QWidget> still(opened);
-                    WindowWalk(opened, m_watch, m_depth + 1, kClosing).walk();
-                    if (still && still->isVisible())
-                        still->close();
+                for (const QPointer<QWidget> &opened : openedSince()) {
+                    if (opened)
+                        WindowWalk(opened, m_watch, m_depth + 1, kClosing).walk();
+                    if (opened && opened->isVisible())
+                        closeWindow(opened);
                 }
-            for (QWidget *opened : openedSince())
-                opened->close();
+            for (const QPointer<QWidget> &opened : openedSince())
+                if (opened)
+                    closeWindow(opened);
         }
+    }
+
+    // Closes a window as its close box does (a work-area window by its frame).
+    static void closeWindow(QWidget *w)
+    {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+            sub->close();
+        else
+            w->close();
     }
 
     QPointer<QWidget> m_window;
@@ -584,8 +685,11 @@ TEST(ShopKiosk, ACustomerReachesNoFileDialogNoSettingsNoDesktopAndNoQuit)
     ASSERT_FALSE(ShopStaffPresent());
     ASSERT_NE(form.frmShopStart(), nullptr);
 
-    // The customer from here on.
+    // The customer from here on, with the maker's web site at hand for the help pages.
     {
+    FakeWebService web;
+    web.setReply(QStringLiteral("/index.php/*"), {200, kHelpPage, 0, "text/html; charset=utf-8"});
+    const WebSiteScope site(web);
     DesktopUrlRecorder desktop;
     KioskWatch watch(form, run.messages);
     const MailProgramRecorder mails([&watch] { return watch.step; });
@@ -596,8 +700,8 @@ TEST(ShopKiosk, ACustomerReachesNoFileDialogNoSettingsNoDesktopAndNoQuit)
     watch.step = QStringLiteral("start window: btnShopHelp");
     control<QPushButton>(start, "btnShopHelp")->click();
     watch.look();
-    for (QWidget *viewer : QApplication::topLevelWidgets())
-        if (viewer->inherits("havrion::TInfo_Child") && viewer->isVisible())
+    for (const QPointer<QWidget> &viewer : openWindows())
+        if (viewer && viewer->inherits("havrion::TInfo_Child") && viewer->isVisible())
             walkWindow(viewer, watch, 1);
     watch.step = QStringLiteral("start window: close box");
     start->mdiFrame()->close();
@@ -642,12 +746,19 @@ TEST(ShopKiosk, ACustomerReachesNoFileDialogNoSettingsNoDesktopAndNoQuit)
         use(c);
         QCoreApplication::processEvents();
         watch.look();
-        for (QWidget *viewer : QApplication::topLevelWidgets())
-            if (viewer->inherits("havrion::TInfo_Child") && viewer->isVisible()) {
+        for (const QPointer<QWidget> &viewer : openWindows())
+            if (viewer && viewer->inherits("havrion::TInfo_Child") && viewer->isVisible()) {
                 walkWindow(viewer, watch, 1);
-                viewer->close();
+                if (viewer)
+                    viewer->close();
             }
     }
+    // The main window's tree and lists: what a double-click on a row opens is walked.
+    doubleClickRows(&form, watch);
+    // Nothing but the customer start window is left in the work area.
+    for (QMdiSubWindow *sub : form.mdiArea()->subWindowList())
+        if (sub->widget() != form.frmShopStart() && sub->isVisible())
+            watch.breach(QStringLiteral("a window left open: ") + nameOf(sub->widget()));
     pressClosingKeys(form, watch);
     watch.step = QStringLiteral("close the main window");
     form.close();
