@@ -126,6 +126,7 @@ public:
     // The controls used, by window, and the pages shown.
     QMap<QString, QSet<QString>> used;
     QSet<QString> pages;
+    QSet<QString> windowClasses;  // of every window walked
     // Walks the controls of a dialog that a command opened (set by the walk).
     std::function<void(QWidget *)> walkDialog;
 
@@ -364,9 +365,13 @@ void pressKeys(QWidget *window, KioskWatch &watch)
                 keys << key;
     const QPointer<QWidget> alive(window);
     for (const QKeySequence &key : keys) {
-        if (!alive || !window->isVisible() || key.isEmpty())
+        if (!alive || !window->isVisible())
             return;
+        if (key.isEmpty())
+            continue;  // no key for that command on this desktop
         watch.step = nameOf(window) + QStringLiteral(": key ") + key.toString();
+        if (qEnvironmentVariableIsSet("KIOSK_TRACE"))
+            fprintf(stderr, "walk %s\n", qPrintable(watch.step));
         QWidget *target = window->focusWidget() ? window->focusWidget() : window;
         QTest::keySequence(target, key);
         QCoreApplication::processEvents();
@@ -386,6 +391,7 @@ public:
     WindowWalk(QWidget *window, KioskWatch &watch, int depth, QStringList last)
         : m_window(window), m_watch(watch), m_depth(depth), m_last(std::move(last))
     {
+        m_watch.windowClasses.insert(QLatin1String(window->metaObject()->className()));
         for (QWidget *w : QApplication::topLevelWidgets())
             m_before.insert(w);
         for (QMdiArea *area : mdiAreas())
@@ -738,6 +744,8 @@ TEST(ShopKiosk, ACustomerReachesNoFileDialogNoSettingsNoDesktopAndNoQuit)
     }
     for (const QString &page : kCustomerPages)
         EXPECT_TRUE(watch.pages.contains(page)) << "the walk did not reach " << page.toStdString();
+    // Not the customer's: the horse's information page with its diary.
+    EXPECT_FALSE(watch.pages.contains(QStringLiteral("tsOpplysninger")));
 
     // The main window's own commands (the work area's windows were walked above).
     for (QObject *c : usableControls(&form, form.mdiArea())) {
@@ -775,6 +783,10 @@ TEST(ShopKiosk, ACustomerReachesNoFileDialogNoSettingsNoDesktopAndNoQuit)
                 qPrintable(QStringList(watch.pages.values()).join(QLatin1Char(' '))));
 
     EXPECT_TRUE(watch.breaches.isEmpty()) << watch.breaches.join(QLatin1Char('\n')).toStdString();
+    // Nor the stable's windows, whose prints and diary print ask for the printer in the print
+    // dialog.
+    for (const char *stableWindow : {"havrion::TStallinfo", "havrion::StableWindow"})
+        EXPECT_FALSE(watch.windowClasses.contains(QLatin1String(stableWindow))) << stableWindow;
     QStringList handed;
     for (const QUrl &url : desktop.opened)
         handed << url.toString();
