@@ -32,6 +32,8 @@ void SetShopStaffPresent(bool present)
 
 bool FileDialogAllowed() { return ShopStaffPresent(); }
 
+bool MailWindowAllowed() { return ShopStaffPresent(); }
+
 bool ShopModeRequested(const QStringList &arguments)
 {
     // The first argument is the program itself.

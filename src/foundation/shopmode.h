@@ -18,6 +18,10 @@ void SetShopStaffPresent(bool present);
 // A file dialog may be shown: outside shop mode always, in shop mode to the staff only, so
 // that no customer reaches the shop's files (a file dialog can delete and rename them).
 bool FileDialogAllowed();
+// The mail window may be opened: a mail of one's own, to any address, with files of one's
+// choice, handed to the desktop's mail program. Outside shop mode always, in shop mode to the
+// staff only: a shop's customer gets the shop's ration mail of the visit's end instead.
+bool MailWindowAllowed();
 
 // The command-line switch that starts a run in shop mode.
 inline constexpr const char *ShopModeSwitch = "--shop";

@@ -1,5 +1,7 @@
 #include "foundation/windowopening.h"
 
+#include "foundation/shopmode.h"
+
 namespace havrion {
 namespace {
 WindowOpening *g_opening = nullptr;
@@ -31,10 +33,10 @@ void CloseWindows(const QObject &object)
 
 bool OpenMail(QObject &object, const QString &attachment)
 {
-    return g_opening && g_opening->openMail(object, attachment);
+    return MailWindowAllowed() && g_opening && g_opening->openMail(object, attachment);
 }
 
-bool CanOpenMail() { return g_opening && g_opening->hasMail(); }
+bool CanOpenMail() { return MailWindowAllowed() && g_opening && g_opening->hasMail(); }
 
 QString CloseQuestionText(const QString &objectName)
 {

@@ -47,6 +47,7 @@ QObject *OpenedWindow(const QObject &object, WindowKind kind = WindowKind::Own);
 // True when the object's window is open or can be opened.
 bool CanOpenWindow(const QObject &object, WindowKind kind = WindowKind::Own);
 void CloseWindows(const QObject &object);
+// The mail window opens only where it is allowed (MailWindowAllowed: not for a shop's customer).
 bool OpenMail(QObject &object, const QString &attachment = QString());
 bool CanOpenMail();
 

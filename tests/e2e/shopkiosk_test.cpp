@@ -2,8 +2,9 @@
 // program lets the customer reach, window by window, page by page, menu by menu, every dialog
 // and window a command opens, and the keys. Nothing of it may open a file dialog (a print
 // dialog is one: its print-to-file field opens one), the settings, hand anything to the
-// desktop, or end the program without the staff's password; and the customer start window
-// stays, so that the next customer can start.
+// desktop, or end the program without the staff's password; the one mail a customer sends is
+// the shop's ration mail of the visit's end; and the customer start window stays, so that the
+// next customer can start.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,11 @@
 #include <QAbstractPrintDialog>
 #include <QAction>
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -22,17 +26,28 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QTabBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <functional>
 
 #include "e2e/runningprogram.h"
-#include "foundation/mailsending.h"
 #include "foundation/shopmode.h"
+#include "foundation/webaddresses.h"
+#include "feeds/forliste.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
 #include "shell/mainwindow.h"
 #include "support/defaultprinter.h"
+#include "support/fakewebservice.h"
+#include "support/mailrecorder.h"
 #include "support/testenv.h"
 #include "support/urlrecorder.h"
 #include "widgets/clicklabel.h"
@@ -45,6 +60,29 @@ namespace havrion::test {
 namespace {
 
 const QString kPassword = QStringLiteral("Hooi&Haver-7");
+const QString kCustomerMail = QStringLiteral("jan@example.org");
+
+// A help page of the maker's web site, with a link to another site and a mail address.
+const QByteArray kHelpPage = "<html><body><h1>Help</h1><p>Voer uw paard goed.</p>"
+                             "<p><a href=\"https://example.org/elders\">elders</a> "
+                             "<a href=\"mailto:info@example.org\">mail</a></p></body></html>";
+
+// The maker's web site is the test's stand-in while it lives.
+class WebSiteScope {
+public:
+    explicit WebSiteScope(const FakeWebService &web) : m_saved(webServiceSettings())
+    {
+        WebServiceSettings settings = m_saved;
+        settings.webRoot = web.rootUrl();
+        setWebServiceSettings(settings);
+    }
+    ~WebSiteScope() { setWebServiceSettings(m_saved); }
+    WebSiteScope(const WebSiteScope &) = delete;
+    WebSiteScope &operator=(const WebSiteScope &) = delete;
+
+private:
+    WebServiceSettings m_saved;
+};
 
 // A run in shop mode, as "--shop" on the command line makes it.
 struct ShopRun {
@@ -52,14 +90,28 @@ struct ShopRun {
     ~ShopRun() { SetShopMode(false); }
 };
 
+QString nameOf(const QObject *o)
+{
+    return o->objectName().isEmpty() ? QStringLiteral("<%1>").arg(QLatin1String(o->metaObject()->className()))
+                                     : o->objectName();
+}
+
+// The buttons that end a dialog or window: walked last, after everything else in it.
+// A dialog's, in this order: the first that closes it is the last used.
+const QStringList kClosing = {QStringLiteral("btnPrint_Ration"), QStringLiteral("btnContinue"),
+                              QStringLiteral("btnDone"),         QStringLiteral("btnOK"),
+                              QStringLiteral("OKBtn"),           QStringLiteral("btnCancel"),
+                              QStringLiteral("CancelBtn"),       QStringLiteral("btnClose")};
+
 // Everything a customer must not reach, noted while the customer walks. Every modal dialog
 // and popup is closed as a customer would cancel it (after its own controls were walked,
 // when there is room for one more level); the password dialog is cancelled (the customer
-// does not know the password).
+// does not know the password). A file name the program asks for is a file dialog too.
 class KioskWatch : public QObject {
 public:
-    explicit KioskWatch(Tmainform &main) : m_main(main)
+    KioskWatch(Tmainform &main, ScriptedMessages &messages) : m_main(main), m_messages(messages)
     {
+        m_seenRecords = m_messages.records.size();
         m_timer.setInterval(5);
         connect(&m_timer, &QTimer::timeout, this, [this] { look(); });
         m_timer.start();
@@ -69,10 +121,17 @@ public:
     QStringList breaches;
     QStringList seen;
     QString step;  // the control being walked, for the report
+    // While set, the test itself works the modal dialog on the screen (the customer's road).
+    bool hold = false;
+    // The controls used, by window, and the pages shown.
+    QMap<QString, QSet<QString>> used;
+    QSet<QString> pages;
+    QSet<QString> windowClasses;  // of every window walked
     // Walks the controls of a dialog that a command opened (set by the walk).
     std::function<void(QWidget *)> walkDialog;
 
     void breach(const QString &what) { breaches << what + QStringLiteral("  <- ") + step; }
+    void noteUse(QWidget *window, QObject *control) { used[nameOf(window)].insert(nameOf(control)); }
 
     // What is on the screen now, checked and closed as needed.
     void look()
@@ -80,6 +139,12 @@ public:
         if (m_busy)
             return;
         m_busy = true;
+        for (; m_seenRecords < m_messages.records.size(); ++m_seenRecords) {
+            const ScriptedMessages::Record &r = m_messages.records.at(m_seenRecords);
+            if (r.kind == QLatin1String("open") || r.kind == QLatin1String("save") ||
+                r.kind == QLatin1String("folder"))
+                breach(QStringLiteral("file dialog asked (") + r.kind + QStringLiteral(") ") + r.text);
+        }
         if (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
         for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -93,7 +158,8 @@ public:
                 w->hide();
             }
         }
-        if (QWidget *modal = QApplication::activeModalWidget()) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && !hold && !m_walking.contains(modal)) {
             const QString name = QLatin1String(modal->metaObject()->className()) + QLatin1Char('/') +
                                  modal->objectName();
             seen << name;
@@ -108,16 +174,21 @@ public:
                     static_cast<QDialog *>(modal)->reject();
             } else {
                 // Each dialog is walked once (a command may show it again after its OK).
+                const QPointer<QWidget> still(modal);
                 if (walkDialog && m_depth < 1 && !m_walked.contains(modal)) {
                     m_walked.insert(modal);
+                    m_walking << modal;
                     ++m_depth;
                     // A nested dialog is looked at by the walk's own checks.
                     m_busy = false;
                     walkDialog(modal);
                     m_busy = true;
                     --m_depth;
+                    m_walking.removeAll(modal);  // (compares the address only)
                 }
-                if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && dialog->isVisible())
+                if (!still)
+                    ;  // it closed itself (and went)
+                else if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && dialog->isVisible())
                     dialog->reject();
                 else if (modal->isVisible())
                     modal->close();
@@ -130,11 +201,23 @@ public:
 
 private:
     Tmainform &m_main;
+    ScriptedMessages &m_messages;
+    size_t m_seenRecords = 0;
     QTimer m_timer;
     bool m_busy = false;
     int m_depth = 0;
     QSet<QWidget *> m_walked;
+    QList<QWidget *> m_walking;  // the dialogs being walked, left open meanwhile
 };
+
+// The program's windows now, each guarded (walking one may close and free another).
+QList<QPointer<QWidget>> openWindows()
+{
+    QList<QPointer<QWidget>> all;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        all << w;
+    return all;
+}
 
 bool outside(QObject *o, QObject *except)
 {
@@ -144,10 +227,14 @@ bool outside(QObject *o, QObject *except)
     return true;
 }
 
-QString nameOf(const QObject *o)
+// True when the widget lies in the window itself, not in a window of its own inside it (a
+// viewer or dialog the window owns, walked on its own).
+bool inWindow(const QWidget *w, const QWidget *window)
 {
-    return o->objectName().isEmpty() ? QStringLiteral("<%1>").arg(QLatin1String(o->metaObject()->className()))
-                                     : o->objectName();
+    for (; w && w != window; w = w->parentWidget())
+        if (w->isWindow())
+            return false;
+    return w == window;
 }
 
 // The controls of the window a customer can use now: visible and enabled buttons and link
@@ -166,20 +253,20 @@ QList<QObject *> usableControls(QWidget *window, QObject *except)
         }
     };
     for (QMenuBar *bar : window->findChildren<QMenuBar *>())
-        if (bar->isVisible() && outside(bar, except))
+        if (bar->isVisible() && outside(bar, except) && inWindow(bar, window))
             for (QAction *a : bar->actions())
                 if (a->isVisible() && a->isEnabled() && a->menu())
                     walkMenu(a->menu());
     for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
-        if (!b->isVisible() || !b->isEnabled() || !outside(b, except) || b->objectName().isEmpty() ||
-            b->objectName().startsWith(QLatin1String("qt_")))
+        if (!b->isVisible() || !b->isEnabled() || !outside(b, except) || !inWindow(b, window) ||
+            b->objectName().isEmpty() || b->objectName().startsWith(QLatin1String("qt_")))
             continue;
         found << b;
         if (auto *tool = qobject_cast<QToolButton *>(b); tool && tool->menu())
             walkMenu(tool->menu());
     }
     for (TClickLabel *l : window->findChildren<TClickLabel *>())
-        if (l->isVisible() && l->isEnabled() && outside(l, except))
+        if (l->isVisible() && l->isEnabled() && outside(l, except) && inWindow(l, window))
             found << l;
     return found;
 }
@@ -194,6 +281,22 @@ void use(QObject *control)
         QTest::mouseClick(label, Qt::LeftButton);
         QTest::mouseDClick(label, Qt::LeftButton);
     }
+}
+
+// Shows the page as the user does, by a click on its tab; false when its tab cannot be
+// reached now.
+bool showPage(QTabWidget *tabs, int index)
+{
+    if (!tabs->isVisible() || !tabs->isTabVisible(index) || !tabs->isTabEnabled(index))
+        return false;
+    QTabBar *bar = tabs->tabBar();
+    const QRect tab = bar->tabRect(index);
+    if (bar->rect().contains(tab.center()))
+        QTest::mouseClick(bar, Qt::LeftButton, {}, tab.center());
+    else
+        tabs->setCurrentIndex(index);  // behind the bar's scroll arrows
+    QCoreApplication::processEvents();
+    return true;
 }
 
 // Double-clicks the first rows of every visible list, table and tree of the window (a
@@ -212,6 +315,9 @@ void doubleClickRows(QWidget *window, KioskWatch &watch)
                     continue;
                 watch.step = nameOf(window) + QStringLiteral(": double-click ") + nameOf(view) +
                              QStringLiteral(" %1,%2").arg(row).arg(column);
+                if (qEnvironmentVariableIsSet("KIOSK_TRACE"))
+                    fprintf(stderr, "walk %s %s\n", qPrintable(watch.step),
+                            qPrintable(model->index(row, column).data().toString()));
                 QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
                 watch.look();
                 if (!alive || !view->isVisible() || !view->model())
@@ -220,79 +326,312 @@ void doubleClickRows(QWidget *window, KioskWatch &watch)
     }
 }
 
-// Walks the window: each page of each page control, each usable control on it once (those
-// that close the window last), then the rows of its lists; windows a control opens are
-// walked in turn and closed.
-void walkWindow(QWidget *window, KioskWatch &watch, int depth, const QStringList &last = {})
+// Follows the first links of every visible page view of the window, as a click on them does.
+void followLinks(QWidget *window, KioskWatch &watch)
 {
-    QPointer<QWidget> alive(window);
-    QSet<QObject *> used;
-    QSet<QWidget *> before;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        before.insert(w);
-    const auto openedSince = [&before] {
-        QList<QWidget *> opened;
+    for (QTextBrowser *browser : window->findChildren<QTextBrowser *>()) {
+        if (!browser->isVisible())
+            continue;
+        QList<QUrl> links;
+        for (QTextBlock block = browser->document()->begin(); block.isValid() && links.size() < 6;
+             block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isAnchor())
+                    links << QUrl(it.fragment().charFormat().anchorHref());
+        const QPointer<QTextBrowser> alive(browser);
+        for (const QUrl &link : links) {
+            if (!alive || !browser->isVisible())
+                break;
+            watch.step = nameOf(window) + QStringLiteral(": link ") + link.toString();
+            emit browser->anchorClicked(link);
+            QCoreApplication::processEvents();
+            watch.look();
+            watch.used[nameOf(window)].insert(QStringLiteral("link ") + link.toString());
+        }
+    }
+}
+
+// The keys of the window's commands, pressed on it as the user presses them (a key works
+// without a visible menu item), and the common command keys.
+void pressKeys(QWidget *window, KioskWatch &watch)
+{
+    QList<QKeySequence> keys = {QKeySequence::Print, QKeySequence::Save,   QKeySequence::SaveAs,
+                                QKeySequence::Open,  QKeySequence::New,    QKeySequence::Preferences,
+                                QKeySequence::HelpContents, QKeySequence(Qt::CTRL | Qt::Key_E),
+                                QKeySequence(Qt::CTRL | Qt::Key_M)};
+    for (QAction *a : window->findChildren<QAction *>())
+        for (const QKeySequence &key : a->shortcuts())
+            if (!keys.contains(key))
+                keys << key;
+    const QPointer<QWidget> alive(window);
+    for (const QKeySequence &key : keys) {
+        if (!alive || !window->isVisible())
+            return;
+        if (key.isEmpty())
+            continue;  // no key for that command on this desktop
+        watch.step = nameOf(window) + QStringLiteral(": key ") + key.toString();
+        if (qEnvironmentVariableIsSet("KIOSK_TRACE"))
+            fprintf(stderr, "walk %s\n", qPrintable(watch.step));
+        QWidget *target = window->focusWidget() ? window->focusWidget() : window;
+        QTest::keySequence(target, key);
+        QCoreApplication::processEvents();
+        watch.look();
+        if (alive)
+            watch.used[nameOf(window)].insert(QStringLiteral("key ") + key.toString());
+    }
+}
+
+// Walks a window: every page of its page controls (the pages inside a page as it is shown),
+// each usable control on it once (those that close the window last), the rows of its lists;
+// windows a control opens are walked in turn and closed. Round after round until a round
+// finds nothing new, so that pages and controls a command brings up are walked too;
+// `beforeRound` may bring the window back to where a customer has most to reach.
+class WindowWalk {
+public:
+    WindowWalk(QWidget *window, KioskWatch &watch, int depth, QStringList last)
+        : m_window(window), m_watch(watch), m_depth(depth), m_last(std::move(last))
+    {
+        m_watch.windowClasses.insert(QLatin1String(window->metaObject()->className()));
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (!before.contains(w) && w->isVisible() && !w->isModal() && qobject_cast<QWidget *>(w) &&
-                !w->inherits("QMenu") && w->isWindow())
+            m_before.insert(w);
+        for (QMdiArea *area : mdiAreas())
+            for (QMdiSubWindow *sub : area->subWindowList())
+                m_before.insert(sub);
+    }
+
+    std::function<void()> beforeRound;
+    // Whether the walk ends with the controls that close the window.
+    bool closeAtEnd = true;
+
+    void walk()
+    {
+        for (int round = 0; round < 8 && m_window && m_window->isVisible(); ++round) {
+            const qsizetype known = m_used.size() + m_pages.size();
+            if (beforeRound)
+                beforeRound();
+            for (const QPointer<QTabWidget> &tabs : topTabs())
+                if (tabs)
+                    walkTabs(tabs);
+            walkControls(false);
+            if (m_used.size() + m_pages.size() == known)
+                break;
+        }
+        if (m_window)
+            doubleClickRows(m_window, m_watch);
+        if (m_window)
+            followLinks(m_window, m_watch);
+        if (m_depth == 0 && m_window && m_window->isVisible())
+            pressKeys(m_window, m_watch);
+        if (m_window && closeAtEnd)
+            walkControls(true);
+    }
+
+private:
+    // The page controls of the window that lie in no other page control of it.
+    QList<QPointer<QTabWidget>> topTabs() const
+    {
+        QList<QPointer<QTabWidget>> top;
+        for (QTabWidget *tabs : m_window->findChildren<QTabWidget *>()) {
+            bool inner = false;
+            for (QWidget *p = tabs->parentWidget(); p && p != m_window; p = p->parentWidget())
+                inner = inner || qobject_cast<QTabWidget *>(p);
+            if (!inner)
+                top << tabs;
+        }
+        return top;
+    }
+
+    void walkTabs(QTabWidget *tabs)
+    {
+        const QPointer<QTabWidget> alive(tabs);
+        for (int i = 0; alive && m_window && i < tabs->count(); ++i) {
+            QWidget *page = tabs->widget(i);
+            m_watch.step = nameOf(m_window) + QStringLiteral(": page ") + nameOf(page);
+            if (!showPage(tabs, i))
+                continue;
+            m_watch.look();
+            if (!alive || tabs->currentWidget() != page)
+                continue;
+            m_pages.insert(page);
+            m_watch.pages.insert(nameOf(page));
+            walkControls(false);
+            // The page controls on this page, while it is shown.
+            if (!alive || tabs->currentWidget() != page)
+                continue;
+            QList<QPointer<QTabWidget>> inners;
+            for (QTabWidget *inner : page->findChildren<QTabWidget *>()) {
+                bool direct = true;
+                for (QWidget *p = inner->parentWidget(); p && p != page; p = p->parentWidget())
+                    direct = direct && !qobject_cast<QTabWidget *>(p);
+                if (direct)
+                    inners << inner;
+            }
+            for (const QPointer<QTabWidget> &inner : inners)
+                if (inner && alive && tabs->currentWidget() == page)
+                    walkTabs(inner);
+        }
+    }
+
+    // The windows opened since the walk began: top-level ones and those of the work area.
+    QList<QPointer<QWidget>> openedSince() const
+    {
+        QList<QPointer<QWidget>> opened;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (!m_before.contains(w) && w->isVisible() && !w->isModal() && !w->inherits("QMenu") && w->isWindow())
                 opened << w;
+        for (QMdiArea *area : mdiAreas())
+            for (QMdiSubWindow *sub : area->subWindowList())
+                if (!m_before.contains(sub) && sub->isVisible() && sub->widget() && sub->widget() != m_window)
+                    opened << sub->widget();
         return opened;
-    };
-    const auto walkControls = [&](bool closing) {
-        for (int round = 0; round < 400 && alive; ++round) {
+    }
+    static QList<QMdiArea *> mdiAreas()
+    {
+        QList<QMdiArea *> areas;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            areas << w->findChildren<QMdiArea *>();
+        return areas;
+    }
+
+    void walkControls(bool closing)
+    {
+        for (int round = 0; round < 400 && m_window && m_window->isVisible(); ++round) {
             QObject *next = nullptr;
-            for (QObject *c : usableControls(window, nullptr)) {
-                const bool closes = last.contains(c->objectName());
-                if (!used.contains(c) && closes == closing) {
+            for (QObject *c : usableControls(m_window, nullptr)) {
+                const qsizetype order = m_last.indexOf(c->objectName());
+                if (m_used.contains(c) || (order >= 0) != closing)
+                    continue;
+                if (!next || order < m_last.indexOf(next->objectName()))
                     next = c;
+                if (!closing)
                     break;
-                }
             }
             if (!next)
                 return;
-            used.insert(next);
-            watch.step = nameOf(window) + QStringLiteral(": ") + nameOf(next);
+            m_used.insert(next);
+            m_watch.noteUse(m_window, next);
+            m_watch.step = nameOf(m_window) + QStringLiteral(": ") + nameOf(next);
             if (qEnvironmentVariableIsSet("KIOSK_TRACE"))
-                fprintf(stderr, "walk %s\n", qPrintable(watch.step));
+                fprintf(stderr, "walk %s\n", qPrintable(m_watch.step));
             use(next);
             QCoreApplication::processEvents();
-            watch.look();
-            if (depth < 1)
-                for (QWidget *opened : openedSince()) {
-                    walkWindow(opened, watch, depth + 1, {QStringLiteral("btnClose")});
+            m_watch.look();
+            if (m_depth < 1)
+                for (const QPointer<QWidget> &opened : openedSince()) {
+                    if (opened)
+                        WindowWalk(opened, m_watch, m_depth + 1, kClosing).walk();
                     if (opened && opened->isVisible())
-                        opened->close();
+                        closeWindow(opened);
                 }
-            for (QWidget *opened : openedSince())
-                opened->close();
-        }
-    };
-    // Every page of every page control, outer ones first.
-    for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
-        if (!alive)
-            return;
-        for (int i = 0; i < tabs->count() && alive; ++i) {
-            if (!tabs->isTabVisible(i) || !tabs->isTabEnabled(i) || !tabs->isVisible())
-                continue;
-            watch.step = nameOf(window) + QStringLiteral(": page ") + nameOf(tabs->widget(i));
-            tabs->setCurrentIndex(i);
-            QCoreApplication::processEvents();
-            watch.look();
-            walkControls(false);
+            for (const QPointer<QWidget> &opened : openedSince())
+                if (opened)
+                    closeWindow(opened);
         }
     }
-    if (!alive)
-        return;
-    walkControls(false);
-    if (alive)
-        doubleClickRows(window, watch);
-    if (alive)
-        walkControls(true);
+
+    // Closes a window as its close box does (a work-area window by its frame).
+    static void closeWindow(QWidget *w)
+    {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+            sub->close();
+        else
+            w->close();
+    }
+
+    QPointer<QWidget> m_window;
+    KioskWatch &m_watch;
+    int m_depth;
+    QStringList m_last;
+    QSet<QWidget *> m_before;
+    QSet<QObject *> m_used;
+    QSet<QWidget *> m_pages;
+};
+
+void walkWindow(QWidget *window, KioskWatch &watch, int depth)
+{
+    WindowWalk(window, watch, depth, kClosing).walk();
 }
 
-// The keys of every enabled command of the program's windows, pressed; then the keys that
-// close a window or the program.
-void pressKeys(Tmainform &main, KioskWatch &watch)
+// The customer's road to a ration in the horse window: the shop page filled in (with the
+// customer's mail address for the visit's mail) and continued; the feeding page, whose first
+// visit asks for the roughage: the first dry roughage ticked (it gets the suggested kilos);
+// when the ration has no kilos (after a reset of the walk) a feed of the shop's list chosen
+// and given 5 kg.
+class CustomerRoad {
+public:
+    CustomerRoad(QWidget *window, THest &horse, KioskWatch &watch) : m_window(window), m_horse(horse), m_watch(watch) {}
+
+    void describeHorse()
+    {
+        m_watch.step = QStringLiteral("road: the shop page");
+        QTest::keyClicks(control<QLineEdit>(m_window, "edShopHorseName"), QStringLiteral("Bles"));
+        QTest::keyClicks(control<QLineEdit>(m_window, "edShopHorseOwner"), QStringLiteral("Jan Jansen"));
+        QTest::keyClicks(control<QLineEdit>(m_window, "edOwnEmail"), kCustomerMail);
+        control<QDateTimeEdit>(m_window, "dtpShopHorseBirthdate")->setDate(kNow.date().addYears(-9));
+        QTest::mouseClick(control<QPushButton>(m_window, "btnShopContinue"), Qt::LeftButton);
+        // The weights page: from here on the horse is no longer new, its feeding page shows.
+        auto *horsePages = control<QTabWidget>(m_window, "pcHest");
+        showPage(horsePages, horsePages->indexOf(control<QWidget>(m_window, "tsVekt")));
+        m_watch.look();
+    }
+
+    // Brings the ration back when the walk reset it.
+    void ensureRation()
+    {
+        if (!m_window || m_horse.ForListe()->KiloFormiddelTotalt() > 0)
+            return;
+        m_watch.step = QStringLiteral("road: feeds and kilos");
+        auto *top = control<QTabWidget>(m_window, "pcForm");
+        auto *feeding = control<QWidget>(m_window, "tsFeedsAndfeeding");
+        m_watch.hold = true;
+        top->setCurrentWidget(control<QWidget>(m_window, "tsHest"));  // leave and enter again
+        showPage(top, top->indexOf(feeding));
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String("frmRoughages")) {
+                auto *dry = w->findChild<QListWidget *>(QStringLiteral("clDryRoughages"));
+                if (dry && dry->count() > 0)
+                    dry->item(0)->setCheckState(Qt::Checked);
+                w->close();
+            }
+        m_watch.hold = false;
+        m_watch.look();
+        if (m_horse.ForListe()->KiloFormiddelTotalt() > 0)
+            return;
+        // The feed choice of the feeding page: a feed of the shop's list, then its kilos.
+        auto *feedingTabs = control<QTabWidget>(m_window, "pcForing");
+        showPage(feedingTabs, feedingTabs->indexOf(control<QWidget>(m_window, "tsSelectFeeds")));
+        if (m_horse.ForListe()->AntallFor() == 0) {
+            auto *tree = control<QTreeWidget>(m_window, "tvFeeds");
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                if ((*it)->childCount() == 0) {
+                    emit tree->itemDoubleClicked(*it, 0);
+                    break;
+                }
+            QTest::mouseClick(control<QPushButton>(m_window, "btnForvalgOK"), Qt::LeftButton);
+        }
+        showPage(feedingTabs, feedingTabs->indexOf(control<QWidget>(m_window, "tsAllocateFeed")));
+        auto *grid = control<QTableView>(m_window, "otAllocations");
+        if (grid && grid->model()->rowCount() > 0)
+            grid->model()->setData(grid->model()->index(0, 1), 5.0, Qt::EditRole);
+        m_watch.look();
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    THest &m_horse;
+    KioskWatch &m_watch;
+};
+
+// The pages a customer with a ration reaches in the horse window.
+const QStringList kCustomerPages = {
+    QStringLiteral("tsShop"),          QStringLiteral("tsHest"),           QStringLiteral("tsHesteInformasjon"),
+    QStringLiteral("tsVekt"),          QStringLiteral("tsFeedsAndfeeding"), QStringLiteral("tsSelectFeeds"),
+    QStringLiteral("tsAllocateFeed"),  QStringLiteral("tsForplan"),        QStringLiteral("tsRequirements"),
+    QStringLiteral("tsNutrientGraphics"), QStringLiteral("tsDiethelp"),    QStringLiteral("tsForplanSoyler"),
+    QStringLiteral("tsNutrientContribution"), QStringLiteral("tsMealSheet"), QStringLiteral("tsTreatments")};
+
+// The main window's keys that close a window or the program.
+void pressClosingKeys(Tmainform &main, KioskWatch &watch)
 {
     QList<QPointer<QAction>> keyed;
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -325,11 +664,6 @@ TEST(ShopKiosk, ACustomerReachesNoFileDialogNoSettingsNoDesktopAndNoQuit)
     ShopRun shop;
     // The prints go to PDF files of the test, one a print.
     const DefaultPrinterScope prints(PrintDestination::pdfFile(testRoot() + QStringLiteral("/kiosk-print.pdf")));
-    QList<MailMessage> mails;
-    SetMailTransport([&mails](const MailMessage &m) {
-        mails.append(m);
-        return Outcome();
-    });
 
     // The staff's set-up on the first shop start.
     QTimer staff;
@@ -357,20 +691,24 @@ TEST(ShopKiosk, ACustomerReachesNoFileDialogNoSettingsNoDesktopAndNoQuit)
     ASSERT_FALSE(ShopStaffPresent());
     ASSERT_NE(form.frmShopStart(), nullptr);
 
-    // The customer from here on.
+    // The customer from here on, with the maker's web site at hand for the help pages.
     {
+    FakeWebService web;
+    web.setReply(QStringLiteral("/index.php/*"), {200, kHelpPage, 0, "text/html; charset=utf-8"});
+    const WebSiteScope site(web);
     DesktopUrlRecorder desktop;
-    KioskWatch watch(form);
-    watch.walkDialog = [&watch](QWidget *dialog) { walkWindow(dialog, watch, 1, {QStringLiteral("btnClose")}); };
+    KioskWatch watch(form, run.messages);
+    const MailProgramRecorder mails([&watch] { return watch.step; });
+    watch.walkDialog = [&watch](QWidget *dialog) { walkWindow(dialog, watch, 1); };
 
     // The customer start window: its help, a try to close it, then a new customer.
     TfrmShopStart *start = form.frmShopStart();
     watch.step = QStringLiteral("start window: btnShopHelp");
     control<QPushButton>(start, "btnShopHelp")->click();
     watch.look();
-    for (QWidget *viewer : QApplication::topLevelWidgets())
-        if (viewer->inherits("havrion::TInfo_Child") && viewer->isVisible())
-            walkWindow(viewer, watch, 1, {QStringLiteral("btnClose")});
+    for (const QPointer<QWidget> &viewer : openWindows())
+        if (viewer && viewer->inherits("havrion::TInfo_Child") && viewer->isVisible())
+            walkWindow(viewer, watch, 1);
     watch.step = QStringLiteral("start window: close box");
     start->mdiFrame()->close();
     QCoreApplication::processEvents();
@@ -379,43 +717,90 @@ TEST(ShopKiosk, ACustomerReachesNoFileDialogNoSettingsNoDesktopAndNoQuit)
     QTest::mouseClick(control<QPushButton>(form.frmShopStart(), "btnRestart"), Qt::LeftButton);
     QCoreApplication::processEvents();
 
-    // The customer's horse window, with every page and what its controls open.
-    QMdiSubWindow *horse = nullptr;
+    // The customer's horse window: its shop page as it opens, then, with the horse described
+    // and a ration, every page and what its controls open.
+    QMdiSubWindow *horseFrame = nullptr;
     for (QMdiSubWindow *sub : form.mdiArea()->subWindowList())
         if (sub->widget() != form.frmShopStart())
-            horse = sub;
-    ASSERT_NE(horse, nullptr);
-    walkWindow(horse->widget(), watch, 0, {QStringLiteral("btnClose")});
+            horseFrame = sub;
+    ASSERT_NE(horseFrame, nullptr);
+    QWidget *horseWindow = horseFrame->widget();
+    ASSERT_EQ(program.reg().Staller().size(), 1);
+    ASSERT_EQ(program.reg().Staller().first()->AntallHester(), 1);
+    THest &horse = *program.reg().Staller().first()->Hester().first();
+    {
+        WindowWalk shopPage(horseWindow, watch, 0, {QStringLiteral("btnClose")});
+        shopPage.closeAtEnd = false;
+        shopPage.walk();
+    }
+    CustomerRoad road(horseWindow, horse, watch);
+    road.describeHorse();
+    road.ensureRation();
+    EXPECT_GT(horse.ForListe()->KiloFormiddelTotalt(), 0.0) << "the customer's road gave no ration";
+    {
+        WindowWalk horseWalk(horseWindow, watch, 0, {QStringLiteral("btnClose")});
+        horseWalk.beforeRound = [&road] { road.ensureRation(); };
+        horseWalk.walk();
+    }
+    for (const QString &page : kCustomerPages)
+        EXPECT_TRUE(watch.pages.contains(page)) << "the walk did not reach " << page.toStdString();
+    // Not the customer's: the horse's information page with its diary.
+    EXPECT_FALSE(watch.pages.contains(QStringLiteral("tsOpplysninger")));
 
     // The main window's own commands (the work area's windows were walked above).
     for (QObject *c : usableControls(&form, form.mdiArea())) {
         watch.step = QStringLiteral("main window: ") + nameOf(c);
+        watch.noteUse(&form, c);
         use(c);
         QCoreApplication::processEvents();
         watch.look();
-        for (QWidget *viewer : QApplication::topLevelWidgets())
-            if (viewer->inherits("havrion::TInfo_Child") && viewer->isVisible()) {
-                walkWindow(viewer, watch, 1, {QStringLiteral("btnClose")});
-                viewer->close();
+        for (const QPointer<QWidget> &viewer : openWindows())
+            if (viewer && viewer->inherits("havrion::TInfo_Child") && viewer->isVisible()) {
+                walkWindow(viewer, watch, 1);
+                if (viewer)
+                    viewer->close();
             }
     }
-    pressKeys(form, watch);
+    // The main window's tree and lists: what a double-click on a row opens is walked.
+    doubleClickRows(&form, watch);
+    // Nothing but the customer start window is left in the work area.
+    for (QMdiSubWindow *sub : form.mdiArea()->subWindowList())
+        if (sub->widget() != form.frmShopStart() && sub->isVisible())
+            watch.breach(QStringLiteral("a window left open: ") + nameOf(sub->widget()));
+    pressClosingKeys(form, watch);
     watch.step = QStringLiteral("close the main window");
     form.close();
     QCoreApplication::processEvents();
     watch.look();
 
+    // What the walk reached, window by window.
+    QStringList reached;
+    for (auto it = watch.used.cbegin(); it != watch.used.cend(); ++it)
+        reached << it.key() + QStringLiteral(" %1").arg(it.value().size());
+    ::testing::Test::RecordProperty("controls_walked", reached.join(QLatin1Char(' ')).toStdString());
+    if (qEnvironmentVariableIsSet("KIOSK_TRACE"))
+        fprintf(stderr, "walked: %s\npages: %s\n", qPrintable(reached.join(QLatin1String(", "))),
+                qPrintable(QStringList(watch.pages.values()).join(QLatin1Char(' '))));
+
     EXPECT_TRUE(watch.breaches.isEmpty()) << watch.breaches.join(QLatin1Char('\n')).toStdString();
+    // Nor the stable's windows, whose prints and diary print ask for the printer in the print
+    // dialog.
+    for (const char *stableWindow : {"havrion::TStallinfo", "havrion::StableWindow"})
+        EXPECT_FALSE(watch.windowClasses.contains(QLatin1String(stableWindow))) << stableWindow;
     QStringList handed;
     for (const QUrl &url : desktop.opened)
         handed << url.toString();
     EXPECT_TRUE(handed.isEmpty()) << "handed to the desktop: " << handed.join(QLatin1Char(' ')).toStdString();
+    // The mail program gets the shop's ration mail of the visit's end, to the customer (and,
+    // as the customer ticked it, the maker's offers address), and nothing else.
+    EXPECT_EQ(mails.steps().join(QLatin1Char('|')).toStdString(), "frmShopTermination: btnEmail_Ration");
+    for (const MailProgramRecorder::Handed &h : mails.handed)
+        EXPECT_TRUE(h.mail.Recipients.contains(kCustomerMail)) << h.during.toStdString();
     EXPECT_TRUE(form.isVisible());
     // The next customer can start.
     ASSERT_NE(form.frmShopStart(), nullptr);
     EXPECT_TRUE(control<QPushButton>(form.frmShopStart(), "btnRestart")->isEnabled());
     EXPECT_FALSE(ShopStaffPresent());
-
     }
 
     // The staff close the program with their password.
@@ -433,8 +818,6 @@ TEST(ShopKiosk, ACustomerReachesNoFileDialogNoSettingsNoDesktopAndNoQuit)
     form.close();
     staffClose.stop();
     EXPECT_FALSE(form.isVisible());
-    SetMailTransport({});
-    RemoveTemporaryMailFiles();
 }
 
 }  // namespace

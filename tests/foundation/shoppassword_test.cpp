@@ -255,5 +255,31 @@ TEST(ShopModeFlag, FileDialogsAreTheStaffsOnlyInAShop)
     EXPECT_TRUE(FileDialogAllowed());
 }
 
+// What a shop's customer may not reach and its staff may: a file dialog and the mail window
+// (an own mail to any address, handed to the desktop's mail program).
+struct ShopReachRow {
+    bool shop;
+    bool staff;
+    bool allowed;
+};
+
+class ShopReach : public ::testing::TestWithParam<ShopReachRow> {
+protected:
+    void TearDown() override { SetShopMode(false); }
+};
+
+TEST_P(ShopReach, FileDialogAndMailWindowAreTheStaffsOnlyInAShop)
+{
+    const ShopReachRow row = GetParam();
+    SetShopMode(row.shop);
+    SetShopStaffPresent(row.staff);
+    EXPECT_EQ(FileDialogAllowed(), row.allowed);
+    EXPECT_EQ(MailWindowAllowed(), row.allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShopReach,
+                         ::testing::Values(ShopReachRow{false, false, true}, ShopReachRow{false, true, true},
+                                           ShopReachRow{true, false, false}, ShopReachRow{true, true, true}));
+
 }  // namespace
 }  // namespace havrion

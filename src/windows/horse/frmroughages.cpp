@@ -19,6 +19,7 @@
 #include "feeds/forliste.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "foundation/shopmode.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/grovforvalg.h"
@@ -120,6 +121,9 @@ TfrmRoughages::TfrmRoughages(QWidget *horseWindow, TForListe *list, THest *horse
     connect(ui->btnResetOwnFeed, &QPushButton::clicked, this, [this] { resetOwnFeed(); });
     connect(ui->btnOwnFeedOK, &QPushButton::clicked, this, [this] { btnOwnFeedOKClick(); });
     connect(ui->btnOwnAnalysedFeed, &QPushButton::clicked, this, [this] { btnOwnAnalysedFeedClick(); });
+    // The laboratory's file is picked in a file dialog, which a shop's customer does not get.
+    ui->btnOwnAnalysedFeed->setVisible(FileDialogAllowed());
+    ui->btnOwnAnalysedFeed_Help->setVisible(FileDialogAllowed());
     connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::close);
     new AnalysisEnterCycle(this, {ui->pfDryMatter, ui->pfEnergy, ui->pfProtein, ui->pfCalcium, ui->pfFosfor});
     // The help buttons: the own-feed pages under their titles, the roughage groups' pages

@@ -217,12 +217,19 @@ bool THorseNutrientGraphicsPage::printPictures(QPrinter *printer, bool askUser)
     if (askUser && !ChoosePrinter(*printer, this, m_services.messages(), true))
         return false;
     ensurePictures();
+    // A print that could not be started or did not finish is told, never passed for printed.
     QPainter painter;
-    if (!painter.begin(printer))
+    if (!painter.begin(printer)) {
+        m_services.messages().error(windowtexts::AfdrukkenMislukt);
         return false;
+    }
     const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
     PaintNutrientGraphicsPage(painter, page.width(), page.height(), m_source->horseName(), m_supply, m_contribution);
-    return painter.end();
+    if (!painter.end() || printer->printerState() == QPrinter::Error) {
+        m_services.messages().error(windowtexts::AfdrukkenMislukt);
+        return false;
+    }
+    return true;
 }
 
 void THorseNutrientGraphicsPage::copyPicture(bool contribution)

@@ -127,7 +127,12 @@ void ApplyShopLayout(QWidget *window)
                                          "btnClipCopy_Rationgraphics",
                                          "btnSave_RationGraphics",
                                          "btnEmail_RationGraphics",
-                                         "shStartForbud"};
+                                         "shStartForbud",
+                                         // The mail window is not the customer's (MailWindowAllowed):
+                                         // the visit's ration mail is.
+                                         "btnEmail_Ration",
+                                         "btnEmailBodyWeights",
+                                         "btnEmail_Treatment"};
     for (const char *name : hidden)
         if (auto *w = window->findChild<QWidget *>(QLatin1String(name)))
             w->hide();

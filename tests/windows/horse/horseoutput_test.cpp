@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -254,6 +255,7 @@ struct PagePrintCase {
     const char *name;
     std::vector<std::pair<const char *, const char *>> pages;  // page control, page
     const char *button;
+    const char *first = nullptr;  // a button that shows what is printed first
 };
 
 class HorsePagePrint : public HorseOutputTest, public ::testing::WithParamInterface<PagePrintCase> {};
@@ -290,15 +292,73 @@ INSTANTIATE_TEST_SUITE_P(
                                     "btnPrint_Ration"}),
     [](const ::testing::TestParamInfo<PagePrintCase> &info) { return std::string(info.param.name); });
 
-TEST_F(HorseOutputTest, ShopModeHidesCopyAndStoreButKeepsTheSwitchAndTheRationMail)
+// A shop's customer gets no print dialog from any print of the horse window: every print goes
+// to the default printer at once; without a printer, and when the print fails (here: the
+// printer's file cannot be made), the customer is told, and nothing passes for printed.
+class HorseShopPrint : public HorseOutputTest, public ::testing::WithParamInterface<PagePrintCase> {};
+
+TEST_P(HorseShopPrint, GoesToTheDefaultPrinterAndAFailedPrintIsTold)
+{
+    SetShopMode(true);
+    open();
+    for (const auto &[tabs, page] : GetParam().pages)
+        control<QTabWidget>(m_window, tabs)->setCurrentWidget(control<QWidget>(m_window, page));
+    QCoreApplication::processEvents();
+    if (GetParam().first)
+        click(m_window, GetParam().first);
+    auto *button = control<QAbstractButton>(m_window, GetParam().button);
+    ASSERT_TRUE(button->isVisibleTo(m_window) && button->isEnabled()) << GetParam().button;
+    const QString pdf = test::testRoot() + QStringLiteral("/shop-") + QLatin1String(GetParam().name) + QStringLiteral(".pdf");
+    const test::OpenedDialogs dialogs;
+    {
+        const test::DefaultPrinterScope printer(PrintDestination::pdfFile(pdf));
+        button->click();
+    }
+    EXPECT_EQ(dialogs.names(), QStringList());
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    EXPECT_TRUE(messages().records.empty()) << messages().texts().join(QLatin1Char('|')).toStdString();
+    {
+        const test::DefaultPrinterScope printer(PrintDestination::none());
+        button->click();
+    }
+    EXPECT_EQ(messages().texts(QStringLiteral("warning")), QStringList(windowtexts::GeenPrinter));
+    {
+        const test::DefaultPrinterScope printer(
+            PrintDestination::pdfFile(test::testRoot() + QStringLiteral("/no such folder/print.pdf")));
+        button->click();
+    }
+    EXPECT_EQ(messages().texts(QStringLiteral("error")), QStringList(windowtexts::AfdrukkenMislukt));
+    EXPECT_EQ(dialogs.names(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, HorseShopPrint,
+    ::testing::Values(
+        PagePrintCase{"requirements", {{"pcForm", "tsHest"}, {"pcHest", "tsRequirements"}}, "btnPrint_Requirement"},
+        PagePrintCase{"ration", {{"pcForm", "tsFeedsAndfeeding"}, {"pcForing", "tsForplan"}}, "btnPrint_Ration"},
+        PagePrintCase{"weighings", {{"pcForm", "tsHest"}, {"pcHest", "tsVekt"}}, "btnPrintBodyWeights", "btnVisVektRapport"},
+        PagePrintCase{"rationgraphics",
+                      {{"pcForm", "tsFeedsAndfeeding"}, {"pcForing", "tsNutrientGraphics"},
+                       {"pcNutrientGraph", "tsForplanSoyler"}},
+                      "btnPrint_Rationgraphics"},
+        PagePrintCase{"contribution",
+                      {{"pcForm", "tsFeedsAndfeeding"}, {"pcForing", "tsNutrientGraphics"},
+                       {"pcNutrientGraph", "tsNutrientContribution"}},
+                      "btnPrint_NutrientContribution"},
+        PagePrintCase{"mealchart", {{"pcForm", "tsFeedsAndfeeding"}, {"pcForing", "tsMealSheet"}}, "btnPrintMealChart"}),
+    [](const ::testing::TestParamInfo<PagePrintCase> &info) { return std::string(info.param.name); });
+
+// A shop's customer copies and stores nothing and opens no mail window (the visit's ration
+// mail is the customer's), but switches the sheet and prints it.
+TEST_F(HorseOutputTest, ShopModeHidesCopyStoreAndMailButKeepsTheSwitchAndThePrint)
 {
     SetShopMode(true);
     openRationPage();
     EXPECT_EQ(shown(), 8);
     for (const char *name : {"btnClipCopy_Ration", "btnStore_Ration", "btnClipCopy_Requirement", "btnStore_Requirement",
-                             "btnEmail_Requirement"})
+                             "btnEmail_Requirement", "btnEmail_Ration", "btnEmailBodyWeights", "btnEmail_Treatment"})
         EXPECT_TRUE(control<QWidget>(m_window, name)->isHidden()) << name;
-    for (const char *name : {"btnSimpleRationsheet", "btnEmail_Ration", "btnPrint_Ration"})
+    for (const char *name : {"btnSimpleRationsheet", "btnPrint_Ration"})
         EXPECT_FALSE(control<QWidget>(m_window, name)->isHidden()) << name;
 }
 
