@@ -445,11 +445,12 @@ TEST_P(StoredListDateTest, AReadOfAnUnchangedFileGivesTheSameDatesWhenTheClockMo
     moveClock();
     ASSERT_TRUE((*second)->Savetofile(path));
     const QByteArray written = test::readFileBytes(path);
-    if (!GetParam().dated)
+    if (!GetParam().dated) {
         EXPECT_FALSE(QRegularExpression(QStringLiteral("<LastUpdated>[^<]+</LastUpdated>"))
                          .match(QString::fromUtf8(written))
                          .hasMatch())
             << written.toStdString();
+    }
     moveClock();
     const auto third = ReadStableFile(path);
     ASSERT_TRUE(third);
