@@ -69,6 +69,70 @@ std::string invalidValue() { return foundationtexts::OngeldigeEigenschapswaarde.
 // ---------------------------------------------------------------------------------------
 // Values
 
+ComponentValue::ComponentValue() = default;
+
+ComponentValue::ComponentValue(const ComponentValue &other)
+    : type(other.type), realSuffix(other.realSuffix), line(other.line), integer(other.integer), string(other.string),
+      m_parts(other.m_parts ? std::make_unique<ComponentValueParts>(*other.m_parts) : nullptr)
+{
+}
+
+ComponentValue::ComponentValue(ComponentValue &&other) noexcept
+    : type(other.type), realSuffix(other.realSuffix), line(other.line), integer(other.integer),
+      string(std::move(other.string)), m_parts(std::move(other.m_parts))
+{
+}
+
+ComponentValue &ComponentValue::operator=(const ComponentValue &other)
+{
+    if (this != &other) {
+        type = other.type;
+        realSuffix = other.realSuffix;
+        line = other.line;
+        integer = other.integer;
+        string = other.string;
+        m_parts = other.m_parts ? std::make_unique<ComponentValueParts>(*other.m_parts) : nullptr;
+    }
+    return *this;
+}
+
+ComponentValue &ComponentValue::operator=(ComponentValue &&other) noexcept
+{
+    type = other.type;
+    realSuffix = other.realSuffix;
+    line = other.line;
+    integer = other.integer;
+    string = std::move(other.string);
+    m_parts = std::move(other.m_parts);
+    return *this;
+}
+
+ComponentValue::~ComponentValue() = default;
+
+namespace {
+
+const ComponentValueParts &noParts()
+{
+    static const ComponentValueParts none;
+    return none;
+}
+
+}  // namespace
+
+ComponentValueParts &ComponentValue::parts()
+{
+    if (!m_parts)
+        m_parts = std::make_unique<ComponentValueParts>();
+    return *m_parts;
+}
+
+const QByteArray &ComponentValue::bytes() const { return m_parts ? m_parts->bytes : noParts().bytes; }
+QByteArray &ComponentValue::bytes() { return parts().bytes; }
+const std::vector<ComponentValue> &ComponentValue::list() const { return m_parts ? m_parts->list : noParts().list; }
+std::vector<ComponentValue> &ComponentValue::list() { return parts().list; }
+const std::vector<ComponentItem> &ComponentValue::items() const { return m_parts ? m_parts->items : noParts().items; }
+std::vector<ComponentItem> &ComponentValue::items() { return parts().items; }
+
 ComponentValue ComponentValue::fromInteger(qint64 v)
 {
     ComponentValue r;
@@ -89,13 +153,16 @@ ComponentValue ComponentValue::fromIdentifier(const QByteArray &v)
 {
     ComponentValue r;
     r.type = Identifier;
-    r.bytes = v;
+    r.string = QString::fromLatin1(v);
     return r;
 }
 
 ComponentValue ComponentValue::fromBool(bool v)
 {
-    return fromIdentifier(v ? QByteArrayLiteral("True") : QByteArrayLiteral("False"));
+    ComponentValue r;
+    r.type = Identifier;
+    r.string = v ? QStringLiteral("True") : QStringLiteral("False");
+    return r;
 }
 
 ComponentValue ComponentValue::fromString(const QString &v)
@@ -110,9 +177,10 @@ ComponentValue ComponentValue::fromStringList(const QStringList &v)
 {
     ComponentValue r;
     r.type = List;
-    r.list.reserve(v.size());
+    std::vector<ComponentValue> &items = r.list();
+    items.reserve(size_t(v.size()));
     for (const QString &s : v)
-        r.list.push_back(fromString(s));
+        items.push_back(fromString(s));
     return r;
 }
 
@@ -120,7 +188,7 @@ ComponentValue ComponentValue::fromBinary(const QByteArray &v)
 {
     ComponentValue r;
     r.type = Binary;
-    r.bytes = v;
+    r.bytes() = v;
     return r;
 }
 
@@ -129,8 +197,8 @@ QStringList ComponentValue::toStringList() const
     if (type != List)
         throw PropertyValueError(invalidValue());
     QStringList out;
-    out.reserve(qsizetype(list.size()));
-    for (const ComponentValue &v : list) {
+    out.reserve(qsizetype(list().size()));
+    for (const ComponentValue &v : list()) {
         if (v.type != String)
             throw PropertyValueError(invalidValue());
         out.append(v.string);
@@ -307,17 +375,27 @@ void appendProperty(QByteArray &out, const QByteArray &name, const ComponentValu
     out += kCrLf;
 }
 
+// An identifier's characters (ASCII letters, digits and "_") as its bytes.
+void appendIdentifier(QByteArray &out, const QString &identifier)
+{
+    const qsizetype at = out.size();
+    out.resize(at + identifier.size());
+    char *d = out.data() + at;
+    for (const QChar c : identifier)
+        *d++ = char(c.unicode());
+}
+
 // indent: the indentation of the line the value starts on.
 void appendValue(QByteArray &out, const ComponentValue &value, int indent)
 {
     switch (value.type) {
     case ComponentValue::Integer: out += QByteArray::number(value.integer); break;
     case ComponentValue::Real: out += FormatComponentReal(value.real); break;
-    case ComponentValue::Identifier: out += value.bytes; break;
+    case ComponentValue::Identifier: appendIdentifier(out, value.string); break;
     case ComponentValue::String: appendString(out, value.string, indent); break;
     case ComponentValue::List:
         out += '(';
-        for (const ComponentValue &item : value.list) {
+        for (const ComponentValue &item : value.list()) {
             out += kCrLf;
             appendIndent(out, indent + 2);
             appendValue(out, item, indent + 2);
@@ -327,18 +405,18 @@ void appendValue(QByteArray &out, const ComponentValue &value, int indent)
     case ComponentValue::Set: {
         out += '[';
         bool first = true;
-        for (const ComponentValue &member : value.list) {
+        for (const ComponentValue &member : value.list()) {
             if (!first)
                 out += ", ";
             first = false;
-            out += member.bytes;
+            appendIdentifier(out, member.string);
         }
         out += ']';
         break;
     }
     case ComponentValue::Collection:
         out += '<';
-        for (const ComponentItem &item : value.items) {
+        for (const ComponentItem &item : value.items()) {
             out += kCrLf;
             appendIndent(out, indent + 2);
             out += "item";
@@ -355,7 +433,7 @@ void appendValue(QByteArray &out, const ComponentValue &value, int indent)
         }
         out += '>';
         break;
-    case ComponentValue::Binary: appendBinary(out, value.bytes, indent); break;
+    case ComponentValue::Binary: appendBinary(out, value.bytes(), indent); break;
     }
 }
 
@@ -601,7 +679,7 @@ struct ParsedValue {
             v.real = real;
             v.realSuffix = realSuffix;
             break;
-        case ComponentValue::Identifier: v.bytes = identifier.toByteArray(); break;
+        case ComponentValue::Identifier: v.string = QString::fromLatin1(identifier); break;
         case ComponentValue::String: v.string = std::move(string); break;
         default: break;
         }
@@ -1084,9 +1162,12 @@ private:
     static void setNumber(ComponentValue &v, const NumberToken &n)
     {
         v.type = n.type;
-        v.integer = n.integer;
-        v.real = n.real;
-        v.realSuffix = n.realSuffix;
+        if (n.type == ComponentValue::Real) {
+            v.real = n.real;
+            v.realSuffix = n.realSuffix;
+        } else {
+            v.integer = n.integer;
+        }
     }
 
     // Adjacent quoted pieces and #codes form one string token; its characters are checked
@@ -1316,15 +1397,16 @@ private:
             parseString(v.string);
         } else if (isIdentStart(c)) {
             v.type = ComponentValue::Identifier;
-            v.bytes = identifier().toByteArray();
+            v.string = QString::fromLatin1(identifier());
         } else if (c == '(') {
             ++m_p;
             v.type = ComponentValue::List;
             while (!tryChar(')')) {
                 if (atEnd())
                     fail(foundationtexts::TekenVerwacht.arg(QLatin1Char(')')));
-                v.list.emplace_back();
-                parseValue(v.list.back(), depth + 1);
+                std::vector<ComponentValue> &items = v.list();
+                items.emplace_back();
+                parseValue(items.back(), depth + 1);
             }
         } else if (c == '[') {
             ++m_p;
@@ -1334,8 +1416,8 @@ private:
                     ComponentValue member;
                     member.type = ComponentValue::Identifier;
                     member.line = m_line;
-                    member.bytes = expectIdentifier().toByteArray();
-                    v.list.push_back(std::move(member));
+                    member.string = QString::fromLatin1(expectIdentifier());
+                    v.list().push_back(std::move(member));
                     if (tryChar(']'))
                         break;
                     expectChar(',');
@@ -1365,12 +1447,12 @@ private:
                     parseItemProperty(prop, depth + 1);
                     item.properties.push_back(std::move(prop));
                 }
-                v.items.push_back(std::move(item));
+                v.items().push_back(std::move(item));
             }
         } else if (c == '{') {
             ++m_p;
             v.type = ComponentValue::Binary;
-            parseBinary(v.bytes);
+            parseBinary(v.bytes());
         } else {
             fail(foundationtexts::OngeldigeEigenschapswaarde);
         }
@@ -1404,10 +1486,34 @@ public:
         return m_lower.value(kept);
     }
 
+    // An identifier as the text the tree keeps it in.
+    QString text(QByteArrayView identifier)
+    {
+        const auto it = m_texts.constFind(QByteArray::fromRawData(identifier.data(), identifier.size()));
+        if (it != m_texts.cend())
+            return *it;
+        const QString kept = QString::fromLatin1(identifier);
+        m_texts.insert(identifier.toByteArray(), kept);
+        return kept;
+    }
+
 private:
     QHash<QByteArray, QByteArray> m_words;
     QHash<QByteArray, QByteArray> m_lower;
+    QHash<QByteArray, QString> m_texts;
 };
+
+// Whether a text of Latin-1 characters is the bytes.
+inline bool sameLatin1(const QString &a, QByteArrayView b)
+{
+    if (a.size() != b.size())
+        return false;
+    const char16_t *c = reinterpret_cast<const char16_t *>(a.constData());
+    for (qsizetype i = 0; i < b.size(); ++i)
+        if (c[i] != char16_t(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
 
 inline bool sameBytes(const QByteArray &a, QByteArrayView b)
 {
@@ -1476,14 +1582,14 @@ public:
         case ComponentValue::String: v.string = std::move(value.string); break;
         case ComponentValue::Identifier:
             if (same && same->value.type == ComponentValue::Identifier &&
-                sameBytes(same->value.bytes, value.identifier))
-                v.bytes = same->value.bytes;
-            else if (sameBytes(kTrue, value.identifier))
-                v.bytes = kTrue;
-            else if (sameBytes(kFalse, value.identifier))
-                v.bytes = kFalse;
+                sameLatin1(same->value.string, value.identifier))
+                v.string = same->value.string;
+            else if (sameLatin1(kTrue, value.identifier))
+                v.string = kTrue;
+            else if (sameLatin1(kFalse, value.identifier))
+                v.string = kFalse;
             else
-                v.bytes = m_words.word(value.identifier);
+                v.string = m_words.text(value.identifier);
             break;
         default: v = value.take();
         }
@@ -1509,8 +1615,8 @@ private:
 
     // The words the tree holds most are kept in the program's own static data (a moc'ed
     // property name, True, False): copying and freeing them touches no counter.
-    static inline const QByteArray kTrue = QByteArrayLiteral("True");
-    static inline const QByteArray kFalse = QByteArrayLiteral("False");
+    static inline const QString kTrue = QStringLiteral("True");
+    static inline const QString kFalse = QStringLiteral("False");
 
     // A property name: the class's own published name where it has one.
     QByteArray propertyName(const QMetaObject *metaObject, QByteArrayView name)
@@ -1570,7 +1676,7 @@ void ComponentFiler::defineBinaryProperty(const QByteArray &name, std::function<
                 if (v.type != ComponentValue::Binary)
                     throw PropertyValueError(invalidValue());
                 if (reader)
-                    reader(v.bytes);
+                    reader(v.bytes());
             },
             ValueWriter(), hasData);
     else
@@ -2361,9 +2467,9 @@ private:
             if (step.isFlag) {
                 if (value.type != ComponentValue::Set)
                     throw PropertyValueError(invalidValue());
-                for (const ComponentValue &member : value.full.list) {
+                for (const ComponentValue &member : value.full.list()) {
                     bool ok = false;
-                    iv |= enumValue(step, member.bytes, &ok);
+                    iv |= enumValue(step, member.identifier(), &ok);
                     if (!ok)
                         throw PropertyValueError(invalidValue());
                 }
@@ -2428,7 +2534,7 @@ private:
         case ValueKind::Bytes:
             if (value.type != ComponentValue::Binary)
                 throw PropertyValueError(invalidValue());
-            v = QVariant(std::move(value.full.bytes));
+            v = QVariant(std::move(value.full.bytes()));
             break;
         case ValueKind::Skip:
         case ValueKind::SubObject: throw PropertyValueError(invalidValue());
