@@ -69,46 +69,6 @@ std::string invalidValue() { return foundationtexts::OngeldigeEigenschapswaarde.
 // ---------------------------------------------------------------------------------------
 // Values
 
-ComponentValue::ComponentValue() = default;
-
-ComponentValue::ComponentValue(const ComponentValue &other)
-    : type(other.type), realSuffix(other.realSuffix), line(other.line), integer(other.integer), string(other.string),
-      m_parts(other.m_parts ? std::make_unique<ComponentValueParts>(*other.m_parts) : nullptr)
-{
-}
-
-ComponentValue::ComponentValue(ComponentValue &&other) noexcept
-    : type(other.type), realSuffix(other.realSuffix), line(other.line), integer(other.integer),
-      string(std::move(other.string)), m_parts(std::move(other.m_parts))
-{
-}
-
-ComponentValue &ComponentValue::operator=(const ComponentValue &other)
-{
-    if (this != &other) {
-        type = other.type;
-        realSuffix = other.realSuffix;
-        line = other.line;
-        integer = other.integer;
-        string = other.string;
-        m_parts = other.m_parts ? std::make_unique<ComponentValueParts>(*other.m_parts) : nullptr;
-    }
-    return *this;
-}
-
-ComponentValue &ComponentValue::operator=(ComponentValue &&other) noexcept
-{
-    type = other.type;
-    realSuffix = other.realSuffix;
-    line = other.line;
-    integer = other.integer;
-    string = std::move(other.string);
-    m_parts = std::move(other.m_parts);
-    return *this;
-}
-
-ComponentValue::~ComponentValue() = default;
-
 namespace {
 
 const ComponentValueParts &noParts()
@@ -580,6 +540,22 @@ constexpr CharClasses kCharClasses;
 inline bool isIdentStart(unsigned char c) { return kCharClasses.value[c] & CharClasses::IdentStart; }
 inline bool isIdentChar(unsigned char c) { return kCharClasses.value[c] & CharClasses::IdentChar; }
 inline bool isDigit(unsigned char c) { return kCharClasses.value[c] & CharClasses::Digit; }
+
+// The end of the run of decimal digits from p: eight bytes are looked at in one step where
+// there are eight.
+inline const char *skipDigits(const char *p, const char *end)
+{
+    for (; end - p >= 8; p += 8) {
+        const quint64 word = qFromUnaligned<quint64>(p);
+        // Each byte is a digit when its high half is 3 and its low half is below 10.
+        if (((word & 0xF0F0F0F0F0F0F0F0ULL) | (((word + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4)) !=
+            0x3333333333333333ULL)
+            break;
+    }
+    while (p < end && isDigit(static_cast<unsigned char>(*p)))
+        ++p;
+    return p;
+}
 
 // The value of a run of decimal digits known to be digits, added to value: eight at a time
 // where there are eight (their bytes read as one word), then one by one.
@@ -1069,8 +1045,7 @@ private:
         const char *const end = m_end;
         if (p == end || !isDigit(static_cast<unsigned char>(*p)))
             fail(foundationtexts::GetalVerwacht);
-        while (p < end && isDigit(static_cast<unsigned char>(*p)))
-            ++p;
+        p = skipDigits(p, end);
         const char *integerEnd = p;
         const char *fractionStart = p;
         const char *fractionEnd = p;
@@ -1079,8 +1054,7 @@ private:
         if (p < end && *p == '.') {
             real = true;
             fractionStart = ++p;
-            while (p < end && isDigit(static_cast<unsigned char>(*p)))
-                ++p;
+            p = skipDigits(p, end);
             fractionEnd = p;
             direct = fractionEnd != fractionStart;
             while (fractionEnd > fractionStart && fractionEnd[-1] == '0')
@@ -1515,9 +1489,17 @@ inline bool sameLatin1(const QString &a, QByteArrayView b)
     return true;
 }
 
+// The names compared are short: a loop is quicker than a call.
 inline bool sameBytes(const QByteArray &a, QByteArrayView b)
 {
-    return a.size() == b.size() && std::memcmp(a.constData(), b.data(), size_t(b.size())) == 0;
+    if (a.size() != b.size())
+        return false;
+    const char *x = a.constData();
+    const char *y = b.data();
+    for (qsizetype i = 0; i < b.size(); ++i)
+        if (x[i] != y[i])
+            return false;
+    return true;
 }
 
 // Builds the parse tree.

@@ -176,6 +176,46 @@ struct ComponentValueParts {
     std::vector<ComponentItem> items;
 };
 
+inline ComponentValue::ComponentValue() = default;
+
+inline ComponentValue::ComponentValue(const ComponentValue &other)
+    : type(other.type), realSuffix(other.realSuffix), line(other.line), integer(other.integer), string(other.string),
+      m_parts(other.m_parts ? std::make_unique<ComponentValueParts>(*other.m_parts) : nullptr)
+{
+}
+
+inline ComponentValue::ComponentValue(ComponentValue &&other) noexcept
+    : type(other.type), realSuffix(other.realSuffix), line(other.line), integer(other.integer),
+      string(std::move(other.string)), m_parts(std::move(other.m_parts))
+{
+}
+
+inline ComponentValue &ComponentValue::operator=(const ComponentValue &other)
+{
+    if (this != &other) {
+        type = other.type;
+        realSuffix = other.realSuffix;
+        line = other.line;
+        integer = other.integer;
+        string = other.string;
+        m_parts = other.m_parts ? std::make_unique<ComponentValueParts>(*other.m_parts) : nullptr;
+    }
+    return *this;
+}
+
+inline ComponentValue &ComponentValue::operator=(ComponentValue &&other) noexcept
+{
+    type = other.type;
+    realSuffix = other.realSuffix;
+    line = other.line;
+    integer = other.integer;
+    string = std::move(other.string);
+    m_parts = std::move(other.m_parts);
+    return *this;
+}
+
+inline ComponentValue::~ComponentValue() = default;
+
 // One object block of the parse tree.
 struct ComponentBlock {
     QByteArray keyword = "object";  // object, inherited or inline
