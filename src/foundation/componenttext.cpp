@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "foundation/decimaltext.h"
+#include "platform/heapreuse.h"
 #include "platform/safesave.h"
 
 namespace havrion {
@@ -1626,6 +1627,9 @@ private:
 
 Result<ComponentBlock> ParseComponentText(const QByteArray &text, const QString &sourceName)
 {
+    // A tree takes two to four times its text's bytes: a property line of 30 to 50 bytes is
+    // 80 bytes of tree, and a string's characters take two bytes each besides.
+    FaultInHeap(size_t(text.size()) * 5 / 2);
     TreeSink sink;
     try {
         Parser<TreeSink>(text, sourceName, sink).parseFile();

@@ -8,9 +8,20 @@
 // the heap, and up to 64 MB of free heap is kept): freed memory is reused by the next file
 // instead of being returned and faulted in again. Nothing is reserved or touched by it; the
 // peak memory stays what the program used at most.
+//
+// FaultInHeap(bytes) is for a reader about to build that many bytes of small objects: the
+// heap memory they will take is faulted in with one call to the kernel (a block of that size
+// is taken, populated and freed again, and the heap keeps it for the objects that follow)
+// instead of one page fault per 4 KB as they are made. Already resident memory costs little
+// more than a look at its page tables. It does nothing unless KeepHeapForReuse() set the heap
+// up (else the block would be mapped and unmapped on its own), for sizes outside 256 KB to
+// 16 MB, where the kernel cannot populate memory in advance, and under a memory checker.
+
+#include <cstddef>
 
 namespace havrion {
 
 void KeepHeapForReuse();
+void FaultInHeap(std::size_t bytes);
 
 }  // namespace havrion
