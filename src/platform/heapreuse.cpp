@@ -36,6 +36,13 @@ void FaultInHeap(std::size_t bytes)
 #else
     if (!heapKept || bytes < kFaultInFrom || bytes > kFaultInUpTo)
         return;
+    // Memory faulted in once stays with the heap: only a larger block needs it again.
+    static std::atomic<std::size_t> faultedIn{0};
+    std::size_t before = faultedIn.load();
+    do {
+        if (bytes <= before)
+            return;
+    } while (!faultedIn.compare_exchange_weak(before, bytes));
     void *block = std::malloc(bytes);
     if (!block)
         return;

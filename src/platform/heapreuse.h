@@ -12,10 +12,11 @@
 // FaultInHeap(bytes) is for a reader about to build that many bytes of small objects: the
 // heap memory they will take is faulted in with one call to the kernel (a block of that size
 // is taken, populated and freed again, and the heap keeps it for the objects that follow)
-// instead of one page fault per 4 KB as they are made. Already resident memory costs little
-// more than a look at its page tables. It does nothing unless KeepHeapForReuse() set the heap
-// up (else the block would be mapped and unmapped on its own), for sizes outside 256 KB to
-// 16 MB, where the kernel cannot populate memory in advance, and under a memory checker.
+// instead of one page fault per 4 KB as they are made. The heap keeps that memory, so only a
+// size larger than any before is faulted in again. It does nothing unless KeepHeapForReuse()
+// set the heap up (else the block would be mapped and unmapped on its own), for sizes outside
+// 256 KB to 16 MB, where the kernel cannot populate memory in advance, and under a memory
+// checker.
 
 #include <cstddef>
 
