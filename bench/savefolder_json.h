@@ -48,35 +48,35 @@ inline QJsonValue jsonOfValue(const ComponentValue &value)
     case ComponentValue::Integer: return double(value.integer);
     case ComponentValue::Real: return value.real;
     case ComponentValue::Identifier:
-        if (value.bytes.compare("True", Qt::CaseInsensitive) == 0)
+        if (value.string.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
             return true;
-        if (value.bytes.compare("False", Qt::CaseInsensitive) == 0)
+        if (value.string.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
             return false;
-        return QString::fromLatin1(value.bytes);
+        return value.string;
     case ComponentValue::String: return value.string;
     case ComponentValue::List:
     case ComponentValue::Set: {
         QJsonArray items;
-        for (const ComponentValue &item : value.list)
+        for (const ComponentValue &item : value.list())
             items.append(jsonOfValue(item));
         return items;
     }
     case ComponentValue::Collection: {
         QJsonArray items;
-        for (const ComponentItem &item : value.items)
+        for (const ComponentItem &item : value.items())
             items.append(jsonOfProperties(item.properties));
         return items;
     }
     case ComponentValue::Binary: {
         QJsonArray numbers;
-        for (const QByteArray &line : value.bytes.split('\n')) {
+        for (const QByteArray &line : value.bytes().split('\n')) {
             const QByteArray number = line.trimmed();
             if (number.isEmpty())
                 continue;
             bool ok = false;
             const double d = QByteArray(number).replace(',', '.').toDouble(&ok);
             if (!ok)
-                return QString::fromLatin1(value.bytes);
+                return QString::fromLatin1(value.bytes());
             numbers.append(d);
         }
         return numbers;

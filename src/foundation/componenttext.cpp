@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QMetaEnum>
+#include <QtEndian>
 
 #include <algorithm>
 #include <charconv>
@@ -18,6 +19,7 @@
 #include <string_view>
 
 #include "foundation/decimaltext.h"
+#include "platform/heapreuse.h"
 #include "platform/safesave.h"
 
 namespace havrion {
@@ -68,6 +70,30 @@ std::string invalidValue() { return foundationtexts::OngeldigeEigenschapswaarde.
 // ---------------------------------------------------------------------------------------
 // Values
 
+namespace {
+
+const ComponentValueParts &noParts()
+{
+    static const ComponentValueParts none;
+    return none;
+}
+
+}  // namespace
+
+ComponentValueParts &ComponentValue::parts()
+{
+    if (!m_parts)
+        m_parts = std::make_unique<ComponentValueParts>();
+    return *m_parts;
+}
+
+const QByteArray &ComponentValue::bytes() const { return m_parts ? m_parts->bytes : noParts().bytes; }
+QByteArray &ComponentValue::bytes() { return parts().bytes; }
+const std::vector<ComponentValue> &ComponentValue::list() const { return m_parts ? m_parts->list : noParts().list; }
+std::vector<ComponentValue> &ComponentValue::list() { return parts().list; }
+const std::vector<ComponentItem> &ComponentValue::items() const { return m_parts ? m_parts->items : noParts().items; }
+std::vector<ComponentItem> &ComponentValue::items() { return parts().items; }
+
 ComponentValue ComponentValue::fromInteger(qint64 v)
 {
     ComponentValue r;
@@ -88,13 +114,16 @@ ComponentValue ComponentValue::fromIdentifier(const QByteArray &v)
 {
     ComponentValue r;
     r.type = Identifier;
-    r.bytes = v;
+    r.string = QString::fromLatin1(v);
     return r;
 }
 
 ComponentValue ComponentValue::fromBool(bool v)
 {
-    return fromIdentifier(v ? QByteArrayLiteral("True") : QByteArrayLiteral("False"));
+    ComponentValue r;
+    r.type = Identifier;
+    r.string = v ? QStringLiteral("True") : QStringLiteral("False");
+    return r;
 }
 
 ComponentValue ComponentValue::fromString(const QString &v)
@@ -109,9 +138,10 @@ ComponentValue ComponentValue::fromStringList(const QStringList &v)
 {
     ComponentValue r;
     r.type = List;
-    r.list.reserve(v.size());
+    std::vector<ComponentValue> &items = r.list();
+    items.reserve(size_t(v.size()));
     for (const QString &s : v)
-        r.list.push_back(fromString(s));
+        items.push_back(fromString(s));
     return r;
 }
 
@@ -119,7 +149,7 @@ ComponentValue ComponentValue::fromBinary(const QByteArray &v)
 {
     ComponentValue r;
     r.type = Binary;
-    r.bytes = v;
+    r.bytes() = v;
     return r;
 }
 
@@ -128,8 +158,8 @@ QStringList ComponentValue::toStringList() const
     if (type != List)
         throw PropertyValueError(invalidValue());
     QStringList out;
-    out.reserve(qsizetype(list.size()));
-    for (const ComponentValue &v : list) {
+    out.reserve(qsizetype(list().size()));
+    for (const ComponentValue &v : list()) {
         if (v.type != String)
             throw PropertyValueError(invalidValue());
         out.append(v.string);
@@ -306,17 +336,27 @@ void appendProperty(QByteArray &out, const QByteArray &name, const ComponentValu
     out += kCrLf;
 }
 
+// An identifier's characters (ASCII letters, digits and "_") as its bytes.
+void appendIdentifier(QByteArray &out, const QString &identifier)
+{
+    const qsizetype at = out.size();
+    out.resize(at + identifier.size());
+    char *d = out.data() + at;
+    for (const QChar c : identifier)
+        *d++ = char(c.unicode());
+}
+
 // indent: the indentation of the line the value starts on.
 void appendValue(QByteArray &out, const ComponentValue &value, int indent)
 {
     switch (value.type) {
     case ComponentValue::Integer: out += QByteArray::number(value.integer); break;
     case ComponentValue::Real: out += FormatComponentReal(value.real); break;
-    case ComponentValue::Identifier: out += value.bytes; break;
+    case ComponentValue::Identifier: appendIdentifier(out, value.string); break;
     case ComponentValue::String: appendString(out, value.string, indent); break;
     case ComponentValue::List:
         out += '(';
-        for (const ComponentValue &item : value.list) {
+        for (const ComponentValue &item : value.list()) {
             out += kCrLf;
             appendIndent(out, indent + 2);
             appendValue(out, item, indent + 2);
@@ -326,18 +366,18 @@ void appendValue(QByteArray &out, const ComponentValue &value, int indent)
     case ComponentValue::Set: {
         out += '[';
         bool first = true;
-        for (const ComponentValue &member : value.list) {
+        for (const ComponentValue &member : value.list()) {
             if (!first)
                 out += ", ";
             first = false;
-            out += member.bytes;
+            appendIdentifier(out, member.string);
         }
         out += ']';
         break;
     }
     case ComponentValue::Collection:
         out += '<';
-        for (const ComponentItem &item : value.items) {
+        for (const ComponentItem &item : value.items()) {
             out += kCrLf;
             appendIndent(out, indent + 2);
             out += "item";
@@ -354,7 +394,7 @@ void appendValue(QByteArray &out, const ComponentValue &value, int indent)
         }
         out += '>';
         break;
-    case ComponentValue::Binary: appendBinary(out, value.bytes, indent); break;
+    case ComponentValue::Binary: appendBinary(out, value.bytes(), indent); break;
     }
 }
 
@@ -479,9 +519,62 @@ inline char16_t byteToChar(unsigned char b)
     return char16_t(b);
 }
 
-inline bool isIdentStart(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-inline bool isIdentChar(unsigned char c) { return isIdentStart(c) || (c >= '0' && c <= '9'); }
-inline bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+// What each byte can be in a name or a number, looked up in one step.
+struct CharClasses {
+    enum : quint8 { IdentStart = 1, IdentChar = 2, Digit = 4 };
+    quint8 value[256];
+    constexpr CharClasses() : value()
+    {
+        for (int c = 0; c < 256; ++c)
+            value[c] = 0;
+        for (int c = 'A'; c <= 'Z'; ++c)
+            value[c] = IdentStart | IdentChar;
+        for (int c = 'a'; c <= 'z'; ++c)
+            value[c] = IdentStart | IdentChar;
+        value[int('_')] = IdentStart | IdentChar;
+        for (int c = '0'; c <= '9'; ++c)
+            value[c] = IdentChar | Digit;
+    }
+};
+constexpr CharClasses kCharClasses;
+
+inline bool isIdentStart(unsigned char c) { return kCharClasses.value[c] & CharClasses::IdentStart; }
+inline bool isIdentChar(unsigned char c) { return kCharClasses.value[c] & CharClasses::IdentChar; }
+inline bool isDigit(unsigned char c) { return kCharClasses.value[c] & CharClasses::Digit; }
+
+// The end of the run of decimal digits from p: eight bytes are looked at in one step where
+// there are eight.
+inline const char *skipDigits(const char *p, const char *end)
+{
+    for (; end - p >= 8; p += 8) {
+        const quint64 word = qFromUnaligned<quint64>(p);
+        // Each byte is a digit when its high half is 3 and its low half is below 10.
+        if (((word & 0xF0F0F0F0F0F0F0F0ULL) | (((word + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4)) !=
+            0x3333333333333333ULL)
+            break;
+    }
+    while (p < end && isDigit(static_cast<unsigned char>(*p)))
+        ++p;
+    return p;
+}
+
+// The value of a run of decimal digits known to be digits, added to value: eight at a time
+// where there are eight (their bytes read as one word), then one by one.
+inline quint64 addDigits(quint64 value, const char *p, const char *end)
+{
+    for (; end - p >= 8; p += 8) {
+        quint64 word = qFromLittleEndian<quint64>(p);
+        word -= 0x3030303030303030ULL;  // the digits' values, the first in the lowest byte
+        word = word * 10 + (word >> 8);  // pairs of digits
+        word = (((word & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+                (((word >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+               32;
+        value = value * 100000000ULL + quint64(quint32(word));
+    }
+    for (; p < end; ++p)
+        value = value * 10 + quint64(*p - '0');
+    return value;
+}
 // The value of each hexadecimal digit; -1 for every other byte.
 struct HexTable {
     int value[256];
@@ -563,7 +656,7 @@ struct ParsedValue {
             v.real = real;
             v.realSuffix = realSuffix;
             break;
-        case ComponentValue::Identifier: v.bytes = identifier.toByteArray(); break;
+        case ComponentValue::Identifier: v.string = QString::fromLatin1(identifier); break;
         case ComponentValue::String: v.string = std::move(string); break;
         default: break;
         }
@@ -677,9 +770,7 @@ private:
     bool m_wholeText = true;   // the bytes run to the end of the text
     bool m_delivered = false;  // the statement being parsed reached the sink
     std::string m_name;        // the property name being read
-    // The string being counted is one quoted piece of plain ASCII, without doubled quotes.
-    bool m_plainString = false;
-    int m_stringPieces = 0;
+    std::u16string m_chars;    // the characters of the string being read
     ParsedValue m_value;       // the property value being read
 
     // A statement ran into the end of the bytes read so far.
@@ -946,32 +1037,58 @@ private:
             v.integer = negative ? qint64(0 - value) : qint64(value);
             return v;
         }
+        // The value of the written form of a real (see decimaltext.h) is taken from its digits
+        // here, without ReadDecimal going over them again: the digits without the fraction's
+        // trailing zeros as an integer below 2^53, divided by a power of ten up to 10^22. Only
+        // a number that form does not cover goes to ReadDecimal.
         const char *start = m_p;
-        if (!isDigit(peek()))
+        const char *p = m_p;
+        const char *const end = m_end;
+        if (p == end || !isDigit(static_cast<unsigned char>(*p)))
             fail(foundationtexts::GetalVerwacht);
-        while (isDigit(peek()))
-            ++m_p;
+        p = skipDigits(p, end);
+        const char *integerEnd = p;
+        const char *fractionStart = p;
+        const char *fractionEnd = p;
         bool real = false;
-        if (peek() == '.') {
+        bool direct = true;  // the value is the digits over a power of ten
+        if (p < end && *p == '.') {
             real = true;
-            ++m_p;
-            while (isDigit(peek()))
-                ++m_p;
+            fractionStart = ++p;
+            p = skipDigits(p, end);
+            fractionEnd = p;
+            direct = fractionEnd != fractionStart;
+            while (fractionEnd > fractionStart && fractionEnd[-1] == '0')
+                --fractionEnd;
         }
-        if (peek() == 'e' || peek() == 'E') {
-            const char *save = m_p;
-            ++m_p;
-            if (peek() == '+' || peek() == '-')
-                ++m_p;
-            if (isDigit(peek())) {
+        if (p < end && (*p == 'e' || *p == 'E')) {
+            const char *q = p + 1;
+            if (q < end && (*q == '+' || *q == '-'))
+                ++q;
+            if (q < end && isDigit(static_cast<unsigned char>(*q))) {
                 real = true;
-                while (isDigit(peek()))
-                    ++m_p;
-            } else {
-                m_p = save;
+                direct = false;
+                while (q < end && isDigit(static_cast<unsigned char>(*q)))
+                    ++q;
+                p = q;
             }
         }
-        const char *numberEnd = m_p;
+        // The digits that count, from the first one that is not zero.
+        const qsizetype decimals = fractionEnd - fractionStart;
+        const char *first = start;
+        while (first < integerEnd && *first == '0')
+            ++first;
+        qsizetype significant = integerEnd - first + decimals;
+        if (first == integerEnd) {
+            const char *f = fractionStart;
+            while (f < fractionEnd && *f == '0')
+                ++f;
+            significant = fractionEnd - f;
+        }
+        const quint64 digits =
+            significant <= 19 ? addDigits(addDigits(0, first, integerEnd), fractionStart, fractionEnd) : 0;
+        const char *numberEnd = p;
+        m_p = p;
         char suffix = 0;
         const unsigned char c = peek();
         if (c == 's' || c == 'S' || c == 'c' || c == 'C' || c == 'd' || c == 'D') {
@@ -982,22 +1099,32 @@ private:
         if (!atEnd() && isIdentChar(peek()))
             fail(foundationtexts::OngeldigGetal);
         if (real) {
+            static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
             double value = 0;
-            auto res = ReadDecimal(start, numberEnd, value);
-            if (res.ec != std::errc() || res.ptr != numberEnd || !std::isfinite(value))
-                fail(foundationtexts::OngeldigGetal);
+            if (direct && significant <= 19 && digits <= (quint64(1) << 53) && decimals <= 22) {
+                value = double(digits) / kPowersOfTen[decimals];
+            } else {
+                auto res = ReadDecimal(start, numberEnd, value);
+                if (res.ec != std::errc() || res.ptr != numberEnd || !std::isfinite(value))
+                    fail(foundationtexts::OngeldigGetal);
+            }
             if (suffix == 'c')
                 value /= 10000;
             v.type = ComponentValue::Real;
             v.real = negative ? -value : value;
             v.realSuffix = suffix;
         } else {
-            quint64 value = 0;
-            for (const char *q = start; q < numberEnd; ++q) {
-                const unsigned d = unsigned(*q - '0');
-                if (value > (quint64(std::numeric_limits<qint64>::max()) + 1 - d) / 10)
-                    fail(foundationtexts::GetalTeGroot);
-                value = value * 10 + d;
+            quint64 value = digits;
+            if (significant > 18) {  // below 10^18 the digits cannot have overflowed
+                value = 0;
+                for (const char *q = start; q < integerEnd; ++q) {
+                    const unsigned d = unsigned(*q - '0');
+                    if (value > (quint64(std::numeric_limits<qint64>::max()) + 1 - d) / 10)
+                        fail(foundationtexts::GetalTeGroot);
+                    value = value * 10 + d;
+                }
             }
             if (!negative && value > quint64(std::numeric_limits<qint64>::max()))
                 fail(foundationtexts::GetalTeGroot);
@@ -1010,17 +1137,17 @@ private:
     static void setNumber(ComponentValue &v, const NumberToken &n)
     {
         v.type = n.type;
-        v.integer = n.integer;
-        v.real = n.real;
-        v.realSuffix = n.realSuffix;
+        if (n.type == ComponentValue::Real) {
+            v.real = n.real;
+            v.realSuffix = n.realSuffix;
+        } else {
+            v.integer = n.integer;
+        }
     }
 
-    // Adjacent quoted pieces and #codes form one string token. Counting (Fill false), the
-    // token is checked and its characters counted into length; filling, they are written
-    // to out, the token being known to be sound. surrogate: set when a #code gave half a
-    // surrogate pair.
-    template <bool Fill>
-    void scanStringToken(char16_t *&out, qsizetype &length, bool &surrogate)
+    // Adjacent quoted pieces and #codes form one string token; its characters are checked
+    // and appended to m_chars. surrogate: set when a #code gave half a surrogate pair.
+    void scanStringToken(bool &surrogate)
     {
         skipBlanks();
         bool any = false;
@@ -1029,19 +1156,14 @@ private:
             if (c == '\'') {
                 ++m_p;
                 for (;;) {
-                    if (!Fill && atEnd())
+                    if (atEnd())
                         fail(foundationtexts::TekstNietAfgesloten);
                     const unsigned char b = static_cast<unsigned char>(*m_p);
-                    if (!Fill && (b == '\r' || b == '\n' || b == 0))
+                    if (b == '\r' || b == '\n' || b == 0)
                         fail(foundationtexts::TekstNietAfgesloten);
                     if (b == '\'') {
                         if (m_p + 1 < m_end && m_p[1] == '\'') {
-                            if constexpr (Fill) {
-                                *out++ = u'\'';
-                            } else {
-                                ++length;
-                                m_plainString = false;
-                            }
+                            m_chars.push_back(u'\'');
                             m_p += 2;
                             continue;
                         }
@@ -1053,29 +1175,20 @@ private:
                         while (m_p < m_end && static_cast<unsigned char>(*m_p) >= 32 &&
                                static_cast<unsigned char>(*m_p) < 128 && *m_p != '\'')
                             ++m_p;
-                        if constexpr (Fill) {
-                            const qsizetype n = m_p - runStart;
-                            for (qsizetype i = 0; i < n; ++i)
-                                out[i] = char16_t(static_cast<unsigned char>(runStart[i]));
-                            out += n;
-                        } else {
-                            length += m_p - runStart;
-                        }
+                        const size_t at = m_chars.size();
+                        const size_t n = size_t(m_p - runStart);
+                        m_chars.resize(at + n);
+                        char16_t *out = m_chars.data() + at;
+                        for (size_t i = 0; i < n; ++i)
+                            out[i] = char16_t(static_cast<unsigned char>(runStart[i]));
                         continue;
                     }
                     // A raw byte of the system code page (tab, or above 127).
-                    if constexpr (Fill) {
-                        *out++ = byteToChar(b);
-                    } else {
-                        ++length;
-                        m_plainString = false;
-                    }
+                    m_chars.push_back(byteToChar(b));
                     ++m_p;
                 }
                 any = true;
-                ++m_stringPieces;
             } else if (c == '#') {
-                m_plainString = false;
                 ++m_p;
                 quint32 code = 0;
                 int digits = 0;
@@ -1093,62 +1206,52 @@ private:
                         ++digits;
                     }
                 }
-                if (!Fill && (digits == 0 || code > 0xFFFF))
+                if (digits == 0 || code > 0xFFFF)
                     fail(foundationtexts::OngeldigeTekencode);
-                if constexpr (Fill)
-                    *out++ = char16_t(code);
-                else
-                    ++length;
+                m_chars.push_back(char16_t(code));
                 surrogate = surrogate || QChar::isSurrogate(code);
                 any = true;
             } else {
                 break;
             }
         }
-        if (!Fill && !any)
+        if (!any)
             fail(foundationtexts::TekstVerwacht);
     }
 
-    template <bool Fill>
-    void scanString(char16_t *&out, qsizetype &length, bool &surrogate)
-    {
-        scanStringToken<Fill>(out, length, surrogate);
-        while (tryChar('+'))
-            scanStringToken<Fill>(out, length, surrogate);
-    }
+    static bool plainByte(char b) { return static_cast<unsigned char>(b) >= 32 && static_cast<unsigned char>(b) < 128 && b != '\''; }
 
-    // The string is read twice: once to check it and count its characters, once to write
-    // them into a string of exactly that length (no string grows piece by piece, and none
-    // keeps room it does not use).
+    // A string is made at its exact length: its characters are gathered in m_chars first
+    // (no string grows piece by piece, and none keeps room it does not use). One quoted piece
+    // of plain ASCII without doubled quotes, the most common, is made from its bytes at once.
     void parseString(QString &out)
     {
         const char *start = m_p;
         const int line = m_line;
-        char16_t *none = nullptr;
-        qsizetype length = 0;
+        if (start < m_end && *start == '\'') {
+            const char *q = start + 1;
+            while (q < m_end && plainByte(*q))
+                ++q;
+            if (q + 1 < m_end && *q == '\'' && q[1] != '\'' && q[1] != '#') {
+                m_p = q + 1;
+                if (!tryChar('+')) {
+                    out = q > start + 1 ? QString::fromLatin1(start + 1, q - start - 1) : QString();
+                    return;
+                }
+                m_p = start;
+                m_line = line;
+            }
+        }
         bool surrogate = false;
-        m_plainString = true;
-        m_stringPieces = 0;
-        scanString<false>(none, length, surrogate);
-        if (length == 0) {
+        m_chars.clear();
+        scanStringToken(surrogate);
+        while (tryChar('+'))
+            scanStringToken(surrogate);
+        if (m_chars.empty()) {
             out = QString();
             return;
         }
-        const char *end = m_p;
-        // One quoted piece of plain ASCII without doubled quotes: its bytes are its characters.
-        if (m_plainString && m_stringPieces == 1 && *start == '\'') {
-            out = QString::fromLatin1(start + 1, length);
-            return;
-        }
-        const int endLine = m_line;
-        out = QString(length, Qt::Uninitialized);
-        char16_t *fill = reinterpret_cast<char16_t *>(out.data());
-        m_p = start;
-        m_line = line;
-        scanString<true>(fill, length, surrogate);
-        Q_ASSERT(m_p == end && fill == reinterpret_cast<char16_t *>(out.data()) + out.size());
-        m_p = end;
-        m_line = endLine;
+        out = QString(reinterpret_cast<const QChar *>(m_chars.data()), qsizetype(m_chars.size()));
         if (surrogate)
             replaceLoneSurrogates(out);
     }
@@ -1269,15 +1372,16 @@ private:
             parseString(v.string);
         } else if (isIdentStart(c)) {
             v.type = ComponentValue::Identifier;
-            v.bytes = identifier().toByteArray();
+            v.string = QString::fromLatin1(identifier());
         } else if (c == '(') {
             ++m_p;
             v.type = ComponentValue::List;
             while (!tryChar(')')) {
                 if (atEnd())
                     fail(foundationtexts::TekenVerwacht.arg(QLatin1Char(')')));
-                v.list.emplace_back();
-                parseValue(v.list.back(), depth + 1);
+                std::vector<ComponentValue> &items = v.list();
+                items.emplace_back();
+                parseValue(items.back(), depth + 1);
             }
         } else if (c == '[') {
             ++m_p;
@@ -1287,8 +1391,8 @@ private:
                     ComponentValue member;
                     member.type = ComponentValue::Identifier;
                     member.line = m_line;
-                    member.bytes = expectIdentifier().toByteArray();
-                    v.list.push_back(std::move(member));
+                    member.string = QString::fromLatin1(expectIdentifier());
+                    v.list().push_back(std::move(member));
                     if (tryChar(']'))
                         break;
                     expectChar(',');
@@ -1318,12 +1422,12 @@ private:
                     parseItemProperty(prop, depth + 1);
                     item.properties.push_back(std::move(prop));
                 }
-                v.items.push_back(std::move(item));
+                v.items().push_back(std::move(item));
             }
         } else if (c == '{') {
             ++m_p;
             v.type = ComponentValue::Binary;
-            parseBinary(v.bytes);
+            parseBinary(v.bytes());
         } else {
             fail(foundationtexts::OngeldigeEigenschapswaarde);
         }
@@ -1357,14 +1461,46 @@ public:
         return m_lower.value(kept);
     }
 
+    // An identifier as the text the tree keeps it in.
+    QString text(QByteArrayView identifier)
+    {
+        const auto it = m_texts.constFind(QByteArray::fromRawData(identifier.data(), identifier.size()));
+        if (it != m_texts.cend())
+            return *it;
+        const QString kept = QString::fromLatin1(identifier);
+        m_texts.insert(identifier.toByteArray(), kept);
+        return kept;
+    }
+
 private:
     QHash<QByteArray, QByteArray> m_words;
     QHash<QByteArray, QByteArray> m_lower;
+    QHash<QByteArray, QString> m_texts;
 };
 
+// Whether a text of Latin-1 characters is the bytes.
+inline bool sameLatin1(const QString &a, QByteArrayView b)
+{
+    if (a.size() != b.size())
+        return false;
+    const char16_t *c = reinterpret_cast<const char16_t *>(a.constData());
+    for (qsizetype i = 0; i < b.size(); ++i)
+        if (c[i] != char16_t(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// The names compared are short: a loop is quicker than a call.
 inline bool sameBytes(const QByteArray &a, QByteArrayView b)
 {
-    return a.size() == b.size() && std::memcmp(a.constData(), b.data(), size_t(b.size())) == 0;
+    if (a.size() != b.size())
+        return false;
+    const char *x = a.constData();
+    const char *y = b.data();
+    for (qsizetype i = 0; i < b.size(); ++i)
+        if (x[i] != y[i])
+            return false;
+    return true;
 }
 
 // Builds the parse tree.
@@ -1429,14 +1565,14 @@ public:
         case ComponentValue::String: v.string = std::move(value.string); break;
         case ComponentValue::Identifier:
             if (same && same->value.type == ComponentValue::Identifier &&
-                sameBytes(same->value.bytes, value.identifier))
-                v.bytes = same->value.bytes;
-            else if (sameBytes(kTrue, value.identifier))
-                v.bytes = kTrue;
-            else if (sameBytes(kFalse, value.identifier))
-                v.bytes = kFalse;
+                sameLatin1(same->value.string, value.identifier))
+                v.string = same->value.string;
+            else if (sameLatin1(kTrue, value.identifier))
+                v.string = kTrue;
+            else if (sameLatin1(kFalse, value.identifier))
+                v.string = kFalse;
             else
-                v.bytes = m_words.word(value.identifier);
+                v.string = m_words.text(value.identifier);
             break;
         default: v = value.take();
         }
@@ -1462,8 +1598,8 @@ private:
 
     // The words the tree holds most are kept in the program's own static data (a moc'ed
     // property name, True, False): copying and freeing them touches no counter.
-    static inline const QByteArray kTrue = QByteArrayLiteral("True");
-    static inline const QByteArray kFalse = QByteArrayLiteral("False");
+    static inline const QString kTrue = QStringLiteral("True");
+    static inline const QString kFalse = QStringLiteral("False");
 
     // A property name: the class's own published name where it has one.
     QByteArray propertyName(const QMetaObject *metaObject, QByteArrayView name)
@@ -1491,6 +1627,9 @@ private:
 
 Result<ComponentBlock> ParseComponentText(const QByteArray &text, const QString &sourceName)
 {
+    // A tree takes two to four times its text's bytes: a property line of 30 to 50 bytes is
+    // 80 bytes of tree, and a string's characters take two bytes each besides.
+    FaultInHeap(size_t(text.size()) * 5 / 2);
     TreeSink sink;
     try {
         Parser<TreeSink>(text, sourceName, sink).parseFile();
@@ -1523,7 +1662,7 @@ void ComponentFiler::defineBinaryProperty(const QByteArray &name, std::function<
                 if (v.type != ComponentValue::Binary)
                     throw PropertyValueError(invalidValue());
                 if (reader)
-                    reader(v.bytes);
+                    reader(v.bytes());
             },
             ValueWriter(), hasData);
     else
@@ -2314,9 +2453,9 @@ private:
             if (step.isFlag) {
                 if (value.type != ComponentValue::Set)
                     throw PropertyValueError(invalidValue());
-                for (const ComponentValue &member : value.full.list) {
+                for (const ComponentValue &member : value.full.list()) {
                     bool ok = false;
-                    iv |= enumValue(step, member.bytes, &ok);
+                    iv |= enumValue(step, member.identifier(), &ok);
                     if (!ok)
                         throw PropertyValueError(invalidValue());
                 }
@@ -2381,7 +2520,7 @@ private:
         case ValueKind::Bytes:
             if (value.type != ComponentValue::Binary)
                 throw PropertyValueError(invalidValue());
-            v = QVariant(std::move(value.full.bytes));
+            v = QVariant(std::move(value.full.bytes()));
             break;
         case ValueKind::Skip:
         case ValueKind::SubObject: throw PropertyValueError(invalidValue());

@@ -101,69 +101,41 @@ QString ComponentFileMessage(const QString &reason, const QString &fileName);
 
 struct ComponentProperty;
 struct ComponentItem;
+struct ComponentValueParts;
 
-// The items of a list, set or collection value: a vector that takes no room in the many
-// values that hold none (a pointer, allocated at the first item).
-template <class T>
-class ComponentValueList {
-public:
-    ComponentValueList() = default;
-    ComponentValueList(const ComponentValueList &other)
-        : m_items(other.m_items ? std::make_unique<std::vector<T>>(*other.m_items) : nullptr)
-    {
-    }
-    ComponentValueList(ComponentValueList &&) noexcept = default;
-    ComponentValueList &operator=(const ComponentValueList &other)
-    {
-        if (this != &other)
-            m_items = other.m_items ? std::make_unique<std::vector<T>>(*other.m_items) : nullptr;
-        return *this;
-    }
-    ComponentValueList &operator=(ComponentValueList &&) noexcept = default;
-
-    size_t size() const { return m_items ? m_items->size() : 0; }
-    bool empty() const { return size() == 0; }
-    const T *begin() const { return m_items ? m_items->data() : nullptr; }
-    const T *end() const { return m_items ? m_items->data() + m_items->size() : nullptr; }
-    T *begin() { return m_items ? m_items->data() : nullptr; }
-    T *end() { return m_items ? m_items->data() + m_items->size() : nullptr; }
-    const T &operator[](size_t i) const { return (*m_items)[i]; }
-    T &operator[](size_t i) { return (*m_items)[i]; }
-    T &back() { return m_items->back(); }
-    const T &back() const { return m_items->back(); }
-    void reserve(size_t n) { items().reserve(n); }
-    void push_back(T item) { items().push_back(std::move(item)); }
-    template <class... Args>
-    T &emplace_back(Args &&...args)
-    {
-        return items().emplace_back(std::forward<Args>(args)...);
-    }
-    void clear() { m_items.reset(); }
-
-private:
-    std::vector<T> &items()
-    {
-        if (!m_items)
-            m_items = std::make_unique<std::vector<T>>();
-        return *m_items;
-    }
-
-    std::unique_ptr<std::vector<T>> m_items;
-};
-
-// One value of the parse tree.
+// One value of the parse tree. A tree holds one per property, so it is kept small: the
+// number and the text inline, the forms that are rare in the program's files (binary data,
+// lists, sets, collections) behind one pointer, allocated when the value is of such a form.
 struct ComponentValue {
     enum Type : quint8 { Integer, Real, Identifier, String, List, Set, Collection, Binary };
 
     Type type = Integer;
     char realSuffix = 0;  // 0, 's', 'c' or 'd' as the text marked the real
     int line = 0;
-    qint64 integer = 0;
-    double real = 0;                          // for 'c' (currency) values already divided by 10000
-    QByteArray bytes;                         // Identifier: the identifier; Binary: the data
-    QString string;                           // String
-    ComponentValueList<ComponentValue> list;  // List: the items; Set: Identifier members
-    ComponentValueList<ComponentItem> items;  // Collection
+    union {
+        qint64 integer = 0;  // Integer
+        double real;         // Real; for 'c' (currency) values already divided by 10000
+    };
+    QString string;  // String: the text; Identifier: the identifier
+
+    ComponentValue();
+    ComponentValue(const ComponentValue &other);
+    ComponentValue(ComponentValue &&other) noexcept;
+    ComponentValue &operator=(const ComponentValue &other);
+    ComponentValue &operator=(ComponentValue &&other) noexcept;
+    ~ComponentValue();
+
+    // Binary: the data.
+    const QByteArray &bytes() const;
+    QByteArray &bytes();
+    // List: the items; Set: its members (Identifier values).
+    const std::vector<ComponentValue> &list() const;
+    std::vector<ComponentValue> &list();
+    // Collection: the items.
+    const std::vector<ComponentItem> &items() const;
+    std::vector<ComponentItem> &items();
+    // Identifier: the identifier as the text spells it.
+    QByteArray identifier() const { return string.toLatin1(); }
 
     static ComponentValue fromInteger(qint64 v);
     static ComponentValue fromReal(double v);
@@ -179,6 +151,11 @@ struct ComponentValue {
     QStringList toStringList() const;
     // Real or Integer as a double.
     bool toReal(double *out) const;
+
+private:
+    ComponentValueParts &parts();
+
+    std::unique_ptr<ComponentValueParts> m_parts;
 };
 
 struct ComponentProperty {
@@ -191,6 +168,53 @@ struct ComponentItem {
     std::vector<ComponentProperty> properties;
     int order = -1;  // "item [n]"; -1 when not given
 };
+
+// The rare parts of a value.
+struct ComponentValueParts {
+    QByteArray bytes;
+    std::vector<ComponentValue> list;
+    std::vector<ComponentItem> items;
+};
+
+inline ComponentValue::ComponentValue() = default;
+
+inline ComponentValue::ComponentValue(const ComponentValue &other)
+    : type(other.type), realSuffix(other.realSuffix), line(other.line), integer(other.integer), string(other.string),
+      m_parts(other.m_parts ? std::make_unique<ComponentValueParts>(*other.m_parts) : nullptr)
+{
+}
+
+inline ComponentValue::ComponentValue(ComponentValue &&other) noexcept
+    : type(other.type), realSuffix(other.realSuffix), line(other.line), integer(other.integer),
+      string(std::move(other.string)), m_parts(std::move(other.m_parts))
+{
+}
+
+inline ComponentValue &ComponentValue::operator=(const ComponentValue &other)
+{
+    if (this != &other) {
+        type = other.type;
+        realSuffix = other.realSuffix;
+        line = other.line;
+        integer = other.integer;
+        string = other.string;
+        m_parts = other.m_parts ? std::make_unique<ComponentValueParts>(*other.m_parts) : nullptr;
+    }
+    return *this;
+}
+
+inline ComponentValue &ComponentValue::operator=(ComponentValue &&other) noexcept
+{
+    type = other.type;
+    realSuffix = other.realSuffix;
+    line = other.line;
+    integer = other.integer;
+    string = std::move(other.string);
+    m_parts = std::move(other.m_parts);
+    return *this;
+}
+
+inline ComponentValue::~ComponentValue() = default;
 
 // One object block of the parse tree.
 struct ComponentBlock {

@@ -118,7 +118,7 @@ public:
                 if (v.type != ComponentValue::Collection)
                     throw std::runtime_error("Collection expected");
                 m_items.clear();
-                for (const ComponentItem &item : v.items)
+                for (const ComponentItem &item : v.items())
                     for (const ComponentProperty &p : item.properties)
                         m_items.append(QString::fromLatin1(p.name) + QLatin1Char('=') + p.value.string);
             },
@@ -128,7 +128,7 @@ public:
                 for (const QString &s : m_items) {
                     ComponentItem item;
                     item.properties.push_back({"Caption", ComponentValue::fromString(s), 0});
-                    v.items.push_back(std::move(item));
+                    v.items().push_back(std::move(item));
                 }
                 return v;
             },
