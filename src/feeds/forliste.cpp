@@ -24,8 +24,8 @@
 #include "foundation/clock.h"
 #include "foundation/directories.h"
 #include "foundation/preferences.h"
-#include "foundation/programversion.h"
 #include "foundation/progress.h"
+#include "foundation/programversion.h"
 #include "foundation/safenames.h"
 #include "foundation/textroutines.h"
 #include "foundation/trimmedlines.h"
@@ -842,11 +842,13 @@ bool TForListe::ReadFeedsAhead(int feeds)
     if (!m_pending || m_pending->block)
         return false;
     switch (readAheadStep(*m_pending, feeds)) {
-    case AheadStep::More: return true;
+    case AheadStep::More:
+        return true;
     case AheadStep::Done:
         readPendingFeeds();  // the feeds read ahead join the list
         return false;
-    case AheadStep::GivenUp: break;
+    case AheadStep::GivenUp:
+        break;
     }
     return false;
 }
