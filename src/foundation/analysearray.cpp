@@ -15,7 +15,19 @@
 
 namespace havrion {
 
-TAnalyseArray::TAnalyseArray(QObject *owner) : StreamedObject(owner) { SetAnalyse(1, 0.0); }
+namespace {
+
+// The values of a new array, shared by every new array until it changes (a feed's array
+// is read at its own size at once).
+const QList<double> &twoZeros()
+{
+    static const QList<double> zeros{0.0, 0.0};
+    return zeros;
+}
+
+}  // namespace
+
+TAnalyseArray::TAnalyseArray(QObject *owner) : StreamedObject(owner), m_values(twoZeros()) {}
 
 TAnalyseArray *TAnalyseArray::Autokopier(QObject *owner) const
 {
