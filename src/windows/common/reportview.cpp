@@ -81,7 +81,7 @@ public:
         m_page = url;
         m_pageBytes = bytes;
         m_pictures.clear();
-        m_missingPictures.clear();
+        m_remotePictures.clear();
         m_untrackedPicture = false;
         m_html = QString();
         // Decoded as the browser decodes a page: by its declared character set, else UTF-8.
@@ -107,7 +107,7 @@ public:
         m_page.clear();
         m_pageBytes.clear();
         m_pictures.clear();
-        m_missingPictures.clear();
+        m_remotePictures.clear();
         m_untrackedPicture = false;
         m_html = page;
         m_htmlSearchPaths = searchPaths;
@@ -122,10 +122,7 @@ public:
             this->searchPaths() != searchPaths || document() != m_shownDocument || m_edits != m_shownEdits ||
             m_untrackedPicture)
             return false;
-        for (const auto &[path, bytes] : m_pictures)
-            if (!sameBytes(path, bytes))
-                return false;
-        return true;
+        return picturesUnchanged();
     }
 
     // True when the browser shows url from its file and neither the file nor a local
@@ -136,13 +133,7 @@ public:
             return false;
         if (!sameBytes(url.toLocalFile(), m_pageBytes))
             return false;
-        for (const auto &[path, bytes] : m_pictures)
-            if (!sameBytes(path, bytes))
-                return false;
-        for (const QString &path : m_missingPictures)
-            if (QFileInfo::exists(path))
-                return false;
-        return true;
+        return picturesUnchanged();
     }
 
     // A new width lays the page out again, which may show or hide the vertical scroll bar
@@ -183,9 +174,8 @@ private:
         return picture.isNull() ? QVariant(bytes) : QVariant(picture.scaledToWidth(room, Qt::SmoothTransformation));
     }
 
-    // A picture on the web: the logos folder's copy of a logo, otherwise nothing to see (the
-    // view fetches nothing, and a broken picture's grey box is no help to anyone).
-    QVariant remotePicture(const QUrl &url)
+    // The logos folder's copy of a picture on the web, empty when there is none.
+    QString localCopy(const QUrl &url) const
     {
         // The settings of the view's window; a view standing on its own (a page made before
         // its window) takes the program's. No settings object is made here: making one puts
@@ -193,22 +183,40 @@ private:
         const auto *view = qobject_cast<const TReportView *>(parentWidget());
         const WindowServices *services = view ? view->services() : nullptr;
         const TPreferences &prefs = services ? services->preferencesOrDefaults() : preferencesOrDefaults();
-        const QString local =
-            LocalCopyOfLogo(url.toString(), prefs.VendrelLogosResourceURL(QString()), TPreferences::Logosdirectory());
+        return LocalCopyOfLogo(url.toString(), prefs.VendrelLogosResourceURL(QString()),
+                               TPreferences::Logosdirectory());
+    }
+
+    // A picture on the web: the logos folder's copy of a logo, otherwise nothing to see (the
+    // view fetches nothing, and a broken picture's grey box is no help to anyone).
+    QVariant remotePicture(const QUrl &url)
+    {
+        const QString local = localCopy(url);
+        // Another copy, or one that comes later, shows another logo: the page is not
+        // unchanged then.
+        m_remotePictures.append({url, local});
         QFile file(local);
         if (!local.isEmpty() && file.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = file.readAll();
             m_pictures.append({file.fileName(), bytes});
             return bytes;
         }
-        // A copy that comes later shows the logo: a page that showed none is not unchanged then.
-        if (local.isEmpty())
-            m_untrackedPicture = true;
-        else
-            m_missingPictures.append(local);
         QImage blank(1, 1, QImage::Format_ARGB32);
         blank.fill(Qt::transparent);
         return blank;
+    }
+
+    // Every picture the page loaded would load as it did: the same bytes from the same file,
+    // the same local copy of a picture on the web (or still none).
+    bool picturesUnchanged() const
+    {
+        for (const auto &[path, bytes] : m_pictures)
+            if (!sameBytes(path, bytes))
+                return false;
+        for (const auto &[url, local] : m_remotePictures)
+            if (localCopy(url) != local)
+                return false;
+        return true;
     }
 
     static bool sameBytes(const QString &path, const QByteArray &bytes)
@@ -220,7 +228,9 @@ private:
     QUrl m_page;
     QByteArray m_pageBytes;
     QList<std::pair<QString, QByteArray>> m_pictures;
-    QStringList m_missingPictures;    // the local copies of remote pictures that were not there
+    // The pictures on the web the page showed and the local copy each was shown from (empty
+    // for none).
+    QList<std::pair<QUrl, QString>> m_remotePictures;
     bool m_untrackedPicture = false;  // a picture of the page was found without a file of its own
     QString m_html;                   // the page made in memory on view (null: none)
     QStringList m_htmlSearchPaths;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -412,6 +413,20 @@ TEST_F(InfoChildTest, ReportViewKeepsAnUnchangedPageMadeInMemoryAsItIsLaidOut)
     view.browser()->setPlainText(QStringLiteral("Niet beschikbaar"));
     EXPECT_TRUE(shows(first, folder + QStringLiteral("Paarden/")));
     EXPECT_TRUE(document->toPlainText().contains(QStringLiteral("Energie")));
+    // A logo on the web has no copy in the logos folder: the page is kept; once the copy
+    // is there, the page is shown again with it.
+    const QString logoAddress = preferences().VendrelLogosResourceURL(QString()) + QStringLiteral("stalmerk.png");
+    const QString withLogo = first + QStringLiteral("<img src=\"%1\">").arg(logoAddress);
+    const QString logo = TPreferences::Logosdirectory() + QStringLiteral("stalmerk.png");
+    QFile::remove(logo);
+    EXPECT_TRUE(shows(withLogo, folder));
+    EXPECT_FALSE(shows(withLogo, folder));
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(QDir().mkpath(TPreferences::Logosdirectory()));
+    ASSERT_TRUE(picture.save(logo, "PNG"));
+    EXPECT_TRUE(shows(withLogo, folder));
+    EXPECT_FALSE(shows(withLogo, folder));
     // A file shown between two pages made in memory: the page is set again.
     const QString file = folder + QStringLiteral("page.htm");
     ASSERT_TRUE(test::writeFileBytes(file, "<p>Uit bestand</p>"));
