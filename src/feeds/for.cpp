@@ -3,6 +3,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QSet>
+#include <algorithm>
 #include <stdexcept>
 
 #include "feeds/feedtexts.h"
@@ -655,6 +656,11 @@ void TFor::SynkTForInnlesteVerdierTilFFeedVerdier()
             keys.push_back(TFeed::NutrientKey(name));
         return keys;
     }();
+    // The feed's nutrients are made at the size these keys need, not at the size of every
+    // name known by now (a feed list of tens of thousands of feeds is read at once).
+    static const int serverKeyCount =
+        serverKeys.empty() ? 0 : *std::max_element(serverKeys.cbegin(), serverKeys.cend()) + 1;
+    FFeed.ReserveNutrientKeys(serverKeyCount);
     for (int i = 0; i < serverNames.size(); ++i) {
         const int index = i < CalciumPhosphorusIndex ? i : i + 1;
         const double value = IntAnalyser->GetAnalyse(index);

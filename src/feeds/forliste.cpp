@@ -460,8 +460,11 @@ struct TForListe::PendingFeeds {
         QFile file;
         QByteArray head;
         int headLines = 0;
+        // The list's own lines (head), then the bytes read but not yet taken: a piece's text
+        // is cut from it as it stands, without copying the piece.
         QByteArray buffer;
-        int bufferLine = 1;  // the file's number of the buffer's first line
+        int bufferLine = 1;  // the file's number of the first line after the head
+        QByteArray spare;    // the text of the last piece read: its room serves the next buffer
         std::vector<std::unique_ptr<TForListe>> pieces;
         bool complete = false;
     };
@@ -592,22 +595,34 @@ QByteArrayView trimmedLine(QByteArrayView line)
     return line;
 }
 
-bool startsWithWord(QByteArrayView line, const char *word)
+bool startsWithWord(QByteArrayView line, QByteArrayView word)
 {
-    const qsizetype n = qsizetype(qstrlen(word));
-    return line.size() >= n && qstrnicmp(line.data(), word, n) == 0 &&
+    const qsizetype n = word.size();
+    return line.size() >= n && qstrnicmp(line.data(), n, word.data(), n) == 0 &&
            (line.size() == n || line[n] == ' ' || line[n] == '\t' || line[n] == '[');
 }
 
-// A line that opens a block (an object or an item of a collection) or closes one.
+// The letter in lower case (other bytes as they are, none of them a letter then).
+constexpr char lowerLetter(char c) { return c >= 'A' && c <= 'Z' ? char(c | 0x20) : c; }
+
+// A line that opens a block (an object or an item of a collection) or closes one. Most
+// lines are told by their first letter alone (a file of many feeds is mostly other lines).
 bool opensBlock(QByteArrayView line)
 {
-    return startsWithWord(line, "object") || startsWithWord(line, "inherited") || startsWithWord(line, "inline") ||
-           startsWithWord(line, "item");
+    if (line.isEmpty())
+        return false;
+    switch (lowerLetter(line.front())) {
+    case 'o': return startsWithWord(line, "object");
+    case 'i':
+        return startsWithWord(line, "inherited") || startsWithWord(line, "inline") || startsWithWord(line, "item");
+    default: return false;
+    }
 }
 
 bool closesBlock(QByteArrayView line)
 {
+    if ((line.size() != 3 && line.size() != 4) || lowerLetter(line.front()) != 'e')
+        return false;
     return line.compare("end", Qt::CaseInsensitive) == 0 || line.compare("end>", Qt::CaseInsensitive) == 0;
 }
 
@@ -737,7 +752,7 @@ TForListe::AheadStep TForListe::readAheadStep(PendingFeeds &pending, int feeds) 
             return giveUp();
         ahead->head = head.text.first(head.firstChild);
         ahead->headLines = int(ahead->head.count('\n'));
-        ahead->buffer = head.text.sliced(head.firstChild);
+        ahead->buffer = head.text;
         ahead->bufferLine = ahead->headLines + 1;
         pending.ahead = std::move(ahead);
     }
@@ -750,20 +765,23 @@ TForListe::AheadStep TForListe::readAheadStep(PendingFeeds &pending, int feeds) 
     int blocks = 0;
     int lines = 0;
     int cutLines = 0;
-    qsizetype at = 0;
-    qsizetype cut = 0;
+    qsizetype at = ahead.head.size();
+    qsizetype cut = at;
     bool last = false;
     while (blocks < std::max(feeds, 1)) {
         const qsizetype lineEnd = ahead.buffer.indexOf('\n', at);
         if (lineEnd < 0) {
-            const QByteArray more = ahead.file.read(AheadPieceBytes);
-            if (ahead.file.error() != QFileDevice::NoError)
+            // Read straight into the buffer's room (it grows by half its size or more).
+            const qsizetype had = ahead.buffer.size();
+            ahead.buffer.resize(had + AheadPieceBytes);
+            const qint64 got = ahead.file.read(ahead.buffer.data() + had, AheadPieceBytes);
+            ahead.buffer.resize(had + qsizetype(std::max<qint64>(got, 0)));
+            if (got < 0 || ahead.file.error() != QFileDevice::NoError)
                 return giveUp();
-            if (more.isEmpty()) {
+            if (got == 0) {
                 last = true;  // the end of the file before the list's end
                 break;
             }
-            ahead.buffer += more;
             continue;
         }
         const QByteArrayView line = trimmedLine(QByteArrayView(ahead.buffer).sliced(at, lineEnd - at));
@@ -787,20 +805,27 @@ TForListe::AheadStep TForListe::readAheadStep(PendingFeeds &pending, int feeds) 
 
     // The piece is read as the list with these feeds; the last piece runs to the end of the
     // file, so that what follows the feeds is read as the whole file's read reads it.
-    QByteArray text = ahead.head;
+    // The text is the buffer itself (the head, then the piece); what follows the piece goes
+    // after the head into the next buffer, made in the room of the last piece's text.
+    QByteArray text;
     const int firstLine = ahead.bufferLine - ahead.headLines;
     if (last) {
         const QByteArray rest = ahead.file.readAll();
         if (ahead.file.error() != QFileDevice::NoError)
             return giveUp();
-        text.append(ahead.buffer);
+        text = std::exchange(ahead.buffer, QByteArray());
         text.append(rest);
-        ahead.buffer.clear();
+        ahead.spare = QByteArray();
         ahead.file.close();
     } else {
-        text.append(QByteArrayView(ahead.buffer).first(cut));
+        QByteArray next = std::exchange(ahead.spare, QByteArray());
+        next.resize(0);
+        next.reserve(ahead.buffer.capacity());
+        next.append(ahead.head);
+        next.append(QByteArrayView(ahead.buffer).sliced(cut));
+        text = std::exchange(ahead.buffer, std::move(next));
+        text.truncate(cut);
         text.append("end\r\n");
-        ahead.buffer.remove(0, cut);
         ahead.bufferLine += cutLines;
     }
     std::unique_ptr<TForListe> piece(new TForListe(*this, ScratchCopy{}));
@@ -809,6 +834,8 @@ TForListe::AheadStep TForListe::readAheadStep(PendingFeeds &pending, int feeds) 
         if (!ReadComponentFromText(*piece, text, pending.fileName, firstLine))
             return giveUp();
     }
+    if (!last)
+        ahead.spare = std::move(text);
     ahead.pieces.push_back(std::move(piece));
     if (!last)
         return AheadStep::More;

@@ -186,6 +186,13 @@ private:
         QMetaProperty property;
         Type type = OtherKept;
         size_t column = 0;
+        // The reader the class that declares the property was given, and the property's
+        // index there: a feed's value is read straight from it, as QMetaProperty::read reads
+        // a gadget's, without the walk through the classes' metacalls for each value (a
+        // list of tens of thousands of feeds is kept at its first open). Null: through
+        // QMetaObject::metacall at the property's index.
+        QMetaObject::Data::StaticMetacallFunction read = nullptr;
+        int index = 0;
     };
     struct Layout {
         std::vector<Place> places;
@@ -209,6 +216,13 @@ private:
                 default: place.type = OtherKept; break;
                 }
                 place.column = made.width[place.type]++;
+                const QMetaObject *declaring = p.enclosingMetaObject();
+                if (declaring && declaring != &QObject::staticMetaObject && declaring->d.static_metacall) {
+                    place.read = declaring->d.static_metacall;
+                    place.index = p.relativePropertyIndex();
+                } else {
+                    place.index = p.propertyIndex();
+                }
                 made.places.push_back(place);
             }
             return made;
@@ -223,8 +237,10 @@ private:
     {
         int status = -1;
         void *argv[] = {&into, nullptr, &status};
-        QMetaObject::metacall(const_cast<TFor *>(&feed), QMetaObject::ReadProperty, place.property.propertyIndex(),
-                              argv);
+        if (place.read)
+            place.read(const_cast<TFor *>(&feed), QMetaObject::ReadProperty, place.index, argv);
+        else
+            QMetaObject::metacall(const_cast<TFor *>(&feed), QMetaObject::ReadProperty, place.index, argv);
     }
     template <typename T>
     static T readNow(const TFor &feed, const Place &place)

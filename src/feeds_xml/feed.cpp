@@ -373,6 +373,14 @@ void TFeed::SetNutrient(const QString &key, const TNutrient &nutrient)
     ++m_nutrientCount;
 }
 
+void TFeed::ReserveNutrientKeys(int keys)
+{
+    if (keys > 0 && m_values.capacity() < size_t(keys)) {
+        m_values.reserve(size_t(keys));
+        m_sources.reserve(size_t(keys));
+    }
+}
+
 void TFeed::SetNutrientAt(int key, double value, TNutrientSource source)
 {
     if (key >= 0 && size_t(key) < keyTable().size())

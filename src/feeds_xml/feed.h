@@ -118,6 +118,9 @@ public:
     TFeedNutrient NutrientAt(int key);
     // Stores the value and source under the key (replacing a nutrient there).
     void SetNutrientAt(int key, double value, TNutrientSource source);
+    // Room for the keys below `keys` (a feed about to be given those nutrients is made at
+    // its size at once).
+    void ReserveNutrientKeys(int keys);
     // The key of a name in the process-wide table, -1 when it has none; a name keeps its key.
     static int NutrientKey(const QString &name);
     bool HasNutrient(const QString &key) const { return bool(GetNutrient(key)); }

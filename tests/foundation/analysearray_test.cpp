@@ -100,6 +100,64 @@ TEST(AnalyseArray, ReadingTakesOneIndexPerLineAndKeepsTheTwoZeros)
     EXPECT_EQ(lines.Liste(), (QList<double>{1.0, 0.0, 2.5, 0.0, 400.0}));
 }
 
+// Every line reads as the number at its start once its first comma is a point, to the
+// last bit (the sign of a zero too): the written form, the forms other writers give and
+// the forms past the quick reading of the written one.
+TEST(AnalyseArray, EachLineReadsAsTheLeadingNumberWithItsFirstCommaAPoint)
+{
+    const char *const lines[] = {"      2.500",
+                                 "     -0.000",
+                                 "    -12,346",
+                                 "1.178",
+                                 "0.1",
+                                 "0.3",
+                                 "+5",
+                                 "5.",
+                                 "5,",
+                                 ".5",
+                                 "-,5",
+                                 "007.250",
+                                 "123456789012345",
+                                 "1234567890123456",
+                                 "12345678901234.5",
+                                 "1234567890123.456",
+                                 "9007199254740993",
+                                 "0.30000000000000004",
+                                 "0.000000000000001",
+                                 "99999999999999.9",
+                                 "1,5,3",
+                                 "1.5,3",
+                                 "  7 kg",
+                                 "\t4",
+                                 "1e3",
+                                 "2,5E-1",
+                                 "-",
+                                 "",
+                                 "   ",
+                                 "12345678901234567890",
+                                 "-0",
+                                 "4 ",
+                                 "3875334047727647.7",
+                                 "410.458098536264801"};
+    for (const char *line : lines) {
+        QByteArray text(line);
+        if (const qsizetype comma = text.indexOf(','); comma >= 0)
+            text[comma] = '.';
+        const double expected = LeadingReal(QString::fromLatin1(text));
+        for (const char *end : {"\r\n", "\n", "\r", ""}) {
+            // The line last, without a line end, or followed by another.
+            TAnalyseArray array;
+            array.ReadAnalyser(QByteArray(line) + (*end ? QByteArray(end) + "2\r\n" : QByteArray()));
+            ASSERT_EQ(array.count(), 2) << line;
+            EXPECT_EQ(array.GetAnalyse(0), expected) << '"' << line << '"';
+            EXPECT_EQ(std::signbit(array.GetAnalyse(0)), std::signbit(expected)) << '"' << line << '"';
+            if (*end) {
+                EXPECT_EQ(array.GetAnalyse(1), 2.0) << '"' << line << '"';
+            }
+        }
+    }
+}
+
 TEST(AnalyseArray, StandAloneFileCarriesOnlyTheHeader)
 {
     registerAnalyseArrayClasses();

@@ -52,18 +52,27 @@ QString readPageFile(const QString &path)
 // loaded are kept, so that a page shown again unchanged is not laid out again.
 class TReportBrowser final : public QTextBrowser {
 public:
-    explicit TReportBrowser(QWidget *parent) : QTextBrowser(parent) { setLineWrapMode(QTextEdit::FixedPixelWidth); }
+    explicit TReportBrowser(QWidget *parent) : QTextBrowser(parent)
+    {
+        setLineWrapMode(QTextEdit::FixedPixelWidth);
+        connect(document(), &QTextDocument::contentsChanged, this, [this] { ++m_edits; });
+    }
 
     QVariant loadResource(int type, const QUrl &name) override
     {
         const QUrl url = name.isRelative() ? source().resolved(name) : name;
         if (type == QTextDocument::ImageResource && !url.isLocalFile())
             return remotePicture(url);
-        if (!url.isLocalFile() || (type != QTextDocument::HtmlResource && type != QTextDocument::ImageResource))
+        if (!url.isLocalFile() || (type != QTextDocument::HtmlResource && type != QTextDocument::ImageResource)) {
+            // A picture found elsewhere (through the search paths): its file is not watched.
+            m_untrackedPicture = m_untrackedPicture || type == QTextDocument::ImageResource;
             return QTextBrowser::loadResource(type, name);
+        }
         QFile file(url.toLocalFile());
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly)) {
+            m_untrackedPicture = m_untrackedPicture || type == QTextDocument::ImageResource;
             return QTextBrowser::loadResource(type, name);
+        }
         const QByteArray bytes = file.readAll();
         if (type == QTextDocument::ImageResource) {
             m_pictures.append({file.fileName(), bytes});
@@ -72,6 +81,9 @@ public:
         m_page = url;
         m_pageBytes = bytes;
         m_pictures.clear();
+        m_remotePictures.clear();
+        m_untrackedPicture = false;
+        m_html = QString();
         // Decoded as the browser decodes a page: by its declared character set, else UTF-8.
         QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
         if (!decoder.isValid())
@@ -80,7 +92,38 @@ public:
     }
 
     // After a page was shown: what the document now holds is that page.
-    void pageShown() { m_revision = document()->revision(); }
+    void pageShown()
+    {
+        m_revision = document()->revision();
+        m_htmlSource = source();
+        m_shownDocument = document();
+        m_shownEdits = m_edits;
+    }
+
+    // Before a page made in memory is set: the page and search paths it is shown with; the
+    // pictures it loads are noted from here on.
+    void htmlToBeShown(const QString &page, const QStringList &searchPaths)
+    {
+        m_page.clear();
+        m_pageBytes.clear();
+        m_pictures.clear();
+        m_remotePictures.clear();
+        m_untrackedPicture = false;
+        m_html = page;
+        m_htmlSearchPaths = searchPaths;
+    }
+
+    // True when the browser shows that page made in memory, with the same search paths, and
+    // no picture it loaded has changed since (a picture not read from a file of its own
+    // counts as changed).
+    bool showsUnchangedHtml(const QString &page, const QStringList &searchPaths) const
+    {
+        if (m_html.isNull() || page != m_html || searchPaths != m_htmlSearchPaths || source() != m_htmlSource ||
+            this->searchPaths() != searchPaths || document() != m_shownDocument || m_edits != m_shownEdits ||
+            m_untrackedPicture)
+            return false;
+        return picturesUnchanged();
+    }
 
     // True when the browser shows url from its file and neither the file nor a local
     // picture it loaded has changed since.
@@ -90,10 +133,7 @@ public:
             return false;
         if (!sameBytes(url.toLocalFile(), m_pageBytes))
             return false;
-        for (const auto &[path, bytes] : m_pictures)
-            if (!sameBytes(path, bytes))
-                return false;
-        return true;
+        return picturesUnchanged();
     }
 
     // A new width lays the page out again, which may show or hide the vertical scroll bar
@@ -134,9 +174,8 @@ private:
         return picture.isNull() ? QVariant(bytes) : QVariant(picture.scaledToWidth(room, Qt::SmoothTransformation));
     }
 
-    // A picture on the web: the logos folder's copy of a logo, otherwise nothing to see (the
-    // view fetches nothing, and a broken picture's grey box is no help to anyone).
-    QVariant remotePicture(const QUrl &url)
+    // The logos folder's copy of a picture on the web, empty when there is none.
+    QString localCopy(const QUrl &url) const
     {
         // The settings of the view's window; a view standing on its own (a page made before
         // its window) takes the program's. No settings object is made here: making one puts
@@ -144,8 +183,18 @@ private:
         const auto *view = qobject_cast<const TReportView *>(parentWidget());
         const WindowServices *services = view ? view->services() : nullptr;
         const TPreferences &prefs = services ? services->preferencesOrDefaults() : preferencesOrDefaults();
-        const QString local =
-            LocalCopyOfLogo(url.toString(), prefs.VendrelLogosResourceURL(QString()), TPreferences::Logosdirectory());
+        return LocalCopyOfLogo(url.toString(), prefs.VendrelLogosResourceURL(QString()),
+                               TPreferences::Logosdirectory());
+    }
+
+    // A picture on the web: the logos folder's copy of a logo, otherwise nothing to see (the
+    // view fetches nothing, and a broken picture's grey box is no help to anyone).
+    QVariant remotePicture(const QUrl &url)
+    {
+        const QString local = localCopy(url);
+        // Another copy, or one that comes later, shows another logo: the page is not
+        // unchanged then.
+        m_remotePictures.append({url, local});
         QFile file(local);
         if (!local.isEmpty() && file.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = file.readAll();
@@ -157,6 +206,19 @@ private:
         return blank;
     }
 
+    // Every picture the page loaded would load as it did: the same bytes from the same file,
+    // the same local copy of a picture on the web (or still none).
+    bool picturesUnchanged() const
+    {
+        for (const auto &[path, bytes] : m_pictures)
+            if (!sameBytes(path, bytes))
+                return false;
+        for (const auto &[url, local] : m_remotePictures)
+            if (localCopy(url) != local)
+                return false;
+        return true;
+    }
+
     static bool sameBytes(const QString &path, const QByteArray &bytes)
     {
         QFile file(path);
@@ -166,7 +228,19 @@ private:
     QUrl m_page;
     QByteArray m_pageBytes;
     QList<std::pair<QString, QByteArray>> m_pictures;
+    // The pictures on the web the page showed and the local copy each was shown from (empty
+    // for none).
+    QList<std::pair<QUrl, QString>> m_remotePictures;
+    bool m_untrackedPicture = false;  // a picture of the page was found without a file of its own
+    QString m_html;                   // the page made in memory on view (null: none)
+    QStringList m_htmlSearchPaths;
+    QUrl m_htmlSource;  // the browser's address while it showed that page
     int m_revision = -1;
+    // The document shown and the count of its content changes then, against a change made
+    // to it from outside after the page was set.
+    const QTextDocument *m_shownDocument = nullptr;
+    quint64 m_edits = 0;
+    quint64 m_shownEdits = 0;
 };
 
 QString TReportView::printCaption() { return windowtexts::Print; }
@@ -258,10 +332,27 @@ bool TReportView::showFile(const QString &path)
 
 void TReportView::showHtml(const QString &html, const QString &folder)
 {
+    auto *browser = static_cast<TReportBrowser *>(m_browser);
+    const QString page = LeanFramedTables(ReportViewHtml(html));
+    const QStringList searchPaths = folder.isEmpty() ? QStringList() : QStringList{folder};
+    // The same page on view, its pictures unchanged, stays as it is laid out (a window shows
+    // its page again on every visit and after every change it hears of).
+    if (browser->showsUnchangedHtml(page, searchPaths))
+        return;
     m_browser->setSource(QUrl());
-    m_browser->setSearchPaths(folder.isEmpty() ? QStringList() : QStringList{folder});
-    m_browser->setHtml(LeanFramedTables(ReportViewHtml(html)));
-    static_cast<TReportBrowser *>(m_browser)->pageShown();
+    m_browser->setSearchPaths(searchPaths);
+    // Laid out with its scroll bar from the start, as a file is (see showFile).
+    const Qt::ScrollBarPolicy policy = m_browser->verticalScrollBarPolicy();
+    const bool barFirst = policy == Qt::ScrollBarAsNeeded && m_browser->isVisible();
+    if (barFirst)
+        m_browser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    browser->htmlToBeShown(page, searchPaths);
+    m_browser->setHtml(page);
+    if (barFirst) {
+        m_browser->setVerticalScrollBarPolicy(policy);
+        browser->fitWrapWidth();
+    }
+    browser->pageShown();
 }
 
 QUrl TReportView::source() const { return m_browser->source(); }

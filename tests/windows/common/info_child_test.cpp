@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -355,16 +356,23 @@ TEST_F(InfoChildTest, ReportViewLaysOutEachPageToTheWidthItIsShownAt)
     for (const char *heading : {"Eigenaar", "Informatie eigenaar", "Geboren", "Gewicht", "Rantsoen", "Kosten"})
         widePage += QByteArray("<th>") + heading + "</th>";
     widePage += "</tr></table>";
-    for (const Case &c : {Case{"long.htm", longPage, true}, Case{"short.htm", "<p>Kort</p>", false},
-                          Case{"long2.htm", longPage, true}, Case{"wide.htm", widePage, false}}) {
-        const QString page = world().saveFolder + QLatin1String(c.file);
-        ASSERT_TRUE(test::writeFileBytes(page, c.text));
-        ASSERT_TRUE(view.showFile(page));
-        QCoreApplication::processEvents();
-        EXPECT_EQ(browser->verticalScrollBar()->isVisible(), c.bar) << c.file;
-        EXPECT_EQ(browser->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded) << c.file;
-        EXPECT_EQ(qRound(browser->document()->textWidth()), browser->viewport()->width() - 4) << c.file;
-        EXPECT_EQ(browser->horizontalScrollBar()->maximum(), 0) << c.file;
+    // Each page from its file, and the same pages made in memory.
+    for (const bool inMemory : {false, true}) {
+        for (const Case &c : {Case{"long.htm", longPage, true}, Case{"short.htm", "<p>Kort</p>", false},
+                              Case{"long2.htm", longPage, true}, Case{"wide.htm", widePage, false}}) {
+            const QString page = world().saveFolder + QLatin1String(c.file);
+            if (inMemory) {
+                view.showHtml(QString::fromLatin1(c.text), world().saveFolder);
+            } else {
+                ASSERT_TRUE(test::writeFileBytes(page, c.text));
+                ASSERT_TRUE(view.showFile(page));
+            }
+            QCoreApplication::processEvents();
+            EXPECT_EQ(browser->verticalScrollBar()->isVisible(), c.bar) << c.file << inMemory;
+            EXPECT_EQ(browser->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded) << c.file << inMemory;
+            EXPECT_EQ(qRound(browser->document()->textWidth()), browser->viewport()->width() - 4) << c.file << inMemory;
+            EXPECT_EQ(browser->horizontalScrollBar()->maximum(), 0) << c.file << inMemory;
+        }
     }
     // Every width: a page-wide table never needs the sideways bar.
     for (int width = 480; width < 520; ++width) {
@@ -372,6 +380,59 @@ TEST_F(InfoChildTest, ReportViewLaysOutEachPageToTheWidthItIsShownAt)
         QCoreApplication::processEvents();
         EXPECT_EQ(browser->horizontalScrollBar()->maximum(), 0) << width;
     }
+}
+
+// A page made in memory that is shown again as it stands (a window shows its page on every
+// visit and after every change it hears of) keeps the document laid out as it is; a changed
+// page, other search paths or a document changed from outside meanwhile show it anew.
+TEST_F(InfoChildTest, ReportViewKeepsAnUnchangedPageMadeInMemoryAsItIsLaidOut)
+{
+    TReportView view;
+    view.resize(500, 300);
+    view.show();
+    QTextDocument *document = view.browser()->document();
+    const QString first = QStringLiteral("<p>Behoefte van Blesen</p><table><tr><td>Energie</td></tr></table>");
+    const QString second = QStringLiteral("<p>Behoefte van Bles</p>");
+    const QString folder = world().saveFolder;
+    int changes = 0;
+    QObject::connect(document, &QTextDocument::contentsChanged, &view, [&changes] { ++changes; });
+    const auto shows = [&](const QString &html, const QString &in) {
+        changes = 0;
+        view.showHtml(html, in);
+        return changes > 0;
+    };
+    EXPECT_TRUE(shows(first, folder));
+    EXPECT_FALSE(shows(first, folder));
+    EXPECT_TRUE(document->toPlainText().contains(QStringLiteral("Blesen")));
+    EXPECT_TRUE(shows(second, folder));
+    EXPECT_TRUE(document->toPlainText().contains(QStringLiteral("Bles")));
+    EXPECT_FALSE(document->toPlainText().contains(QStringLiteral("Energie")));
+    EXPECT_TRUE(shows(first, folder));
+    EXPECT_TRUE(shows(first, folder + QStringLiteral("Paarden/")));
+    EXPECT_EQ(view.browser()->searchPaths(), QStringList{folder + QStringLiteral("Paarden/")});
+    view.browser()->setPlainText(QStringLiteral("Niet beschikbaar"));
+    EXPECT_TRUE(shows(first, folder + QStringLiteral("Paarden/")));
+    EXPECT_TRUE(document->toPlainText().contains(QStringLiteral("Energie")));
+    // A logo on the web has no copy in the logos folder: the page is kept; once the copy
+    // is there, the page is shown again with it.
+    const QString logoAddress = preferences().VendrelLogosResourceURL(QString()) + QStringLiteral("stalmerk.png");
+    const QString withLogo = first + QStringLiteral("<img src=\"%1\">").arg(logoAddress);
+    const QString logo = TPreferences::Logosdirectory() + QStringLiteral("stalmerk.png");
+    QFile::remove(logo);
+    EXPECT_TRUE(shows(withLogo, folder));
+    EXPECT_FALSE(shows(withLogo, folder));
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(QDir().mkpath(TPreferences::Logosdirectory()));
+    ASSERT_TRUE(picture.save(logo, "PNG"));
+    EXPECT_TRUE(shows(withLogo, folder));
+    EXPECT_FALSE(shows(withLogo, folder));
+    // A file shown between two pages made in memory: the page is set again.
+    const QString file = folder + QStringLiteral("page.htm");
+    ASSERT_TRUE(test::writeFileBytes(file, "<p>Uit bestand</p>"));
+    ASSERT_TRUE(view.showFile(file));
+    EXPECT_TRUE(shows(first, folder + QStringLiteral("Paarden/")));
+    EXPECT_TRUE(document->toPlainText().contains(QStringLiteral("Energie")));
 }
 
 // A report's left and right tables show beside each other, also when the page is shown
@@ -398,4 +459,3 @@ TEST_F(InfoChildTest, ReportViewShowsALeftAndARightTableSideBySide)
 
 }  // namespace
 }  // namespace havrion
-
