@@ -25,6 +25,7 @@
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
 #include "support/scriptedmessages.h"
+#include "support/settledsavefolder.h"
 #include "support/testenv.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/feedlist/forlistewindows.h"
@@ -38,23 +39,9 @@ class GuarantyReadAheadStart : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
-        CreatePreferences();
-        static int run = 0;
-        const QString save = test::testRoot() + QStringLiteral("/guarantyahead%1/").arg(++run);
-        QDir().mkpath(save);
-        preferences().SetActiveSaveDirectory(save);
-        setClock(&m_clock);
-        registerStableClasses();
-        ResetGlobalFeedCollection();
-        ResetShellState();
+        ASSERT_NO_FATAL_FAILURE(test::settleFreshSaveFolder(QStringLiteral("guarantyahead"), &m_clock));
         // A first start settles the folder (the guaranty list of the shipped feeds); then the
         // list's file holds many feeds, as a user's does.
-        {
-            Tmainform w;
-            const SharedWindows shared(w.services(), &w);
-            w.InitialiserMain2();
-        }
         m_file = preferences().FeedsDirectory() + GuarantyFeedListName(preferences().GSpraakNr()) + FeedListExtension;
         TForListe list;
         list.SetForlisteNavn(GuarantyFeedListName(preferences().GSpraakNr()));

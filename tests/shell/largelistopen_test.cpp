@@ -25,6 +25,7 @@
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
 #include "support/scriptedmessages.h"
+#include "support/settledsavefolder.h"
 #include "support/testenv.h"
 #include "windows/common/frmprogress.h"
 #include "windows/common/sharedwindows.h"
@@ -37,23 +38,9 @@ class LargeListOpen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(StartNationalTables(QLocale(QStringLiteral("nl_NL"))).ok());
-        CreatePreferences();
-        static int run = 0;
-        const QString save = test::testRoot() + QStringLiteral("/largelistopen%1/").arg(++run);
-        QDir().mkpath(save);
-        preferences().SetActiveSaveDirectory(save);
-        setClock(&m_clock);
-        registerStableClasses();
-        ResetGlobalFeedCollection();
-        ResetShellState();
+        ASSERT_NO_FATAL_FAILURE(test::settleFreshSaveFolder(QStringLiteral("largelistopen"), &m_clock));
         // A first start settles the folder; then the feeds folder holds a user's large list
         // (a generated one of LargeListFileBytes and more) and a small one.
-        {
-            Tmainform w;
-            const SharedWindows shared(w.services(), &w);
-            w.InitialiserMain2();
-        }
         const QString feeds = preferences().FeedsDirectory();
         m_largeFile = feeds + QStringLiteral("Groot") + FeedListExtension;
         TForListe large;
