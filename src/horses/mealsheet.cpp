@@ -185,20 +185,46 @@ void FillMealSplit(MealSplitFeed &feed, int meals)
     feed.setUndistributed(UndistributedKg(feed, n));
 }
 
+namespace {
+
+// True when no feed of the horse has an amount in any of its meals.
+bool NothingSplitOverMeals(const THest &horse)
+{
+    for (const TFor *feed : horse.ForListe()->Liste())
+        for (const QString &line : feed->Fordeling()) {
+            double kg = 0.0;
+            QString point = line;
+            point.replace(QLatin1Char(','), QLatin1Char('.'));
+            if (TryTextToFloat(point, kg) && kg != 0.0)
+                return false;
+        }
+    return true;
+}
+
+}  // namespace
+
 bool FillMealSheet(THest &horse, bool shopMode)
 {
     const auto *stall = qobject_cast<const TStall *>(horse.parent());
+    // A horse without meals of its own follows the stable's; while nothing is split over its
+    // meals, writing the stable's meal times and a "0" for each meal into it only spells out
+    // what it already followed. Shown on an unchanged horse, that is no edit to ask about.
+    bool onlySpelledOut = false;
     if (!shopMode) {
         if (stall && stall->StallNoMeals() == 0)
             return false;
-        if (stall && horse.HestNoMeals() != stall->StallNoMeals())
+        if (stall && horse.HestNoMeals() != stall->StallNoMeals()) {
+            onlySpelledOut = horse.HestNoMeals() == 0 && NothingSplitOverMeals(horse) && !horse.IsModified();
             horse.SynkForFordelingsliste();
+        }
     }
     const int meals = MealCount(horse);
     for (TFor *feed : horse.ForListe()->Liste()) {
         ForMealSplit split(*feed);
         FillMealSplit(split, meals);
     }
+    if (onlySpelledOut)
+        horse.TakeStartChecksum();
     return true;
 }
 

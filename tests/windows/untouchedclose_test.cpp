@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QTabWidget>
 #include <QTreeView>
 
 #include "feeds/for.h"
@@ -94,6 +95,44 @@ TEST_P(UntouchedCloseTest, AHorseOpenedAndClosedUntouchedAsksNothingAndWritesNot
         moveClock();
         EXPECT_TRUE(close(window));
         EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(bytesOf(horseFile(name)), stored);
+        messages().records.clear();
+    }
+}
+
+// Every page of the window looked at, each in turn as the user clicks through its tabs: what
+// a page shows (the meal sheet, the reports, the graphics) is no edit of the horse.
+TEST_P(UntouchedCloseTest, AHorseWhosePagesWereOnlyLookedAtAsksNothingAndWritesNothing)
+{
+    for (const QString &name : {QStringLiteral("Blesen"), QStringLiteral("Tinka")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray stored = bytesOf(horseFile(name));
+        ASSERT_FALSE(stored.isEmpty());
+        moveClock();
+        messages().answers = {UserMessages::Answer::Cancel};
+        MdiChildWindow *window = openFromTheTree(*world().horse(name));
+        ASSERT_NE(window, nullptr);
+        QStringList visited;
+        for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (!tabs->isTabVisible(i) || !tabs->isTabEnabled(i))
+                    continue;
+                // A page inside another page is reached with its parent page showing.
+                for (QWidget *page = tabs; page && page != window; page = page->parentWidget()) {
+                    QWidget *stack = page->parentWidget();
+                    if (auto *outer = qobject_cast<QTabWidget *>(stack ? stack->parentWidget() : nullptr))
+                        outer->setCurrentWidget(page);
+                }
+                tabs->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                visited << tabs->widget(i)->objectName();
+            }
+        }
+        ASSERT_TRUE(visited.contains(QStringLiteral("tsMealSheet"))) << visited.join(QLatin1Char(' ')).toStdString();
+        moveClock();
+        EXPECT_TRUE(close(window));
+        EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString() << "\npages: "
+                                           << visited.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(bytesOf(horseFile(name)), stored);
         messages().records.clear();
     }
