@@ -14,12 +14,14 @@
 #include "feeds/forliste.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
+#include "horses_xml/stable.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
 #include "widgets/mdichildwindow.h"
 #include "widgets/windowmanager.h"
 #include "windows/support/windowworld.h"
+#include "windows/support/xmlhorseworld.h"
 
 namespace havrion::test {
 namespace {
@@ -72,6 +74,28 @@ protected:
         return closed;
     }
 
+    // Shows every page of the window in turn, as the user clicks through its tabs (a page
+    // inside another page with its parent page showing); the pages' names.
+    static QStringList lookAtEveryPage(QWidget *window)
+    {
+        QStringList visited;
+        for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (!tabs->isTabVisible(i) || !tabs->isTabEnabled(i))
+                    continue;
+                for (QWidget *page = tabs; page && page != window; page = page->parentWidget()) {
+                    QWidget *stack = page->parentWidget();
+                    if (auto *outer = qobject_cast<QTabWidget *>(stack ? stack->parentWidget() : nullptr))
+                        outer->setCurrentWidget(page);
+                }
+                tabs->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                visited << tabs->widget(i)->objectName();
+            }
+        }
+        return visited;
+    }
+
     QStringList questions() { return messages().texts(QStringLiteral("question")); }
 
     QString horseFile(const QString &name) const
@@ -112,22 +136,7 @@ TEST_P(UntouchedCloseTest, AHorseWhosePagesWereOnlyLookedAtAsksNothingAndWritesN
         messages().answers = {UserMessages::Answer::Cancel};
         MdiChildWindow *window = openFromTheTree(*world().horse(name));
         ASSERT_NE(window, nullptr);
-        QStringList visited;
-        for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
-            for (int i = 0; i < tabs->count(); ++i) {
-                if (!tabs->isTabVisible(i) || !tabs->isTabEnabled(i))
-                    continue;
-                // A page inside another page is reached with its parent page showing.
-                for (QWidget *page = tabs; page && page != window; page = page->parentWidget()) {
-                    QWidget *stack = page->parentWidget();
-                    if (auto *outer = qobject_cast<QTabWidget *>(stack ? stack->parentWidget() : nullptr))
-                        outer->setCurrentWidget(page);
-                }
-                tabs->setCurrentIndex(i);
-                QCoreApplication::processEvents();
-                visited << tabs->widget(i)->objectName();
-            }
-        }
+        const QStringList visited = lookAtEveryPage(window);
         ASSERT_TRUE(visited.contains(QStringLiteral("tsMealSheet"))) << visited.join(QLatin1Char(' ')).toStdString();
         moveClock();
         EXPECT_TRUE(close(window));
@@ -136,6 +145,33 @@ TEST_P(UntouchedCloseTest, AHorseWhosePagesWereOnlyLookedAtAsksNothingAndWritesN
         EXPECT_EQ(bytesOf(horseFile(name)), stored);
         messages().records.clear();
     }
+}
+
+// The same for a horse of the second model, in its stable as the start read it.
+TEST_P(UntouchedCloseTest, ASecondModelHorseWhosePagesWereOnlyLookedAtAsksNothing)
+{
+    TStable *imported = importXmlStable(*m_env);
+    ASSERT_NE(imported, nullptr);
+    // Weighed, as a horse described in its window is: the definition page gives a horse
+    // without weighings its first one when the user leaves it, which is an edit.
+    THorse *zwerver = imported->GetHorse(QStringLiteral("Zwerver"));
+    ASSERT_NE(zwerver, nullptr);
+    zwerver->EditBodyWeights([](TWeights &weights) { weights.Add(windowWorldNow().date().addDays(-30), 480); });
+    ASSERT_TRUE(imported->LagreStallen());
+    ASSERT_TRUE(m_env->restart());
+    mainWindow().show();
+    TStable *weide = importXmlStable(*m_env);
+    ASSERT_NE(weide, nullptr);
+    messages().records.clear();
+    moveClock();
+    messages().answers = {UserMessages::Answer::Cancel};
+    MdiChildWindow *window = openFromTheTree(*weide->GetHorse(QStringLiteral("Zwerver")));
+    ASSERT_NE(window, nullptr);
+    const QStringList visited = lookAtEveryPage(window);
+    moveClock();
+    EXPECT_TRUE(close(window));
+    EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString() << "\npages: "
+                                       << visited.join(QLatin1Char(' ')).toStdString();
 }
 
 // Saved through its window, the program started again later: the horse read from what the
