@@ -56,13 +56,7 @@ protected:
         ASSERT_TRUE(list.writeToFile(m_file));
         m_messages.records.clear();
     }
-    void TearDown() override
-    {
-        ResetGlobalFeedCollection();
-        setClock(nullptr);
-        DestroyPreferences();
-        QFile::remove(TPreferences::PreferenceFileName());
-    }
+    void TearDown() override { test::endFreshSaveFolder(); }
 
     static TForListe *guarantyOf(const Tmainform &w)
     {
@@ -70,14 +64,6 @@ protected:
             if (list->ErGarantiForliste())
                 return list;
         return nullptr;
-    }
-    // The user's double-click on the list's node in the tree.
-    static void openFromTheTree(Tmainform &w, TForListe &list)
-    {
-        auto *tree = w.findChild<MainTree *>(QStringLiteral("tvAll"));
-        ASSERT_NE(tree, nullptr);
-        emit tree->doubleClicked(tree->registerModel()->indexOf(&list));
-        QCoreApplication::processEvents();
     }
     // The event loop as it runs while the user looks at the window, until the condition holds.
     static bool runUntil(const std::function<bool()> &condition)
@@ -127,7 +113,7 @@ TEST_F(GuarantyReadAheadStart, AnOpenAtAnyMomentGivesTheWholeList)
         ASSERT_EQ(ahead.running(), m.stillReading) << m.what;
         EXPECT_EQ(guaranty->FeedsPending(), m.stillReading) << m.what;
 
-        openFromTheTree(w, *guaranty);
+        test::openListFromTheTree(w, *guaranty);
         TForListeInfo *window = ForListeWindows::windowOf(*guaranty);
         ASSERT_NE(window, nullptr) << m.what;
         EXPECT_FALSE(window->isHidden()) << m.what;
@@ -165,7 +151,7 @@ TEST_F(GuarantyReadAheadStart, ADamagedListIsToldWhenTheListIsOpened)
     EXPECT_TRUE(m_messages.records.empty()) << qPrintable(m_messages.texts().join(QLatin1Char('\n')));
     EXPECT_TRUE(guaranty->FeedsPending());
 
-    openFromTheTree(w, *guaranty);
+    test::openListFromTheTree(w, *guaranty);
     ASSERT_FALSE(m_messages.records.empty());
     EXPECT_TRUE(m_messages.texts().join(QLatin1Char('\n')).contains(m_file))
         << qPrintable(m_messages.texts().join(QLatin1Char('\n')));

@@ -65,13 +65,7 @@ protected:
         ASSERT_TRUE(small.writeToFile(feeds + QStringLiteral("Klein") + FeedListExtension));
         m_messages.records.clear();
     }
-    void TearDown() override
-    {
-        ResetGlobalFeedCollection();
-        setClock(nullptr);
-        DestroyPreferences();
-        QFile::remove(TPreferences::PreferenceFileName());
-    }
+    void TearDown() override { test::endFreshSaveFolder(); }
 
     static TForListe *listNamed(const Tmainform &w, const QString &name)
     {
@@ -79,14 +73,6 @@ protected:
             if (list->ForlisteNavn() == name)
                 return list;
         return nullptr;
-    }
-    // The user's double-click on the list's node in the tree.
-    static void openFromTheTree(Tmainform &w, TForListe &list)
-    {
-        auto *tree = w.findChild<MainTree *>(QStringLiteral("tvAll"));
-        ASSERT_NE(tree, nullptr);
-        emit tree->doubleClicked(tree->registerModel()->indexOf(&list));
-        QCoreApplication::processEvents();
     }
 
     test::ScriptedMessages m_messages;
@@ -128,7 +114,7 @@ TEST_F(LargeListOpen, CancelStopsTheReadAndAnotherListOpensAfterwards)
         QTest::mouseClick(cancel, Qt::LeftButton);
     });
     user.start();
-    openFromTheTree(w, *large);
+    test::openListFromTheTree(w, *large);
     user.stop();
 
     EXPECT_TRUE(cancelShown);
@@ -142,7 +128,7 @@ TEST_F(LargeListOpen, CancelStopsTheReadAndAnotherListOpensAfterwards)
     EXPECT_TRUE(m_messages.records.empty());
     EXPECT_EQ(test::readFileBytes(m_largeFile), m_largeBytes);
 
-    openFromTheTree(w, *small);
+    test::openListFromTheTree(w, *small);
     TForListeInfo *window = ForListeWindows::windowOf(*small);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(small->AntallFor(), 2);

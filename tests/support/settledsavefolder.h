@@ -4,7 +4,9 @@
 // collection, and then a first start of the main window, which settles the folder as a
 // user's first run does (the guaranty list of the shipped feeds among it).
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QString>
 
@@ -16,7 +18,10 @@
 #include "foundation/shellstate.h"
 #include "feeds_xml/feedcollection.h"
 #include "horses/stall.h"
+#include "feeds/forliste.h"
+#include "shell/maintree.h"
 #include "shell/mainwindow.h"
+#include "shell/registertreemodel.h"
 #include "support/testenv.h"
 #include "windows/common/sharedwindows.h"
 
@@ -38,6 +43,25 @@ inline void settleFreshSaveFolder(const QString &folder, Clock *clock)
     Tmainform w;
     const SharedWindows shared(w.services(), &w);
     w.InitialiserMain2();
+}
+
+// What settleFreshSaveFolder set up, undone: the feed collection, the clock, the preferences
+// and their file.
+inline void endFreshSaveFolder()
+{
+    ResetGlobalFeedCollection();
+    setClock(nullptr);
+    DestroyPreferences();
+    QFile::remove(TPreferences::PreferenceFileName());
+}
+
+// The user's double-click on the list's node in the main window's tree.
+inline void openListFromTheTree(Tmainform &w, TForListe &list)
+{
+    auto *tree = w.findChild<MainTree *>(QStringLiteral("tvAll"));
+    ASSERT_NE(tree, nullptr);
+    emit tree->doubleClicked(tree->registerModel()->indexOf(&list));
+    QCoreApplication::processEvents();
 }
 
 }  // namespace havrion::test
