@@ -182,6 +182,38 @@ void BM_OpenCollectionGuarantyListToPaintedTree(benchmark::State &state)
 }
 BENCHMARK(BM_OpenCollectionGuarantyListToPaintedTree)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
+// Times each open of the list in `file`, to its painted window, as the program has the list
+// after its start: read from its file on demand, so that the open also reads its feeds. When
+// `feeds` is not negative, the open must show that many.
+void timeFirstOpensReadOnDemand(benchmark::State &state, const QString &file, const char *what,
+                                bench::IterationTimes &times, int feeds = -1)
+{
+    World &w = world();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = std::make_unique<TForListe>();
+        const bool read = bool(list->LoadFromFileOnDemand(file, {}));
+        // As the register takes it: counted as saved, its feeds kept as they are read.
+        KeepForListeStart(*list);
+        state.ResumeTiming();
+        if (!read) {
+            state.SkipWithError((std::string(what) + " could not be read").c_str());
+            break;
+        }
+        times.start();
+        TForListeInfo *window = w.windows->open(*list);
+        World::paint(window);
+        times.stop();
+        state.PauseTiming();
+        if (feeds >= 0 && list->AntallFor() != feeds)
+            state.SkipWithError("feeds missing");
+        closeWindow(*list);
+        list.reset();
+        bench::runUntilIdle();
+        state.ResumeTiming();
+    }
+}
+
 // The first open of the collection's guaranty list as the program has it after its start:
 // read from its file on demand, so the open also reads its feeds (the figure above tells what
 // reading them adds).
@@ -194,27 +226,7 @@ void BM_FirstOpenOfGuarantyListReadOnDemand(benchmark::State &state)
         return;
     }
     bench::IterationTimes times;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto list = std::make_unique<TForListe>();
-        const bool read = bool(list->LoadFromFileOnDemand(file, {}));
-        // As the register takes it: counted as saved, its feeds kept as they are read.
-        KeepForListeStart(*list);
-        state.ResumeTiming();
-        if (!read) {
-            state.SkipWithError("the guaranty list could not be read");
-            break;
-        }
-        times.start();
-        TForListeInfo *window = w.windows->open(*list);
-        World::paint(window);
-        times.stop();
-        state.PauseTiming();
-        closeWindow(*list);
-        list.reset();
-        bench::runUntilIdle();
-        state.ResumeTiming();
-    }
+    timeFirstOpensReadOnDemand(state, file, "the guaranty list", times);
     state.counters["wall_median_ms"] = times.wallMedian();
     bench::budgetAtMost(state, "first open of 20,000-feed guaranty list read on demand, ms", "median_ms",
                         times.median(), 300);
@@ -265,7 +277,6 @@ std::map<int, double> g_generatedOpenMs;
 
 void BM_FirstOpenOfGeneratedListReadOnDemand(benchmark::State &state)
 {
-    World &w = world();
     const int count = int(state.range(0));
     const QString file = generatedListFile(count);
     if (file.isEmpty()) {
@@ -273,28 +284,7 @@ void BM_FirstOpenOfGeneratedListReadOnDemand(benchmark::State &state)
         return;
     }
     bench::IterationTimes times;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto list = std::make_unique<TForListe>();
-        const bool read = bool(list->LoadFromFileOnDemand(file, {}));
-        KeepForListeStart(*list);
-        state.ResumeTiming();
-        if (!read) {
-            state.SkipWithError("the generated list could not be read");
-            break;
-        }
-        times.start();
-        TForListeInfo *window = w.windows->open(*list);
-        World::paint(window);
-        times.stop();
-        state.PauseTiming();
-        if (list->AntallFor() != count)
-            state.SkipWithError("feeds missing");
-        closeWindow(*list);
-        list.reset();
-        bench::runUntilIdle();
-        state.ResumeTiming();
-    }
+    timeFirstOpensReadOnDemand(state, file, "the generated list", times, count);
     state.counters["feeds"] = count;
     state.counters["file_mb"] = double(QFileInfo(file).size()) / (1024.0 * 1024.0);
     state.counters["wall_median_ms"] = times.wallMedian();
