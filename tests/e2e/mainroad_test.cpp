@@ -42,6 +42,7 @@
 #include <memory>
 
 #include "e2e/runningprogram.h"
+#include "e2e/usablecontrols.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds_xml/feedcollection.h"
@@ -1274,7 +1275,6 @@ const QStringList kShutInAShop = {QStringLiteral("miMainNewStable"),
 // own) are left out.
 QStringList reachableCommands(QWidget *window, QWidget *except = nullptr)
 {
-    QStringList found;
     const auto outside = [except](QObject *o) {
         for (; o; o = o->parent())
             if (o == except)
@@ -1285,34 +1285,9 @@ QStringList reachableCommands(QWidget *window, QWidget *except = nullptr)
         return o->objectName().isEmpty() ? QStringLiteral("<%1>").arg(QLatin1String(o->metaObject()->className()))
                                          : o->objectName();
     };
-    std::function<void(QMenu *)> walkMenu = [&](QMenu *menu) {
-        for (QAction *a : menu->actions()) {
-            if (a->isSeparator() || !a->isVisible() || !a->isEnabled())
-                continue;
-            if (a->menu())
-                walkMenu(a->menu());
-            else
-                found << name(a);
-        }
-    };
-    for (QMenuBar *bar : window->findChildren<QMenuBar *>())
-        if (bar->isVisible() && outside(bar))
-            for (QAction *a : bar->actions())
-                if (a->isVisible() && a->isEnabled() && a->menu())
-                    walkMenu(a->menu());
-    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
-        if (!b->isVisible() || !b->isEnabled() || !outside(b))
-            continue;
-        // The tool bar's extension arrow and the MDI frames' own buttons are the toolkit's.
-        if (b->objectName().startsWith(QLatin1String("qt_")) || b->objectName().isEmpty())
-            continue;
-        found << name(b);
-        if (auto *tool = qobject_cast<QToolButton *>(b); tool && tool->menu())
-            walkMenu(tool->menu());
-    }
-    for (TClickLabel *l : window->findChildren<TClickLabel *>())
-        if (l->isVisible() && l->isEnabled() && outside(l))
-            found << name(l);
+    QStringList found;
+    for (QObject *control : UsableControls(window, except, false))
+        found << name(control);
     for (QAction *a : window->findChildren<QAction *>())
         if (a->isEnabled() && !a->shortcut().isEmpty() && outside(a) && !found.contains(name(a)))
             found << name(a) + QStringLiteral(" (") + a->shortcut().toString() + QLatin1Char(')');

@@ -39,6 +39,7 @@
 #include <functional>
 
 #include "e2e/runningprogram.h"
+#include "e2e/usablecontrols.h"
 #include "foundation/shopmode.h"
 #include "foundation/webaddresses.h"
 #include "feeds/forliste.h"
@@ -219,56 +220,11 @@ QList<QPointer<QWidget>> openWindows()
     return all;
 }
 
-bool outside(QObject *o, QObject *except)
-{
-    for (; o; o = o->parent())
-        if (o == except)
-            return false;
-    return true;
-}
-
-// True when the widget lies in the window itself, not in a window of its own inside it (a
-// viewer or dialog the window owns, walked on its own).
-bool inWindow(const QWidget *w, const QWidget *window)
-{
-    for (; w && w != window; w = w->parentWidget())
-        if (w->isWindow())
-            return false;
-    return w == window;
-}
-
-// The controls of the window a customer can use now: visible and enabled buttons and link
-// labels (not the toolkit's own), and the items of its visible menus.
+// The controls of the window a customer can use now, in the window itself (a viewer or
+// dialog it owns is walked on its own).
 QList<QObject *> usableControls(QWidget *window, QObject *except)
 {
-    QList<QObject *> found;
-    std::function<void(QMenu *)> walkMenu = [&](QMenu *menu) {
-        for (QAction *a : menu->actions()) {
-            if (a->isSeparator() || !a->isVisible() || !a->isEnabled())
-                continue;
-            if (a->menu())
-                walkMenu(a->menu());
-            else
-                found << a;
-        }
-    };
-    for (QMenuBar *bar : window->findChildren<QMenuBar *>())
-        if (bar->isVisible() && outside(bar, except) && inWindow(bar, window))
-            for (QAction *a : bar->actions())
-                if (a->isVisible() && a->isEnabled() && a->menu())
-                    walkMenu(a->menu());
-    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
-        if (!b->isVisible() || !b->isEnabled() || !outside(b, except) || !inWindow(b, window) ||
-            b->objectName().isEmpty() || b->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        found << b;
-        if (auto *tool = qobject_cast<QToolButton *>(b); tool && tool->menu())
-            walkMenu(tool->menu());
-    }
-    for (TClickLabel *l : window->findChildren<TClickLabel *>())
-        if (l->isVisible() && l->isEnabled() && outside(l, except) && inWindow(l, window))
-            found << l;
-    return found;
+    return UsableControls(window, except, true);
 }
 
 void use(QObject *control)
