@@ -19,6 +19,7 @@
 #include "foundation/progress.h"
 #include "support/addressspacelimit.h"
 #include "support/localescope.h"
+#include "support/recordingprogress.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -454,35 +455,7 @@ TEST_F(ForListeOnDemandTest, NothingToReadAheadWithoutPendingFeeds)
 }
 
 
-// The progress of the calls made to it. It answers that the user asked to stop once
-// `stopAfterSteps` steps were made (never while that is negative).
-class RecordingProgress final : public Progress {
-public:
-    RecordingProgress() { setProgress(this); }
-    ~RecordingProgress() override { setProgress(nullptr); }
-    void start(const QString &caption, int maximum) override
-    {
-        calls << QStringLiteral("start %1 %2").arg(caption).arg(maximum);
-    }
-    void step(const QString &line) override
-    {
-        calls << QStringLiteral("step ") + line;
-        ++steps;
-    }
-    void finish() override { calls << QStringLiteral("finish"); }
-    void dismiss() override { calls << QStringLiteral("dismiss"); }
-    void offerCancel() override { calls << QStringLiteral("offer"); }
-    bool cancelRequested() override
-    {
-        const bool asked = stopAfterSteps >= 0 && steps >= stopAfterSteps;
-        if (asked)
-            calls << QStringLiteral("stop asked");
-        return asked;
-    }
-    QStringList calls;
-    int steps = 0;
-    int stopAfterSteps = -1;
-};
+using test::RecordingProgress;
 
 class ForListeLargeFileTest : public ForListeOnDemandTest {
 protected:

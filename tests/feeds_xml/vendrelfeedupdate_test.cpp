@@ -11,6 +11,7 @@
 #include "foundation/vendrelfeedio.h"
 #include "platform/httpclient.h"
 #include "support/fakewebservice.h"
+#include "support/recordingprogress.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 #include "support/urltoken.h"
@@ -19,18 +20,7 @@ using namespace havrion;
 
 namespace {
 
-class RecordingProgress final : public Progress {
-public:
-    RecordingProgress() { setProgress(this); }
-    ~RecordingProgress() override { setProgress(nullptr); }
-    void start(const QString &caption, int maximum) override
-    {
-        calls << QStringLiteral("start %1 %2").arg(caption).arg(maximum);
-    }
-    void step(const QString &line) override { calls << QStringLiteral("step ") + line; }
-    void finish() override { calls << QStringLiteral("finish"); }
-    QStringList calls;
-};
+using test::RecordingProgress;
 
 const QString ServerTime = QStringLiteral("3-11-2014 14:05");
 
