@@ -42,6 +42,23 @@
 namespace havrion {
 namespace {
 
+// The feed at index `i` of a generated list, with that name, brand and category (an index
+// into the ten categories): the rest follows from `i`, a few analyses each.
+TFor *generatedFeed(int i, const QString &name, int category, const QString &brand)
+{
+    static const int categories[] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11};
+    auto *feed = new TFor;
+    feed->SetFornavn(name);
+    feed->SetFortype(categories[category]);
+    feed->SetBrand(brand);
+    feed->SetKanIkkeEndres(i % 3 == 0);
+    feed->SetKommersieltFor(i % 3 == 0 || i % 5 == 0);
+    feed->SetTorrStoff(85 + i % 10);
+    feed->SetNutrientValue(QStringLiteral("Energy"), 2.0 + (i % 13) * 0.1);
+    feed->SetNutrientValue(QStringLiteral("Protein"), 80 + i % 50);
+    return feed;
+}
+
 struct World {
     QTemporaryDir dir;
     QMdiArea *area = nullptr;
@@ -84,21 +101,11 @@ struct World {
         auto list = std::make_unique<TForListe>();
         list->SetForlisteNavn(QStringLiteral("Garantie"));
         list->SetErGarantiForliste(true);
-        const int categories[] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11};
-        for (int i = 0; i < count; ++i) {
-            auto *feed = new TFor;
-            feed->SetFornavn(QStringLiteral("Voer %1").arg(count - i, 4, 10, QLatin1Char('0')));
-            feed->SetFortype(categories[i % 10]);
-            feed->SetBrand(i % 7 == 0    ? GenericBrand
-                           : i % 11 == 0 ? MyFeedBrand
-                                         : QStringLiteral("Merk %1").arg(i % 40));
-            feed->SetKanIkkeEndres(i % 3 == 0);
-            feed->SetKommersieltFor(i % 3 == 0 || i % 5 == 0);
-            feed->SetTorrStoff(85 + i % 10);
-            feed->SetNutrientValue(QStringLiteral("Energy"), 2.0 + (i % 13) * 0.1);
-            feed->SetNutrientValue(QStringLiteral("Protein"), 80 + i % 50);
-            list->Add(feed);
-        }
+        for (int i = 0; i < count; ++i)
+            list->Add(generatedFeed(i, QStringLiteral("Voer %1").arg(count - i, 4, 10, QLatin1Char('0')), i % 10,
+                                    i % 7 == 0    ? GenericBrand
+                                    : i % 11 == 0 ? MyFeedBrand
+                                                  : QStringLiteral("Merk %1").arg(i % 40)));
         return list;
     }
 
@@ -240,23 +247,13 @@ std::unique_ptr<TForListe> generatedList(int count)
 {
     auto list = std::make_unique<TForListe>();
     list->SetForlisteNavn(QStringLiteral("Groot %1").arg(count));
-    const int categories[] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11};
     const int brands = std::max(1, count / 1000);
-    for (int i = 0; i < count; ++i) {
-        auto *feed = new TFor;
-        feed->SetFornavn(QStringLiteral("Voer %1").arg(count - i, 7, 10, QLatin1Char('0')));
-        feed->SetFortype(categories[(i / 2) % 10]);
-        feed->SetBrand(i % 2 == 0    ? QStringLiteral("Molen")
-                       : i % 7 == 1  ? GenericBrand
-                       : i % 11 == 1 ? MyFeedBrand
-                                     : QStringLiteral("Merk %1").arg((i / 2) % brands));
-        feed->SetKanIkkeEndres(i % 3 == 0);
-        feed->SetKommersieltFor(i % 3 == 0 || i % 5 == 0);
-        feed->SetTorrStoff(85 + i % 10);
-        feed->SetNutrientValue(QStringLiteral("Energy"), 2.0 + (i % 13) * 0.1);
-        feed->SetNutrientValue(QStringLiteral("Protein"), 80 + i % 50);
-        list->Add(feed);
-    }
+    for (int i = 0; i < count; ++i)
+        list->Add(generatedFeed(i, QStringLiteral("Voer %1").arg(count - i, 7, 10, QLatin1Char('0')), (i / 2) % 10,
+                                i % 2 == 0    ? QStringLiteral("Molen")
+                                : i % 7 == 1  ? GenericBrand
+                                : i % 11 == 1 ? MyFeedBrand
+                                              : QStringLiteral("Merk %1").arg((i / 2) % brands)));
     return list;
 }
 

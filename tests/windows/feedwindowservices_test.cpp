@@ -28,6 +28,7 @@
 #include "windows/feeds/frmselectusertemplate.h"
 #include "windows/person/frmperson_child.h"
 #include "windows/requirements/frmuttr_child.h"
+#include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion {
@@ -155,14 +156,7 @@ const GivenMessagesCase kCases[] = {
      },
      [](QWidget *w) {
          auto *tree = test::control<QTreeView>(w, "tvFeeds");
-         QAbstractItemModel *model = tree->model();
-         const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, QStringLiteral("Haver"), -1,
-                                                    Qt::MatchExactly | Qt::MatchRecursive);
-         ASSERT_FALSE(found.isEmpty());
-         for (QModelIndex p = found.last().parent(); p.isValid(); p = p.parent())
-             tree->expand(p);
-         tree->setCurrentIndex(found.last());
-         emit tree->doubleClicked(found.last());
+         ASSERT_TRUE(test::doubleClickFeedNode(tree, QStringLiteral("Haver")).isValid());
          QTest::mouseClick(test::control<TClickLabel>(w, "lblFeedURL"), Qt::LeftButton);
      },
      "information"},

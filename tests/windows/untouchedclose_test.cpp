@@ -20,6 +20,7 @@
 #include "shell/registertreemodel.h"
 #include "widgets/mdichildwindow.h"
 #include "widgets/windowmanager.h"
+#include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
 #include "windows/support/xmlhorseworld.h"
 
@@ -236,14 +237,7 @@ TEST_P(UntouchedCloseTest, AFeedOnlyViewedInAFeedListAsksNothing)
         ASSERT_NE(window, nullptr);
         auto *tree = control<QTreeView>(window, "tvFeeds");
         ASSERT_NE(tree, nullptr);
-        const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole,
-                                                           QStringLiteral("Haver"), -1,
-                                                           Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_FALSE(found.isEmpty());
-        for (QModelIndex p = found.last().parent(); p.isValid(); p = p.parent())
-            tree->expand(p);
-        tree->setCurrentIndex(found.last());
-        emit tree->doubleClicked(found.last());
+        ASSERT_TRUE(doubleClickFeedNode(tree, QStringLiteral("Haver")).isValid());
         QCoreApplication::processEvents();
         auto *editor = control<QWidget>(window, "tsFeedEdit");
         ASSERT_NE(editor, nullptr);

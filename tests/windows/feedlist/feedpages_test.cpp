@@ -390,12 +390,7 @@ TEST_F(FeedPagesTest, APriceTypedInTheEditorReachesTheListOnlyOnOK)
     for (const Case c : {Case{"btnCancelFeedEditor", 0.18}, Case{"btnOKFeedEditor", 0.5}}) {
         showListPage(w, "tsInfo");
         auto *tree = control<QTreeView>(w, "tvFeeds");
-        tree->expandAll();
-        const auto found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, "Weidehooi", -1,
-                                                Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_FALSE(found.isEmpty());
-        tree->setCurrentIndex(found.last());
-        emit tree->doubleClicked(found.last());
+        ASSERT_TRUE(test::doubleClickFeedNode(tree, QStringLiteral("Weidehooi")).isValid());
         ASSERT_TRUE(test::showsFeedEditor(w));
         auto *price = control<QDoubleSpinBox>(w, "PrisFelt");
         price->setValue(0.5);

@@ -89,6 +89,22 @@ inline bool showsFeedEditor(const QWidget *window)
            feed->currentWidget()->objectName() == QLatin1String("tsFeedEdit");
 }
 
+// The feed of that name in a feed-list window's tree double-clicked as the user does, the
+// groups above it expanded; its node (the last of that name: a feed lies below its group),
+// invalid when the tree shows none.
+inline QModelIndex doubleClickFeedNode(QTreeView *tree, const QString &name)
+{
+    const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, name, -1,
+                                                       Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.isEmpty())
+        return {};
+    for (QModelIndex p = found.last().parent(); p.isValid(); p = p.parent())
+        tree->expand(p);
+    tree->setCurrentIndex(found.last());
+    emit tree->doubleClicked(found.last());
+    return found.last();
+}
+
 // Closes every feed-list window of the main window without its close question: each list
 // counts as unchanged.
 inline void closeFeedListWindowsUnchanged(Tmainform &main)
