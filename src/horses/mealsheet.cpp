@@ -191,17 +191,24 @@ namespace {
 bool NothingSplitOverMeals(const THest &horse)
 {
     for (const TFor *feed : horse.ForListe()->Liste())
-        for (const QString &line : feed->Fordeling()) {
-            double kg = 0.0;
-            QString point = line;
-            point.replace(QLatin1Char(','), QLatin1Char('.'));
-            if (TryTextToFloat(point, kg) && kg != 0.0)
-                return false;
-        }
+        if (MealTextsHoldAnAmount(feed->Fordeling()))
+            return false;
     return true;
 }
 
 }  // namespace
+
+bool MealTextsHoldAnAmount(const QStringList &texts)
+{
+    for (const QString &line : texts) {
+        double kg = 0.0;
+        QString point = line;
+        point.replace(QLatin1Char(','), QLatin1Char('.'));
+        if (TryTextToFloat(point, kg) && kg != 0.0)
+            return true;
+    }
+    return false;
+}
 
 bool FillMealSheet(THest &horse, bool shopMode)
 {

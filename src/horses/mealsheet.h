@@ -126,6 +126,10 @@ double UndistributedKg(const TFor &feed, int meals);
 void FillMealSplit(MealSplitFeed &feed, int meals);
 void FillMealSplit(TFor &feed, int meals);
 
+// True when a meal text holds an amount other than 0 (a comma read as a point; a text that
+// is no number holds none): something of the day is split over the meals.
+bool MealTextsHoldAnAmount(const QStringList &texts);
+
 // The sheet's fill step for the whole horse: outside shop mode nothing happens (false)
 // when the horse's stable has no meals, and a horse whose meal count differs from its
 // stable's takes the stable's meals and times, every feed wholly undistributed. Then

@@ -17,6 +17,7 @@
 #include "horses/hest.h"
 #include "horses/hestfiler.h"
 #include "horses/horsetexts.h"
+#include "horses/mealsheet.h"
 #include "horses_xml/horsexmltexts.h"
 #include "horses_xml/stable.h"
 #include "horses_xml/xmlmodelio.h"
@@ -380,16 +381,24 @@ void THorse::SyncToStableMealHours()
 {
     if (!m_ownerStable)
         return;
+    // A horse without meals of its own follows the stable's; while nothing is split over its
+    // meals, writing the stable's meal times and a "0" for each meal into it only spells out
+    // what it already followed: on an unchanged horse, that is no edit to ask about.
+    bool onlySpelledOut = m_numberOfMeals == 0 && !IsModified();
     const int before = GetCheckSumNow();
     m_numberOfMeals = m_ownerStable->NumberOfMeals();
     m_mealHours = m_ownerStable->MealHours();
     for (int number : m_feedList->FeedNumbers()) {
         TFeedInfo *info = m_feedList->GetInfo(number);
+        onlySpelledOut = onlySpelledOut && !MealTextsHoldAnAmount(info->Meals());
         info->NotYetFed = info->Kilo();
         info->SetMeals(QStringList(qMax(0, m_numberOfMeals), QStringLiteral("0")));
     }
-    if (GetCheckSumNow() != before)
-        MarkChanged();
+    if (GetCheckSumNow() == before)
+        return;
+    if (onlySpelledOut)
+        TakeStartChecksum();
+    MarkChanged();
 }
 
 void THorse::RegisterNewHorseName(const QString &) { HorseDirectory(); }

@@ -194,7 +194,8 @@ public:
     QString ScreenCaption() const;
     // Opens (or raises) the horse's control-data window.
     void ShowViewControlData();
-    // Takes its stable's meals: meal count and hours; each feed's meals are reset.
+    // Takes its stable's meals: meal count and hours; each feed's meals are reset. An
+    // unchanged horse without meals of its own and nothing split over meals stays unchanged.
     void SyncToStableMealHours();
     // Makes sure the folder of the current name exists; the new name is not used.
     void RegisterNewHorseName(const QString &name);

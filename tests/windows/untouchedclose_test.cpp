@@ -148,31 +148,54 @@ TEST_P(UntouchedCloseTest, AHorseWhosePagesWereOnlyLookedAtAsksNothingAndWritesN
     }
 }
 
-// The same for a horse of the second model, in its stable as the start read it.
+// The same for a horse of the second model, in its stable as the start read it: once
+// without a ration, once fed and following its stable's meal times (no meals of its own),
+// so that the allocation and meal pages are shown too.
 TEST_P(UntouchedCloseTest, ASecondModelHorseWhosePagesWereOnlyLookedAtAsksNothing)
 {
-    TStable *imported = importXmlStable(*m_env);
-    ASSERT_NE(imported, nullptr);
-    // Weighed, as a horse described in its window is: the definition page gives a horse
-    // without weighings its first one when the user leaves it, which is an edit.
-    THorse *zwerver = imported->GetHorse(QStringLiteral("Zwerver"));
-    ASSERT_NE(zwerver, nullptr);
-    zwerver->EditBodyWeights([](TWeights &weights) { weights.Add(windowWorldNow().date().addDays(-30), 480); });
-    ASSERT_TRUE(imported->LagreStallen());
-    ASSERT_TRUE(m_env->restart());
-    mainWindow().show();
-    TStable *weide = importXmlStable(*m_env);
-    ASSERT_NE(weide, nullptr);
-    messages().records.clear();
-    moveClock();
-    messages().answers = {UserMessages::Answer::Cancel};
-    MdiChildWindow *window = openFromTheTree(*weide->GetHorse(QStringLiteral("Zwerver")));
-    ASSERT_NE(window, nullptr);
-    const QStringList visited = lookAtEveryPage(window);
-    moveClock();
-    EXPECT_TRUE(close(window));
-    EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString() << "\npages: "
-                                       << visited.join(QLatin1Char(' ')).toStdString();
+    for (const bool fed : {false, true}) {
+        SCOPED_TRACE(fed ? "fed" : "without a ration");
+        ASSERT_TRUE(m_env->restart());
+        mainWindow().show();
+        TStable *imported = importXmlStable(*m_env);
+        ASSERT_NE(imported, nullptr);
+        // Weighed, as a horse described in its window is: the definition page gives a horse
+        // without weighings its first one when the user leaves it, which is an edit.
+        THorse *zwerver = imported->GetHorse(QStringLiteral("Zwerver"));
+        ASSERT_NE(zwerver, nullptr);
+        zwerver->EditBodyWeights([](TWeights &weights) { weights.Add(windowWorldNow().date().addDays(-30), 480); });
+        if (fed) {
+            const double kilos[] = {0.05, 8.0, 1.5};
+            for (int i = 0; i < 3; ++i)
+                zwerver->FeedList().Add(kXmlFeeds[i].number, std::make_unique<TFeedInfo>(kilos[i], kXmlFeeds[i].price));
+            ASSERT_EQ(zwerver->NumberOfMeals(), 0);
+            ASSERT_GT(imported->NumberOfMeals(), 0);
+        }
+        ASSERT_TRUE(imported->LagreStallen());
+        ASSERT_TRUE(m_env->restart());
+        mainWindow().show();
+        TStable *weide = importXmlStable(*m_env);
+        ASSERT_NE(weide, nullptr);
+        // The stable file, which holds its horses (the pages' reports are kept beside it).
+        const QString file = weide->StallDirNavn() + QStringLiteral("Weide.xml");
+        const QByteArray stored = bytesOf(file);
+        ASSERT_FALSE(stored.isEmpty());
+        messages().records.clear();
+        moveClock();
+        messages().answers = {UserMessages::Answer::Cancel};
+        MdiChildWindow *window = openFromTheTree(*weide->GetHorse(QStringLiteral("Zwerver")));
+        ASSERT_NE(window, nullptr);
+        const QStringList visited = lookAtEveryPage(window);
+        if (fed) {
+            ASSERT_TRUE(visited.contains(QStringLiteral("tsMealSheet"))) << visited.join(QLatin1Char(' ')).toStdString();
+        }
+        moveClock();
+        EXPECT_TRUE(close(window));
+        EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString() << "\npages: "
+                                           << visited.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(bytesOf(file), stored);
+        messages().records.clear();
+    }
 }
 
 // Saved through its window, the program started again later: the horse read from what the
