@@ -396,8 +396,10 @@ void THorse::SyncToStableMealHours()
     }
     if (GetCheckSumNow() == before)
         return;
-    if (onlySpelledOut)
+    if (onlySpelledOut) {
         TakeStartChecksum();
+        m_ownerStable->TakeHorseAsStored(*this);
+    }
     MarkChanged();
 }
 

@@ -258,6 +258,17 @@ Outcome TStable::LagreForlisteIStallfilen(const QList<const THorse *> &horses)
     return written;
 }
 
+void TStable::TakeHorseAsStored(const THorse &horse)
+{
+    if (!m_stored)
+        return;
+    const bool saved = FStartChecksum == XmlLinesChecksum(m_stored->lines(0));
+    if (!putHorse(*m_stored, horse))
+        return;
+    if (saved)
+        FStartChecksum = XmlLinesChecksum(m_stored->lines(0));
+}
+
 bool TStable::HorseStored(const THorse &horse) const
 {
     if (!m_stored || horse.OwnerStablePtr() != this)

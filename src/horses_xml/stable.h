@@ -135,6 +135,10 @@ public:
     // True when the stable's file holds the horse's present state: the horse has no unsaved
     // edit. False for a stable that has no file yet.
     bool HorseStored(const THorse &horse) const;
+    // The horse's present state counts as what the stable's file holds of it: a change that
+    // only spells out what the file already meant. A stable with nothing else unsaved stays
+    // saved; one without a file yet is left as it is.
+    void TakeHorseAsStored(const THorse &horse);
     // Writes the stable file; the reason when it could not be written.
     Outcome Savetofile(const QString &fileName) const;
     // Reads a stable file into this stable (see ReadStableFile): on success the stable holds

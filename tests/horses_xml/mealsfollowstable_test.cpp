@@ -98,7 +98,10 @@ TEST_P(MealsFollowStableTest, SecondModelSheetCountsOnlyRealChanges)
     hay->SetMeals(c.split);
     horse->FeedList().Add(-907, std::move(hay));
     horse->SetNumberOfMeals(c.ownMeals);
-    horse->TakeStartChecksum();
+    // Saved: the stable file holds the horse, so the stable is asked about at the quit when
+    // the horse changed.
+    ASSERT_TRUE(stable.LagreStallen());
+    ASSERT_FALSE(horse->IsModified());
     if (c.editedBefore)
         horse->SetHorseOwner(QStringLiteral("Piet"));
 
@@ -106,6 +109,8 @@ TEST_P(MealsFollowStableTest, SecondModelSheetCountsOnlyRealChanges)
     EXPECT_EQ(horse->NumberOfMeals(), 3);
     EXPECT_EQ(horse->FeedList().GetInfo(-907)->Meals(), QStringList({"0", "0", "0"}));
     EXPECT_EQ(horse->IsModified(), c.modifiedAfterwards);
+    EXPECT_EQ(stable.GetCheckSumNow() != stable.StartChecksum(), c.modifiedAfterwards);
+    EXPECT_EQ(stable.HorseStored(*horse), !c.modifiedAfterwards);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MealsFollowStableTest, ::testing::ValuesIn(kCases),

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMdiSubWindow>
@@ -146,6 +147,11 @@ TEST_P(UntouchedCloseTest, AHorseWhosePagesWereOnlyLookedAtAsksNothingAndWritesN
         EXPECT_EQ(bytesOf(horseFile(name)), stored);
         messages().records.clear();
     }
+    // Nor does the quit.
+    messages().answers = {UserMessages::Answer::Cancel};
+    control<QAction>(&mainWindow(), "FileExitItem")->trigger();
+    EXPECT_FALSE(mainWindow().isVisible());
+    EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString();
 }
 
 // The same for a horse of the second model, in its stable as the start read it: once
@@ -193,6 +199,11 @@ TEST_P(UntouchedCloseTest, ASecondModelHorseWhosePagesWereOnlyLookedAtAsksNothin
         EXPECT_TRUE(close(window));
         EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString() << "\npages: "
                                            << visited.join(QLatin1Char(' ')).toStdString();
+        // Nor does the quit: the stable holds its horses, and nothing of it changed.
+        messages().answers = {UserMessages::Answer::Cancel};
+        control<QAction>(&mainWindow(), "FileExitItem")->trigger();
+        EXPECT_FALSE(mainWindow().isVisible());
+        EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(bytesOf(file), stored);
         messages().records.clear();
     }
