@@ -14,6 +14,7 @@
 #include "gui/guibench.h"
 #include "rationworld.h"
 #include "windows/horse/horseallocationpage.h"
+#include "platform/processstart.h"
 
 namespace havrion {
 namespace {
@@ -70,6 +71,7 @@ BENCHMARK(BM_KiloEditOnAllocationPage)->Unit(benchmark::kMillisecond)->UseRealTi
 
 int main(int argc, char **argv)
 {
+    havrion::PrepareProcess();  // as the program's main does
     QTemporaryDir home;
     havrion::bench::useHome(home.path());
     QApplication app(argc, argv);

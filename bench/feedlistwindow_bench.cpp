@@ -38,6 +38,7 @@
 #include "horses/hest.h"
 #include "widgets/windowmanager.h"
 #include "windows/feedlist/forlistewindows.h"
+#include "platform/processstart.h"
 
 namespace havrion {
 namespace {
@@ -332,6 +333,7 @@ BENCHMARK(BM_SelectionClick)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
+    havrion::PrepareProcess();  // as the program's main does
     QTemporaryDir home;
     havrion::bench::useHome(home.path());
     int rc = 0;

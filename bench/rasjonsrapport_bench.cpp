@@ -12,6 +12,7 @@
 
 #include "budget.h"
 #include "rationworld.h"
+#include "platform/processstart.h"
 
 namespace havrion {
 namespace {
@@ -73,6 +74,7 @@ BENCHMARK(BM_EditAndAllRationReports)->Arg(0)->Arg(1)->Unit(benchmark::kMillisec
 
 int main(int argc, char **argv)
 {
+    havrion::PrepareProcess();  // as the program's main does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);  // fonts for the graphic
     return havrion::bench::runBenchmarks(argc, argv);

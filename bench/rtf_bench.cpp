@@ -14,6 +14,7 @@
 
 #include "budget.h"
 #include "platform/rtf.h"
+#include "platform/processstart.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ BENCHMARK(BM_WriteDiary1MB)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    havrion::PrepareProcess();  // as the program's main does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     return havrion::bench::runBenchmarks(argc, argv);

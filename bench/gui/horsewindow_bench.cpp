@@ -19,6 +19,7 @@
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/support/windowworld.h"
+#include "platform/processstart.h"
 
 namespace havrion::test {
 QString g_root;
@@ -217,6 +218,7 @@ BENCHMARK(BM_SwitchPage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    havrion::PrepareProcess();  // as the program's main does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));

@@ -22,6 +22,7 @@
 #include "register/registercommands.h"
 #include "shell/maintree.h"
 #include "shell/registertreemodel.h"
+#include "platform/processstart.h"
 
 namespace havrion {
 namespace {
@@ -135,6 +136,7 @@ BENCHMARK(BM_RenameAndMoveOneHorse)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    havrion::PrepareProcess();  // as the program's main does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
