@@ -60,13 +60,13 @@ void PlugShopMealTimes(QWidget *horseWindow, THest &horse, std::function<void(TH
     layout->insertWidget(0, button, 0, Qt::AlignLeft);
     layout->insertWidget(1, hours);
     layout->addStretch(1);
+    // The text follows the horse's meals wherever they change (the meal-times form, the
+    // customer's page, the sheet).
+    QObject::connect(&horse, &THest::changed, hours, [&horse, hours] { hours->setText(horse.MealHours()); });
     QPointer<THest> shown(&horse);
-    QObject::connect(button, &QPushButton::clicked, hours, [shown, hours, open = std::move(openMealTimes)] {
-        if (!shown)
-            return;
-        open(*shown);
+    QObject::connect(button, &QPushButton::clicked, hours, [shown, open = std::move(openMealTimes)] {
         if (shown)
-            hours->setText(shown->MealHours());
+            open(*shown);
     });
 }
 

@@ -295,6 +295,9 @@ TEST_F(MealSheetPageTest, InShopModeTheShopsMealTimesButtonRefillsTheSheet)
     m_meals = control<QTableView>(window, "otMealSheet");
     // The horse keeps its own meals in shop mode; the stable's button gives way to the shop's.
     EXPECT_EQ(m_meals->model()->columnCount(), 3);
+    // The shop's text of the horse's meals follows the horse, not the count it had when the
+    // page was made.
+    EXPECT_EQ(control<QLabel>(window, "lblShopMealHours")->text(), blesen()->MealHours());
     EXPECT_TRUE(control<QWidget>(window, "btnStableFeedingHours")->isHidden());
     click(window, "btnShopMealTimes");
     EXPECT_EQ(m_meals->model()->columnCount(), 2);
