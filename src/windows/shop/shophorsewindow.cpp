@@ -31,6 +31,13 @@ void showTab(QWidget *window, const char *pageName, bool shown)
         }
 }
 
+// The horse's meal text, a line per meal: it ends its lines with CR, which a label does not
+// break on.
+QString shownMealHours(const THest &horse)
+{
+    return horse.MealHours().replace(QLatin1Char('\r'), QLatin1Char('\n')).trimmed();
+}
+
 }  // namespace
 
 void ShowShopCustomerStart(QWidget *horseWindow, const QString &introFile)
@@ -56,13 +63,13 @@ void PlugShopMealTimes(QWidget *horseWindow, THest &horse, std::function<void(TH
     button->setObjectName(QStringLiteral("btnShopMealTimes"));
     auto *hours = new QLabel(page);
     hours->setObjectName(QStringLiteral("lblShopMealHours"));
-    hours->setText(horse.MealHours());
+    hours->setText(shownMealHours(horse));
     layout->insertWidget(0, button, 0, Qt::AlignLeft);
     layout->insertWidget(1, hours);
     layout->addStretch(1);
     // The text follows the horse's meals wherever they change (the meal-times form, the
     // customer's page, the sheet).
-    QObject::connect(&horse, &THest::changed, hours, [&horse, hours] { hours->setText(horse.MealHours()); });
+    QObject::connect(&horse, &THest::changed, hours, [&horse, hours] { hours->setText(shownMealHours(horse)); });
     QPointer<THest> shown(&horse);
     QObject::connect(button, &QPushButton::clicked, hours, [shown, open = std::move(openMealTimes)] {
         if (shown)
