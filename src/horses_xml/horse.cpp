@@ -384,8 +384,8 @@ void THorse::SyncToStableMealHours()
     // A horse without meals of its own follows the stable's; while nothing is split over its
     // meals, writing the stable's meal times and a "0" for each meal into it only spells out
     // what it already followed: on an unchanged horse, that is no edit to ask about.
-    bool onlySpelledOut = m_numberOfMeals == 0 && !IsModified();
     const int before = GetCheckSumNow();
+    bool onlySpelledOut = m_numberOfMeals == 0 && before == m_checksumStart;
     m_numberOfMeals = m_ownerStable->NumberOfMeals();
     m_mealHours = m_ownerStable->MealHours();
     for (int number : m_feedList->FeedNumbers()) {
