@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "foundation/labeltext.h"
 #include "horses/hest.h"
 #include "windows/common/reportview.h"
 
@@ -31,12 +32,8 @@ void showTab(QWidget *window, const char *pageName, bool shown)
         }
 }
 
-// The horse's meal text, a line per meal: it ends its lines with CR, which a label does not
-// break on.
-QString shownMealHours(const THest &horse)
-{
-    return horse.MealHours().replace(QLatin1Char('\r'), QLatin1Char('\n')).trimmed();
-}
+// The horse's meal text, a line per meal (as the meal sheet's own label shows it).
+QString shownMealHours(const THest &horse) { return LabelText(horse.MealHours()).trimmed(); }
 
 }  // namespace
 

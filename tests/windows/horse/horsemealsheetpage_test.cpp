@@ -15,6 +15,7 @@
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "foundation/labeltext.h"
 #include "foundation/preferences.h"
 #include "foundation/shopmode.h"
 #include "foundation/windowopening.h"
@@ -297,8 +298,7 @@ TEST_F(MealSheetPageTest, InShopModeTheShopsMealTimesButtonRefillsTheSheet)
     EXPECT_EQ(m_meals->model()->columnCount(), 3);
     // The shop's text of the horse's meals follows the horse, not the count it had when the
     // page was made.
-    EXPECT_EQ(control<QLabel>(window, "lblShopMealHours")->text(),
-              blesen()->MealHours().replace(QLatin1Char('\r'), QLatin1Char('\n')).trimmed());
+    EXPECT_EQ(control<QLabel>(window, "lblShopMealHours")->text(), LabelText(blesen()->MealHours()).trimmed());
     EXPECT_TRUE(control<QWidget>(window, "btnStableFeedingHours")->isHidden());
     click(window, "btnShopMealTimes");
     EXPECT_EQ(m_meals->model()->columnCount(), 2);
