@@ -100,6 +100,16 @@ protected:
 
     QStringList questions() { return messages().texts(QStringLiteral("question")); }
 
+    // File > Afsluiten: the program ends without a question (one would be answered Cancel,
+    // which keeps it running).
+    void quitAskingNothing()
+    {
+        messages().answers = {UserMessages::Answer::Cancel};
+        control<QAction>(&mainWindow(), "FileExitItem")->trigger();
+        EXPECT_FALSE(mainWindow().isVisible());
+        EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString();
+    }
+
     QString horseFile(const QString &name) const
     {
         return m_env->saveFolder() + QStringLiteral("Stal A/") + name + QLatin1Char('/') + name +
@@ -148,10 +158,7 @@ TEST_P(UntouchedCloseTest, AHorseWhosePagesWereOnlyLookedAtAsksNothingAndWritesN
         messages().records.clear();
     }
     // Nor does the quit.
-    messages().answers = {UserMessages::Answer::Cancel};
-    control<QAction>(&mainWindow(), "FileExitItem")->trigger();
-    EXPECT_FALSE(mainWindow().isVisible());
-    EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString();
+    quitAskingNothing();
 }
 
 // The same for a horse of the second model, in its stable as the start read it: once
@@ -200,10 +207,7 @@ TEST_P(UntouchedCloseTest, ASecondModelHorseWhosePagesWereOnlyLookedAtAsksNothin
         EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString() << "\npages: "
                                            << visited.join(QLatin1Char(' ')).toStdString();
         // Nor does the quit: the stable holds its horses, and nothing of it changed.
-        messages().answers = {UserMessages::Answer::Cancel};
-        control<QAction>(&mainWindow(), "FileExitItem")->trigger();
-        EXPECT_FALSE(mainWindow().isVisible());
-        EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString();
+        quitAskingNothing();
         EXPECT_EQ(bytesOf(file), stored);
         messages().records.clear();
     }
