@@ -47,6 +47,7 @@
 #include "feeds/forliste.h"
 #include "feeds_xml/feedcollection.h"
 #include "feeds_xml/feedlist.h"
+#include "foundation/labeltext.h"
 #include "foundation/adresser.h"
 #include "foundation/analysearray.h"
 #include "foundation/clock.h"
@@ -1209,9 +1210,10 @@ TEST_P(MainRoadSteps, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
             copy->SetValgt(true);
             customer->ForListe()->Add(copy);
         }
-        // Meal times from the meal page's button.
+        // Meal times from the meal page's button; the page's text of them is the horse's.
         auto *mealTimes = control<QPushButton>(window, "btnShopMealTimes");
         ASSERT_NE(mealTimes, nullptr);
+        EXPECT_EQ(control<QLabel>(window, "lblShopMealHours")->text(), LabelText(customer->MealHours()).trimmed());
         mealTimes->click();
         EXPECT_EQ(customer->HestNoMeals(), 3);
         EXPECT_EQ(customer->HFTider(), QStringList(3, QStringLiteral("0")));
