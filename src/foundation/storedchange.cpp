@@ -1,9 +1,12 @@
 #include "foundation/storedchange.h"
 
+#include <atomic>
+
 namespace havrion {
 
 namespace {
-int g_fileReads = 0;
+// A read may run on several threads at once (a large feed list's pieces).
+std::atomic<int> g_fileReads{0};
 }
 
 bool FileReadInProgress() { return g_fileReads > 0; }
