@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <limits>
 #include <map>
 #include <new>
 #include <unordered_map>
@@ -27,6 +28,7 @@
 #include "foundation/progress.h"
 #include "foundation/programversion.h"
 #include "foundation/safenames.h"
+#include "foundation/sidebyside.h"
 #include "foundation/textroutines.h"
 #include "foundation/trimmedlines.h"
 #include "foundation/unstoredchanges.h"
@@ -465,11 +467,19 @@ struct TForListe::PendingFeeds {
         QByteArray buffer;
         int bufferLine = 1;  // the file's number of the first line after the head
         QByteArray spare;    // the text of the last piece read: its room serves the next buffer
+        QByteArray indent;   // the blanks before the first feed block's first line
         std::vector<std::unique_ptr<TForListe>> pieces;
         bool complete = false;
     };
     std::unique_ptr<Ahead> ahead;
     bool aheadGivenUp = false;
+    // The read ahead ends; the whole file's read reads the feeds.
+    AheadStep giveUpAhead()
+    {
+        ahead.reset();
+        aheadGivenUp = true;
+        return AheadStep::GivenUp;
+    }
 };
 
 namespace {
@@ -626,10 +636,12 @@ bool closesBlock(QByteArrayView line)
     return line.compare("end", Qt::CaseInsensitive) == 0 || line.compare("end>", Qt::CaseInsensitive) == 0;
 }
 
-// The bytes the read ahead takes from the file at a time, and the feeds a use of the list
-// reads at a time when it finishes a read ahead (the rest of the file is not held whole).
+// The bytes the read ahead takes from the file at a time. A use of the list that finishes a
+// read ahead reads the rest in steps of up to eight pieces of about a megabyte each, side by
+// side (the rest of the file is not held whole).
 constexpr qint64 AheadPieceBytes = 64 * 1024;
-constexpr int FinishingPieceFeeds = 1000;
+constexpr qsizetype FinishingPieceBytes = 1024 * 1024;
+constexpr int FinishingPiecesAtOnce = 8;
 
 // The progress of reading the feeds of a large file (LargeListFileBytes and more): a step for
 // each hundredth of the file, shown while the reading goes on and gone when it ends. A read
@@ -728,34 +740,41 @@ Result<QByteArray> ReadFeedListHead(const QString &fileName)
     return head.text;
 }
 
+bool TForListe::startAhead(PendingFeeds &pending) const
+{
+    if (pending.ahead)
+        return true;
+    Result<FileHead> read = readHeadBeforeFirstChild(pending.fileName);
+    if (!read)
+        return false;
+    const FileHead head = read.take();
+    if (head.firstChild < 0)
+        return false;
+    auto ahead = std::make_unique<PendingFeeds::Ahead>();
+    ahead->file.setFileName(pending.fileName);
+    if (!ahead->file.open(QIODevice::ReadOnly) || !ahead->file.seek(head.text.size()))
+        return false;
+    ahead->head = head.text.first(head.firstChild);
+    ahead->headLines = int(ahead->head.count('\n'));
+    ahead->buffer = head.text;
+    ahead->bufferLine = ahead->headLines + 1;
+    qsizetype word = head.firstChild;
+    while (word < head.text.size() && (head.text.at(word) == ' ' || head.text.at(word) == '\t'))
+        ++word;
+    ahead->indent = head.text.sliced(head.firstChild, word - head.firstChild);
+    pending.ahead = std::move(ahead);
+    return true;
+}
+
 TForListe::AheadStep TForListe::readAheadStep(PendingFeeds &pending, int feeds) const
 {
     if (pending.aheadGivenUp)
         return AheadStep::GivenUp;
     if (pending.ahead && pending.ahead->complete)
         return AheadStep::Done;
-    const auto giveUp = [&pending] {
-        pending.ahead.reset();
-        pending.aheadGivenUp = true;
-        return AheadStep::GivenUp;
-    };
-    if (!pending.ahead) {
-        Result<FileHead> read = readHeadBeforeFirstChild(pending.fileName);
-        if (!read)
-            return giveUp();
-        const FileHead head = read.take();
-        if (head.firstChild < 0)
-            return giveUp();
-        auto ahead = std::make_unique<PendingFeeds::Ahead>();
-        ahead->file.setFileName(pending.fileName);
-        if (!ahead->file.open(QIODevice::ReadOnly) || !ahead->file.seek(head.text.size()))
-            return giveUp();
-        ahead->head = head.text.first(head.firstChild);
-        ahead->headLines = int(ahead->head.count('\n'));
-        ahead->buffer = head.text;
-        ahead->bufferLine = ahead->headLines + 1;
-        pending.ahead = std::move(ahead);
-    }
+    const auto giveUp = [&pending] { return pending.giveUpAhead(); };
+    if (!startAhead(pending))
+        return giveUp();
     PendingFeeds::Ahead &ahead = *pending.ahead;
 
     // Whole feed blocks from the start of the buffer: a block opens one level inside the list
@@ -828,12 +847,9 @@ TForListe::AheadStep TForListe::readAheadStep(PendingFeeds &pending, int feeds) 
         text.append("end\r\n");
         ahead.bufferLine += cutLines;
     }
-    std::unique_ptr<TForListe> piece(new TForListe(*this, ScratchCopy{}));
-    {
-        FileReadScope reading;
-        if (!ReadComponentFromText(*piece, text, pending.fileName, firstLine))
-            return giveUp();
-    }
+    std::unique_ptr<TForListe> piece = readAheadPiece(text, firstLine, pending.fileName);
+    if (!piece)
+        return giveUp();
     if (!last)
         ahead.spare = std::move(text);
     ahead.pieces.push_back(std::move(piece));
@@ -841,6 +857,194 @@ TForListe::AheadStep TForListe::readAheadStep(PendingFeeds &pending, int feeds) 
         return AheadStep::More;
     ahead.complete = true;
     return AheadStep::Done;
+}
+
+std::unique_ptr<TForListe> TForListe::readAheadPiece(const QByteArray &text, int firstLine,
+                                                     const QString &fileName) const
+{
+    // Made on the calling thread, so that its feeds are made there too; handed to this list's
+    // thread once read. Only this list's settings are read meanwhile, and nothing changes
+    // them while its pieces read.
+    std::unique_ptr<TForListe> piece(new TForListe(*this, ScratchCopy{}));
+    {
+        FileReadScope reading;
+        if (!ReadComponentFromText(*piece, text, fileName, firstLine))
+            return nullptr;
+    }
+    if (piece->thread() != thread())
+        piece->moveToThread(thread());
+    return piece;
+}
+
+namespace {
+
+// Where the line holding `at` begins.
+qsizetype lineStartAt(QByteArrayView text, qsizetype at)
+{
+    while (at > 0 && text[at - 1] != '\n')
+        --at;
+    return at;
+}
+
+// Whether the line from `at` opens a feed block as the list's first one does: after the same
+// blanks. A block deeper in is written further in.
+bool opensFeedBlockAt(QByteArrayView text, qsizetype at, QByteArrayView indent)
+{
+    const QByteArrayView rest = text.sliced(at);
+    if (!rest.startsWith(indent) || (rest.size() > indent.size() && (rest[indent.size()] == ' ' || rest[indent.size()] == '\t')))
+        return false;
+    qsizetype end = rest.indexOf('\n');
+    return opensBlock(trimmedLine(end < 0 ? rest : rest.first(end)));
+}
+
+// The first line from `from` on (a line's start) that opens a feed block so, before `until`;
+// -1 when there is none.
+qsizetype nextFeedBlock(QByteArrayView text, qsizetype from, qsizetype until, QByteArrayView indent)
+{
+    for (qsizetype at = from; at < until;) {
+        if (opensFeedBlockAt(text, at, indent))
+            return at;
+        const qsizetype end = text.indexOf('\n', at);
+        if (end < 0)
+            break;
+        at = end + 1;
+    }
+    return -1;
+}
+
+// Whether the lines of `range` are whole feed blocks one level inside the list, as a read of
+// the feeds one after the other takes them: every line at that level opens a block, and the
+// last one closes one. In the last range of the file the list's own end may come, and what
+// follows it is left to the piece's read.
+bool wholeFeedBlocks(QByteArrayView range, bool lastOfFile)
+{
+    int depth = 1;
+    for (qsizetype at = 0; at < range.size();) {
+        qsizetype end = range.indexOf('\n', at);
+        end = end < 0 ? range.size() : end;
+        const QByteArrayView line = trimmedLine(range.sliced(at, end - at));
+        at = end + 1;
+        if (opensBlock(line)) {
+            ++depth;
+        } else if (closesBlock(line)) {
+            if (--depth == 0)
+                return lastOfFile;
+        } else if (depth == 1) {
+            return false;
+        }
+    }
+    return depth == 1 || lastOfFile;
+}
+
+}  // namespace
+
+TForListe::AheadStep TForListe::readAheadSideBySide(PendingFeeds &pending, int pieces, qsizetype pieceBytes) const
+{
+    if (pending.aheadGivenUp)
+        return AheadStep::GivenUp;
+    if (pending.ahead && pending.ahead->complete)
+        return AheadStep::Done;
+    if (!startAhead(pending))
+        return pending.giveUpAhead();
+    PendingFeeds::Ahead &ahead = *pending.ahead;
+    const qsizetype head = ahead.head.size();
+    const QByteArrayView indent(ahead.indent);
+
+    // The next bytes of the file, about a piece's worth for each piece, after what is left of
+    // the last step; up to a feed block's first line, which the next step begins with (unless
+    // the file ends in them). Until that line comes, more is read.
+    qsizetype end = -1;
+    qsizetype looked = head;  // the lines from here on are still to look at
+    bool lastOfFile = false;
+    for (qsizetype want = head + qsizetype(std::max(pieces, 1)) * pieceBytes; end < 0; want += pieceBytes) {
+        const qsizetype had = ahead.buffer.size();
+        if (had < want) {
+            ahead.buffer.resize(want);
+            const qint64 got = ahead.file.read(ahead.buffer.data() + had, want - had);
+            ahead.buffer.resize(had + qsizetype(std::max<qint64>(got, 0)));
+            if (got < 0 || ahead.file.error() != QFileDevice::NoError)
+                return pending.giveUpAhead();
+        }
+        if (ahead.file.atEnd()) {
+            const QByteArray rest = ahead.file.readAll();  // a file that grew meanwhile
+            if (ahead.file.error() != QFileDevice::NoError)
+                return pending.giveUpAhead();
+            ahead.buffer.append(rest);
+            end = ahead.buffer.size();
+            lastOfFile = true;
+            break;
+        }
+        // The last feed block's first line whose line is whole and not the first one.
+        const QByteArrayView bytes(ahead.buffer);
+        const qsizetype partial = lineStartAt(bytes, bytes.size());
+        for (qsizetype at = partial; at >= looked && at > head; at = lineStartAt(bytes, at - 1)) {
+            if (at < partial && opensFeedBlockAt(bytes, at, indent)) {
+                end = at;
+                break;
+            }
+        }
+        looked = partial;
+    }
+
+    // The ranges: from a feed block's first line near each piece's share of the bytes to the
+    // next one's.
+    const QByteArrayView bytes(ahead.buffer);
+    std::vector<qsizetype> starts{head};
+    const qsizetype share = std::max<qsizetype>((end - head) / std::max(pieces, 1), 1);
+    for (int i = 1; i < pieces; ++i) {
+        const qsizetype from = std::max(starts.back() + 1, head + i * share);
+        if (from >= end)
+            break;
+        const qsizetype at = nextFeedBlock(bytes, lineStartAt(bytes, from) == from ? from : bytes.indexOf('\n', from) + 1,
+                                           end, indent);
+        if (at < 0)
+            break;
+        starts.push_back(at);
+    }
+    starts.push_back(end);
+
+    // Each range is checked and read on a thread of its own, into a list of its own; nothing
+    // else runs on this thread meanwhile (no window event, no other read).
+    const size_t count = starts.size() - 1;
+    std::vector<std::unique_ptr<TForListe>> read(count);
+    std::vector<std::function<void()>> jobs;
+    jobs.reserve(count);
+    int line = ahead.bufferLine;
+    for (size_t i = 0; i < count; ++i) {
+        const QByteArrayView range = bytes.sliced(starts[i], starts[i + 1] - starts[i]);
+        const bool last = lastOfFile && i + 1 == count;
+        const int firstLine = line - ahead.headLines;
+        jobs.push_back([this, &read, &ahead, range, last, firstLine, fileName = pending.fileName, i] {
+            if (!wholeFeedBlocks(range, last))
+                return;
+            QByteArray text;
+            text.reserve(ahead.head.size() + range.size() + 5);
+            text.append(ahead.head).append(range);
+            if (!last)
+                text.append("end\r\n");
+            read[i] = readAheadPiece(text, firstLine, fileName);
+        });
+        line += int(range.count('\n'));
+    }
+    RunSideBySide(jobs, SideBySideThreads(int(count)));
+    for (const std::unique_ptr<TForListe> &piece : read)
+        if (!piece)
+            return pending.giveUpAhead();
+    for (std::unique_ptr<TForListe> &piece : read)
+        ahead.pieces.push_back(std::move(piece));
+    if (lastOfFile) {
+        ahead.buffer = QByteArray();
+        ahead.file.close();
+        ahead.complete = true;
+        return AheadStep::Done;
+    }
+    // What follows the ranges waits after the list's own lines for the next step.
+    QByteArray next;
+    next.reserve(head + bytes.size() - end + pieceBytes);
+    next.append(ahead.head).append(bytes.sliced(end));
+    ahead.buffer = std::move(next);
+    ahead.bufferLine = line;
+    return AheadStep::More;
 }
 
 bool TForListe::ReadFeedsAhead(int feeds)
@@ -953,7 +1157,8 @@ bool TForListe::readPendingFeeds(bool mayStop) const
         // A read ahead under way reads the rest of the file the same way; its feeds are taken
         // when all of them read. One that gave up leaves the file to the whole read below.
         // A large file is read so too, read ahead or not, showing how far the reading is.
-        // The user may stop such a read between two of its pieces, when the caller lets it stop.
+        // Its pieces are read several at a time, side by side. The user may stop such a read
+        // between two of these steps, when the caller lets it stop.
         ReadingProgress shown(m_navn, pending->fileName, mayStop);
         AheadStep ahead = pending->aheadGivenUp ? AheadStep::GivenUp
                           : pending->ahead      ? (pending->ahead->complete ? AheadStep::Done : AheadStep::More)
@@ -961,7 +1166,7 @@ bool TForListe::readPendingFeeds(bool mayStop) const
                                                 : AheadStep::GivenUp;
         try {
             while (ahead == AheadStep::More) {
-                ahead = readAheadStep(*pending, FinishingPieceFeeds);
+                ahead = readAheadSideBySide(*pending, FinishingPiecesAtOnce, FinishingPieceBytes);
                 if (pending->ahead)
                     shown.readTo(pending->ahead->file.isOpen() ? pending->ahead->file.pos() : shown.size());
                 if (ahead == AheadStep::More && shown.stopAsked()) {
@@ -973,7 +1178,8 @@ bool TForListe::readPendingFeeds(bool mayStop) const
                 }
             }
         } catch (const std::bad_alloc &) {
-            // No memory left for the pieces: they go, and the whole read below tells why.
+            // No memory left for the pieces: they go, and the whole read below, which holds
+            // less at a time, reads the file or tells why it cannot.
             pending->ahead.reset();
             pending->aheadGivenUp = true;
             ahead = AheadStep::GivenUp;

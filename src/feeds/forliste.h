@@ -499,6 +499,14 @@ private:
     // their own kept with the pending feeds.
     enum class AheadStep { More, Done, GivenUp };
     AheadStep readAheadStep(PendingFeeds &pending, int feeds) const;
+    // A larger step: about `pieces` times `pieceBytes` bytes of feed blocks, in up to `pieces`
+    // pieces read side by side, each into a list of its own.
+    AheadStep readAheadSideBySide(PendingFeeds &pending, int pieces, qsizetype pieceBytes) const;
+    // The read ahead begun (the file open after the list's own lines); false when it cannot be.
+    bool startAhead(PendingFeeds &pending) const;
+    // A piece's text (the list's own lines, then feed blocks) read into a list of its own,
+    // made on the calling thread and handed to this list's thread; null when it does not read.
+    std::unique_ptr<TForListe> readAheadPiece(const QByteArray &text, int firstLine, const QString &fileName) const;
 };
 
 // The feed-list block of an owner's file (a stable's or a horse's) as the program writes it:

@@ -512,6 +512,62 @@ TEST_F(ForListeLargeFileTest, ReadingALargeFileShowsHowFarItIs)
     EXPECT_TRUE(progress.calls.isEmpty());
 }
 
+// A large file's feeds are read in pieces side by side: the list is the one a whole read gives,
+// every feed belongs to the list's thread, and a file whose pieces would not stand for it (the
+// list's own lines between feeds, its end before its last feeds, a bad value in a feed) is
+// read whole, telling what the whole read tells. The odd lines come every 25 feeds, so that
+// every piece holds some.
+TEST_F(ForListeLargeFileTest, FeedsReadSideBySideGiveWhatTheWholeReadGives)
+{
+    const QByteArray plain = test::readFileBytes(largeFile());
+    const auto everyFewFeeds = [](QByteArray text, const QByteArray &from, const QByteArray &to) {
+        int seen = 0;
+        for (qsizetype at = text.indexOf(from); at >= 0; at = text.indexOf(from, at + 1)) {
+            if (++seen % 25 != 0)
+                continue;
+            text.replace(at, from.size(), to);
+            at += to.size() - 1;
+        }
+        return text;
+    };
+    // Its feeds have no date of their own: they take the list's.
+    ASSERT_FALSE(plain.contains("LastUpDated"));
+    struct Case {
+        const char *what;
+        QByteArray text;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"as written", plain, true},
+        {"the list's date between feeds", everyFewFeeds(plain, "  end\r\n", "  end\r\n  EndretDato = 40000.5\r\n"),
+         false},
+        {"the list's end before its last feeds", everyFewFeeds(plain, "  end\r\n", "  end\r\nend\r\n"), false},
+        {"a bad value in a feed", everyFewFeeds(plain, "    Fortype = ", "    Fortype = 'x'\r\n    Pris = "), false},
+    };
+    for (const Case &c : cases) {
+        const QString path = write(c.text);
+        TForListe whole;
+        const Outcome wholeRead = whole.LoadFromFile(path);
+        ASSERT_EQ(bool(wholeRead), c.reads) << c.what;
+        TForListe list;
+        QString why;
+        ASSERT_TRUE(list.LoadFromFileOnDemand(path, [&why](TForListe &, const QString &reason) { why = reason; }))
+            << c.what;
+        if (c.reads) {
+            EXPECT_EQ(list.Count(), feeds) << c.what;
+            EXPECT_TRUE(why.isEmpty()) << c.what << ": " << qPrintable(why);
+            EXPECT_EQ(WriteComponentToText(list), WriteComponentToText(whole)) << c.what;
+        } else {
+            EXPECT_EQ(list.Count(), 0) << c.what;
+            EXPECT_EQ(why, wholeRead.error()) << c.what;
+        }
+        for (const TFor *feed : list.Liste()) {
+            EXPECT_EQ(feed->parent(), &list) << c.what;
+            ASSERT_EQ(feed->thread(), list.thread()) << c.what;
+        }
+    }
+}
+
 // The read of an open may be stopped: offered at its start, asked after each piece of the file,
 // it stops at the first ask, the display goes and the list is as it was: no feed taken or
 // announced, the file as it was, the feeds still to read. Their next use reads them all. A read
@@ -564,9 +620,11 @@ TEST_F(ForListeLargeFileTest, AnOpensReadStopsAtTheNextPieceWhenTheUserAsks)
 }
 
 // In a process at its address-space limit, where the pieces of a large file's read find no
-// memory: the feeds are not taken, the reason is told, and the process goes on (a small list
-// reads). Ends the process, with 0 when it went on so; the reason goes to the error output.
-[[noreturn]] void readALargeFileAtTheAddressSpaceLimit(const QString &large, const QString &small)
+// memory (nor a thread to read them on): the process goes on, and the list holds every feed
+// (the file's read that follows found room) or none, and then tells why; a small list reads
+// afterwards. Ends the process, with 0 when it went on so; what it told goes to the error
+// output.
+[[noreturn]] void readALargeFileAtTheAddressSpaceLimit(const QString &large, int feeds, const QString &small)
 {
     TForListe list;
     QString why;
@@ -575,8 +633,8 @@ TEST_F(ForListeLargeFileTest, AnOpensReadStopsAtTheNextPieceWhenTheUserAsks)
     if (!test::limitAddressSpaceToWhatIsMapped())
         std::_Exit(2);
     const int read = list.Count();
-    std::fprintf(stderr, "told: %s\n", qPrintable(why));
-    if (why.isEmpty() || read != 0)
+    std::fprintf(stderr, "read %d of %d feeds, told: %s\n", read, feeds, qPrintable(why));
+    if (read == feeds ? !why.isEmpty() : read != 0 || why.isEmpty())
         std::_Exit(3);
     TForListe other;
     if (!other.LoadFromFile(small) || other.Count() != 2)
@@ -584,7 +642,7 @@ TEST_F(ForListeLargeFileTest, AnOpensReadStopsAtTheNextPieceWhenTheUserAsks)
     std::_Exit(0);
 }
 
-TEST_F(ForListeLargeFileTest, AtItsMemoryLimitALargeListTellsWhyItsFeedsWereNotRead)
+TEST_F(ForListeLargeFileTest, AtItsMemoryLimitALargeListHoldsAllItsFeedsOrNoneAndTellsWhy)
 {
     const QString large = largeFile();
     const QString small = test::testRoot() + QStringLiteral("/small.hvf");
@@ -594,8 +652,8 @@ TEST_F(ForListeLargeFileTest, AtItsMemoryLimitALargeListTellsWhyItsFeedsWereNotR
     const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
     qputenv("ASAN_OPTIONS", sanitizer + ":allocator_may_return_null=1");
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(readALargeFileAtTheAddressSpaceLimit(large, small), ::testing::ExitedWithCode(0),
-                "told: .*ondemand\\.hvf");
+    EXPECT_EXIT(readALargeFileAtTheAddressSpaceLimit(large, feeds, small), ::testing::ExitedWithCode(0),
+                "read [0-9]+ of [0-9]+ feeds");
     qputenv("ASAN_OPTIONS", sanitizer);
 }
 
