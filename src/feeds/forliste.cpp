@@ -891,7 +891,8 @@ qsizetype lineStartAt(QByteArrayView text, qsizetype at)
 bool opensFeedBlockAt(QByteArrayView text, qsizetype at, QByteArrayView indent)
 {
     const QByteArrayView rest = text.sliced(at);
-    if (!rest.startsWith(indent) || (rest.size() > indent.size() && (rest[indent.size()] == ' ' || rest[indent.size()] == '\t')))
+    if (!rest.startsWith(indent) ||
+        (rest.size() > indent.size() && (rest[indent.size()] == ' ' || rest[indent.size()] == '\t')))
         return false;
     qsizetype end = rest.indexOf('\n');
     return opensBlock(trimmedLine(end < 0 ? rest : rest.first(end)));
@@ -995,8 +996,8 @@ TForListe::AheadStep TForListe::readAheadSideBySide(PendingFeeds &pending, int p
         const qsizetype from = std::max(starts.back() + 1, head + i * share);
         if (from >= end)
             break;
-        const qsizetype at = nextFeedBlock(bytes, lineStartAt(bytes, from) == from ? from : bytes.indexOf('\n', from) + 1,
-                                           end, indent);
+        const qsizetype at =
+            nextFeedBlock(bytes, lineStartAt(bytes, from) == from ? from : bytes.indexOf('\n', from) + 1, end, indent);
         if (at < 0)
             break;
         starts.push_back(at);

@@ -7,7 +7,7 @@ namespace havrion {
 namespace {
 // A read may run on several threads at once (a large feed list's pieces).
 std::atomic<int> g_fileReads{0};
-}
+}  // namespace
 
 bool FileReadInProgress() { return g_fileReads > 0; }
 FileReadScope::FileReadScope() { ++g_fileReads; }
