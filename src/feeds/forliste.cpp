@@ -636,6 +636,24 @@ bool closesBlock(QByteArrayView line)
     return line.compare("end", Qt::CaseInsensitive) == 0 || line.compare("end>", Qt::CaseInsensitive) == 0;
 }
 
+// A line of a list's feed blocks, read with `depth` the levels open (1: one level inside the
+// list, between two feeds): a feed block opens one level inside the list and ends with the
+// line that closes it there. Anything else at that level (the list's own lines after a feed)
+// is another layout, left to the file's whole read.
+enum class FeedBlockLine { Within, FeedEnd, ListEnd, Stray };
+FeedBlockLine takeFeedBlockLine(QByteArrayView line, int &depth)
+{
+    if (opensBlock(line)) {
+        ++depth;
+        return FeedBlockLine::Within;
+    }
+    if (closesBlock(line)) {
+        --depth;
+        return depth == 1 ? FeedBlockLine::FeedEnd : depth == 0 ? FeedBlockLine::ListEnd : FeedBlockLine::Within;
+    }
+    return depth == 1 ? FeedBlockLine::Stray : FeedBlockLine::Within;
+}
+
 // The bytes the read ahead takes from the file at a time. A use of the list that finishes a
 // read ahead reads the rest in steps of up to eight pieces of about a megabyte each, side by
 // side (the rest of the file is not held whole).
@@ -772,14 +790,11 @@ TForListe::AheadStep TForListe::readAheadStep(PendingFeeds &pending, int feeds) 
         return AheadStep::GivenUp;
     if (pending.ahead && pending.ahead->complete)
         return AheadStep::Done;
-    const auto giveUp = [&pending] { return pending.giveUpAhead(); };
     if (!startAhead(pending))
-        return giveUp();
+        return pending.giveUpAhead();
     PendingFeeds::Ahead &ahead = *pending.ahead;
 
-    // Whole feed blocks from the start of the buffer: a block opens one level inside the list
-    // and ends with the line that closes it there. Anything else at that level (the list's
-    // own lines after a feed) is another layout, left to the file's whole read.
+    // Whole feed blocks from the start of the buffer (takeFeedBlockLine).
     int depth = 1;
     int blocks = 0;
     int lines = 0;
@@ -796,7 +811,7 @@ TForListe::AheadStep TForListe::readAheadStep(PendingFeeds &pending, int feeds) 
             const qint64 got = ahead.file.read(ahead.buffer.data() + had, AheadPieceBytes);
             ahead.buffer.resize(had + qsizetype(std::max<qint64>(got, 0)));
             if (got < 0 || ahead.file.error() != QFileDevice::NoError)
-                return giveUp();
+                return pending.giveUpAhead();
             if (got == 0) {
                 last = true;  // the end of the file before the list's end
                 break;
@@ -806,19 +821,16 @@ TForListe::AheadStep TForListe::readAheadStep(PendingFeeds &pending, int feeds) 
         const QByteArrayView line = trimmedLine(QByteArrayView(ahead.buffer).sliced(at, lineEnd - at));
         at = lineEnd + 1;
         ++lines;
-        if (opensBlock(line)) {
-            ++depth;
-        } else if (closesBlock(line)) {
-            if (--depth == 1) {
-                ++blocks;
-                cut = at;
-                cutLines = lines;
-            } else if (depth == 0) {
-                last = true;  // the list's own end
-                break;
-            }
-        } else if (depth == 1) {
-            return giveUp();
+        const FeedBlockLine taken = takeFeedBlockLine(line, depth);
+        if (taken == FeedBlockLine::Stray)
+            return pending.giveUpAhead();
+        if (taken == FeedBlockLine::FeedEnd) {
+            ++blocks;
+            cut = at;
+            cutLines = lines;
+        } else if (taken == FeedBlockLine::ListEnd) {
+            last = true;
+            break;
         }
     }
 
@@ -831,7 +843,7 @@ TForListe::AheadStep TForListe::readAheadStep(PendingFeeds &pending, int feeds) 
     if (last) {
         const QByteArray rest = ahead.file.readAll();
         if (ahead.file.error() != QFileDevice::NoError)
-            return giveUp();
+            return pending.giveUpAhead();
         text = std::exchange(ahead.buffer, QByteArray());
         text.append(rest);
         ahead.spare = QByteArray();
@@ -849,7 +861,7 @@ TForListe::AheadStep TForListe::readAheadStep(PendingFeeds &pending, int feeds) 
     }
     std::unique_ptr<TForListe> piece = readAheadPiece(text, firstLine, pending.fileName);
     if (!piece)
-        return giveUp();
+        return pending.giveUpAhead();
     if (!last)
         ahead.spare = std::move(text);
     ahead.pieces.push_back(std::move(piece));
@@ -923,16 +935,12 @@ bool wholeFeedBlocks(QByteArrayView range, bool lastOfFile)
     for (qsizetype at = 0; at < range.size();) {
         qsizetype end = range.indexOf('\n', at);
         end = end < 0 ? range.size() : end;
-        const QByteArrayView line = trimmedLine(range.sliced(at, end - at));
+        const FeedBlockLine taken = takeFeedBlockLine(trimmedLine(range.sliced(at, end - at)), depth);
         at = end + 1;
-        if (opensBlock(line)) {
-            ++depth;
-        } else if (closesBlock(line)) {
-            if (--depth == 0)
-                return lastOfFile;
-        } else if (depth == 1) {
+        if (taken == FeedBlockLine::ListEnd)
+            return lastOfFile;
+        if (taken == FeedBlockLine::Stray)
             return false;
-        }
     }
     return depth == 1 || lastOfFile;
 }
@@ -1181,9 +1189,7 @@ bool TForListe::readPendingFeeds(bool mayStop) const
         } catch (const std::bad_alloc &) {
             // No memory left for the pieces: they go, and the whole read below, which holds
             // less at a time, reads the file or tells why it cannot.
-            pending->ahead.reset();
-            pending->aheadGivenUp = true;
-            ahead = AheadStep::GivenUp;
+            ahead = pending->giveUpAhead();
         }
         if (ahead == AheadStep::Done) {
             for (const std::unique_ptr<TForListe> &piece : pending->ahead->pieces)
