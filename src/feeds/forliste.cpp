@@ -758,20 +758,22 @@ Result<QByteArray> ReadFeedListHead(const QString &fileName)
     return head.text;
 }
 
-bool TForListe::startAhead(PendingFeeds &pending) const
+TForListe::AheadStep TForListe::beginAheadStep(PendingFeeds &pending) const
 {
+    if (pending.aheadGivenUp)
+        return AheadStep::GivenUp;
     if (pending.ahead)
-        return true;
+        return pending.ahead->complete ? AheadStep::Done : AheadStep::More;
     Result<FileHead> read = readHeadBeforeFirstChild(pending.fileName);
     if (!read)
-        return false;
+        return pending.giveUpAhead();
     const FileHead head = read.take();
     if (head.firstChild < 0)
-        return false;
+        return pending.giveUpAhead();
     auto ahead = std::make_unique<PendingFeeds::Ahead>();
     ahead->file.setFileName(pending.fileName);
     if (!ahead->file.open(QIODevice::ReadOnly) || !ahead->file.seek(head.text.size()))
-        return false;
+        return pending.giveUpAhead();
     ahead->head = head.text.first(head.firstChild);
     ahead->headLines = int(ahead->head.count('\n'));
     ahead->buffer = head.text;
@@ -781,17 +783,13 @@ bool TForListe::startAhead(PendingFeeds &pending) const
         ++word;
     ahead->indent = head.text.sliced(head.firstChild, word - head.firstChild);
     pending.ahead = std::move(ahead);
-    return true;
+    return AheadStep::More;
 }
 
 TForListe::AheadStep TForListe::readAheadStep(PendingFeeds &pending, int feeds) const
 {
-    if (pending.aheadGivenUp)
-        return AheadStep::GivenUp;
-    if (pending.ahead && pending.ahead->complete)
-        return AheadStep::Done;
-    if (!startAhead(pending))
-        return pending.giveUpAhead();
+    if (const AheadStep state = beginAheadStep(pending); state != AheadStep::More)
+        return state;
     PendingFeeds::Ahead &ahead = *pending.ahead;
 
     // Whole feed blocks from the start of the buffer (takeFeedBlockLine).
@@ -949,12 +947,8 @@ bool wholeFeedBlocks(QByteArrayView range, bool lastOfFile)
 
 TForListe::AheadStep TForListe::readAheadSideBySide(PendingFeeds &pending, int pieces, qsizetype pieceBytes) const
 {
-    if (pending.aheadGivenUp)
-        return AheadStep::GivenUp;
-    if (pending.ahead && pending.ahead->complete)
-        return AheadStep::Done;
-    if (!startAhead(pending))
-        return pending.giveUpAhead();
+    if (const AheadStep state = beginAheadStep(pending); state != AheadStep::More)
+        return state;
     PendingFeeds::Ahead &ahead = *pending.ahead;
     const qsizetype head = ahead.head.size();
     const QByteArrayView indent(ahead.indent);

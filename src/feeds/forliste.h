@@ -502,8 +502,10 @@ private:
     // A larger step: about `pieces` times `pieceBytes` bytes of feed blocks, in up to `pieces`
     // pieces read side by side, each into a list of its own.
     AheadStep readAheadSideBySide(PendingFeeds &pending, int pieces, qsizetype pieceBytes) const;
-    // The read ahead begun (the file open after the list's own lines); false when it cannot be.
-    bool startAhead(PendingFeeds &pending) const;
+    // Where the read ahead stands before a step: Done or GivenUp when nothing is left for it to
+    // read (given up now when it cannot begin), More when it is under way, begun now or
+    // before (the file open after the list's own lines).
+    AheadStep beginAheadStep(PendingFeeds &pending) const;
     // A piece's text (the list's own lines, then feed blocks) read into a list of its own,
     // made on the calling thread and handed to this list's thread; null when it does not read.
     std::unique_ptr<TForListe> readAheadPiece(const QByteArray &text, int firstLine, const QString &fileName) const;
