@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QStandardPaths>
 #include <cmath>
@@ -141,6 +142,17 @@ void TPreferences::resetOwnValues()
     IntLoadLogoInReportsFromServer = false;
 
     IntGSpraakNr = nationalTables().iniGSpraaknr;
+    GSpraak.clear();
+    DatoMaske = QLocale().dateFormat(QLocale::LongFormat);
+    Produksjonsdato.clear();
+    VilSeForplan = false;
+    GiAutoForForslag = false;
+    BrukMinimalGrovformengde = false;
+    TillatHesteForFordeling = false;
+    SkrivForplanForklaring = false;
+    SkrivForAnalyserogForplan = false;
+    SkrivNaringsstoffGrafikk = false;
+    rgrNutrientsHuskItemIndex = 0;
 }
 
 void TPreferences::SetDefaultNutrients()

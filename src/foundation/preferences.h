@@ -170,6 +170,20 @@ public:
     // Session state, not stored: the country number in force.
     int GSpraakNr() const { return IntGSpraakNr; }
     bool SetGSpraakNr(int value) { return SetStored(*this, IntGSpraakNr, value); }
+    // Further session state, not stored, for the callers' use during the run: the language
+    // text, the date mask (the long date format of the program's locale at creation), the
+    // production date, and the calculation and report switches.
+    QString GSpraak;
+    QString DatoMaske;
+    QString Produksjonsdato;
+    bool VilSeForplan = false;
+    bool GiAutoForForslag = false;
+    bool BrukMinimalGrovformengde = false;
+    bool TillatHesteForFordeling = false;
+    bool SkrivForplanForklaring = false;
+    bool SkrivForAnalyserogForplan = false;
+    bool SkrivNaringsstoffGrafikk = false;
+    int rgrNutrientsHuskItemIndex = 0;
 
     // All settings back to the values of a new object, and the default nutrient flags put
     // into force (SetDefaultNutrients).

@@ -9,6 +9,7 @@
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "platform/knownfolders.h"
+#include "support/localescope.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -67,6 +68,39 @@ TEST_F(PreferencesTest, FirstRunHasTheDefaults)
     EXPECT_TRUE(messages.records.empty());
     EXPECT_TRUE(p.startWarnings().isEmpty());
     EXPECT_EQ(&preferences(), &p);
+}
+
+// The session state a new settings object starts with; none of it reaches the file.
+TEST_F(PreferencesTest, SessionStateStartsEmptyAndOffWithTheLocalesLongDateMask)
+{
+    const test::LocaleScope dutch(QLocale(QStringLiteral("nl_NL")));
+    TPreferences &p = *CreatePreferences();
+    EXPECT_TRUE(p.GSpraak.isEmpty());
+    EXPECT_EQ(p.DatoMaske, QStringLiteral("dddd d MMMM yyyy"));
+    EXPECT_TRUE(p.Produksjonsdato.isEmpty());
+    for (const bool *flag :
+         {&p.VilSeForplan, &p.GiAutoForForslag, &p.BrukMinimalGrovformengde, &p.TillatHesteForFordeling,
+          &p.SkrivForplanForklaring, &p.SkrivForAnalyserogForplan, &p.SkrivNaringsstoffGrafikk})
+        EXPECT_FALSE(*flag);
+    EXPECT_EQ(p.rgrNutrientsHuskItemIndex, 0);
+
+    p.GSpraak = QStringLiteral("Nederlands");
+    p.Produksjonsdato = QStringLiteral("01/02/2026");
+    p.SkrivNaringsstoffGrafikk = true;
+    p.rgrNutrientsHuskItemIndex = 2;
+    const QString file = QDir(test::testRoot()).filePath("session.pref");
+    ASSERT_TRUE(p.WriteToFile(file));
+    QFile stored(file);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    const QByteArray text = stored.readAll();
+    for (const char *name :
+         {"GSpraak ", "DatoMaske", "Produksjonsdato", "SkrivNaringsstoffGrafikk", "rgrNutrientsHuskItemIndex"})
+        EXPECT_FALSE(text.contains(name)) << name;
+    // Back to the values of a new object.
+    p.SetDefaults();
+    EXPECT_TRUE(p.GSpraak.isEmpty());
+    EXPECT_FALSE(p.SkrivNaringsstoffGrafikk);
+    EXPECT_EQ(p.rgrNutrientsHuskItemIndex, 0);
 }
 
 TEST_F(PreferencesTest, RoundTripKeepsEveryPublishedProperty)
