@@ -167,7 +167,7 @@ Result<QList<FeedCatalogueCountry>> ReadFeedCatalogue(const QString &fileName, i
     return out;
 }
 
-QString CatalogueCountryText(int id) { return feedtexts::Land + QStringLiteral(": ") + CountryName(id); }
+QString CatalogueCountryText(int id) { return feedtexts::Land + QStringLiteral(": ") + CountryNameByPhoneCode(id); }
 
 QString CatalogueProducerText(const FeedCompanyInfo &producer)
 {

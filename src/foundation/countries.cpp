@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "foundation/foundationtexts.h"
+
 namespace havrion {
 
 namespace {
@@ -28,6 +30,23 @@ QString CountryName(int code)
     case 353: return QStringLiteral("Ireland");
     case 358: return QStringLiteral("Finland");
     default: return QStringLiteral("Unknown country");
+    }
+}
+
+QString CountryNameByPhoneCode(int code)
+{
+    switch (code) {
+    case 1: return foundationtexts::LandCanadaVS;
+    case 31: return foundationtexts::LandNederland;
+    case 33: return foundationtexts::LandFrankrijk;
+    case 44: return foundationtexts::LandVerenigdKoninkrijk;
+    case 45: return foundationtexts::LandDenemarken;
+    case 46: return foundationtexts::LandZweden;
+    case 47: return foundationtexts::LandNoorwegen;
+    case 49: return foundationtexts::LandDuitsland;
+    case 353: return foundationtexts::LandIerland;
+    case 358: return foundationtexts::LandFinland;
+    default: return foundationtexts::OnbekendLand;
     }
 }
 

@@ -10,6 +10,10 @@ namespace havrion {
 
 // The fixed name of a country ("Unknown country" for codes the program does not know).
 QString CountryName(int code);
+// The name of a country in the program's language, for the countries of the program's
+// national data and 1 (Canada and the USA); the program's text for an unknown country for
+// any other code.
+QString CountryNameByPhoneCode(int code);
 
 // The home country of the installation: 31 until the national tables set it.
 // It decides the currency of country 44 ("£" only on a British installation).

@@ -241,5 +241,16 @@ const QString KanNietSchrijvenZonderReden =
 const QString NietGevonden = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "%1 is niet gevonden"));
 const QString ProxypoortOngeldig = QStringLiteral(
     QT_TRANSLATE_NOOP("foundationtexts", "%1: de proxypoort \"%2\" is geen geheel getal van 0 tot 65535"));
+const QString LandCanadaVS = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Canada, VS"));
+const QString LandNederland = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Nederland"));
+const QString LandFrankrijk = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Frankrijk"));
+const QString LandVerenigdKoninkrijk = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Verenigd Koninkrijk"));
+const QString LandDenemarken = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Denemarken"));
+const QString LandZweden = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Zweden"));
+const QString LandNoorwegen = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Noorwegen"));
+const QString LandDuitsland = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Duitsland"));
+const QString LandIerland = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Ierland"));
+const QString LandFinland = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Finland"));
+const QString OnbekendLand = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Onbekend land"));
 
 }  // namespace havrion::foundationtexts

@@ -189,4 +189,17 @@ extern const QString KanNietSchrijvenZonderReden;
 extern const QString NietGevonden;
 extern const QString ProxypoortOngeldig;
 
+// Country names in the program's language, by telephone code.
+extern const QString LandCanadaVS;
+extern const QString LandNederland;
+extern const QString LandFrankrijk;
+extern const QString LandVerenigdKoninkrijk;
+extern const QString LandDenemarken;
+extern const QString LandZweden;
+extern const QString LandNoorwegen;
+extern const QString LandDuitsland;
+extern const QString LandIerland;
+extern const QString LandFinland;
+extern const QString OnbekendLand;
+
 }  // namespace havrion::foundationtexts

@@ -73,6 +73,30 @@ TEST(Countries, NamesCurrencyAndTheValidList)
     EXPECT_EQ(list.last(), QStringLiteral("[358] Finland"));
 }
 
+struct LocalCountryCase {
+    int code;
+    const char *name;
+};
+
+class CountryNameByPhoneCodeTest : public ::testing::TestWithParam<LocalCountryCase> {};
+
+// The names in the program's language; a code it does not know gives its unknown-country text.
+TEST_P(CountryNameByPhoneCodeTest, NameInTheProgramsLanguage)
+{
+    EXPECT_EQ(CountryNameByPhoneCode(GetParam().code), QString::fromUtf8(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Countries, CountryNameByPhoneCodeTest,
+                         ::testing::Values(LocalCountryCase{1, "Canada, VS"}, LocalCountryCase{31, "Nederland"},
+                                           LocalCountryCase{33, "Frankrijk"},
+                                           LocalCountryCase{44, "Verenigd Koninkrijk"},
+                                           LocalCountryCase{45, "Denemarken"}, LocalCountryCase{46, "Zweden"},
+                                           LocalCountryCase{47, "Noorwegen"}, LocalCountryCase{49, "Duitsland"},
+                                           LocalCountryCase{353, "Ierland"}, LocalCountryCase{358, "Finland"},
+                                           LocalCountryCase{0, "Onbekend land"}, LocalCountryCase{32, "Onbekend land"},
+                                           LocalCountryCase{34, "Onbekend land"},
+                                           LocalCountryCase{-31, "Onbekend land"}));
+
 TEST(SafeNames, FileNames)
 {
     struct Case {

@@ -345,7 +345,8 @@ void TForListeInfo::FeedToControls()
         ui->lblEnergi->setText(LabelText(EnergyRecordDescription(m_list->EnergiRecord())));
         ui->lblProtein->setText(m_list->ProteinInfoStreng());
     }
-    ui->lblOrigin->setText(windowtexts::LandVanOorsprong + QStringLiteral(": ") + CountryName(feed.Origin()));
+    ui->lblOrigin->setText(windowtexts::LandVanOorsprong + QStringLiteral(": ") +
+                           CountryNameByPhoneCode(feed.Origin()));
     if (m_fullEditing)
         ui->DMFelt->setEnabled(true);
     ui->otAnalysis->setFocus();

@@ -280,7 +280,8 @@ void TfrmFeedListInfo::FeedToControls()
         ui->lblEnergi->setText(setting->EPObjectShortDescriptionString());
     if (list)
         ui->lblProtein->setText(list->ProteinInfoStreng());
-    ui->lblOrigin->setText(windowtexts::LandVanOorsprong + QStringLiteral(": ") + CountryName(feed.Origin()));
+    ui->lblOrigin->setText(windowtexts::LandVanOorsprong + QStringLiteral(": ") +
+                           CountryNameByPhoneCode(feed.Origin()));
     ui->otAnalysis->setFocus();
 }
 

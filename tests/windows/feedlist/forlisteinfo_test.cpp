@@ -616,6 +616,26 @@ TEST_F(ForListeInfoTest, DcabLabelFollowsTheGridEdits)
     EXPECT_EQ(shown, QStringLiteral("Kation-Anion Balans (KAB): ") + stored + QStringLiteral(" mEkv/kg droge stof"));
 }
 
+// The feed's country of origin in the program's language.
+TEST_F(ForListeInfoTest, FeedEditorNamesTheCountryOfOriginInTheProgramsLanguage)
+{
+    const struct {
+        int origin;
+        const char *shown;
+    } cases[] = {{31, "Land van oorsprong: Nederland"},
+                 {46, "Land van oorsprong: Zweden"},
+                 {0, "Land van oorsprong: Onbekend land"}};
+    for (const auto &c : cases) {
+        TFor *feed = loose().FinnForNodeFraNavn(QStringLiteral("Weidehooi"));
+        ASSERT_NE(feed, nullptr);
+        feed->SetOrigin(c.origin);
+        TForListeInfo *w = open(loose());
+        openFeed(w, QStringLiteral("Weidehooi"));
+        EXPECT_EQ(test::control<QLabel>(w, "lblOrigin")->text(), QString::fromUtf8(c.shown)) << c.origin;
+        test::click(w, "btnCancelFeedEditor");
+    }
+}
+
 TEST_F(ForListeInfoTest, FeedEditorHelpExplainsTheColoursOfOwnFeedsOnly)
 {
     TForListeInfo *w = open(loose());
