@@ -37,16 +37,28 @@ TProxyParams::TProxyParams(const QString &APassword, int APort, const QString &A
     : FServerName(AServer), FPort(APort), FUsername(AUserName), FPassword(APassword)
 {}
 
-Result<std::unique_ptr<TProxyParams>> TProxyParams::CreateFromFile(const QString &XmlFilename)
+Result<Reported<std::unique_ptr<TProxyParams>>> TProxyParams::CreateFromFile(const QString &XmlFilename)
 {
-    auto params = std::make_unique<TProxyParams>();
-    if (const Outcome read = params->LoadfromFile(XmlFilename); !read)
-        return Fail(read.error());
-    return params;
+    Reported<std::unique_ptr<TProxyParams>> made;
+    made.value = std::make_unique<TProxyParams>();
+    bool portRefused = false;
+    if (const Outcome read = made.value->readFile(XmlFilename, portRefused); !read) {
+        if (portRefused)
+            return Fail(read.error());
+        made.notices.error(read.error());
+    }
+    return made;
 }
 
 Outcome TProxyParams::LoadfromFile(const QString &FileName)
 {
+    bool portRefused = false;
+    return readFile(FileName, portRefused);
+}
+
+Outcome TProxyParams::readFile(const QString &FileName, bool &portRefused)
+{
+    portRefused = false;
     QFile file(FileName);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return Fail(foundationtexts::FileNotFound + FileName);
@@ -58,8 +70,10 @@ Outcome TProxyParams::LoadfromFile(const QString &FileName)
     const QString portText = root.firstChildElement(QStringLiteral("proxyport")).text().trimmed();
     bool ok = false;
     const int port = portText.toInt(&ok);
-    if (!ok || port < 0 || port > 65535)
+    if (!ok || port < 0 || port > 65535) {
+        portRefused = true;
         return Fail(foundationtexts::ProxypoortOngeldig.arg(QDir::toNativeSeparators(FileName), portText));
+    }
     FServerName = root.firstChildElement(QStringLiteral("proxyserver")).text();
     FUsername = root.firstChildElement(QStringLiteral("proxyusername")).text();
     FPassword = root.firstChildElement(QStringLiteral("proxypassword")).text();
@@ -127,11 +141,11 @@ QString UserProxySettingsFileName()
     return TPreferences::UserMyDocumentsFolder() + QStringLiteral("UserProxySettings.xml");
 }
 
-Result<std::unique_ptr<TProxyParams>> ReadUserProxySettings()
+Result<Reported<std::unique_ptr<TProxyParams>>> ReadUserProxySettings()
 {
     const QString fileName = UserProxySettingsFileName();
     if (!QFile::exists(fileName))
-        return std::unique_ptr<TProxyParams>();
+        return Reported<std::unique_ptr<TProxyParams>>();
     return TProxyParams::CreateFromFile(fileName);
 }
 

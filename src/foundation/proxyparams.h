@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "foundation/notices.h"
 #include "platform/result.h"
 
 namespace havrion {
@@ -23,8 +24,11 @@ public:
     // Create (APassword, APort, AServer, AUserName).
     TProxyParams(const QString &APassword, int APort, const QString &AServer, const QString &AUserName);
 
-    // A new object filled from the file, or the reason there is none (see LoadfromFile).
-    static Result<std::unique_ptr<TProxyParams>> CreateFromFile(const QString &XmlFilename);
+    // A new object filled from the file. A missing file or one that is no proxy-settings
+    // file still gives an object, with empty settings and port 0 (no proxy), and the reason
+    // (see LoadfromFile) as a notice for the caller to show; a port that cannot be read
+    // gives no object, only the reason.
+    static Result<Reported<std::unique_ptr<TProxyParams>>> CreateFromFile(const QString &XmlFilename);
 
     // Reads the file into this object. It stays as it was when the file is missing
     // ("File not found: "), foreign ("... is not a valid proxyparams-file") or holds a
@@ -52,6 +56,10 @@ public:
     bool operator==(const TProxyParams &) const = default;
 
 private:
+    // LoadfromFile; `portRefused` tells a port that cannot be read from a missing or
+    // foreign file.
+    Outcome readFile(const QString &FileName, bool &portRefused);
+
     QString FServerName;
     int FPort = 0;
     QString FUsername;
@@ -67,10 +75,11 @@ void SetUserProxyParams(std::unique_ptr<TProxyParams> params);
 // "UserProxySettings.xml" in the user's documents data folder.
 QString UserProxySettingsFileName();
 
-// The user's saved settings: nullptr when there is no file; the reason (with the file's
-// path) when it does not read (a foreign file, a port that cannot be read). Shows nothing:
-// the start asks the user (UserProxySettingsQuestion) and tells a failure.
-Result<std::unique_ptr<TProxyParams>> ReadUserProxySettings();
+// The user's saved settings: nullptr when there is no file. A file that is no
+// proxy-settings file gives empty settings (no proxy) and the reason, with the file's path,
+// as a notice; a port that cannot be read gives the reason only. Shows nothing: the start
+// tells the notice or the failure and asks the user (UserProxySettingsQuestion).
+Result<Reported<std::unique_ptr<TProxyParams>>> ReadUserProxySettings();
 // The start's question whether to use the saved settings; the password is masked.
 QString UserProxySettingsQuestion(const TProxyParams &params);
 // Gives the client the user's settings when accepted, otherwise the default ones.

@@ -111,9 +111,18 @@ TEST_F(ProxyParamsTest, OlderFilesInTheCodePageAndBrokenFiles)
         EXPECT_TRUE(messages.records.empty()) << c.bytes.constData();
         EXPECT_EQ(p.ProxyUserName(), QStringLiteral("J\u00f8rgen")) << c.bytes.constData();
         EXPECT_EQ(p.ProxyPort(), 81) << c.bytes.constData();
-        const Result<std::unique_ptr<TProxyParams>> created = TProxyParams::CreateFromFile(file);
-        EXPECT_FALSE(created);
-        EXPECT_EQ(created.error(), read.error());
+        // A new object: a missing or foreign file still gives one, empty, with the reason to
+        // tell; a port that cannot be read gives none.
+        const Result<Reported<std::unique_ptr<TProxyParams>>> created = TProxyParams::CreateFromFile(file);
+        if (c.reason.isEmpty()) {
+            EXPECT_FALSE(created) << c.bytes.constData();
+            EXPECT_EQ(created.error(), read.error());
+        } else {
+            ASSERT_TRUE(created) << c.bytes.constData();
+            ASSERT_NE(created->value, nullptr);
+            EXPECT_EQ(*created->value, TProxyParams()) << c.bytes.constData();
+            EXPECT_EQ(created->notices.texts(Notice::Kind::Error), QStringList{read.error()});
+        }
     }
 }
 
@@ -135,32 +144,43 @@ TEST_F(ProxyParamsTest, UserSettingsAreReadWithoutAMessage)
 {
     // No file: nothing, and no failure.
     {
-        Result<std::unique_ptr<TProxyParams>> read = ReadUserProxySettings();
+        Result<Reported<std::unique_ptr<TProxyParams>>> read = ReadUserProxySettings();
         ASSERT_TRUE(read) << read.error().toStdString();
-        EXPECT_EQ(read.value(), nullptr);
+        EXPECT_EQ(read->value, nullptr);
+        EXPECT_TRUE(read->notices.isEmpty());
     }
     const TProxyParams saved(QStringLiteral("Hemmelig42"), 3128, QStringLiteral("px.example.invalid"),
                              QStringLiteral("anna"));
     QDir().mkpath(QFileInfo(UserProxySettingsFileName()).absolutePath());
     ASSERT_TRUE(saved.SaveToFile(UserProxySettingsFileName()));
     {
-        Result<std::unique_ptr<TProxyParams>> read = ReadUserProxySettings();
+        Result<Reported<std::unique_ptr<TProxyParams>>> read = ReadUserProxySettings();
         ASSERT_TRUE(read) << read.error().toStdString();
-        ASSERT_NE(read.value(), nullptr);
-        EXPECT_EQ(*read.value(), saved);
-        const QString question = UserProxySettingsQuestion(*read.value());
+        ASSERT_NE(read->value, nullptr);
+        EXPECT_TRUE(read->notices.isEmpty());
+        EXPECT_EQ(*read->value, saved);
+        const QString question = UserProxySettingsQuestion(*read->value);
         EXPECT_TRUE(
             question.startsWith(QStringLiteral("Havrion has found User-defined Proxy settings for a Fire wall:")));
         EXPECT_TRUE(question.contains(QStringLiteral("px.example.invalid")));
         EXPECT_FALSE(question.contains(QStringLiteral("Hemmelig42")));
     }
-    // A port that cannot be read, or a foreign file: the reason names the file.
-    for (const QByteArray &bytes : {QByteArray("<proxyparams><proxyport>x</proxyport></proxyparams>"),
-                                    QByteArray("<other><proxyport>1</proxyport></other>")}) {
-        writeBytes(UserProxySettingsFileName(), bytes);
-        const Result<std::unique_ptr<TProxyParams>> read = ReadUserProxySettings();
-        EXPECT_FALSE(read) << bytes.constData();
-        EXPECT_TRUE(read.error().contains(UserProxySettingsFileName())) << bytes.constData();
+    // A port that cannot be read: the reason names the file.
+    writeBytes(UserProxySettingsFileName(), "<proxyparams><proxyport>x</proxyport></proxyparams>");
+    {
+        const Result<Reported<std::unique_ptr<TProxyParams>>> read = ReadUserProxySettings();
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(read.error().contains(UserProxySettingsFileName()));
+    }
+    // A foreign file: empty settings, and the reason, naming the file, to tell.
+    writeBytes(UserProxySettingsFileName(), "<other><proxyport>1</proxyport></other>");
+    {
+        const Result<Reported<std::unique_ptr<TProxyParams>>> read = ReadUserProxySettings();
+        ASSERT_TRUE(read) << read.error().toStdString();
+        ASSERT_NE(read->value, nullptr);
+        EXPECT_EQ(*read->value, TProxyParams());
+        EXPECT_EQ(read->notices.texts(Notice::Kind::Error),
+                  QStringList{UserProxySettingsFileName() + QStringLiteral(" is not a valid proxyparams-file")});
     }
     EXPECT_TRUE(messages.records.empty());
     EXPECT_EQ(UserProxyParams(), nullptr);

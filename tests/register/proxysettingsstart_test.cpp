@@ -64,18 +64,43 @@ TEST_F(ProxySettingsStartTest, StartUpQuestion)
         EXPECT_TRUE(QFile::exists(UserProxySettingsFileName()));  // the file stays either way
     }
 
-    // A port that cannot be read, or a foreign file: an error with the path, no question,
-    // default settings.
-    for (const QByteArray &bytes : {QByteArray("<proxyparams><proxyport>x</proxyport></proxyparams>"),
-                                    QByteArray("<other><proxyport>1</proxyport></other>")}) {
-        writeBytes(UserProxySettingsFileName(), bytes);
+    // A port that cannot be read: an error with the path, no question, default settings.
+    writeBytes(UserProxySettingsFileName(), "<proxyparams><proxyport>x</proxyport></proxyparams>");
+    messages.records.clear();
+    messages.answers = {UserMessages::Answer::Yes};
+    LoadUserProxySettings(messages);
+    EXPECT_EQ(UserProxyParams(), nullptr);
+    ASSERT_EQ(messages.texts(QStringLiteral("error")).size(), 1);
+    EXPECT_TRUE(messages.texts(QStringLiteral("error")).first().contains(UserProxySettingsFileName()));
+    EXPECT_TRUE(messages.texts(QStringLiteral("question")).isEmpty());
+}
+
+// A file that is no proxy-settings file: its message, then the question with empty settings;
+// Yes means no proxy, No the default settings (no proxy either).
+TEST_F(ProxySettingsStartTest, AForeignFileIsToldAndTheQuestionComesWithEmptySettings)
+{
+    for (const UserMessages::Answer answer : {UserMessages::Answer::Yes, UserMessages::Answer::No}) {
+        // The client had a proxy before.
+        HttpClient http;
+        TProxyParams(QString(), 3128, QStringLiteral("old.example.invalid"), QString()).SetIdHttpParameters(http);
+        writeBytes(UserProxySettingsFileName(), "<other><proxyport>1</proxyport></other>");
         messages.records.clear();
-        messages.answers = {UserMessages::Answer::Yes};
+        messages.answers = {answer};
         LoadUserProxySettings(messages);
-        EXPECT_EQ(UserProxyParams(), nullptr) << bytes.constData();
-        ASSERT_EQ(messages.texts(QStringLiteral("error")).size(), 1) << bytes.constData();
-        EXPECT_TRUE(messages.texts(QStringLiteral("error")).first().contains(UserProxySettingsFileName()));
-        EXPECT_TRUE(messages.texts(QStringLiteral("question")).isEmpty()) << bytes.constData();
+        ASSERT_EQ(messages.records.size(), 2u);
+        EXPECT_EQ(messages.records[0].kind, QStringLiteral("error"));
+        EXPECT_EQ(messages.records[0].text,
+                  UserProxySettingsFileName() + QStringLiteral(" is not a valid proxyparams-file"));
+        EXPECT_EQ(messages.records[1].kind, QStringLiteral("question"));
+        EXPECT_EQ(messages.records[1].text, UserProxySettingsQuestion(TProxyParams()));
+        EXPECT_TRUE(
+            messages.records[1].text.contains(QStringLiteral("Proxy server =   [DNS name of the Proxy server]")));
+        EXPECT_EQ(UserProxyParams() != nullptr, answer == UserMessages::Answer::Yes);
+        ApplyProxySettings(http);
+        EXPECT_TRUE(http.proxy().server.isEmpty());
+        EXPECT_EQ(http.proxy().port, 0);
+        EXPECT_TRUE(QFile::exists(UserProxySettingsFileName()));
+        SetUserProxyParams(nullptr);
     }
 }
 
