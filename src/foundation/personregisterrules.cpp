@@ -2,6 +2,7 @@
 
 #include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
+#include "platform/mailhandover.h"
 
 namespace havrion {
 
@@ -97,10 +98,14 @@ bool OffersSaveBeforeDelete(const TAdresser &book, const TAdrRec &record)
     return !book.DuplicateExists(record, index);
 }
 
-QString ContactMailLink(const QString &address)
+Result<QString> ContactMailLink(const QString &address)
 {
     const QString text = address.trimmed();
-    return text.isEmpty() ? QString() : QStringLiteral("mailto:") + text;
+    if (text.isEmpty())
+        return QString();
+    if (const QString refused = MailAddressRefusal(text); !refused.isEmpty())
+        return Fail(refused);
+    return QStringLiteral("mailto:") + text;
 }
 
 QString ContactWebLink(const QString &address)

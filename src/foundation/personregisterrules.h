@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "foundation/adresser.h"
+#include "platform/result.h"
 
 namespace havrion {
 
@@ -61,8 +62,10 @@ int ContactToDelete(const TAdresser &book, const QString &name, TAdrKategori sel
 bool OffersSaveBeforeDelete(const TAdresser &book, const TAdrRec &record);
 
 // The links a double-click on the mail and web fields opens; empty for an empty field. A web
-// address typed with its http or https scheme keeps it.
-QString ContactMailLink(const QString &address);
+// address typed with its http or https scheme keeps it. Only a plain mail address becomes a
+// link (nothing else reaches the mail program, such as a query that attaches a file); any
+// other text gives the reason it is refused (MailAddressRefusal).
+Result<QString> ContactMailLink(const QString &address);
 QString ContactWebLink(const QString &address);
 
 }  // namespace havrion

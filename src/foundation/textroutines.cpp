@@ -871,7 +871,13 @@ Outcome JpegToBmp(const QString &fileName)
     return {};
 }
 
-bool OpenLink(const QString &text) { return openInDesktop(text); }
+bool OpenLink(const QString &text)
+{
+    const DesktopOpen opened = handToDesktop(text);
+    if (opened == DesktopOpen::Failed)
+        Beep();
+    return opened == DesktopOpen::Opened;
+}
 
 QByteArray ClipboardHtmlText(const QString &fragment)
 {

@@ -182,7 +182,8 @@ Outcome CopyTextFile(const QString &from, const QString &to);
 // with the path, when it cannot be read or written; it shows nothing.
 Outcome JpegToBmp(const QString &fileName);
 // Opens an http, https or mailto address, or a local document, with its
-// default handler. Anything else is refused. False when refused or failed.
+// default handler. Anything else is refused. False when refused or failed; when the
+// desktop fails to open it, the desktop's warning sound (Beep) is all the user hears.
 bool OpenLink(const QString &text);
 // The text of the clipboard's HTML format (description version 0.9) for a fragment, in UTF-8.
 QByteArray ClipboardHtmlText(const QString &fragment);

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "platform/mailhandover.h"
+
 namespace havrion {
 
 namespace {
@@ -21,6 +23,20 @@ bool isOpenableLocalFile(const QString &path)
     return true;
 }
 
+// The address alone, as a mailto address; empty when the text after the scheme is not a
+// plain address (so a query that tells the mail program to attach a file, or any other
+// instruction, never reaches it).
+QUrl mailTarget(const QString &text)
+{
+    const QString address = text.mid(text.indexOf(QLatin1Char(':')) + 1);
+    if (!IsPlainMailAddress(address))
+        return {};
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(address);
+    return url;
+}
+
 }  // namespace
 
 QUrl shellTarget(const QString &text)
@@ -34,7 +50,7 @@ QUrl shellTarget(const QString &text)
         if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
             return url.host().isEmpty() ? QUrl() : url;
         if (scheme == QLatin1String("mailto"))
-            return url.path().isEmpty() ? QUrl() : url;
+            return mailTarget(t);
         if (scheme == QLatin1String("file"))
             return url.isLocalFile() && isOpenableLocalFile(url.toLocalFile()) ? url : QUrl();
         // A one-letter "scheme" is a drive, not an address; nothing else is allowed.
@@ -54,14 +70,32 @@ void SetDesktopHandoverShut(bool shut) { g_handoverShut = shut; }
 
 bool DesktopHandoverShut() { return g_handoverShut; }
 
-bool openInDesktop(const QString &text)
+DesktopOpen handToDesktop(const QString &text)
 {
     if (g_handoverShut)
-        return false;
+        return DesktopOpen::Refused;
     const QUrl url = shellTarget(text);
     if (url.isEmpty())
-        return false;
-    return QDesktopServices::openUrl(url);
+        return DesktopOpen::Refused;
+    return QDesktopServices::openUrl(url) ? DesktopOpen::Opened : DesktopOpen::Failed;
+}
+
+bool openInDesktop(const QString &text) { return handToDesktop(text) == DesktopOpen::Opened; }
+
+namespace {
+std::function<void()> &beepSlot()
+{
+    static std::function<void()> beep;
+    return beep;
+}
+}  // namespace
+
+void SetBeep(std::function<void()> beep) { beepSlot() = std::move(beep); }
+
+void Beep()
+{
+    if (const std::function<void()> &beep = beepSlot())
+        beep();
 }
 
 void setClipboardHtml(const QString &fragment, const QByteArray &windowsHtmlFormat)

@@ -24,6 +24,10 @@ extern const QString kMailProgram;
 // characters, quotes, angle brackets or URI characters (":", "?", "&", "%", "#", ","),
 // and no leading "-", so that it can only ever be read as an address.
 bool IsPlainMailAddress(const QString &address);
+// Why an address is refused: empty for a plain address; otherwise "Geen e-mailadres: "
+// with the address and, on a new line, what is wrong (a query, a character no address has
+// or the form of the address).
+QString MailAddressRefusal(const QString &address);
 
 // The arguments for kMailProgram: "--utf8", "--subject" and the subject, "--body" and
 // the body (each given only when not empty), "--attach" and the absolute path of each

@@ -61,5 +61,13 @@ const QString NietGevondenIn = QStringLiteral(QT_TRANSLATE_NOOP("platformtexts",
 const QString KanNietSchrijven = QStringLiteral(QT_TRANSLATE_NOOP("platformtexts", "Kan %1 niet schrijven: %2"));
 const QString GeenMailadres = QStringLiteral(QT_TRANSLATE_NOOP("platformtexts", "Geen e-mailadres: %1"));
 const QString NietGestart = QStringLiteral(QT_TRANSLATE_NOOP("platformtexts", "%1 kon niet gestart worden"));
+const QString MailadresMetVraag = QStringLiteral(QT_TRANSLATE_NOOP(
+    "platformtexts",
+    "Een e-mailadres heeft geen vraag (\"?\" en wat volgt): er is niets aan het mailprogramma gegeven."));
+const QString TekenNietInMailadres = QStringLiteral(QT_TRANSLATE_NOOP(
+    "platformtexts", "Het teken %1 komt in geen e-mailadres voor: er is niets aan het mailprogramma gegeven."));
+const QString MailadresVorm =
+    QStringLiteral(QT_TRANSLATE_NOOP("platformtexts", "Een e-mailadres is naam@domein (één \"@\", de naam begint niet "
+                                                      "met \"-\"): er is niets aan het mailprogramma gegeven."));
 
 }  // namespace havrion::platformtexts

@@ -53,5 +53,8 @@ extern const QString NietGevondenIn;
 extern const QString KanNietSchrijven;
 extern const QString GeenMailadres;
 extern const QString NietGestart;
+extern const QString MailadresMetVraag;
+extern const QString TekenNietInMailadres;
+extern const QString MailadresVorm;
 
 }  // namespace havrion::platformtexts

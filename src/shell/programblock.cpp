@@ -1,9 +1,11 @@
 #include "shell/programblock.h"
 
+#include <QApplication>
 #include <QPointer>
 
 #include <cstdlib>
 
+#include "platform/desktopshell.h"
 #include "shell/frmbackupchoice.h"
 #include "shell/frmhavriondownload.h"
 #include "shell/frmsplash.h"
@@ -52,6 +54,8 @@ ProgramBlock::ProgramBlock()
 {
     g_block = this;
     InstallShellStyle();
+    // A link the desktop cannot open is answered by the desktop's warning sound.
+    SetBeep([] { QApplication::beep(); });
     m_main = std::make_unique<Tmainform>();
     g_main = m_main.get();
     // The main window's creation runs the start, which may wait for the server (at most its
@@ -76,6 +80,7 @@ ProgramBlock::~ProgramBlock()
     g_windows = RunWindows();  // freed with the main window
     g_main = nullptr;
     m_main.reset();
+    SetBeep({});
     g_block = nullptr;
 }
 

@@ -241,8 +241,52 @@ TEST(ContactLinks, MailAndWebLinks)
         {"x@y.z", "mailto:x@y.z", "", ""},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(ContactMailLink(QString::fromUtf8(c.mail)), QString::fromUtf8(c.mailLink)) << c.mail;
+        const Result<QString> mail = ContactMailLink(QString::fromUtf8(c.mail));
+        ASSERT_TRUE(mail) << c.mail << " " << mail.error().toStdString();
+        EXPECT_EQ(*mail, QString::fromUtf8(c.mailLink)) << c.mail;
         EXPECT_EQ(ContactWebLink(QString::fromUtf8(c.web)), QString::fromUtf8(c.webLink)) << c.web;
+    }
+}
+
+// Only the address goes to the mail program: a query (which some mail programs follow, to
+// attach a file), a character no address has or no address form is refused with its reason.
+TEST(ContactLinks, AMailFieldThatIsNoPlainAddressIsRefusedWithItsReason)
+{
+    const struct {
+        const char *mail, *reason;
+    } cases[] = {
+        {"x@example.org?attach=/home/anna/.ssh/id_rsa",
+         "Geen e-mailadres: x@example.org?attach=/home/anna/.ssh/id_rsa\nEen e-mailadres heeft geen vraag (\"?\" en "
+         "wat volgt): er is niets aan het mailprogramma gegeven."},
+        {"x@example.org?subject=Hallo",
+         "Geen e-mailadres: x@example.org?subject=Hallo\nEen e-mailadres heeft geen vraag (\"?\" en wat volgt): er is "
+         "niets aan het mailprogramma gegeven."},
+        {" x@example.org&attach=/etc/passwd ",
+         "Geen e-mailadres: x@example.org&attach=/etc/passwd\nHet teken \"&\" komt in geen e-mailadres voor: er is "
+         "niets aan het mailprogramma gegeven."},
+        {"a b@example.org",
+         "Geen e-mailadres: a b@example.org\nHet teken \" \" komt in geen e-mailadres voor: er is niets aan het "
+         "mailprogramma gegeven."},
+        {"x@example.org\x01",
+         "Geen e-mailadres: x@example.org\x01\nHet teken U+0001 komt in geen e-mailadres voor: er is niets aan het "
+         "mailprogramma gegeven."},
+        {"mailto:x@example.org",
+         "Geen e-mailadres: mailto:x@example.org\nHet teken \":\" komt in geen e-mailadres voor: er is niets aan het "
+         "mailprogramma gegeven."},
+        {"x@@example.org", "Geen e-mailadres: x@@example.org\nEen e-mailadres is naam@domein (één \"@\", de naam "
+                           "begint niet met \"-\"): er is "
+                           "niets aan het mailprogramma gegeven."},
+        {"bakker.example.org", "Geen e-mailadres: bakker.example.org\nEen e-mailadres is naam@domein (één \"@\", de "
+                               "naam begint niet met \"-\"): er is "
+                               "niets aan het mailprogramma gegeven."},
+        {"-x@example.org", "Geen e-mailadres: -x@example.org\nEen e-mailadres is naam@domein (één \"@\", de naam "
+                           "begint niet met \"-\"): er is "
+                           "niets aan het mailprogramma gegeven."},
+    };
+    for (const auto &c : cases) {
+        const Result<QString> mail = ContactMailLink(QString::fromUtf8(c.mail));
+        EXPECT_FALSE(mail) << c.mail;
+        EXPECT_EQ(mail.error(), QString::fromUtf8(c.reason)) << c.mail;
     }
 }
 

@@ -72,9 +72,15 @@ TEST(MailHandover, AnAddressThatCouldBeReadAsSomethingElseRefusesTheMail)
         const Outcome handed = HandOverMail(mail);
         EXPECT_FALSE(handed) << address;
         EXPECT_EQ(handed.error(), args.error()) << address;
+        // The reason for the user starts the same way and says what is wrong on a new line.
+        const QString why = MailAddressRefusal(QString::fromUtf8(address));
+        EXPECT_TRUE(why.startsWith(args.error() + QLatin1Char('\n'))) << address;
+        EXPECT_GT(why.size(), args.error().size() + 1) << address;
     }
-    for (const char *address : {"ok@x.nl", "first.last+tag@sub.example.com"})
+    for (const char *address : {"ok@x.nl", "first.last+tag@sub.example.com"}) {
         EXPECT_TRUE(IsPlainMailAddress(QString::fromUtf8(address))) << address;
+        EXPECT_TRUE(MailAddressRefusal(QString::fromUtf8(address)).isEmpty()) << address;
+    }
 }
 
 }  // namespace

@@ -288,7 +288,10 @@ bool TfrmPerson_Child::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == ui->edEmail) {
-            openLink(ContactMailLink(ui->edEmail->text()));
+            if (const Result<QString> link = ContactMailLink(ui->edEmail->text()); link)
+                openLink(*link);
+            else
+                services().messages().warning(link.error());
             return true;
         }
         if (watched == ui->edWeb) {

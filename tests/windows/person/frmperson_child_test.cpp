@@ -318,6 +318,34 @@ TEST_F(PersonRegisterTest, TheMailAndWebFieldsOpenTheirLinks)
     EXPECT_EQ(opened, (QStringList{"mailto:smid@example.org", "http://www.smid.nl"}));
 }
 
+// A mail field that is more than an address (a query that would have the mail program
+// attach a file): nothing is handed over, and the user is told why.
+TEST_F(PersonRegisterTest, AMailFieldThatIsNoPlainAddressOpensNothingAndSaysWhy)
+{
+    QStringList opened;
+    TfrmPerson_Child recorder(book(), services(), {[&opened](const QString &link) {
+                                  opened.append(link);
+                                  return true;
+                              }});
+    recorder.show();
+    recorder.ShowSingleRecord(contact("Smid", TAdrKategori::Blacksmith), false);
+    const struct {
+        const char *mail;
+        const char *why;
+    } cases[] = {{"smid@example.org?attach=/home/smid/.ssh/id_rsa", "Een e-mailadres heeft geen vraag"},
+                 {"smid@example.org&attach=/etc/passwd", "Het teken \"&\" komt in geen e-mailadres voor"}};
+    for (const auto &c : cases) {
+        messages().records.clear();
+        control<QLineEdit>(&recorder, "edEmail")->setText(QString::fromUtf8(c.mail));
+        QTest::mouseDClick(control<QLineEdit>(&recorder, "edEmail"), Qt::LeftButton);
+        EXPECT_TRUE(opened.isEmpty()) << c.mail;
+        ASSERT_EQ(messages().texts(QStringLiteral("warning")).size(), 1) << c.mail;
+        const QString told = messages().texts(QStringLiteral("warning")).first();
+        EXPECT_TRUE(told.startsWith(QStringLiteral("Geen e-mailadres: ") + QString::fromUtf8(c.mail))) << c.mail;
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.why))) << told.toStdString();
+    }
+}
+
 TEST_F(PersonRegisterTest, TheStablesRButtonOpensItsNewOwnerAsAStableOwner)
 {
     world().stall->OpprettfrmStallChild();
