@@ -406,7 +406,11 @@ void MainCommands::miShowEPObjectClick()
 void MainCommands::miHavrionServerClick(QWidget *owner)
 {
     TfrmServers dialog(m_services, owner);
+    bool ending = false;
+    connect(&dialog, &TfrmServers::terminateRequested, this, [&ending] { ending = true; });
     dialog.exec();
+    if (ending)
+        emit programEndRequested();
 }
 
 // ---- Mail and windows --------------------------------------------------------------------------------

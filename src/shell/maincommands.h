@@ -71,6 +71,8 @@ public:
     // tree, the message, and the open-source state again.
     void miOpenSourceListDownloadClick(Tmainform &form);
     void miShowEPObjectClick();
+    // The server dialog; when it stored an alternative root, programEndRequested follows
+    // once it is closed.
     void miHavrionServerClick(QWidget *owner);
 
     // ---- Mail and windows ----------------------------------------------------------------------------
@@ -91,6 +93,9 @@ signals:
     void programFunctionsChanged();
     // The feed-update switch changed (its caption and lblResetFeedDownload follow).
     void feedUpdateSwitched();
+    // A command told the user that the program ends (a new feed-server root, which the
+    // next start takes): the program closes.
+    void programEndRequested();
 
 private:
     ModelRegister &m_reg;

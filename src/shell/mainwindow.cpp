@@ -323,6 +323,14 @@ void Tmainform::wireCommands()
     on(ui->miRequirementEditor, [] { OpenRequirementEditor(); });
     on(ui->actBehov, [] { OpenRequirementEditor(); });
     on(ui->miHavrionServer, [this, commands] { commands->miHavrionServerClick(this); });
+    // The program ends through its closing: every open window first asks about its unsaved
+    // changes, so that none is lost, and a Cancel there keeps the program running (with the
+    // new root, which is stored already).
+    connect(commands, &MainCommands::programEndRequested, this, [this] {
+        if (!m_closed && !close())
+            return;
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    });
 
     // ---- Mail and windows
     on(ui->miEnkElepost, [commands] { commands->miEnkElepostClick(); });
