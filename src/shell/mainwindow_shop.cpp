@@ -157,16 +157,24 @@ void Tmainform::installShopMode()
         QPointer<MdiChildWindow> shown(child);
         connect(child, &MdiChildWindow::windowClosed, this, [this, customer, shown] {
             const ShopCustomerMail mail = ShopCustomerMailChoices(shown);
-            // After the window has gone: a horse removed with its window (a new customer,
-            // the staff's access) ends no visit.
-            QTimer::singleShot(0, this, [this, customer, mail] {
+            const auto endVisit = [this, customer, mail] {
                 if (customer && ShopVisitComplete(*customer)) {
                     TfrmShopTermination &end = frmShopTermination();
                     end.setHorse(customer, mail);
                     end.exec();
                 }
                 m_shop->restoreStart();
-            });
+            };
+            // The program's closing closes the window: the visit ends now, before the closing
+            // goes on to its next question. Ended later, its window came over that question,
+            // which could not be answered until the visit's window was closed.
+            if (m_closing) {
+                endVisit();
+                return;
+            }
+            // After the window has gone: a horse removed with its window (a new customer,
+            // the staff's access) ends no visit.
+            QTimer::singleShot(0, this, endVisit);
         });
     });
     SetShopFunctions();

@@ -22,6 +22,10 @@ QStringList ScriptedMessages::texts(const QString &kind) const
 UserMessages::Answer ScriptedMessages::question(const QString &text, bool withCancel)
 {
     records.push_back({QStringLiteral("question"), text, {}, {}});
+    if (whileAsked) {
+        const Record asked = records.back();  // the hook may add records
+        whileAsked(asked);
+    }
     if (answers.empty())
         return withCancel ? Answer::Cancel : Answer::No;
     const Answer a = answers.front();

@@ -30,6 +30,8 @@ public:
     // Called with each information, warning and error as it is shown: what a test does here
     // happens while the message is up (a real message box runs the event loop meanwhile).
     std::function<void(const Record &)> whileShown;
+    // Called with each question before it is answered, the same way.
+    std::function<void(const Record &)> whileAsked;
 
     QStringList texts() const;
     QStringList texts(const QString &kind) const;

@@ -1,0 +1,82 @@
+// What a shop's customer meets beside the road to a ration: the staff's quit while the
+// customer's horse window is open, the staff's tool bar, the treatment page's web link and
+// the contacts window of the horse's owner. Each over a shop's first start, with the customer
+// started through "Start nieuw paard".
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "e2e/shopcustomer.h"
+#include "foundation/adresser.h"
+#include "support/urlrecorder.h"
+#include "widgets/clicklabel.h"
+#include "windows/common/info_child.h"
+
+namespace havrion::test {
+namespace {
+
+// The staff quit while the customer's horse window is open: every window that comes up can be
+// answered, one after the other; none comes over a question that is up, nor after the program
+// has closed.
+TEST(ShopCustomer, TheStaffQuitWithTheCustomersHorseOpenAsksOneThingAtATime)
+{
+    DutchFreshRun run;
+    ShopCustomerRun shop;
+    ASSERT_TRUE(shop.started());
+    ASSERT_NE(shop.startCustomer(), nullptr);
+    shop.describeHorse();
+    shop.chooseRoughage();
+    ASSERT_NE(shop.horse(), nullptr);
+    ASSERT_GT(shop.horse()->ForListe()->AntallValgteFor(), 0) << "the customer chose no feed";
+
+    // What came up, in order; a window of the visit's end is closed as the staff close it.
+    QStringList shown;
+    bool questionUp = false;
+    QTimer visitEnd;
+    visitEnd.setInterval(5);
+    QObject::connect(&visitEnd, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != QLatin1String("frmShopTermination"))
+            return;
+        shown << (questionUp ? QStringLiteral("termination over the question") : QStringLiteral("termination"));
+        QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("btnDone")), Qt::LeftButton);
+    });
+    visitEnd.start();
+    // A message box runs the event loop while its question is up.
+    run.messages.whileAsked = [&](const ScriptedMessages::Record &question) {
+        shown << QStringLiteral("question: ") + question.text;
+        questionUp = true;
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        questionUp = false;
+    };
+    for (int i = 0; i < 4; ++i)
+        run.messages.answers.push_back(UserMessages::Answer::No);
+
+    shop.main().close();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    visitEnd.stop();
+    run.messages.whileAsked = nullptr;
+
+    EXPECT_FALSE(shop.main().isVisible());
+    // The visit ends first, then the horse's question comes; nothing after the close.
+    EXPECT_EQ(shown.join(QLatin1Char('|')).toStdString(), "termination|question: Bles: Opslaan bijgewerkte informatie?");
+}
+
+}  // namespace
+}  // namespace havrion::test
