@@ -193,6 +193,10 @@ void Tmainform::SetShopFunctions()
         return;
     // The extra button (the set-up's OK) reads as the new customer it leads to, twice as
     // wide as its text.
+    // The tool bar holds the staff's button and the close: a customer cannot hide it (a right
+    // click on it offers no menu of the bars).
+    ui->ToolBar2->setContextMenuPolicy(Qt::PreventContextMenu);
+    ui->ToolBar2->toggleViewAction()->setEnabled(false);
     const QString extra = shelltexts::Start + QLatin1Char(' ') + LowerFirst(windowtexts::NieuwPaard);
     ui->actExtra->setText(extra);
     if (QWidget *button = ui->ToolBar2->widgetForAction(ui->actExtra))

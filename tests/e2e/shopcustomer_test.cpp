@@ -78,5 +78,39 @@ TEST(ShopCustomer, TheStaffQuitWithTheCustomersHorseOpenAsksOneThingAtATime)
     EXPECT_EQ(shown.join(QLatin1Char('|')).toStdString(), "termination|question: Bles: Opslaan bijgewerkte informatie?");
 }
 
+// The staff's tool bar (Shop Admin, Sluit Havrion af) stays whatever a customer picks in the
+// menu a right click on it brings.
+TEST(ShopCustomer, ACustomerCannotHideTheStaffsToolBar)
+{
+    DutchFreshRun run;
+    ShopCustomerRun shop;
+    ASSERT_TRUE(shop.started());
+    ASSERT_NE(shop.startCustomer(), nullptr);
+    auto *bar = control<QToolBar>(&shop.main(), "ToolBar2");
+    auto *admin = control<QAction>(&shop.main(), "actShopKeeper");
+    auto *quit = control<QAction>(&shop.main(), "actClose");
+    ASSERT_TRUE(bar->isVisible());
+    for (QWidget *target : {static_cast<QWidget *>(bar), bar->widgetForAction(admin), bar->widgetForAction(quit)}) {
+        ASSERT_NE(target, nullptr);
+        // A right click on the bar's blank end and on its buttons.
+        const QPoint at = target == bar ? QPoint(bar->width() - 3, bar->height() / 2) : target->rect().center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &click);
+        QCoreApplication::processEvents();
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            const QList<QAction *> items = menu->actions();
+            menu->close();
+            for (QAction *item : items)
+                if (item->isVisible() && item->isEnabled())
+                    item->trigger();
+        }
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(bar->isVisible());
+        EXPECT_TRUE(bar->widgetForAction(admin) && bar->widgetForAction(admin)->isVisible());
+        EXPECT_TRUE(bar->widgetForAction(quit) && bar->widgetForAction(quit)->isVisible());
+    }
+    shop.quit(run.messages);
+}
+
 }  // namespace
 }  // namespace havrion::test
