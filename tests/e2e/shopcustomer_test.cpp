@@ -112,5 +112,41 @@ TEST(ShopCustomer, ACustomerCannotHideTheStaffsToolBar)
     shop.quit(run.messages);
 }
 
+// The program's viewer windows that are open.
+int openViewers()
+{
+    int viewers = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        viewers += qobject_cast<TInfo_Child *>(w) && w->isVisible() ? 1 : 0;
+    return viewers;
+}
+
+// The treatment page offers a customer no web link: the kiosk follows none.
+TEST(ShopCustomer, TheTreatmentPageLeadsACustomerToNoWebPage)
+{
+    DutchFreshRun run;
+    ShopCustomerRun shop;
+    ASSERT_TRUE(shop.started());
+    ASSERT_NE(shop.startCustomer(), nullptr);
+    shop.describeHorse();
+    DesktopUrlRecorder desktop;
+    shop.showPage("tsTreatments");
+    QTest::mouseClick(control<QPushButton>(shop.horseWindow(), "btnNewTreatment"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    auto *editor = control<QGroupBox>(shop.horseWindow(), "grbTreatment");
+    ASSERT_TRUE(editor->isVisible());
+    auto *link = control<TClickLabel>(shop.horseWindow(), "lblTreatmentURL");
+    EXPECT_FALSE(link->isVisible()) << link->text().toStdString();
+    const size_t told = run.messages.records.size();
+    if (link->isVisible()) {
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(openViewers(), 0);
+    EXPECT_EQ(run.messages.records.size(), told) << run.messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    shop.quit(run.messages);
+}
+
 }  // namespace
 }  // namespace havrion::test

@@ -103,6 +103,9 @@ HorseTreatmentsPage::HorseTreatmentsPage(std::unique_ptr<HorseTreatmentsSource> 
     connect(ui->dtpOKToStartDate, &QDateEdit::dateChanged, this, &HorseTreatmentsPage::dtpOKToStartDateChange);
     connect(ui->btnResetTreatment, &QPushButton::clicked, this, &HorseTreatmentsPage::btnResetTreatmentClick);
     connect(ui->lblTreatmentURL, &TClickLabel::clicked, this, &HorseTreatmentsPage::lblTreatmentURLClick);
+    // A shop follows no link for a customer: the treatment's web search or web address is not
+    // offered.
+    ui->lblTreatmentURL->setVisible(!ShopMode());
     connect(ui->btnSymbolHelp, &QPushButton::clicked, this, [this] {
         VisHelpScreenURL(m_services, QStringLiteral("Help-Symbool"),
                          m_services.preferencesOrDefaults().JoomlaTreatmentInfo());
