@@ -98,6 +98,19 @@ bool OffersSaveBeforeDelete(const TAdresser &book, const TAdrRec &record)
     return !book.DuplicateExists(record, index);
 }
 
+PersonRegisterOffer PersonRegisterOfferFor(bool shopCustomer)
+{
+    if (!shopCustomer)
+        return {};
+    PersonRegisterOffer offer;
+    offer.selection = false;
+    offer.deleteContact = false;
+    offer.nameEditable = false;
+    offer.openLinks = false;
+    offer.writeAndTellOnSave = true;
+    return offer;
+}
+
 Result<QString> ContactMailLink(const QString &address)
 {
     const QString text = address.trimmed();

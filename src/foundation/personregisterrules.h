@@ -61,6 +61,21 @@ int ContactToDelete(const TAdresser &book, const QString &name, TAdrKategori sel
 // no address equals it in every field but the comment.
 bool OffersSaveBeforeDelete(const TAdresser &book, const TAdrRec &record);
 
+// What the register offers whoever works in it. A shop's customer works on the record of the
+// own horse's owner only: no list of the other contacts, no new or deleted contact, no other
+// name. Nothing is handed to the desktop for a customer, so the mail and web fields neither
+// open their address on a double-click nor promise it in their hints. The customer's saved
+// record is written to the book's file at once and the save is told: the shop runs on after
+// the customer has gone, where the book is otherwise kept in memory until the program closes.
+struct PersonRegisterOffer {
+    bool selection = true;  // the name list with its category filter, and New
+    bool deleteContact = true;
+    bool nameEditable = true;
+    bool openLinks = true;
+    bool writeAndTellOnSave = false;
+};
+PersonRegisterOffer PersonRegisterOfferFor(bool shopCustomer);
+
 // The links a double-click on the mail and web fields opens; empty for an empty field. A web
 // address typed with its http or https scheme keeps it. Only a plain mail address becomes a
 // link (nothing else reaches the mail program, such as a query that attaches a file); any

@@ -148,5 +148,64 @@ TEST(ShopCustomer, TheTreatmentPageLeadsACustomerToNoWebPage)
     shop.quit(run.messages);
 }
 
+// "R" beside the owner: the customer's own record only, and each command says what it did.
+TEST(ShopCustomer, TheContactsWindowGivesACustomerTheOwnRecordOnly)
+{
+    DutchFreshRun run;
+    ShopCustomerRun shop;
+    ASSERT_TRUE(shop.started());
+    ASSERT_NE(shop.startCustomer(), nullptr);
+    shop.describeHorse();
+    DesktopUrlRecorder desktop;
+    shop.showPage("tsHest");
+    QTest::mouseClick(control<QPushButton>(shop.horseWindow(), "btnRegistrer"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QWidget *contacts = nullptr;
+    for (QMdiSubWindow *sub : shop.main().mdiArea()->subWindowList())
+        if (sub->widget()->objectName() == QLatin1String("frmPerson_Child") && sub->isVisible())
+            contacts = sub->widget();
+    ASSERT_NE(contacts, nullptr);
+    auto *name = control<QLineEdit>(contacts, "edNavn");
+    EXPECT_EQ(name->text(), QStringLiteral("Jan Jansen"));
+    // The own record: no other name, no list of the others, no new or deleted contact.
+    EXPECT_TRUE(name->isReadOnly());
+    EXPECT_FALSE(control<QWidget>(contacts, "btnDelete")->isVisible());
+    EXPECT_FALSE(control<QWidget>(contacts, "btnNew")->isVisible());
+    EXPECT_FALSE(control<QWidget>(contacts, "grbSelect")->isVisible());
+
+    // Nothing is handed to the desktop in a shop: the mail and web fields promise nothing and
+    // a double-click on them opens nothing.
+    auto *mail = control<QLineEdit>(contacts, "edEmail");
+    auto *web = control<QLineEdit>(contacts, "edWeb");
+    QTest::keyClicks(mail, QStringLiteral("jan@example.org"));
+    QTest::keyClicks(web, QStringLiteral("www.example.org"));
+    const size_t told = run.messages.records.size();
+    for (QLineEdit *field : {mail, web}) {
+        EXPECT_TRUE(field->toolTip().isEmpty()) << field->toolTip().toStdString();
+        QTest::mouseDClick(field, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_EQ(run.messages.records.size(), told) << run.messages.texts().join(QLatin1Char('|')).toStdString();
+
+    // Save: the record is written and the customer is told; the window stays on the record.
+    QTest::keyClicks(control<QLineEdit>(contacts, "edAdresse1"), QStringLiteral("Dorpsstraat 1"));
+    QTest::mouseClick(control<QPushButton>(contacts, "btnSave"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(run.messages.records.size(), told + 1) << run.messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(run.messages.records.back().kind, QStringLiteral("information"));
+    EXPECT_TRUE(run.messages.records.back().text.contains(QStringLiteral("Jan Jansen")))
+        << run.messages.records.back().text.toStdString();
+    QFile book(GlobalAddressBook().fileName());
+    ASSERT_TRUE(book.open(QIODevice::ReadOnly)) << book.fileName().toStdString();
+    const QByteArray stored = book.readAll();
+    EXPECT_TRUE(stored.contains("%Jan Jansen%Dorpsstraat 1%")) << stored.toStdString();
+    EXPECT_TRUE(stored.contains("%jan@example.org%www.example.org%")) << stored.toStdString();
+    EXPECT_FALSE(control<QWidget>(contacts, "grbSelect")->isVisible());
+    EXPECT_TRUE(control<QWidget>(contacts, "grbEierInfo")->isVisible());
+    EXPECT_FALSE(control<QWidget>(contacts, "btnDelete")->isVisible());
+    shop.quit(run.messages);
+}
+
 }  // namespace
 }  // namespace havrion::test

@@ -230,6 +230,28 @@ TEST(ContactRecord, NullstillKeepsOnlyTheComment)
     EXPECT_EQ(record, expected);
 }
 
+struct OfferCase {
+    bool shopCustomer;
+    bool selection, deleteContact, nameEditable, openLinks, writeAndTellOnSave;
+};
+
+class PersonRegisterOffers : public ::testing::TestWithParam<OfferCase> {};
+
+TEST_P(PersonRegisterOffers, AShopsCustomerGetsTheOwnRecordOnlyAndNoLinks)
+{
+    const OfferCase c = GetParam();
+    const PersonRegisterOffer offer = PersonRegisterOfferFor(c.shopCustomer);
+    EXPECT_EQ(offer.selection, c.selection);
+    EXPECT_EQ(offer.deleteContact, c.deleteContact);
+    EXPECT_EQ(offer.nameEditable, c.nameEditable);
+    EXPECT_EQ(offer.openLinks, c.openLinks);
+    EXPECT_EQ(offer.writeAndTellOnSave, c.writeAndTellOnSave);
+}
+
+INSTANTIATE_TEST_SUITE_P(Users, PersonRegisterOffers,
+                         ::testing::Values(OfferCase{false, true, true, true, true, false},
+                                           OfferCase{true, false, false, false, false, true}));
+
 TEST(ContactLinks, MailAndWebLinks)
 {
     const struct {

@@ -7,9 +7,11 @@
 
 #include "foundation/foundationtexts.h"
 #include "foundation/personregisterrules.h"
+#include "foundation/shopmode.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
+#include "horses/horsetexts.h"
 #include "ui_frmperson_child.h"
 #include "widgets/windowmanager.h"
 #include "windows/common/windowtexts.h"
@@ -54,6 +56,8 @@ TfrmPerson_Child::TfrmPerson_Child(TAdresser &book, const WindowServices &servic
     connect(ui->btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
     connect(ui->btnDelete, &QPushButton::clicked, this, [this] { btnDeleteClick(); });
     connect(ui->btnClose, &QPushButton::clicked, this, &TfrmPerson_Child::closeFrame);
+    m_mailHint = ui->edEmail->toolTip();
+    m_webHint = ui->edWeb->toolTip();
     ui->cbAdressCathegory->installEventFilter(this);
     ui->edEmail->installEventFilter(this);
     ui->edWeb->installEventFilter(this);
@@ -72,6 +76,15 @@ void TfrmPerson_Child::FormShow()
 {
     Oversett();
     MakeControlsVisible();
+}
+
+void TfrmPerson_Child::applyOffer()
+{
+    m_offer = PersonRegisterOfferFor(!ShopStaffPresent());
+    ui->btnDelete->setVisible(m_offer.deleteContact);
+    ui->edNavn->setReadOnly(!m_offer.nameEditable);
+    ui->edEmail->setToolTip(m_offer.openLinks ? m_mailHint : QString());
+    ui->edWeb->setToolTip(m_offer.openLinks ? m_webHint : QString());
 }
 
 void TfrmPerson_Child::fillCategoryBoxes()
@@ -99,14 +112,16 @@ void TfrmPerson_Child::Oversett()
 
 void TfrmPerson_Child::MakeControlsVisible()
 {
-    ui->btnNew->show();
+    applyOffer();
+    ui->btnNew->setVisible(m_offer.selection);
     ui->btnSave->show();
-    ui->grbSelect->show();
+    ui->grbSelect->setVisible(m_offer.selection);
     ui->grbEierInfo->hide();
 }
 
 void TfrmPerson_Child::ShowSingleRecord(const TAdrRec &record, bool focusStreet)
 {
+    applyOffer();
     ui->btnNew->hide();
     ui->grbSelect->hide();
     ui->btnSave->show();
@@ -209,6 +224,14 @@ void TfrmPerson_Child::btnSaveClick()
         services().messages().warning(m_book->errorString());
         return;
     }
+    if (m_offer.writeAndTellOnSave) {
+        // The record is kept in the book's file now, and the window stays on it.
+        if (const Outcome written = m_book->SaveIfChanged(); !written)
+            services().messages().warning(written.error());
+        else
+            services().messages().information(TempRec.navn + QStringLiteral(": ") + horsetexts::Opgeslagen);
+        return;
+    }
     ui->lbNameList->clear();
     ui->lbNameList->addItems(m_book->NameList());
     const int category = int(TempRec.AdressatKategori);
@@ -286,7 +309,7 @@ bool TfrmPerson_Child::eventFilter(QObject *watched, QEvent *event)
             m_exitCheckPending = true;
             QTimer::singleShot(0, this, [this] { cbAdressCathegoryExit(); });
         }
-    } else if (event->type() == QEvent::MouseButtonDblClick) {
+    } else if (event->type() == QEvent::MouseButtonDblClick && m_offer.openLinks) {
         if (watched == ui->edEmail) {
             if (const Result<QString> link = ContactMailLink(ui->edEmail->text()); link)
                 openLink(*link);

@@ -5,13 +5,16 @@
 // contacts; in its single-record mode (an owner box of the stable or horse window) it
 // shows one owner's record with Save only. A double-click on the mail or web field opens
 // the address. The rules it applies live in foundation/personregisterrules.h; the book is
-// written to its file by the program's close.
+// written to its file by the program's close. A shop's customer gets the single-record mode
+// on the own horse's owner only, without the links, and the save writes the book at once
+// (PersonRegisterOffer).
 
 #include <QPointer>
 #include <functional>
 #include <memory>
 
 #include "foundation/adresser.h"
+#include "foundation/personregisterrules.h"
 #include "widgets/mdichildwindow.h"
 
 namespace Ui {
@@ -66,6 +69,8 @@ private:
     void btnDeleteClick();
     void cbAdressCathegoryExit();
     void openLink(const QString &link);
+    // What the register offers whoever works in it now (a shop's customer or anyone else).
+    void applyOffer();
 
     std::unique_ptr<Ui::TfrmPerson_Child> ui;
     QPointer<TAdresser> m_book;
@@ -74,6 +79,10 @@ private:
     // The book's index of the record in the fields; -1 for a new one.
     int m_shownIndex = -1;
     bool m_exitCheckPending = false;
+    PersonRegisterOffer m_offer;
+    // The hints of the mail and web fields, given while their double-click opens the address.
+    QString m_mailHint;
+    QString m_webHint;
 };
 
 // The register's registration with the window manager: the address book's own window.
