@@ -268,11 +268,17 @@ public:
     // the user's mail program; a failure gives the mail error message as its reason and
     // shows nothing (the caller shows it). The two
     // flags are the window's shop-mail check boxes (cbIncludeHorseData: the horse file is
-    // attached; cbReceiveFutureMailOffers: the shop's offers address is added).
+    // attached, in the message the horse folder's file, in the mail sent the horse as it is
+    // now written by WriteHorseFileForMail; cbReceiveFutureMailOffers: the shop's offers
+    // address is added).
     MailMessage ShopMailMessage(const QStringList &Recipients, bool IncludeHorseData = false,
                                 bool ReceiveFutureMailOffers = false) const;
     Outcome SendShopEmail(const QStringList &Recipients, bool IncludeHorseData = false,
                           bool ReceiveFutureMailOffers = false);
+    // The horse file as the horse is now, written for a mail into a folder of the temporary
+    // folder (removed at program end); the horse's own folder and file are not touched. The
+    // file written, or the reason.
+    Result<QString> WriteHorseFileForMail();
     // Corrects out-of-date category data (young horse too old, pregnancy or lactation too
     // long); returns the correction message, or an empty text when nothing changed.
     QString KontrollerKategoridata();

@@ -4,6 +4,7 @@
 
 #include "horses/hestfiler.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -12,9 +13,11 @@
 #include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "foundation/clock.h"
+#include "foundation/directories.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
+#include "foundation/safenames.h"
 #include "foundation/textroutines.h"
 #include "foundation/unstoredchanges.h"
 #include "foundation/windowopening.h"
@@ -179,17 +182,53 @@ MailMessage THest::ShopMailMessage(const QStringList &Recipients, bool IncludeHo
     return mail;
 }
 
+Result<QString> THest::WriteHorseFileForMail()
+{
+    static int counter = 0;
+    const QString temp = UserTempFolder();
+    if (temp.isEmpty())
+        return Fail(horsetexts::CannotSave1 + Navn() + horsetexts::CannotSave2);
+    const QString folder =
+        temp + QStringLiteral("mailhorse-%1-%2/").arg(QCoreApplication::applicationPid()).arg(++counter);
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    RegisterTemporaryMailFile(folder);
+    // The typed name names the file only when it can be one; the mail's copy is renamed anyway.
+    const QString name = IsSafeFileName(HorseObjectFilename()) ? HorseObjectFilename()
+                                                              : QStringLiteral("Havrion") + T::HorseFileExtension;
+    if (const Outcome written = WriteToFile(folder + name); !written)
+        return Fail(written.error());
+    return folder + name;
+}
+
 Outcome THest::SendShopEmail(const QStringList &Recipients, bool IncludeHorseData, bool ReceiveFutureMailOffers)
 {
+    const auto mailError = [](const QString &reason) {
+        return Fail(foundationtexts::Fout + QLatin1Char(' ') + foundationtexts::Email + QLatin1Char(' ') +
+                    LowerFirst(horsetexts::Afbreken) + QLatin1Char('\r') + reason);
+    };
     MailMessage mail = ShopMailMessage(Recipients, IncludeHorseData, ReceiveFutureMailOffers);
+    if (IncludeHorseData) {
+        // A shop's customer never saves the horse (the shop keeps no customer's horse), so the
+        // horse file of the horse's folder is not there to attach: the mail takes the horse as
+        // it is now, written for the mail. A horse that cannot be written stops the mail with
+        // the reason, rather than the mail going without the file the customer asked for.
+        const Result<QString> written = WriteHorseFileForMail();
+        if (!written)
+            return mailError(written.error());
+        const qsizetype at = mail.Attachments.indexOf(Hestedir() + HorseObjectFilename());
+        if (at >= 0)
+            mail.Attachments[at] = written.value();
+        else
+            mail.Attachments << written.value();
+    }
     // The mail program gets copies under names this program made, never a horse's name as typed.
     mail.Attachments = MailAttachmentCopies(mail.Attachments, clock().today());
     // Through the program's mail transport, as every other mail.
     const Outcome sent = TransportMail(mail);
     if (sent)
         return {};
-    return Fail(foundationtexts::Fout + QLatin1Char(' ') + foundationtexts::Email + QLatin1Char(' ') +
-                LowerFirst(horsetexts::Afbreken) + QLatin1Char('\r') + sent.error());
+    return mailError(sent.error());
 }
 
 QString THest::KontrollerKategoridata()

@@ -8,6 +8,7 @@
 #include "feeds/for.h"
 #include "foundation/clock.h"
 #include "foundation/componenttext.h"
+#include "foundation/mailsending.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "horses/hest.h"
@@ -398,6 +399,38 @@ TEST_F(HestFilerTest, ShopMailGoesToTheGivenRecipientsWithTheRationReports)
     EXPECT_FALSE(sent);
     EXPECT_TRUE(sent.error().startsWith(QStringLiteral("Fout Email afbreken"))) << sent.error().toStdString();
     EXPECT_TRUE(m_messages.records.empty());
+}
+
+// The shop's mail with the horse file asked for carries the horse as it is now, written for
+// the mail, also when the horse was never saved or its name can be no file name; the horse's
+// own folder stays untouched.
+TEST_F(HestFilerTest, ShopMailWithTheHorseFileWritesTheHorseForTheMailOnly)
+{
+    QList<MailMessage> sent;
+    SetMailTransport([&sent](const MailMessage &m) {
+        sent.append(m);
+        return Outcome();
+    });
+    for (const char *name : {"Blesen", "../weg"}) {
+        sent.clear();
+        m_horse->SetNavn(QString::fromUtf8(name));
+        m_horse->SetEierNavn(QStringLiteral("Jan"));
+        ASSERT_TRUE(m_horse->SendShopEmail({QStringLiteral("klant@voorbeeld.nl")}, true)) << name;
+        ASSERT_EQ(sent.size(), 1) << name;
+        QStringList horseFiles;
+        for (const QString &attachment : sent.first().Attachments)
+            if (attachment.endsWith(QLatin1String(".hvr")))
+                horseFiles << attachment;
+        ASSERT_EQ(horseFiles.size(), 1) << name;
+        const Result<std::unique_ptr<THest>> read = LoadHorseFile(horseFiles.first());
+        ASSERT_TRUE(read) << read.error().toStdString();
+        EXPECT_EQ((*read)->Navn(), QString::fromUtf8(name));
+        EXPECT_EQ((*read)->EierNavn(), QStringLiteral("Jan"));
+        EXPECT_TRUE(entries(m_save).isEmpty()) << name;
+    }
+    EXPECT_TRUE(m_messages.records.empty());
+    SetMailTransport({});
+    RemoveTemporaryMailFiles();
 }
 
 TEST_F(HestFilerTest, HorseMailOpensTheMailWindowForTheHorse)
