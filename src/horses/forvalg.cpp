@@ -13,6 +13,7 @@
 #include "feeds_xml/feed.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
+#include "foundation/shopmode.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/horsetexts.h"
@@ -99,6 +100,10 @@ QString FeedChoice::Prepare()
         if (own && own->Valgt())
             feed->SetValgt(true);
     }
+    // A shop customer's feeds stay the customer's: the shop stable's list is offered none
+    // of them, so nothing of one customer goes into the shop's stable.
+    if (ShopMode())
+        return QString();
     horseList.SlettValg();
     QString text;
     for (TFor *feed : horseList.Liste())

@@ -68,7 +68,7 @@ public:
     // The preparation on entering the choice: the stable's list shown, every horse feed
     // selected. Horse feeds the shown list lacks are offered to it: the question for the
     // caller to ask ("<names>, - ... Inkluderen?"), empty when none lacks; Yes goes on with
-    // IncludeMissing.
+    // IncludeMissing. In shop mode nothing is offered and the horse's marks stay.
     QString Prepare();
     // Adds copies of the horse feeds Prepare found missing to the shown list and saves the
     // stable (not for a foreign list); the stable's reason when it could not be saved. It

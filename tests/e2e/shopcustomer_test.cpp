@@ -249,5 +249,37 @@ TEST_F(ShopCustomers, TheVisitsMailCarriesTheCustomersHorseFile)
         << messages().texts(QStringLiteral("error")).join(QLatin1Char('|')).toStdString();
 }
 
+// A customer's own roughage stays the customer's: entering the feed choice offers it to no
+// list, and the shop stable's feed list and file stay as the staff left them.
+TEST_F(ShopCustomers, ACustomersOwnFeedIsNotOfferedToTheShopStable)
+{
+    const QString stableFile = stall().StallFilPath();
+    const QByteArray storedStable = readFileBytes(stableFile);
+    ASSERT_FALSE(storedStable.isEmpty());
+    const int shopFeeds = stall().ForListe()->AntallFor();
+    QWidget *window = newCustomer();
+    ASSERT_NE(window, nullptr);
+    describe(window, {});
+    enterFeeding(window, [](QWidget *dialog) {
+        auto *source = control<TRadioGroup>(dialog, "rgSelectFeedSource");
+        source->setItemIndex(0);
+        QTest::mouseClick(control<QPushButton>(dialog, "btnCreateMiniFeedWithoutXMLAnalysis"), Qt::LeftButton);
+        QTest::keyClicks(control<QLineEdit>(dialog, "FornavnEdit_NyttFor"), QStringLiteral("Eigen hooi"));
+        QTest::mouseClick(control<QPushButton>(dialog, "btnOwnFeedOK"), Qt::LeftButton);
+    });
+    ASSERT_NE(customerHorse().ForListe()->FinnForNodeFraNavn(QStringLiteral("Eigen hooi")), nullptr);
+    messages().records.clear();
+    messages().answers.push_back(UserMessages::Answer::Yes);  // what a customer would answer
+
+    clickTab(window, "pcForing", "tsSelectFeeds");
+    EXPECT_TRUE(messages().texts(QStringLiteral("question")).isEmpty())
+        << messages().texts(QStringLiteral("question")).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(stall().ForListe()->FinnForNodeFraNavn(QStringLiteral("Eigen hooi")), nullptr);
+    EXPECT_EQ(stall().ForListe()->AntallFor(), shopFeeds);
+    EXPECT_EQ(readFileBytes(stableFile), storedStable);
+    // The customer's own feed is still the horse's.
+    EXPECT_NE(customerHorse().ForListe()->FinnForNodeFraNavn(QStringLiteral("Eigen hooi")), nullptr);
+}
+
 }  // namespace
 }  // namespace havrion::test

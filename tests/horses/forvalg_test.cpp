@@ -11,6 +11,7 @@
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "foundation/shopmode.h"
 #include "horses/forvalg.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
@@ -230,6 +231,39 @@ TEST_F(FeedChoiceTest, HorseFeedTheStableLacksIsOfferedAndStaysChosen)
     EXPECT_EQ(stall.ForListe()->AntallFor(), 3);
     ASSERT_TRUE(nothingToTell(c.Ok()));
     EXPECT_EQ(horseNames(), (QStringList{QStringLiteral("Hooi"), QStringLiteral("Wortels")}));
+}
+
+// A shop customer's feed that the shop stable's list lacks is offered to no list: the
+// customer's feeds stay the customer's, the shop's list stays as it is. Outside shop mode the
+// same feed is offered. Either way the feed stays chosen for the horse.
+TEST_F(FeedChoiceTest, OnlyOutsideShopModeIsAFeedTheStableLacksOffered)
+{
+    struct ShopModeScope {
+        explicit ShopModeScope(bool on) { SetShopMode(on); }
+        ~ShopModeScope() { SetShopMode(false); }
+    };
+    struct Case {
+        bool shop;
+        const char *offer;
+    };
+    for (const Case c : {Case{false, "Wortels, - Voeder staat niet op stalvoederlijst. Inkluderen van voeder??"},
+                         Case{true, ""}}) {
+        const ShopModeScope mode(c.shop);
+        TStall own;
+        own.ForListe()->Add(makeFeed(QStringLiteral("Hooi"), 6));
+        auto *bles = new THest(&own);
+        bles->SetNavn(QStringLiteral("Bles"));
+        bles->ForListe()->Add(makeFeed(QStringLiteral("Wortels"), 11, {}, true));
+        bles->ForListe()->Add(makeFeed(QStringLiteral("Hooi"), 6, {}, true));
+        FeedChoice choice(*bles, &own);
+        EXPECT_EQ(choice.Prepare(), QString::fromUtf8(c.offer)) << c.shop;
+        EXPECT_EQ(own.ForListe()->AntallFor(), 1) << c.shop;
+        EXPECT_TRUE(nothingToTell(choice.Ok())) << c.shop;
+        EXPECT_NE(bles->ForListe()->FinnForNodeFraNavn(QStringLiteral("Wortels")), nullptr) << c.shop;
+        EXPECT_NE(bles->ForListe()->FinnForNodeFraNavn(QStringLiteral("Hooi")), nullptr) << c.shop;
+        EXPECT_EQ(own.ForListe()->AntallFor(), 1) << c.shop;
+    }
+    EXPECT_TRUE(messages.records.empty());
 }
 
 // The user's Yes to the offer: the copies go into the stable's list and the stable is saved;
