@@ -281,5 +281,25 @@ TEST_F(ShopCustomers, ACustomersOwnFeedIsNotOfferedToTheShopStable)
     EXPECT_NE(customerHorse().ForListe()->FinnForNodeFraNavn(QStringLiteral("Eigen hooi")), nullptr);
 }
 
+// The breed the customer chose is the horse page's breed: a category chosen next gives the
+// expected adult weight of that breed for the horse's sex.
+TEST_F(ShopCustomers, TheCustomersBreedIsTheHorsePagesBreed)
+{
+    const QVector<BreedWeightRec> &breeds = nationalTables().BreedWeights;
+    ASSERT_GT(breeds.size(), 2);
+    QWidget *window = newCustomer();
+    ASSERT_NE(window, nullptr);
+    CustomerHorse entry;
+    entry.breed = 2;
+    describe(window, entry);
+    EXPECT_EQ(control<QComboBox>(window, "cbbreed")->currentIndex(), 2);
+
+    QRadioButton *training = control<TRadioGroup>(window, "rgHestetype")->button(int(TDyreKategori::Trening));
+    ASSERT_NE(training, nullptr);
+    QTest::mouseClick(training, Qt::LeftButton);
+    ASSERT_EQ(customerHorse().Kategori(), TDyreKategori::Trening);
+    EXPECT_EQ(customerHorse().ForventetVoksenvekt(), breeds.at(2).BreedFemaleWeight.toDouble());
+}
+
 }  // namespace
 }  // namespace havrion::test

@@ -5,6 +5,7 @@
 #include "windows/horse/frmhorseinfo.h"
 
 #include <QPrinter>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -93,11 +94,16 @@ void TfrmHorseInfo::plugShopPage()
                          services().preferencesOrDefaults().VendrelArticlesURL(ShopWindowTexts::ShopCustomerArticle));
     });
     // The customer has described the horse: on to the horse's own pages.
-    connect(m_shop, &THorseShopPage::continued, this, [this] {
+    connect(m_shop, &THorseShopPage::continued, this, [this](int breedIndex) {
         if (!HO)
             return;
         // The controls take what the customer gave first: the page switch below copies the
-        // controls into the horse.
+        // controls into the horse. The breed choice shows the customer's breed, whose
+        // weights a category chosen next takes.
+        {
+            const QSignalBlocker quiet(ui->cbbreed);
+            ui->cbbreed->setCurrentIndex(breedIndex >= 0 && breedIndex < ui->cbbreed->count() ? breedIndex : -1);
+        }
         HorseToControls();
         setTabShownOf(ui->tsShop, false);
         SetTabVisibility();

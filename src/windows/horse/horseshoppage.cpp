@@ -71,7 +71,7 @@ bool THorseShopPage::btnShopContinueClick()
     entry.breedName = ui->cbShopHorseSelectBreed->currentText();
     const ShopEntryFault fault = m_apply(entry, clock().today());
     if (fault == ShopEntryFault::None) {
-        emit continued();
+        emit continued(entry.breedIndex);
         return true;
     }
     m_services.messages().information(ShopEntryFaultText(fault));

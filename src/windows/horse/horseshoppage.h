@@ -37,8 +37,9 @@ public:
     void showPartnerLogos(const ShopPartnerLogos &logos);
 
 signals:
-    // The horse was taken from the page: the window hides this page and shows the horse.
-    void continued();
+    // The horse was taken from the page: the window hides this page and shows the horse,
+    // its breed choice on the breed the customer chose (the index of the breed table).
+    void continued(int breedIndex);
 
 private:
     Apply m_apply;
