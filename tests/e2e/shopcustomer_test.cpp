@@ -301,5 +301,20 @@ TEST_F(ShopCustomers, TheCustomersBreedIsTheHorsePagesBreed)
     EXPECT_EQ(customerHorse().ForventetVoksenvekt(), breeds.at(2).BreedFemaleWeight.toDouble());
 }
 
+// The owner's label goes with the owner's box: a customer, who gives the owner on the shop
+// page, sees neither on the horse page.
+TEST_F(ShopCustomers, TheOwnersLabelIsHiddenWithTheOwnersBox)
+{
+    QWidget *window = newCustomer();
+    ASSERT_NE(window, nullptr);
+    describe(window, {});
+    ASSERT_EQ(control<QTabWidget>(window, "pcHest")->currentWidget(), control<QWidget>(window, "tsHesteInformasjon"));
+    auto *label = control<QLabel>(window, "lblHesteEierNavn");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Eigenaar paard"));
+    EXPECT_FALSE(label->isVisibleTo(window));
+    EXPECT_FALSE(control<QWidget>(window, "cbHesteeier")->isVisibleTo(window));
+}
+
 }  // namespace
 }  // namespace havrion::test

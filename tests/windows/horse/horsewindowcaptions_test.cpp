@@ -269,7 +269,7 @@ const CaptionRow kHorseWindowsNl[] = {
     {"lblForventetVoksenVekt", Shown::Text, "Verwacht volwassen gewicht, kg"},
     {"lblHard", Shown::Text, "Zwaar"},
     {"lblHard", Shown::Tip, "Dubbelklik de blauwe markering voor selectie"},
-    {"lblHesteeier", Shown::Text, "Eigenaar"},
+    {"lblHesteEierNavn", Shown::Text, "Eigenaar paard"},
     {"lblInn", Shown::Text, "Toegevoegd aan stal"},
     {"lblIntens", Shown::Text, "Intensief"},
     {"lblIntens", Shown::Tip, "Dubbelklik de blauwe markering voor selectie"},
