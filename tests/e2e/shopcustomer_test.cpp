@@ -316,5 +316,28 @@ TEST_F(ShopCustomers, TheOwnersLabelIsHiddenWithTheOwnersBox)
     EXPECT_FALSE(control<QWidget>(window, "cbHesteeier")->isVisibleTo(window));
 }
 
+// The next customer starts from nothing of the one before: no roughage ticked.
+TEST_F(ShopCustomers, TheNextCustomerFindsNoRoughageOfTheOneBefore)
+{
+    QWidget *first = newCustomer();
+    ASSERT_NE(first, nullptr);
+    describe(first, {});
+    enterFeeding(first, tickFirstDryRoughage);
+    ASSERT_GT(customerHorse().ForListe()->AntallGrovfor(), 0);
+    closeWindow(first);
+    ASSERT_EVENTUALLY(m_dialogs.terminations > 0);
+
+    QWidget *next = newCustomer();
+    ASSERT_NE(next, nullptr);
+    describe(next, {QStringLiteral("Vos")});
+    enterFeeding(next, [](QWidget *dialog) {
+        for (const char *list : {"clDryRoughages", "clSilages", "clPastures", "clOwnRoughages"}) {
+            auto *items = control<QListWidget>(dialog, list);
+            for (int i = 0; i < items->count(); ++i)
+                EXPECT_EQ(items->item(i)->checkState(), Qt::Unchecked) << list << " " << items->item(i)->text().toStdString();
+        }
+    });
+}
+
 }  // namespace
 }  // namespace havrion::test

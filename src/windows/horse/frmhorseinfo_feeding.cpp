@@ -116,6 +116,11 @@ void TfrmHorseInfo::OpenRoughageDialog()
 bool TfrmHorseInfo::PrepareFeedChoice()
 {
     if (ShopMode() && !frmRoughagesDone) {
+        // The roughage dialog ticks what the shown list has selected: the customer starts
+        // from no choice, whatever the shop's list kept of the customer before.
+        auto *stall = qobject_cast<TStall *>(HO->parent());
+        if (TForListe *shown = VistForListe ? VistForListe : stall ? stall->ForListe() : nullptr)
+            shown->SlettValg();
         OpenRoughageDialog();
         return false;
     }
