@@ -1,6 +1,8 @@
 #include "horses/weighingrules.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPolygonF>
 #include <QPointer>
@@ -265,6 +267,11 @@ Outcome WriteWeightGraphPictures(const QImage &chart, const QString &base)
 {
     if (chart.isNull() || base.isEmpty())
         return Fail(horsetexts::GeenAfbeelding);
+    // The pictures go into the horse's folder, which a new horse (a shop customer's) does
+    // not have yet: made then, as for the horse's reports.
+    const QString folder = QFileInfo(base).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        QDir().mkpath(folder);
     for (const char *format : {"BMP", "JPG"}) {
         QByteArray bytes;
         QBuffer buffer(&bytes);

@@ -174,8 +174,8 @@ bool BreedChoiceShown(const QList<BreedWeightRec> &breeds);
 QString WeightGraphBaseName(const WeighingsSource &horse);
 QString WeightGraphBaseName(const THest &horse);
 // Writes the chart picture as base + ".bmp" and base + ".jpg" (the picture the weight
-// report and the weighing and requirement mails attach). False with the reason when a
-// file could not be written; neither replaces its old file then.
+// report and the weighing and requirement mails attach), making the folder when missing.
+// False with the reason when a file could not be written; neither replaces its old file then.
 Outcome WriteWeightGraphPictures(const QImage &chart, const QString &base);
 
 // ---- Chest-girth picture ------------------------------------------------------------

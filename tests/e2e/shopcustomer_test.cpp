@@ -339,5 +339,24 @@ TEST_F(ShopCustomers, TheNextCustomerFindsNoRoughageOfTheOneBefore)
     });
 }
 
+// "Toon rapport" on the weights page works for a customer's horse, which has no folder of
+// its own when the customer comes: the weight chart goes with the report.
+TEST_F(ShopCustomers, TheWeightReportWorksForACustomersHorse)
+{
+    QWidget *window = newCustomer();
+    ASSERT_NE(window, nullptr);
+    describe(window, {});
+    toWeights(window);
+    QTest::mouseClick(control<QPushButton>(window, "btnAddVekt"), Qt::LeftButton);
+    ASSERT_EQ(customerHorse().VektListe()->count(), 2);
+    ASSERT_TRUE(control<QWidget>(window, "grbVektgrafikk")->isVisibleTo(window));
+    messages().records.clear();
+
+    QTest::mouseClick(control<QPushButton>(window, "btnVisVektRapport"), Qt::LeftButton);
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(customerHorse().Hestedir() + QStringLiteral("Bles_Lich.gewicht.bmp")));
+    EXPECT_TRUE(control<QWidget>(window, "paBodyWeight")->isVisibleTo(window));
+}
+
 }  // namespace
 }  // namespace havrion::test

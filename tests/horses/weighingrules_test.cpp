@@ -307,8 +307,13 @@ TEST(WeightGraphPictures, BothPicturesAreWrittenAndReadBack)
     ASSERT_TRUE(written) << written.error().toStdString();
     EXPECT_EQ(QImage(dir + QStringLiteral("/Blesen_Lich.gewicht.bmp")).size(), chart.size());
     EXPECT_EQ(QImage(dir + QStringLiteral("/Blesen_Lich.gewicht.jpg")).size(), chart.size());
-    // A folder that is not there: told, nothing claimed.
-    const Outcome refused = WriteWeightGraphPictures(chart, dir + QStringLiteral("/missing/x"));
+    // A horse folder that is not there yet (a new horse's) is made.
+    const Outcome made = WriteWeightGraphPictures(chart, dir + QStringLiteral("/Nieuw/Vos_Lich.gewicht"));
+    ASSERT_TRUE(made) << made.error().toStdString();
+    EXPECT_EQ(QImage(dir + QStringLiteral("/Nieuw/Vos_Lich.gewicht.bmp")).size(), chart.size());
+    // A folder that cannot be made: told, nothing claimed.
+    ASSERT_TRUE(test::writeFileBytes(dir + QStringLiteral("/geen-map"), "x"));
+    const Outcome refused = WriteWeightGraphPictures(chart, dir + QStringLiteral("/geen-map/x"));
     EXPECT_FALSE(refused);
     EXPECT_FALSE(refused.error().isEmpty());
     EXPECT_FALSE(WriteWeightGraphPictures(QImage(), dir + QStringLiteral("/Blesen_Lich.gewicht")));
