@@ -15,4 +15,16 @@ QString HorsePictureFile(const QString &keptFile, const QString &breedName, cons
     return QFileInfo(breedPicture).isFile() ? breedPicture : QString();
 }
 
+QString BreedPictureFile(const QString &breedImageFileName, const QString &imagesFolder)
+{
+    const QDir folder(imagesFolder);
+    if (!breedImageFileName.trimmed().isEmpty()) {
+        const QString own = folder.filePath(breedImageFileName);
+        if (QFileInfo(own).isFile())
+            return own;
+    }
+    const QString standIn = folder.filePath(QStringLiteral("cavehorse.jpg"));
+    return QFileInfo(standIn).isFile() ? standIn : QString();
+}
+
 }  // namespace havrion

@@ -9,4 +9,10 @@ namespace havrion {
 
 QString HorsePictureFile(const QString &keptFile, const QString &breedName, const QString &imagesFolder);
 
+// The picture a horse takes when its breed is chosen with the breed's picture asked for:
+// the breed's own picture file in the images folder when it is there, else the stand-in
+// "cavehorse.jpg" when that is there, else none (empty), so that no horse keeps the name
+// of a picture that does not exist.
+QString BreedPictureFile(const QString &breedImageFileName, const QString &imagesFolder);
+
 }  // namespace havrion

@@ -46,5 +46,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, PictureChoice,
                              return std::string(info.param.name);
                          });
 
+struct BreedPictureCase {
+    const char *name;
+    bool breedPictureThere;
+    bool standInThere;
+    const char *breedFile;  // the breed table's picture file, "" none
+    const char *expected;   // in the images folder, "" none
+};
+
+class BreedPictureChoice : public ::testing::TestWithParam<BreedPictureCase> {};
+
+TEST_P(BreedPictureChoice, ThePictureOfTheBreedOrTheStandInButNeverAFileThatIsNotThere)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString images = dir.path() + QStringLiteral("/Images/");
+    ASSERT_TRUE(QDir().mkpath(images));
+    const BreedPictureCase &c = GetParam();
+    if (c.breedPictureThere) {
+        ASSERT_TRUE(test::writeFileBytes(images + QStringLiteral("fries.jpg"), "x"));
+    }
+    if (c.standInThere) {
+        ASSERT_TRUE(test::writeFileBytes(images + QStringLiteral("cavehorse.jpg"), "x"));
+    }
+    const QString expected = *c.expected ? QDir(images).filePath(QString::fromUtf8(c.expected)) : QString();
+    EXPECT_EQ(BreedPictureFile(QString::fromUtf8(c.breedFile), images), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BreedPictureChoice,
+                         ::testing::Values(
+                             BreedPictureCase{"TheBreedsOwn", true, true, "fries.jpg", "fries.jpg"},
+                             BreedPictureCase{"TheStandInForAMissingOne", false, true, "fries.jpg", "cavehorse.jpg"},
+                             BreedPictureCase{"TheStandInForABreedWithoutOne", false, true, "", "cavehorse.jpg"},
+                             // The data tree without pictures: the horse takes none.
+                             BreedPictureCase{"NoneWhenNeitherIsThere", false, false, "fries.jpg", ""},
+                             BreedPictureCase{"NoneForABreedWithoutOne", true, false, "", ""}),
+                         [](const ::testing::TestParamInfo<BreedPictureCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace
 }  // namespace havrion

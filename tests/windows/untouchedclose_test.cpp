@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeView>
 
 #include "feeds/for.h"
@@ -245,6 +250,74 @@ TEST_P(UntouchedCloseTest, AHorseSavedAndReadAgainLaterClosesUntouchedUnasked)
     EXPECT_TRUE(close(window));
     EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(bytesOf(file), saved);
+}
+
+// A horse made as a new user makes one: "Nieuw paard" on the stable, a name, "..." beside the
+// breed (which offers the breed's picture) and a breed chosen, saved. Opened again and closed
+// at once it asks nothing and its file stays as saved, in the same run and after a restart.
+TEST_P(UntouchedCloseTest, ANewHorseGivenABreedThroughItsWindowAndSavedClosesUntouchedUnasked)
+{
+    mainTree(&mainWindow()).selectObject(world().stall);
+    QTest::mouseClick(control<QToolButton>(&mainWindow(), "btnNewHorse"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(world().stall->Hester().size(), 3);
+    THest *horse = world().stall->Hester().last();
+    ASSERT_NE(horse->Navn(), QStringLiteral("Blesen"));
+    auto *window = qobject_cast<MdiChildWindow *>(mainWindow().windowManager().windowOf(*horse));
+    ASSERT_NE(window, nullptr);
+    auto *name = control<QLineEdit>(window, "eNavn");
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Bles"));
+    QTest::keyClick(name, Qt::Key_Return);
+    ASSERT_EQ(horse->Navn(), QStringLiteral("Bles"));
+
+    click(window, "btnBreedHelp");
+    ASSERT_TRUE(control<QCheckBox>(window, "cbBrukRasebilde")->isChecked());
+    auto *breed = control<QComboBox>(window, "cbbreed");
+    ASSERT_GT(breed->count(), 1);
+    breed->setFocus();
+    QTest::keyClick(breed, Qt::Key_Down);
+    ASSERT_FALSE(horse->RaseNavn().isEmpty());
+    EXPECT_TRUE(horse->Bildefilnavn().isEmpty() || QFileInfo::exists(horse->Bildefilnavn()))
+        << "the horse keeps no picture that is not there: " << horse->Bildefilnavn().toStdString();
+
+    click(window, "btnSave");
+    EXPECT_TRUE(close(window));
+    const QString file = horseFile(QStringLiteral("Bles"));
+    const QByteArray saved = bytesOf(file);
+    ASSERT_FALSE(saved.isEmpty());
+    messages().records.clear();
+
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "in the same run");
+        if (restarted) {
+            // The quit asks to save the stable, which has a horse more; the horse itself
+            // asks nothing.
+            messages().answers = {UserMessages::Answer::Yes, UserMessages::Answer::Yes};
+            // The world counts two horses in its stable; here it holds a third, Bles.
+            static_cast<void>(m_env->restart());
+            ASSERT_NE(world().stall, nullptr);
+            for (const QString &question : questions())
+                EXPECT_FALSE(question.startsWith(QStringLiteral("Bles:"))) << question.toStdString();
+            mainWindow().show();
+            messages().records.clear();
+        }
+        THest *bles = nullptr;
+        for (THest *h : world().stall->Hester())
+            if (h->Navn() == QStringLiteral("Bles"))
+                bles = h;
+        ASSERT_NE(bles, nullptr);
+        moveClock();
+        messages().answers = {UserMessages::Answer::Cancel};
+        window = openFromTheTree(*bles);
+        ASSERT_NE(window, nullptr);
+        moveClock();
+        EXPECT_TRUE(close(window));
+        EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(bytesOf(file), saved);
+        messages().records.clear();
+    }
 }
 
 TEST_P(UntouchedCloseTest, AFeedOnlyViewedInAFeedListAsksNothing)

@@ -242,7 +242,7 @@ void TfrmHorseInfo::FormShow()
     HorseToControls();
     SetTabVisibility();
     if (HO->Bilde()->isEmpty())
-        HentBilde();
+        HentBilde(false);
     else
         JusterBilderamme();
     ui->lbHesteInfo->setVisible(!HO->Nyopprettet());

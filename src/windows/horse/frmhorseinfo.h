@@ -149,8 +149,9 @@ private:
     void monthsToReproductionDate(const QSpinBox *months, QDateEdit *date, void (TfrmHorseInfo::*dateExit)());
     void btnNewMatingClick();
     void cbActiveHorseClick();
-    void HentBilde();
-    void GaltBilde();
+    // storeName: the horse keeps the picture file shown (the user chose a picture).
+    void HentBilde(bool storeName);
+    void GaltBilde(bool storeName);
     void JusterBilderamme();
     void imgHestDblClick();
     void btnFjernBildeClick();

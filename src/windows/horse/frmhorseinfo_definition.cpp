@@ -423,14 +423,16 @@ void TfrmHorseInfo::cbbreedChange(int index)
     HO->SetRaseNavn(chosen);
     HO->SetBlodsType(breed.BreedBloodType);
     if (ui->cbBrukRasebilde->isChecked()) {
-        QString file = TPreferences::Imagesdirectory() + breed.BreedImageFileName;
-        if (!QFileInfo::exists(file))
-            file = TPreferences::Imagesdirectory() + QStringLiteral("cavehorse.jpg");
-        HO->SetBildefilnavn(file);
-        const QByteArray jpeg = jpegOfFile(file);
-        if (!jpeg.isEmpty()) {
-            HO->Bilde()->SetJpeg(jpeg);
-            JusterBilderamme();
+        // Neither the breed's picture nor the stand-in there: the horse keeps the picture
+        // name it had rather than the name of a file that does not exist.
+        const QString file = BreedPictureFile(breed.BreedImageFileName, TPreferences::Imagesdirectory());
+        if (!file.isEmpty()) {
+            HO->SetBildefilnavn(file);
+            const QByteArray jpeg = jpegOfFile(file);
+            if (!jpeg.isEmpty()) {
+                HO->Bilde()->SetJpeg(jpeg);
+                JusterBilderamme();
+            }
         }
     }
     {
@@ -909,35 +911,37 @@ void TfrmHorseInfo::cbActiveHorseClick() { ControlsToHorse(); }
 
 QImage TfrmHorseInfo::currentPicture() const { return m_picture; }
 
-void TfrmHorseInfo::HentBilde()
+void TfrmHorseInfo::HentBilde(bool storeName)
 {
-    // The horse keeps the file it ends up showing; the breed's picture is only tried.
+    // The horse keeps the file it ends up showing only where the user asked for a picture
+    // (storeName). Showing the window changes nothing in the horse: a picture that cannot be
+    // shown now is not shown and its stored name is left alone, and a breed's picture or the
+    // stand-in found for the window is only shown. Kept out of the change check instead,
+    // the name would still be rewritten and lost with the next save of another edit.
     const QString file = HorsePictureFile(HO->Bildefilnavn(), HO->RaseNavn(), TPreferences::Imagesdirectory());
     if (!file.isEmpty()) {
         QImage image(file);
         if (image.isNull()) {
             services().messages().warning(windowtexts::OnmogelijkBestand);
-            GaltBilde();
+            GaltBilde(storeName);
         } else {
-            HO->SetBildefilnavn(file);
+            if (storeName)
+                HO->SetBildefilnavn(file);
             m_picture = image;
         }
     } else {
-        GaltBilde();
+        GaltBilde(storeName);
     }
     JusterBilderamme();
 }
 
-void TfrmHorseInfo::GaltBilde()
+void TfrmHorseInfo::GaltBilde(bool storeName)
 {
     const QString fallback = TPreferences::Imagesdirectory() + QStringLiteral("cavehorse.jpg");
-    if (QFileInfo::exists(fallback)) {
-        HO->SetBildefilnavn(fallback);
-        m_picture = QImage(fallback);
-    } else {
-        HO->SetBildefilnavn(QString());
-        m_picture = QImage();
-    }
+    const bool there = QFileInfo::exists(fallback);
+    if (storeName)
+        HO->SetBildefilnavn(there ? fallback : QString());
+    m_picture = there ? QImage(fallback) : QImage();
 }
 
 void TfrmHorseInfo::JusterBilderamme()
@@ -972,14 +976,14 @@ void TfrmHorseInfo::imgHestDblClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
     HO->SetBildefilnavn(dialog.fileName());
-    HentBilde();
+    HentBilde(true);
     HO->Bilde()->SetJpeg(jpegOfFile(HO->Bildefilnavn()));
     JusterBilderamme();
 }
 
 void TfrmHorseInfo::btnFjernBildeClick()
 {
-    GaltBilde();
+    GaltBilde(true);
     HO->Bilde()->SetJpeg(HO->Bildefilnavn().isEmpty() ? QByteArray() : jpegOfFile(HO->Bildefilnavn()));
     JusterBilderamme();
 }
