@@ -29,6 +29,15 @@ QString BodyWeightProblem(double kg)
     return {};
 }
 
+QString WeighingProblem(double kg)
+{
+    if (kg > MaxBodyWeightKg)
+        return horsetexts::FoutGewicht + QStringLiteral(" (max 1600 kg)");
+    if (!(kg >= MinWeighingKg))
+        return horsetexts::FoutGewicht + QStringLiteral(" (min 2 kg)");
+    return {};
+}
+
 QDate GrowthBandEnd(const QDate &birth, int monthsOld) { return birth.addMonths(monthsOld < 15 ? 16 : 36); }
 
 double YoungChartLeftMax(double expectedAdultKg) { return qRound(expectedAdultKg * 4 / 35) * 10.0; }

@@ -21,11 +21,20 @@ namespace havrion {
 
 class THest;
 
-// Lowest and highest body weight (kg) a horse may be given, wherever it is typed.
+// Lowest and highest body weight (kg) a grown horse may be given: the expected adult weight.
 inline constexpr double MinBodyWeightKg = 50;
 inline constexpr double MaxBodyWeightKg = 1600;
 // The message for a body weight outside MinBodyWeightKg .. MaxBodyWeightKg, or empty.
 QString BodyWeightProblem(double kg);
+
+// Lowest weight (kg) of a weighing. A weighing is of a horse of any age, a newborn foal
+// too: the program itself gives a foal a tenth of its expected adult weight at birth, and
+// the foals of the smallest breeds weigh from about 4 kg. The bound lies below any horse,
+// so that only a weight no horse can have (zero, negative, a slip below a kilo or two) is
+// refused; the upper bound is the adult one.
+inline constexpr double MinWeighingKg = 2;
+// The message for a weighing outside MinWeighingKg .. MaxBodyWeightKg, or empty.
+QString WeighingProblem(double kg);
 
 // What the weighings page reads and writes of a horse, whichever model generation it
 // belongs to: its dated weighings in list order and the few horse values the page, the

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QDir>
 #include <QImage>
 #include <QSet>
@@ -45,7 +47,7 @@ struct RangeCase {
 
 class BodyWeightRangeTest : public ::testing::TestWithParam<RangeCase> {};
 
-TEST_P(BodyWeightRangeTest, OneRangeForEveryTypedWeight)
+TEST_P(BodyWeightRangeTest, OneRangeForEveryTypedAdultWeight)
 {
     EXPECT_EQ(BodyWeightProblem(GetParam().kg).isEmpty(), GetParam().accepted) << GetParam().kg;
     // The expected adult weight keeps the same rule.
@@ -56,6 +58,26 @@ INSTANTIATE_TEST_SUITE_P(Kilos, BodyWeightRangeTest,
                          ::testing::Values(RangeCase{-500, false}, RangeCase{-216, false}, RangeCase{0, false},
                                            RangeCase{49.9, false}, RangeCase{50, true}, RangeCase{500, true},
                                            RangeCase{1600, true}, RangeCase{1600.1, false}));
+
+// A weighing takes what a horse of any age weighs, a newborn foal's weight too.
+class WeighingRangeTest : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(WeighingRangeTest, AnyWeightAHorseOfAnyAgeCanHave)
+{
+    EXPECT_EQ(WeighingProblem(GetParam().kg).isEmpty(), GetParam().accepted) << GetParam().kg;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kilos, WeighingRangeTest,
+                         ::testing::Values(RangeCase{-500, false}, RangeCase{0, false}, RangeCase{1.9, false},
+                                           RangeCase{2, true}, RangeCase{6.5, true}, RangeCase{48.5, true},
+                                           RangeCase{49.9, true}, RangeCase{500, true}, RangeCase{1600, true},
+                                           RangeCase{1600.1, false}, RangeCase{std::nan(""), false}));
+
+TEST(WeighingRange, MessagesNameTheLimit)
+{
+    EXPECT_EQ(WeighingProblem(-500), QStringLiteral("Fout gewicht (min 2 kg)"));
+    EXPECT_EQ(WeighingProblem(2000), QStringLiteral("Fout gewicht (max 1600 kg)"));
+}
 
 TEST(BodyWeightRange, MessagesNameTheLimit)
 {

@@ -760,7 +760,8 @@ void TfrmHorseInfo::eVektIdagExit()
     double value = 0;
     if (!readNumber(ui->eVektIdag, value))
         return;
-    const QString problem = BodyWeightProblem(value);
+    // Today's weight of a young horse is a weighing, a foal's included.
+    const QString problem = WeighingProblem(value);
     if (!problem.isEmpty()) {
         services().messages().warning(problem);
         ui->eVektIdag->setText(LokHuskeVektIdag);

@@ -134,7 +134,7 @@ bool WeighingsModel::setData(const QModelIndex &index, const QVariant &value, in
             kg = value.toDouble();
         else if (!ReadUserNumber(value.toString(), kg))
             return false;
-        const QString problem = BodyWeightProblem(kg);
+        const QString problem = WeighingProblem(kg);
         if (!problem.isEmpty()) {
             m_messages.warning(problem);
             return false;

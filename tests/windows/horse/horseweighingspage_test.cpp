@@ -156,8 +156,32 @@ TEST_P(WeighingRangeTest, AWeightOutsideTheBodyWeightRangeIsRefusedAndSaid)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kilos, WeighingRangeTest,
-                         ::testing::Values(OutOfRange{"-500", "Fout gewicht (min 50 kg)"},
+                         ::testing::Values(OutOfRange{"-500", "Fout gewicht (min 2 kg)"},
+                                           OutOfRange{"0", "Fout gewicht (min 2 kg)"},
                                            OutOfRange{"1700", "Fout gewicht (max 1600 kg)"}));
+
+struct FoalWeight {
+    const char *typed;
+    double kg;
+};
+
+class FoalWeighingTest : public HorseWeighingsPageTest, public ::testing::WithParamInterface<FoalWeight> {};
+
+// A foal's weighing below the adult range is taken: the birth weighing the program gives
+// a foal of a 485 kg horse, a pony foal's.
+TEST_P(FoalWeighingTest, AFoalsWeightIsTakenWithoutAWord)
+{
+    TfrmHorseInfo *window = test::horseWindowPage(*m_env, "tsVekt");
+    ASSERT_NE(window, nullptr);
+    messages().records.clear();
+    typeWeight(window, QString::fromLatin1(GetParam().typed));
+    EXPECT_DOUBLE_EQ(blesen()->VektListe()->GetLast()->Vekt(), GetParam().kg);
+    EXPECT_TRUE(messages().texts(QStringLiteral("warning")).isEmpty())
+        << messages().texts().join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kilos, FoalWeighingTest,
+                         ::testing::Values(FoalWeight{"48,5", 48.5}, FoalWeight{"18", 18.0}, FoalWeight{"2", 2.0}));
 
 TEST_F(HorseWeighingsPageTest, DeletingWithoutWeighingsIsSaidAndSortingPutsTheListInDateOrder)
 {
