@@ -12,6 +12,7 @@
 #include "foundation/reportblocks.h"
 #include "horses/forvalg.h"
 #include "horses/hestforing.h"
+#include "horses/rationview.h"
 #include "platform/result.h"
 
 namespace havrion {
@@ -133,6 +134,12 @@ public:
     // deviates (shown red).
     virtual QStringList nutrientLines() const = 0;
     virtual bool nutrientDeviates(int line) const = 0;
+    // How a line is shown (rationview.h); a source that knows of no unknown figures shows a
+    // deviating line red and every other plain.
+    virtual NutrientLineShade nutrientShade(int line) const
+    {
+        return nutrientDeviates(line) ? NutrientLineShade::Deviates : NutrientLineShade::Plain;
+    }
     // The report files: the ration sheet (1), the extended ration (9), the short ration (8).
     virtual Result<QString> writeRationSheet(bool nutrientErrors) = 0;
     virtual Result<QString> writeRationExtended(bool nutrientErrors) = 0;

@@ -2,11 +2,13 @@
 
 #include "horses/hestfeedingsource.h"
 
+#include <QSet>
 #include <algorithm>
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds/forrapporter.h"
+#include "feeds/unknownvalues.h"
 #include "foundation/analysearray.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
@@ -248,15 +250,42 @@ bool THestFeedingSource::setFeedPrice(int row, double price)
     return true;
 }
 
+namespace {
+
+// The nutrients (analysis indexes) whose sum in the horse's ration rests on unknown figures.
+QSet<int> unknownNutrients(const THest &horse)
+{
+    QSet<int> unknown;
+    if (horse.ForListe())
+        for (const UnknownRationValue &value : UnknownRationValues(*horse.ForListe()))
+            unknown.insert(value.index);
+    return unknown;
+}
+
+}  // namespace
+
 QStringList THestFeedingSource::nutrientLines() const
 {
     QStringList lines;
+    const QSet<int> unknown = unknownNutrients(m_horse);
     for (int index : RationNutrientIndexes(nationalTables().UseNutrientInRation)) {
         const double requirement = m_horse.Behov() ? m_horse.Behov()->GetAnalyse(index) : 0.0;
         const double result = m_horse.Resultat() ? m_horse.Resultat()->GetAnalyse(index) : 0.0;
-        lines << NationalNutrientName(index) + QStringLiteral("  ") + NutrientShareText(result, requirement);
+        lines << NutrientLineText(NationalNutrientName(index), result, requirement, unknown.contains(index));
     }
     return lines;
+}
+
+NutrientLineShade THestFeedingSource::nutrientShade(int line) const
+{
+    const QList<int> indexes = RationNutrientIndexes(nationalTables().UseNutrientInRation);
+    if (line < 0 || line >= indexes.size())
+        return NutrientLineShade::Plain;
+    const int index = indexes[line];
+    const double requirement = m_horse.Behov() ? m_horse.Behov()->GetAnalyse(index) : 0.0;
+    const double result = m_horse.Resultat() ? m_horse.Resultat()->GetAnalyse(index) : 0.0;
+    return NutrientLineShadeOf(nutrientDeviates(line), unknownNutrients(m_horse).contains(index), result,
+                               requirement);
 }
 
 bool THestFeedingSource::nutrientDeviates(int line) const

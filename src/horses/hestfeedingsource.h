@@ -88,6 +88,7 @@ public:
     bool setFeedPrice(int row, double price) override;
     QStringList nutrientLines() const override;
     bool nutrientDeviates(int line) const override;
+    NutrientLineShade nutrientShade(int line) const override;
     Result<QString> writeRationSheet(bool nutrientErrors) override;
     Result<QString> writeRationExtended(bool nutrientErrors) override;
     Result<QString> writeRationShort() override;

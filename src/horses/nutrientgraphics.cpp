@@ -9,6 +9,7 @@
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds/unknownvalues.h"
 #include "foundation/analysearray.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
@@ -170,6 +171,9 @@ NutrientGraphicsValues NutrientGraphicsValuesOf(const THest &horse, bool shopMod
         v.avvik[k] = horse.Avvik()[k];
         globalNames[k] = names.GetNutrientNameFromIndex(i);
     }
+    for (const UnknownRationValue &unknown : UnknownRationValues(*horse.ForListe()))
+        if (unknown.index >= 0 && unknown.index < 24)
+            v.unknown[size_t(unknown.index)] = true;
     v.nrcPotassium = horse.NRC()->GetAnalyse(29);
     v.nrcChlor = horse.NRC()->GetAnalyse(30);
     v.amountPotassium = horse.ForListe()->GiMengdeStoff(QStringLiteral("Potassium"));

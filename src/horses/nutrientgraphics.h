@@ -55,7 +55,8 @@ struct NutrientGraphicsValues {
     std::array<double, 24> resultat{};
     std::array<double, 24> balanse{};
     std::array<bool, 24> avvik{};
-    std::array<bool, 24> shown{};  // the nutrients chosen for rations
+    std::array<bool, 24> unknown{};  // the ration's sum rests on unknown figures (unknownvalues.h)
+    std::array<bool, 24> shown{};    // the nutrients chosen for rations
     std::array<QString, 24> names;
     std::array<QString, 24> units;
     std::array<int, 24> precision{};

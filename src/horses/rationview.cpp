@@ -11,6 +11,7 @@
 #include "foundation/textroutines.h"
 #include "foundation/webaddresses.h"
 #include "horses/horsetexts.h"
+#include "horses/rasjonsgrafikk.h"
 #include "platform/httpclient.h"
 #include "platform/safesave.h"
 
@@ -135,6 +136,35 @@ QString NutrientShareText(double result, double requirement)
     if (requirement == 0.0 || !std::isfinite(result) || !std::isfinite(requirement))
         return QString();
     return QLatin1Char('(') + FloatToFixedText(2, 0, result * 100.0 / requirement).trimmed() + QStringLiteral("%)");
+}
+
+QString NutrientLineText(const QString &name, double result, double requirement, bool restsOnUnknown)
+{
+    const QString line = name + QStringLiteral("  ");
+    if (!restsOnUnknown)
+        return line + NutrientShareText(result, requirement);
+    const QString note = RationGraphicNote(true, result);
+    if (!(result > 0.0))
+        return line + note;
+    const QString share = NutrientShareText(result, requirement);
+    return line + (share.isEmpty() ? note : share + QLatin1Char(' ') + note);
+}
+
+NutrientLineShade NutrientLineShadeOf(bool deviates, bool restsOnUnknown, double result, double requirement)
+{
+    if (restsOnUnknown && !(requirement > 0.0 && result > requirement))
+        return NutrientLineShade::Unknown;
+    return deviates ? NutrientLineShade::Deviates : NutrientLineShade::Plain;
+}
+
+QColor NutrientLineColour(NutrientLineShade shade)
+{
+    switch (shade) {
+    case NutrientLineShade::Deviates: return QColor(255, 0, 0);
+    case NutrientLineShade::Unknown: return QColor(Qt::gray);
+    case NutrientLineShade::Plain: break;
+    }
+    return QColor(Qt::black);
 }
 
 }  // namespace havrion

@@ -3,6 +3,7 @@
 // command (clipboard, store, mail) of the requirement, ration and treatment pages takes.
 // The window keeps only the state; every choice is made here.
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -90,5 +91,20 @@ QList<int> RationNutrientIndexes(const std::array<bool, 24> &chosen);
 // The percentage text of a nutrient line: "(" + the rounded share + "%)", empty when the
 // requirement is 0.
 QString NutrientShareText(double result, double requirement);
+
+// A nutrient line of the ration page: the nutrient's name, two blanks and its share of the
+// requirement. A sum that rests on unknown figures (restsOnUnknown: a feed given lacks the
+// nutrient) is marked as the ration graphic marks it: the share followed by the unknown mark,
+// or, when nothing known adds up to more than 0, "onbekend" and the mark instead of a share
+// of 0 %.
+QString NutrientLineText(const QString &name, double result, double requirement, bool restsOnUnknown);
+
+// How a nutrient line is shown: plain, deviating (red), or resting on unknown figures (grey).
+// A sum resting on unknown figures that falls short is not known to fall short: it is shown
+// unknown, not deviating; too much of it is known to be too much and is shown deviating.
+enum class NutrientLineShade { Plain, Deviates, Unknown };
+NutrientLineShade NutrientLineShadeOf(bool deviates, bool restsOnUnknown, double result, double requirement);
+// The text colour of a line: black, red (255), or grey as the reports show unknown figures.
+QColor NutrientLineColour(NutrientLineShade shade);
 
 }  // namespace havrion

@@ -104,6 +104,54 @@ TEST(RationViewTest, NutrientShareIsLeftOutForARequirementOfZero)
     EXPECT_EQ(NutrientShareText(5.0, 0.0), QString());
 }
 
+struct NutrientLineCase {
+    const char *name;
+    double result;
+    double requirement;
+    bool restsOnUnknown;
+    bool deviates;
+    const char *text;
+    NutrientLineShade shade;
+};
+
+void PrintTo(const NutrientLineCase &c, std::ostream *os) { *os << c.name; }
+
+class NutrientLineTest : public ::testing::TestWithParam<NutrientLineCase> {};
+
+TEST_P(NutrientLineTest, AFigureRestingOnUnknownsReadsUnknownNotZero)
+{
+    const NutrientLineCase &c = GetParam();
+    EXPECT_EQ(NutrientLineText(QStringLiteral("Thiamine"), c.result, c.requirement, c.restsOnUnknown),
+              QString::fromUtf8(c.text));
+    EXPECT_EQ(NutrientLineShadeOf(c.deviates, c.restsOnUnknown, c.result, c.requirement), c.shade);
+}
+
+TEST(RationViewTest, NutrientLinesAreBlackRedOrGrey)
+{
+    EXPECT_EQ(NutrientLineColour(NutrientLineShade::Plain), QColor(Qt::black));
+    EXPECT_EQ(NutrientLineColour(NutrientLineShade::Deviates), QColor(255, 0, 0));
+    EXPECT_EQ(NutrientLineColour(NutrientLineShade::Unknown), QColor(Qt::gray));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, NutrientLineTest,
+    ::testing::Values(NutrientLineCase{"Known", 9.5, 10.0, false, false, "Thiamine  (95%)", NutrientLineShade::Plain},
+                      NutrientLineCase{"KnownShort", 0.0, 10.0, false, true, "Thiamine  (0%)",
+                                       NutrientLineShade::Deviates},
+                      NutrientLineCase{"KnownWithoutRequirement", 5.0, 0.0, false, false, "Thiamine  ",
+                                       NutrientLineShade::Plain},
+                      // Nothing known of it in the ration: unknown, not 0 %, and not short.
+                      NutrientLineCase{"AllUnknown", 0.0, 10.0, true, true, "Thiamine  onbekend ?",
+                                       NutrientLineShade::Unknown},
+                      NutrientLineCase{"PartlyUnknown", 6.0, 10.0, true, true, "Thiamine  (60%) ?",
+                                       NutrientLineShade::Unknown},
+                      NutrientLineCase{"PartlyUnknownWithoutRequirement", 6.0, 0.0, true, false, "Thiamine  ?",
+                                       NutrientLineShade::Unknown},
+                      // Too much is known to be too much, whatever else is unknown.
+                      NutrientLineCase{"PartlyUnknownTooMuch", 30.0, 10.0, true, true, "Thiamine  (300%) ?",
+                                       NutrientLineShade::Deviates}),
+    [](const ::testing::TestParamInfo<NutrientLineCase> &info) { return std::string(info.param.name); });
+
 TEST(RationViewTest, AnOwnResourcePageIsFetchedOrGivesTheReasonItIsNot)
 {
     test::FakeWebService web;

@@ -139,10 +139,11 @@ void THorseNutrientGraphicsPage::tsDiethelpShow()
     const NutrientGraphicsValues values = m_source->values(m_shop);
     for (int index : RationNutrientIndexes(nationalTables().UseNutrientInRation)) {
         const auto k = size_t(index);
-        auto *item = new QListWidgetItem(NationalNutrientName(index) + QStringLiteral("  ") +
-                                         NutrientShareText(values.resultat[k], values.behov[k]));
+        auto *item = new QListWidgetItem(
+            NutrientLineText(NationalNutrientName(index), values.resultat[k], values.behov[k], values.unknown[k]));
         item->setBackground(Qt::white);
-        item->setForeground(values.avvik[k] ? QColor(255, 0, 0) : QColor(Qt::black));
+        item->setForeground(NutrientLineColour(
+            NutrientLineShadeOf(values.avvik[k], values.unknown[k], values.resultat[k], values.behov[k])));
         ui->vlbNutrients->addItem(item);
     }
 }

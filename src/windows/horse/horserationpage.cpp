@@ -271,7 +271,7 @@ void THorseRationPage::colourNutrientLines()
     for (int row = 0; row < vlbGetNutrientInfo->count(); ++row) {
         QListWidgetItem *item = vlbGetNutrientInfo->item(row);
         item->setBackground(Qt::white);
-        item->setForeground(m_source.nutrientDeviates(row) ? QColor(255, 0, 0) : QColor(Qt::black));
+        item->setForeground(NutrientLineColour(m_source.nutrientShade(row)));
     }
 }
 

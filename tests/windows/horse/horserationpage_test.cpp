@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
@@ -14,6 +15,11 @@
 #include <QTextBrowser>
 #include <deque>
 
+#include "feeds/for.h"
+#include "feeds/forliste.h"
+#include "feeds/unknownvalues.h"
+#include "feeds_xml/feedcollection.h"
+#include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
 #include "foundation/textroutines.h"
@@ -24,6 +30,7 @@
 #include "windows/common/reportview.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/horse/horserationpage.h"
+#include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {
@@ -266,6 +273,46 @@ TEST_F(RationPageTest, PercentToggleShowsTheCompleteReportWithoutNutrientErrors)
     ASSERT_FALSE(toggled.isEmpty());
     EXPECT_EQ(toggled, expected.browser()->toPlainText());
     EXPECT_FALSE(QFile::exists(report(9))) << "the view is made in memory";
+}
+
+// A feed of the feed collection that leaves nutrients out, given in Blesen's ration beside
+// his own feeds: in the horse window's nutrient list every nutrient whose sum rests on its
+// unknown figures reads unknown, as the ration graphic and the short ration mark it, never as a
+// share of 0 % in black.
+TEST_F(WindowTest, ANutrientRestingOnUnknownFiguresReadsUnknownInTheNutrientList)
+{
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    ASSERT_NE(horse, nullptr);
+    const TFeedCollection *collection = GlobalFeedCollection();
+    ASSERT_NE(collection, nullptr);
+    const QList<int> rows = RationNutrientIndexes(nationalTables().UseNutrientInRation);
+    QList<int> unknownRows;
+    for (const auto &[number, feed] : collection->Feeds()) {
+        auto *given = new TFor;
+        given->SetValuesFromTFeed(feed.get());
+        given->SetTildeltKg(2.0);
+        given->SetValgt(true);
+        horse->ForListe()->Add(given);
+        for (const UnknownRationValue &value : UnknownRationValues(*horse->ForListe()))
+            if (rows.contains(value.index))
+                unknownRows << int(rows.indexOf(value.index));
+        if (!unknownRows.isEmpty())
+            break;
+        horse->ForListe()->Remove(given);
+    }
+    ASSERT_FALSE(unknownRows.isEmpty()) << "the shipped collection has a feed that leaves nutrients out";
+
+    TfrmHorseInfo *window = test::horseWindowPage(*m_env, "tsForplan");
+    ASSERT_NE(window, nullptr);
+    const auto *lines = control<QListWidget>(window, "vlbGetNutrientInfo");
+    ASSERT_GE(lines->count(), rows.size());
+    for (int row : std::as_const(unknownRows)) {
+        const QListWidgetItem *item = lines->item(row);
+        SCOPED_TRACE(item->text().toStdString());
+        EXPECT_TRUE(item->text().endsWith(UnknownValueMark()));
+        EXPECT_FALSE(item->text().contains(QStringLiteral("(0%)")));
+        EXPECT_NE(item->foreground().color(), QColor(Qt::black));
+    }
 }
 
 }  // namespace
