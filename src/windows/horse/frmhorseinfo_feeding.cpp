@@ -26,6 +26,9 @@
 #include "windows/horse/horsetrainingfeeds.h"
 #include "windows/horse/horsetrainingpage.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 namespace havrion {
 
 void TfrmHorseInfo::plugFeedingPages()
@@ -74,6 +77,17 @@ void TfrmHorseInfo::plugFeedingPages()
         pcForingChange(ui->pcForing);
     });
     connect(m_allocation, &HorseAllocationPage::rationChanged, this, [this] { SetTabVisibility(); });
+    // The window comes forward as it is: a maximised window stays maximised (the raise of a
+    // reopened window shows it normal first).
+    connect(m_allocation, &HorseAllocationPage::rationProfileShown, this, [this] {
+        if (QMdiSubWindow *sub = mdiFrame()) {
+            if (sub->isMinimized())
+                sub->showNormal();
+            if (QMdiArea *area = sub->mdiArea(); area && area->activeSubWindow() != sub)
+                area->setActiveSubWindow(sub);
+            sub->raise();
+        }
+    });
     // An amount typed on the training page runs the allocation page's steps, then the
     // training page's own refresh.
     connect(m_trainingFeeds, &HorseTrainingFeeds::amountStored, this, [this](int row) {

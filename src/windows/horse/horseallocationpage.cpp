@@ -281,8 +281,10 @@ void HorseAllocationPage::refresh()
         emit m_model->dataChanged(m_model->index(0, 0), m_model->index(m_model->rowCount() - 1, 2));
     showNutrientPanel();
     gbRationProfile->setVisible(hasKilos());
+    // A refresh follows a change made elsewhere (another window, the calculation): the
+    // window shows it where it lies and does not come forward over the one in use.
     if (hasKilos())
-        showRationProfile();
+        showRationProfile(false);
     gbFeedDMAllocation->setVisible(m_source.hasDryMatterCheck() && hasKilos());
     if (hasKilos())
         drawDMAllocation();
@@ -335,7 +337,7 @@ void HorseAllocationPage::showNutrientPanel()
 
 void HorseAllocationPage::showNutrientImage() { imgNutrients->setPicture(m_source.nutrientImage()); }
 
-void HorseAllocationPage::showRationProfile()
+void HorseAllocationPage::showRationProfile(bool toFront)
 {
     showNutrientPanel();
     showNutrientImage();
@@ -351,6 +353,8 @@ void HorseAllocationPage::showRationProfile()
                                        : QStringLiteral("QGroupBox { color: black; font-weight: normal; }"));
     if (FeedCompChart)
         HorseCharts().value()->setPieSlices(FeedCompChart, profile.slices);
+    if (toFront)
+        emit rationProfileShown();
 }
 
 void HorseAllocationPage::drawDMAllocation()

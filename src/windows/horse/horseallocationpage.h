@@ -114,6 +114,8 @@ signals:
     void selectMoreFeeds();
     // Amounts changed: the window refreshes its tab visibility and menus.
     void rationChanged();
+    // The ration profile was shown for the user's step on the page: the window comes forward.
+    void rationProfileShown();
 
 private:
     // The form's controls the page works with.
@@ -139,7 +141,8 @@ private:
     bool hasKilos() const;
     void showNutrientPanel();
     void showNutrientImage();
-    void showRationProfile();
+    // Shows the ration profile; toFront: then the window comes forward (rationProfileShown).
+    void showRationProfile(bool toFront = true);
     void placeFeedCompChart();
     void drawDMAllocation();
     void showNutrientRatios();

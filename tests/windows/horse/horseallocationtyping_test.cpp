@@ -9,8 +9,11 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
@@ -19,6 +22,7 @@
 #include "foundation/windowopening.h"
 #include "shell/mainwindow.h"
 #include "support/eventually.h"
+#include "widgets/spinbuttons.h"
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
@@ -216,6 +220,26 @@ TEST_F(HorseAllocationTypingTestBase, TheSecondGenerationWindowAsksForTheOpenCel
     EXPECT_FALSE(mainWindow().isVisible());
     EXPECT_EQ(messages().texts(QStringLiteral("question")).value(0), CloseQuestionText(QStringLiteral("Zwerver")));
     EXPECT_DOUBLE_EQ(horse->FeedList().GetInfo(kXmlFeeds[1].number)->Kilo(), 6.0);
+}
+
+// A step on the allocation page that shows the ration profile brings its window forward
+// over another horse's window opened since, as it lies (maximised here, and so it stays).
+TEST_F(HorseAllocationTypingTestBase, AKiloStepBringsTheWindowForwardAsItLies)
+{
+    ASSERT_NE(openGrid(), nullptr);
+    QMdiSubWindow *blesen = m_window->mdiFrame();
+    ASSERT_NE(blesen, nullptr);
+    THest *tinka = world().horse(QStringLiteral("Tinka"));
+    tinka->OpprettfrmHorseInfo();
+    QCoreApplication::processEvents();
+    QMdiArea *area = blesen->mdiArea();
+    ASSERT_NE(area->activeSubWindow(), blesen);
+    auto *spinner = control<TSpinButtons>(m_window, "Spinner");
+    ASSERT_NE(spinner, nullptr);
+    spinner->upButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(area->activeSubWindow(), blesen);
+    EXPECT_TRUE(blesen->isMaximized());
 }
 
 }  // namespace
