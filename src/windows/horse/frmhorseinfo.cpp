@@ -192,6 +192,9 @@ void TfrmHorseInfo::showRequirements()
 {
     if (const TEnergyProteinObj *ep = GlobalEPObject())
         ui->lblRequirementCalculation->setText(ep->EPObjectDescriptionString());
+    // Shown from memory: entering the page does not write report file 3. A page looked at
+    // writes no file (see the ration page's entry); the page's store and mail write what
+    // they hand on when they are used.
     ui->wbRequirements->showHtml(RequirementsAsHTML(*HO), HO->Hestedir());
 }
 
@@ -222,7 +225,10 @@ void TfrmHorseInfo::oversett()
 {
     if (m_shop)
         m_shop->oversett();
-    // The captions and hints are the forms'; these follow the horse.
+    // The captions and hints are the forms'; these follow the horse. The label lblNavn
+    // stands beside the horse's own name (eNavn) and reads "Naam": "Eigenaar" there would
+    // name the owner's field and invite the owner's name into the horse's name. The owner
+    // box (cbHesteeier) below it has a label of its own.
     if (HO)
         showHorseCaptions();
     if (miHorse && HO)

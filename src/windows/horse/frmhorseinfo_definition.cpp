@@ -413,6 +413,7 @@ void TfrmHorseInfo::btnBreedHelpClick()
 
 void TfrmHorseInfo::cbbreedChange(int index)
 {
+    ui->lblRase->setText(horsetexts::Ras);
     if (index < 0 || index >= nationalTables().BreedWeights.size())
         return;
     const QString chosen = ui->cbbreed->itemText(index).trimmed();

@@ -34,7 +34,11 @@ void TfrmHorseInfo::enterRationPage()
     ControlsToHorse();
     m_ration->setShopMode(ShopMode());
     // Reads requirement and ration, fills the table and the nutrient lines and shows
-    // report 9 (8 in shop mode); nothing is written.
+    // report 9 (8 in shop mode), made in memory: entering the page writes none of the
+    // report files 1, 9 and 8. Looking at a page is no edit and leaves the horse's folder as
+    // it was (the change dates of its files, a folder on a full or read-only disk, a horse
+    // not yet saved that has no folder). The commands that hand a report on (print, store,
+    // mail, the shop's mail) write the file they hand on at that moment, as it stands then.
     m_ration->enterPage();
     TellIfWeightBelowZero(services().messages(), *HO);
     showRationLines();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QTest>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include "windows/horse_xml/frmdefinebreed.h"
 #include "windows/horse_xml/frmhorse.h"
 #include "windows/support/windowpages.h"
+#include "widgets/headedlist.h"
 #include "windows/support/windowworld.h"
 #include "windows/support/xmlhorseworld.h"
 
@@ -56,6 +59,8 @@ QMultiMap<ShownKey, QString> shownCaptions(const QWidget *window)
             for (int i = 0; i < grid->columnCount(); ++i)
                 if (const QTableWidgetItem *heading = grid->horizontalHeaderItem(i))
                     add(name, Shown::Heading, heading->text());
+        if (const auto *list = qobject_cast<const THeadedList *>(w))
+            add(name, Shown::Heading, list->headingText());
         if (const auto *tabs = qobject_cast<const QTabWidget *>(w))
             for (int i = 0; i < tabs->count(); ++i)
                 add(tabs->widget(i)->objectName(), Shown::Tab, tabs->tabText(i));
@@ -97,7 +102,9 @@ const CaptionRow kHorseWindowsNl[] = {
     {"btnClipCopy_BodyWeights", Shown::Text, "Kopie"},
     {"btnClipCopy_BodyWeights", Shown::Tip, "Kopieer grafische pagina naar clipbord"},
     {"btnClipCopy_NutrientContribution", Shown::Text, "Kopieer"},
+    {"btnClipCopy_NutrientContribution", Shown::Tip, "Kopieer grafische pagina naar clipbord"},
     {"btnClipCopy_Rationgraphics", Shown::Text, "Kopieer"},
+    {"btnClipCopy_Rationgraphics", Shown::Tip, "Kopieer grafische pagina naar clipbord"},
     {"btnClipCopy_Ration", Shown::Text, "Kopieer"},
     {"btnClipCopy_Ration", Shown::Tip, "Rantsoen: Kopieer grafische pagina naar clipbord"},
     {"btnClipCopy_Requirement", Shown::Text, "Kopieer"},
@@ -156,7 +163,9 @@ const CaptionRow kHorseWindowsNl[] = {
     {"btnPrintDiary", Shown::Tip, "Print journaal"},
     {"btnPrintMealChart", Shown::Text, "Print"},
     {"btnPrint_NutrientContribution", Shown::Text, "Print"},
+    {"btnPrint_NutrientContribution", Shown::Tip, "Print"},
     {"btnPrint_Rationgraphics", Shown::Text, "Print"},
+    {"btnPrint_Rationgraphics", Shown::Tip, "Print"},
     {"btnPrint_Ration", Shown::Text, "Print"},
     {"btnPrint_Ration", Shown::Tip, "Print rantsoen"},
     {"btnPrint_Requirement", Shown::Text, "Print"},
@@ -178,7 +187,9 @@ const CaptionRow kHorseWindowsNl[] = {
     {"btnSaveBodyWeights", Shown::Text, "Opslaan"},
     {"btnSaveBodyWeights", Shown::Tip, "Opslaan"},
     {"btnSave_NutrientContribution", Shown::Text, "Opslaan"},
+    {"btnSave_NutrientContribution", Shown::Tip, "Opslaan naar bestand "},
     {"btnSave_RationGraphics", Shown::Text, "Opslaan"},
+    {"btnSave_RationGraphics", Shown::Tip, "Opslaan naar bestand "},
     {"btnSave", Shown::Text, "Opslaan"},
     {"btnSelectMoreFeeds", Shown::Text, "Selecteer voeder(s)/ verander informatie over begrazing"},
     {"btnSelectOtherFeedlist", Shown::Text, "Selecteer uit andere voederlijsten"},
@@ -342,8 +353,10 @@ const CaptionRow kHorseWindowsNl[] = {
     {"tsVekt", Shown::Tab, "Lich.gewicht"},
     {"tvFeeds", Shown::Tip, "Klik op + om een voedermerk te openen \nDubbelklik om te selecteren"},
     {"tvTreatments", Shown::Tip, "Dubbelklik voor het aanmaken of bewerken van een behandeling "},
+    {"vlbGetNutrientInfo", Shown::Heading, "Nütrient"},
     {"vlbGetNutrientInfo", Shown::Tip,
      "Dubbelklik voor nütrient aandeel in rantsoen - De rode lijn geeft een afwijking van de optimale situatie"},
+    {"vlbNutrients", Shown::Heading, "Nütrient"},
 };
 
 // ... and those of the first-generation window alone.
@@ -353,6 +366,8 @@ const CaptionRow kHorseWindowOwnNl[] = {
     {"Simplex", Shown::Text, "Optimaliseer"},
     {"btnClear", Shown::Tip, "Reset consultants voederadvies "},
     {"btnEmailBodyWeights", Shown::Tip, "Email"},
+    {"btnEmail_NutrientContribution", Shown::Tip, "Email"},
+    {"btnEmail_RationGraphics", Shown::Tip, "Email"},
     {"btnEmail_Ration", Shown::Tip, "Email rantsoen"},
     {"btnEmail_Requirement", Shown::Tip, "Email"},
     {"btnEmail_Treatment", Shown::Tip, "Email"},
@@ -581,6 +596,27 @@ TEST_F(HorseWindowCaptionsOfTheHorse, AHorseWithoutBreedAsksForOne)
     EXPECT_EQ(control<QAbstractButton>(window, "btnNewMating")->toolTip(), QStringLiteral("Nieuwe datum voor dekken"));
     EXPECT_EQ(control<QLabel>(window, "lblMealTimes")->text(), QString())
         << "a horse without meals shows no meal times";
+}
+
+// The breed box of a horse without a breed, opened with "...": the breed list asks for a
+// choice, and the choice names the breed at once above the breed field.
+TEST_F(HorseWindowCaptionsOfTheHorse, TheBreedBoxAsksForABreedAndTheChoiceIsNamedAtOnce)
+{
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    ASSERT_TRUE(horse->RaseNavn().isEmpty());
+    TfrmHorseInfo *window = horseWindowPage(*m_env, "tsHesteInformasjon");
+    ASSERT_NE(window, nullptr);
+    click(window, "btnBreedHelp");
+    auto *breeds = control<QComboBox>(window, "cbbreed");
+    ASSERT_TRUE(breeds->isVisible());
+    EXPECT_EQ(breeds->currentIndex(), -1);
+    EXPECT_EQ(breeds->placeholderText(), QStringLiteral("Selecteer ras hier"));
+    EXPECT_EQ(control<QLabel>(window, "lblRase")->text(), QStringLiteral("Selecteer ras en foto"));
+    messages().answers = {UserMessages::Answer::No};
+    breeds->setFocus();
+    QTest::keyClick(breeds, Qt::Key_Down);
+    ASSERT_FALSE(horse->RaseNavn().isEmpty());
+    EXPECT_EQ(control<QLabel>(window, "lblRase")->text(), QStringLiteral("Ras"));
 }
 
 }  // namespace
