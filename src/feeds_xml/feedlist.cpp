@@ -4,11 +4,13 @@
 #include <QLocale>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feedfiles.h"
 #include "feeds_xml/feedxmltexts.h"
+#include "feeds_xml/xmlnumbers.h"
 #include "foundation/clock.h"
 #include "foundation/componenttext.h"
 #include "foundation/countries.h"
@@ -24,7 +26,9 @@
 namespace havrion {
 namespace {
 
-QString amountText(double value) { return FloatToFixedText(10, 5, value); }
+// A kilo or price that is no number is written as 0, the value it always read back as: the
+// reader refuses a text that is no number.
+QString amountText(double value) { return FloatToFixedText(10, 5, std::isfinite(value) ? value : 0.0); }
 
 // The energy and protein setting in force; the default record before the start chose one.
 TEnergiRec settingInForce()
@@ -145,8 +149,8 @@ int TFeedInfo::LoadFromXMLNode(const QDomElement &node)
 {
     const QString id = node.firstChildElement(QStringLiteral("FeedID")).text();
     const int number = id.trimmed().isEmpty() ? 0 : XmlTextToInt(id, QStringLiteral("FeedID"));
-    FKilo = TextToFloat(node.firstChildElement(QStringLiteral("Kilo")).text());
-    FPrice = TextToFloat(node.firstChildElement(QStringLiteral("Price")).text());
+    FKilo = XmlElementReal(node.firstChildElement(QStringLiteral("Kilo")));
+    FPrice = XmlElementReal(node.firstChildElement(QStringLiteral("Price")));
     XmlReadStringList(node.firstChildElement(QStringLiteral("Meals")), &FMeals);
     return number;
 }

@@ -1,5 +1,6 @@
 #include "horses_xml/animaldata.h"
 
+#include "feeds_xml/xmlnumbers.h"
 #include "foundation/clock.h"
 #include "foundation/textroutines.h"
 #include "horses_xml/xmlmodelio.h"
@@ -71,6 +72,7 @@ void TAnimalData::LoadFromXMLNode(const QDomElement &node)
     if (!XmlHasChildren(node))
         return;
     auto text = [&](const char *name) { return XmlChildText(node, QLatin1String(name)); };
+    auto real = [&](const char *name) { return XmlElementReal(node.firstChildElement(QLatin1String(name))); };
     // Read into a copy, so a value that does not read leaves this object as it was.
     TAnimalData d = *this;
     d.BirthDate = XmlTextDate(text("BirthDate"));
@@ -86,14 +88,14 @@ void TAnimalData::LoadFromXMLNode(const QDomElement &node)
     d.WorkIntensity = WorkIntensityFromText(text("WorkIntensity"));
     d.YoungHorseWorkIntensity = YoungHorseWorkIntensityFromText(text("YoungHorseWorkIntensity"));
     d.YoungHorseWeightGainRate = YoungHorseWeightGainRateFromText(text("YoungHorseWeightGain"));
-    d.LastWeightGain = TextToFloat(text("LastWeightGain"));
-    d.ExpectedAdultWeight = TextToFloat(text("ExpectedAdultWeight"));
-    d.MatchWeight = TextToFloat(text("MatchWeight"));
-    d.UserDefMaintenanceEnergyFactor = TextToFloat(text("UserDefEnergyFactor"));
-    d.UserDefWorkFactor = TextToFloat(text("UserDefWorkFactor"));
-    d.BodyConditionFactor = TextToFloat(text("BodyConditionFactor"));
-    d.ChestGirth = TextToFloat(text("Girth"));
-    d.UserDefPastureQualityFactor = TextToFloat(text("PastureQuality"));
+    d.LastWeightGain = real("LastWeightGain");
+    d.ExpectedAdultWeight = real("ExpectedAdultWeight");
+    d.MatchWeight = real("MatchWeight");
+    d.UserDefMaintenanceEnergyFactor = real("UserDefEnergyFactor");
+    d.UserDefWorkFactor = real("UserDefWorkFactor");
+    d.BodyConditionFactor = real("BodyConditionFactor");
+    d.ChestGirth = real("Girth");
+    d.UserDefPastureQualityFactor = real("PastureQuality");
     d.HoursOnPasture = XmlTextInt(text("HoursOnPasture"));
     *this = d;
 }

@@ -1,6 +1,7 @@
 #include "horses_xml/breed.h"
 
 #include "feeds/feedtexts.h"
+#include "feeds_xml/xmlnumbers.h"
 #include "foundation/countries.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/textroutines.h"
@@ -106,8 +107,8 @@ void TBreed::LoadFromXMLNode(const QDomElement &node)
             throw ConversionError(horsexmltexts::RasTweeNamen.arg(GlobalName).arg(country));
         Alias[country] = alias.attribute(QStringLiteral("Value"));
     }
-    MaleWeight = TextToFloat(XmlChildText(node, QStringLiteral("MaleWeight")));
-    FemaleWeight = TextToFloat(XmlChildText(node, QStringLiteral("FemaleWeight")));
+    MaleWeight = XmlElementReal(node.firstChildElement(QStringLiteral("MaleWeight")));
+    FemaleWeight = XmlElementReal(node.firstChildElement(QStringLiteral("FemaleWeight")));
     BloodType = BloodTypeFromText(XmlChildText(node, QStringLiteral("BloodType")));
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "feeds_xml/xmlnumbers.h"
 #include "foundation/clock.h"
 #include "foundation/componenttext.h"
 #include "foundation/textroutines.h"
@@ -22,7 +23,7 @@ void TWeight::LoadFromXMLNode(const QDomElement &node)
 {
     const QDate date = XmlTextDate(node.attribute(QStringLiteral("Date")));
     Date = date;
-    Weight = TextToFloat(node.attribute(QStringLiteral("Kg")));
+    Weight = XmlAttributeReal(node, QStringLiteral("Kg"));
 }
 
 QString TWeight::ReportValues() const

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTextDocument>
+#include <cmath>
 
 #include "foundation/componenttext.h"
 #include "foundation/foundationtexts.h"
@@ -20,7 +21,14 @@ QDate XmlTextDate(const QString &text)
     return date == DelphiToDate(0) ? QDate() : date;
 }
 
-QString XmlRealText(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
+QString XmlRealText(double value)
+{
+    // A value that is no number is written as 0, the value it always read back as: the
+    // readers refuse a text that is no number.
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
 
 int XmlTextInt(const QString &text)
 {

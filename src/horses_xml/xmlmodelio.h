@@ -20,7 +20,8 @@ namespace havrion {
 QString XmlDateText(const QDate &date);
 // Reads "dd/mm/yyyy"; 30/12/1899 reads as a date that is not set. Throws ConversionError.
 QDate XmlTextDate(const QString &text);
-// The shortest text that reads back as the same double, "." as separator.
+// The shortest text that reads back as the same double, "." as separator; 0 for a value
+// that is no finite number.
 QString XmlRealText(double value);
 // An integer; the empty text gives 0. Throws ConversionError for any other non-number.
 int XmlTextInt(const QString &text);

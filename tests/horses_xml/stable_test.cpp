@@ -847,15 +847,10 @@ TEST(StableRobustnessTest, DamagedFilesAreRefusedWithAReason)
                 break;
             }
         ASSERT_TRUE(test::writeFileBytes(path, lines.join("\r\n").toUtf8()));
+        // A number that does not read is refused, as every other value that does not read.
         const auto read = ReadStableFile(path);
-        if (targets.at(i) == "<Girth>") {
-            // A number that does not read counts as 0, as in every reader of the program.
-            ASSERT_TRUE(read);
-            EXPECT_DOUBLE_EQ((*read)->GetHorse("H")->Data().ChestGirth, 0);
-        } else {
-            EXPECT_FALSE(read) << damages.at(i).toStdString();
-            EXPECT_TRUE(read.error().startsWith("Error in " + path)) << read.error().toStdString();
-        }
+        EXPECT_FALSE(read) << damages.at(i).toStdString();
+        EXPECT_TRUE(read.error().startsWith("Error in " + path)) << read.error().toStdString();
     }
 }
 

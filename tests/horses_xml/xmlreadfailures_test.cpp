@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <functional>
+#include <tuple>
 
+#include "feeds_xml/feedlist.h"
 #include "foundation/storedchange.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/stable.h"
+#include "register/modelregister.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -131,6 +135,100 @@ INSTANTIATE_TEST_SUITE_P(Damages, XmlReadFailures, ::testing::ValuesIn(kXmlDamag
                              name.replace(QLatin1Char(' '), QLatin1Char('_'));
                              return name.toStdString();
                          });
+
+// ---- Numbers that are no numbers ---------------------------------------------------------------
+
+// A kilo, price or weight in a stable, horse or feed-list file that is no finite number is
+// refused with the file and the line it stands on, as the first model's files are; it is
+// never read as 0.
+struct BadNumberCase {
+    const char *file;     // "stable", "horse" or "feedlist"
+    const char *pattern;  // the value's place in the file (its first occurrence)
+    const char *replace;  // what takes its place; %1 is the bad text
+};
+
+const BadNumberCase kBadNumberPlaces[] = {
+    {"stable", "<Kilo>[^<]*</Kilo>", "<Kilo>%1</Kilo>"},
+    {"stable", "<Price>[^<]*</Price>", "<Price>%1</Price>"},
+    {"stable", "Kg=\"[^\"]*\"", "Kg=\"%1\""},
+    {"horse", "<Kilo>[^<]*</Kilo>", "<Kilo>%1</Kilo>"},
+    {"horse", "<Price>[^<]*</Price>", "<Price>%1</Price>"},
+    {"horse", "Kg=\"[^\"]*\"", "Kg=\"%1\""},
+    {"horse", "<ExpectedAdultWeight>[^<]*</ExpectedAdultWeight>", "<ExpectedAdultWeight>%1</ExpectedAdultWeight>"},
+    {"feedlist", "<Kilo>[^<]*</Kilo>", "<Kilo>%1</Kilo>"},
+    {"feedlist", "<Price>[^<]*</Price>", "<Price>%1</Price>"},
+};
+
+class XmlBadNumbers : public ::testing::TestWithParam<std::tuple<BadNumberCase, const char *>> {
+protected:
+    // The good file of the kind, written by the model itself.
+    static QString goodFile(const QString &kind, const QString &dir)
+    {
+        const QString file = dir + kind + QStringLiteral("_good.xml");
+        auto horse = std::make_unique<THorse>(QStringLiteral("Blakken"));
+        horse->SetData(TAnimalData::CreateTest());
+        horse->FeedList().Add(5, std::make_unique<TFeedInfo>(1.25, 0.6));
+        horse->EditBodyWeights([](TWeights &weights) { weights.Add(QDate(2024, 5, 1), 480); });
+        if (kind == QLatin1String("horse")) {
+            EXPECT_TRUE(horse->Savetofile(file));
+        } else if (kind == QLatin1String("stable")) {
+            TStable stable(QStringLiteral("Noord"));
+            stable.FeedList().Add(5, std::make_unique<TFeedInfo>(2.5, 0.4));
+            stable.AddHorse(horse.release());
+            EXPECT_TRUE(stable.Savetofile(file));
+        } else {
+            TFeedList list;
+            list.SetFeedListName(QStringLiteral("Zomer"));
+            list.Add(5, std::make_unique<TFeedInfo>(6.5, 0.21));
+            EXPECT_TRUE(list.SaveToFile(file));
+        }
+        return file;
+    }
+
+    static Outcome read(const QString &kind, const QString &file)
+    {
+        if (kind == QLatin1String("horse"))
+            return ReadHorseFile(file).outcome();
+        if (kind == QLatin1String("stable"))
+            return ReadStableFile(file).outcome();
+        return ReadXmlFeedListFile(file).outcome();
+    }
+};
+
+TEST_P(XmlBadNumbers, AreRefusedWithTheFileAndTheLine)
+{
+    const auto &[place, bad] = GetParam();
+    const QString kind = QString::fromLatin1(place.file);
+    const QString dir = test::testRoot() + QStringLiteral("/xmlbadnumbers/");
+    QDir().mkpath(dir);
+    const QString good = goodFile(kind, dir);
+    ASSERT_TRUE(read(kind, good)) << "the good file reads";
+
+    QString text = QString::fromUtf8(test::readFileBytes(good));
+    const QRegularExpression where(QString::fromLatin1(place.pattern));
+    const QRegularExpressionMatch found = where.match(text);
+    ASSERT_TRUE(found.hasMatch()) << place.pattern;
+    // The feed list's lines end in CR alone, the others' in CR LF.
+    QString before = text.left(found.capturedStart());
+    before.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const int line = int(before.count(QLatin1Char('\n'))) + 1;
+    text.replace(found.capturedStart(), found.capturedLength(),
+                 QString::fromLatin1(place.replace).arg(QString::fromLatin1(bad)));
+    const QString file = dir + kind + QStringLiteral("_bad.xml");
+    ASSERT_TRUE(test::writeFileBytes(file, text.toUtf8()));
+
+    const Outcome refused = read(kind, file);
+    ASSERT_FALSE(refused) << "a value that is no number reads as a number";
+    EXPECT_TRUE(refused.error().contains(file) || refused.error().contains(QDir::toNativeSeparators(file)))
+        << refused.error().toStdString();
+    EXPECT_TRUE(refused.error().contains(QStringLiteral("'%1'").arg(QString::fromLatin1(bad))))
+        << refused.error().toStdString();
+    EXPECT_TRUE(refused.error().endsWith(QStringLiteral(" op regel %1").arg(line))) << refused.error().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, XmlBadNumbers,
+                         ::testing::Combine(::testing::ValuesIn(kBadNumberPlaces),
+                                            ::testing::Values("NaN", "INF", "1e999999")));
 
 }  // namespace
 }  // namespace havrion

@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTreeWidget>
@@ -24,6 +26,7 @@
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
+#include "support/testenv.h"
 #include "widgets/windowmanager.h"
 #include "windows/horse_xml/frmhorse.h"
 #include "windows/stable/frmstableinfo.h"
@@ -266,6 +269,34 @@ TEST_F(XmlSavedDataTest, TheNextStartReadsTheSavedStableAndFeedLists)
     EXPECT_EQ(int(reg().XmlStables().size()), stables);
     EXPECT_EQ(messages().texts(QStringLiteral("question")),
               QStringList{QStringLiteral("Er is al een stal \"Weide\". Importeren als nieuwe stal \"Weide_copy1\"?")});
+}
+
+// A kilo in the saved stable that is no number keeps the stable out of the next session, and
+// the start says so with the file and the line, as it does for a stable of the first model.
+TEST_F(XmlSavedDataTest, AKiloThatIsNoNumberIsToldAtTheNextStartWithItsFileAndLine)
+{
+    ASSERT_TRUE(weide->LagreStallen());
+    const QString file = QDir::cleanPath(m_env->saveFolder() + QStringLiteral("/Weide/Weide.xml"));
+    ASSERT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+    QString text = QString::fromUtf8(test::readFileBytes(file));
+    const qsizetype at = text.indexOf(QStringLiteral("<Kilo>"));
+    ASSERT_GE(at, 0);
+    const int line = int(text.left(at).count(QLatin1Char('\n'))) + 1;
+    text.replace(at, text.indexOf(QStringLiteral("</Kilo>"), at) - at, QStringLiteral("<Kilo>NaN"));
+    ASSERT_TRUE(test::writeFileBytes(file, text.toUtf8()));
+
+    messages().records.clear();
+    startAgain();
+    EXPECT_EQ(xmlStable(QStringLiteral("Weide")), nullptr);
+    // The start lists the files it could not read on the welcome window's errors page.
+    QStringList errors = messages().texts();
+    for (const QListWidget *list : mainWindow().findChildren<QListWidget *>(QStringLiteral("lbErrors")))
+        for (int i = 0; i < list->count(); ++i)
+            errors << list->item(i)->text();
+    const QString told = errors.join(QLatin1Char('|'));
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(file)) || told.contains(file)) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("'NaN' is geen geldig getal (element Kilo) op regel %1").arg(line)))
+        << told.toStdString();
 }
 
 // A stable imported twice is two stables with two files: the second takes a new name.
