@@ -108,12 +108,20 @@ int CopySelectedEntries(const TFeedList &donor, TFeedList &target)
 
 QStringList KeyedDonorFeedNames(const TFeedList &donor, int feedClass)
 {
-    QStringList names;
+    // The feeds of brand 6 come first, then those of brand 5, then all others.
+    const auto part = [](int brand) { return brand == 6 ? 0 : brand == 5 ? 1 : 2; };
+    QList<std::pair<int, QString>> feeds;
     for (int number : donor.FeedNumbers())
         if (const FeedPtr feed = donor.GetFeed(number); feed && FeedClassOfType(int(feed->FeedType())) == feedClass)
-            names << feed->FeedName();
-    std::sort(names.begin(), names.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+            feeds.append({part(feed->BrandID), feed->FeedName()});
+    std::sort(feeds.begin(), feeds.end(), [](const auto &a, const auto &b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return a.second.compare(b.second, Qt::CaseInsensitive) < 0;
+    });
+    QStringList names;
+    for (const auto &feed : std::as_const(feeds))
+        names << feed.second;
     return names;
 }
 

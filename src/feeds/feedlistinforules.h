@@ -41,7 +41,8 @@ QString SelectionDeleteQuestion(const QStringList &selectedNames);
 int CopySelectedEntries(const TFeedList &donor, TFeedList &target);
 
 // The copy page: the names of the donor's feeds of a feed class (0 roughage, 1 concentrate,
-// 2 vitamins and minerals), sorted by name.
+// 2 vitamins and minerals): those of brand number 6 first, then those of brand number 5,
+// then all others, each part sorted by name.
 QStringList KeyedDonorFeedNames(const TFeedList &donor, int feedClass);
 // What the copy page copies: the whole list, a feed class, or the named feeds.
 enum class KeyedCopy { Whole = 0, Class = 1, Named = 2 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "feeds/feedcomparison.h"
 #include "feeds/feedlistinforules.h"
@@ -378,6 +379,49 @@ TEST_F(KeyedPagesTest, TheDonorsFeedsOfAClassByNameAndWhatIsSelectedForCopying)
     SelectKeyedDonorFeeds(list, KeyedCopy::Whole, 0, {});
     EXPECT_EQ(list.SelectedCount(), 4);
 }
+
+// The copy page's group list: the feeds of brand number 6, then of brand number 5, then the
+// others, each part by name.
+struct DonorOrderCase {
+    const char *what;
+    std::vector<std::pair<const char *, int>> feeds;  // name and brand number, all roughage
+    QStringList shown;
+};
+
+class KeyedDonorOrderTest : public ::testing::TestWithParam<DonorOrderCase> {
+protected:
+    void TearDown() override { ResetGlobalFeedCollection(); }
+};
+
+TEST_P(KeyedDonorOrderTest, BrandSixThenBrandFiveThenTheOthersEachByName)
+{
+    TFeedCollection &collection = EnsureGlobalFeedCollection();
+    collection.Clear();
+    TFeedList donor;
+    int number = 1;
+    for (const auto &[name, brand] : GetParam().feeds) {
+        auto feed = makeFeed(name, TFeedSource::guaranty);
+        feed->SetFeedType(TFeedType::hay);
+        feed->BrandID = brand;
+        collection.AddFeed(number, feed);
+        donor.Add(number++, std::make_unique<TFeedInfo>());
+    }
+    EXPECT_EQ(KeyedDonorFeedNames(donor, 0), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Brands, KeyedDonorOrderTest,
+    ::testing::Values(
+        DonorOrderCase{"one brand", {{"Zomerhooi", 3}, {"appelhooi", 3}, {"Luzerne", 3}},
+                       {"appelhooi", "Luzerne", "Zomerhooi"}},
+        DonorOrderCase{"six five others",
+                       {{"Apenhooi", 2}, {"Zesbrok", 6}, {"Vijfhooi", 5}, {"anders", 0}, {"Bhooi", 6}, {"avijf", 5}},
+                       {"Bhooi", "Zesbrok", "avijf", "Vijfhooi", "anders", "Apenhooi"}},
+        DonorOrderCase{"five without six", {{"Zout", 1}, {"Haver", 5}, {"Appel", 7}}, {"Haver", "Appel", "Zout"}},
+        DonorOrderCase{"no feeds", {}, {}}),
+    [](const ::testing::TestParamInfo<DonorOrderCase> &info) {
+        return QString::fromLatin1(info.param.what).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+    });
 
 TEST_F(KeyedPagesTest, ABrandListTakesTheNamedFeedsWithOrWithoutTheirPrices)
 {

@@ -220,6 +220,41 @@ TEST_F(FeedListInfoWindowTest, CopyingAHeldFeedChangesNothingAndANewOneIsAdded)
     EXPECT_EQ(control<QListWidget>(w, "lbCurrentFeeds")->count(), count + 1);
 }
 
+// The copy page's group list shows the donor's feeds of brand number 6 first, then those of
+// brand number 5, then the others, each part by name.
+TEST_F(FeedListInfoWindowTest, TheCopyGroupListShowsBrandSixThenBrandFiveThenTheOthers)
+{
+    const struct {
+        int number;
+        const char *name;
+        int brand;
+    } feeds[] = {{-961, "Appelhooi", 2}, {-962, "Zeshooi", 6}, {-963, "Vijfhooi", 5},
+                 {-964, "Bosgras", 0},   {-965, "Avijf", 5},   {-966, "Bzes", 6}};
+    auto donor = std::make_unique<TFeedList>();
+    donor->SetFeedListName(QStringLiteral("Merken"));
+    for (const auto &f : feeds) {
+        auto feed = std::make_shared<TFeed>();
+        feed->SetFeedName(QString::fromUtf8(f.name));
+        feed->SetFeedType(TFeedType::hay);
+        feed->BrandID = f.brand;
+        EnsureGlobalFeedCollection().AddFeed(f.number, feed);
+        donor->Add(f.number, std::make_unique<TFeedInfo>(1, 0.2));
+    }
+    reg().AddGlobalFeedlist(std::move(donor));
+
+    QWidget *w = openNode(*rows);
+    ASSERT_NE(w, nullptr);
+    control<QAction>(w, "miKopierFor")->trigger();
+    ASSERT_TRUE(tabShown(control<QWidget>(w, "tsCopyFeeds")));
+    ASSERT_EQ(control<QComboBox>(w, "cbFeedLists")->currentText(), QStringLiteral("Merken"));
+    ASSERT_EQ(control<QComboBox>(w, "cbFeedCategory")->currentIndex(), 0);
+    auto *choices = control<QListWidget>(w, "lbFeedChoices");
+    QStringList shown;
+    for (int i = 0; i < choices->count(); ++i)
+        shown << choices->item(i)->text();
+    EXPECT_EQ(shown, (QStringList{"Bzes", "Zeshooi", "Avijf", "Vijfhooi", "Appelhooi", "Bosgras"}));
+}
+
 TEST_F(FeedListInfoWindowTest, AFeedNotTheUsersOwnIsRefusedAtTheFirstCellAndOkKeepsOnlyThePrice)
 {
     QWidget *w = openNode(*rows);
