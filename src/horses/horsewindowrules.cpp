@@ -272,14 +272,21 @@ RationPriceLine RationPriceText(const THest &horse, int languageNumber)
     line.text = ByggForPrisStreng(horse);
     const double price = horse.ForListe()->RasjonsPris();
     if (price != 0) {
-        const QString currency = CurrencySymbol(languageNumber);
-        line.text += QStringLiteral(".  (") + FloatToFixedPadded(8, 2, price * 7).trimmed() + QLatin1Char(' ') +
-                     currency + QLatin1Char('/') + LowerFirst(horsetexts::Week) + QStringLiteral(",  ") +
-                     FloatToFixedPadded(8, 2, price * 30).trimmed() + QLatin1Char(' ') + currency + QLatin1Char('/') +
-                     LowerFirst(horsetexts::Maand) + QLatin1Char(')');
+        line.text += RationCostsPerWeekAndMonth(price, languageNumber);
         line.costly = true;
     }
     return line;
+}
+
+QString RationCostsPerWeekAndMonth(double pricePerDay, int languageNumber)
+{
+    if (pricePerDay == 0)
+        return QString();
+    const QString currency = CurrencySymbol(languageNumber);
+    return QStringLiteral(".  (") + FloatToFixedPadded(8, 2, pricePerDay * 7).trimmed() + QLatin1Char(' ') + currency +
+           QLatin1Char('/') + LowerFirst(horsetexts::Week) + QStringLiteral(",  ") +
+           FloatToFixedPadded(8, 2, pricePerDay * 30).trimmed() + QLatin1Char(' ') + currency + QLatin1Char('/') +
+           LowerFirst(horsetexts::Maand) + QLatin1Char(')');
 }
 
 QString RationStatusText(const THest &horse)

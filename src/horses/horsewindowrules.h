@@ -118,6 +118,9 @@ struct RationPriceLine {
     bool costly = false;
 };
 RationPriceLine RationPriceText(const THest &horse, int languageNumber);
+// The costs per week and per month of a ration that costs `pricePerDay` a day, as the price
+// line adds them after the price (".  (14,63 €/week,  62,70 €/maand)"); empty for a price of 0.
+QString RationCostsPerWeekAndMonth(double pricePerDay, int languageNumber);
 // The ration page's status line: the status, a carriage return and the body weight.
 QString RationStatusText(const THest &horse);
 

@@ -281,12 +281,13 @@ QString THorse::ActiveImageFileName() const
     case THorseImageSource::hiBreedHorse:
         if (!m_breed.GlobalName.isEmpty()) {
             const QString path = images + m_breed.ImageFileName().toUpper();
-            if (QFileInfo::exists(path))
+            if (QFileInfo(path).isFile())
                 result = path;
         }
         break;
     case THorseImageSource::hiUserHorse:
-        if (!m_data.ImageFileName.isEmpty() && QFileInfo::exists(m_data.ImageFileName))
+        // A regular file only: a named pipe or a device would hold whatever opens it.
+        if (!m_data.ImageFileName.isEmpty() && QFileInfo(m_data.ImageFileName).isFile())
             result = m_data.ImageFileName;
         break;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/componenttext.h"
 #include "foundation/nationaltables.h"
 #include "horses/horsedefinition.h"
 #include "horses/horsewindowrules.h"
@@ -24,6 +25,12 @@ void setFirstWeighing(THorse &horse, const QDate &date, double weight)
 }
 
 }  // namespace
+
+QDate BirthWeighingDate(const THorse &horse, const QDate &today)
+{
+    const QDate birth = horse.Data().BirthDate;
+    return birth.isValid() && birth != DelphiToDate(0) ? birth : today;
+}
 
 double NationalBreedAdultWeight(const QString &breedName, TSex sex)
 {
@@ -91,7 +98,7 @@ void TakeYoungHorseDefinition(THorse &horse, const QDate &birthDate, double weig
         if (weight > 0)
             data.ExpectedAdultWeight = weight;
     });
-    setFirstWeighing(horse, horse.Data().BirthDate, horse.GetBirthWeight());
+    setFirstWeighing(horse, BirthWeighingDate(horse, today), horse.GetBirthWeight());
     horse.SettDagensUngdyrvekt();
     horse.MarkChanged();
 }
@@ -102,7 +109,7 @@ void CompleteYoungHorse(THorse &horse, const QDate &today)
         if (horse.Data().ExpectedAdultWeight == 0)
             horse.EditData([](TAnimalData &data) { data.ExpectedAdultWeight = DefaultAdultWeightKg; });
         const double birthWeight = horse.GetBirthWeight();
-        horse.EditBodyWeights([&](TWeights &weights) { weights.Add(horse.Data().BirthDate, birthWeight); });
+        horse.EditBodyWeights([&](TWeights &weights) { weights.Add(BirthWeighingDate(horse, today), birthWeight); });
     }
     horse.SettDagensUngdyrvekt();
     if (horse.Data().LastWeightGain == 0) {
@@ -176,7 +183,7 @@ AdultWeightStep EnterExpectedAdultWeight(THorse &horse, const QString &text)
 
 void FollowExpectedAdultWeight(THorse &horse, const QDate &today)
 {
-    setFirstWeighing(horse, horse.Data().BirthDate, horse.GetBirthWeight());
+    setFirstWeighing(horse, BirthWeighingDate(horse, today), horse.GetBirthWeight());
     horse.SetDagensUngdyrVekt(TWeight(today, horse.TheoreticalBodyWeight(today)));
     const double gain = std::round(horse.TheoreticalGain(today) * 100) / 100;
     horse.EditData([&](TAnimalData &data) { data.LastWeightGain = gain; });

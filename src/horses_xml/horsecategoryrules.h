@@ -34,6 +34,10 @@ struct HorseCategoryStep {
 // breed of the user's own).
 double NationalBreedAdultWeight(const QString &breedName, TSex sex);
 
+// The date of a weighing made at the horse's birth (its birth weighing): the birth date;
+// for a horse without one, today, never the day 0 (30/12/1899) that stands for no date.
+QDate BirthWeighingDate(const THorse &horse, const QDate &today);
+
 // The category step. Adult categories: a birth date out of range is replaced, the sex
 // follows the category, a pregnant mare keeps a mating date of the last 12 months (else
 // today) and no foaling date, a lactating mare a foaling date of the last 17 months (else

@@ -40,6 +40,14 @@ QString longDate(const QDate &date)
 }
 QString html(const QString &text) { return text.toHtmlEscaped(); }
 
+// A horse's birth date as its texts show it: "onbekend" for a horse without one, never the
+// day 0 (30/12/1899) the file form writes for it.
+bool born(const QDate &birthDate) { return birthDate.isValid() && birthDate != DelphiToDate(0); }
+QString birthDateText(const QDate &birthDate, QLocale::FormatType form)
+{
+    return born(birthDate) ? QLocale().toString(birthDate, form) : feedtexts::Onbekend;
+}
+
 // A meal time line (seconds after midnight) as "hhmm"; empty for "0" or a missing line.
 QString mealTime(const QStringList &hours, int meal)
 {
@@ -91,7 +99,7 @@ QString THorse::StatusInfo() const
     switch (m_data.AnimalCategory) {
     case TAnimalCategory::acYoung:
         return QStringLiteral("%1 %2 %3. %4 %5 %6. %7 %8 kg")
-            .arg(category, horsetexts::Geboren, shortDate(m_data.BirthDate), horsetexts::Toename,
+            .arg(category, horsetexts::Geboren, birthDateText(m_data.BirthDate, QLocale::ShortFormat), horsetexts::Toename,
                  ShownNumber(m_data.LastWeightGain, 2), horsetexts::KgDag, horsetexts::VerwachtVolwassenGewicht,
                  ShownNumber(m_data.ExpectedAdultWeight, 0));
     case TAnimalCategory::acTraining: return category + QStringLiteral(". ") + AdultTrainingInfo();
@@ -125,18 +133,22 @@ void THorse::GetHorseDescriptions(QStringList &lines, bool UpdateCurrentInfo) co
                   LowerFirst(horsetexts::Dagen);
         else
             age = QString::number(AdultAgeInYears(m_data.BirthDate)) + QLatin1Char(' ') + horsetexts::Jaar;
-        if (!UpdateCurrentInfo)
+        if (!UpdateCurrentInfo && born(m_data.BirthDate))
             lines << horsetexts::Geboren + QLatin1Char(' ') + longDate(m_data.BirthDate) + QStringLiteral(" (") + age +
                          QLatin1Char(')');
+        else if (!UpdateCurrentInfo)
+            lines << horsetexts::Geboren + QLatin1Char(' ') + feedtexts::Onbekend;
         QString work = YoungHorseWorkIntensityText(m_data.YoungHorseWorkIntensity) + QLatin1Char(' ') +
                        horsexmltexts::ArbeidsOfTraining;
         if (m_data.YoungHorseWorkIntensity == TYoungHorseWorkIntensity::wiYoungZeroTraining && IsActiveHorse())
             work += QStringLiteral(", ") + LowerFirst(horsetexts::ActiefPaard);
         lines << work;
-    } else if (!UpdateCurrentInfo) {
+    } else if (!UpdateCurrentInfo && born(m_data.BirthDate)) {
         lines << horsetexts::Geboren + QStringLiteral(": ") + shortDate(m_data.BirthDate) + QStringLiteral(" (") +
                      QString::number(AdultAgeInYears(m_data.BirthDate)) + QLatin1Char(' ') + horsetexts::Jaar +
                      QLatin1Char(')');
+    } else if (!UpdateCurrentInfo) {
+        lines << horsetexts::Geboren + QStringLiteral(": ") + feedtexts::Onbekend;
     }
     lines << horsetexts::LichGewicht + QStringLiteral(" kg: ") + FloatToFixedPadded(4, 0, LastBodyWeight());
     if (c == TAnimalCategory::acYoung) {
@@ -283,11 +295,11 @@ QString THorse::RationSimpleAsHTML() const
     if (c != TAnimalCategory::acYoung) {
         // An unknown birth date (none, or the stored form's day 0) gives no year of birth,
         // rather than 1899.
-        const bool born = m_data.BirthDate.isValid() && m_data.BirthDate != DelphiToDate(0);
-        if (born)
+        const bool knownBirth = born(m_data.BirthDate);
+        if (knownBirth)
             conclusion += horsetexts::Geboren + QLatin1Char(' ') + QString::number(m_data.BirthDate.year());
         if (c == TAnimalCategory::acMaintenance) {
-            if (born)
+            if (knownBirth)
                 conclusion += QLatin1Char('.');
         } else {
             QString detail;
@@ -297,10 +309,10 @@ QString THorse::RationSimpleAsHTML() const
                 detail = horsetexts::Dekdatum + QLatin1Char(' ') + shortDate(m_data.MatingDate);
             else if (c == TAnimalCategory::acLactating)
                 detail = horsetexts::Geboortedatum + QLatin1Char(' ') + shortDate(m_data.PartusDate);
-            conclusion += born ? QStringLiteral(", ") + LowerFirst(detail) : detail;
+            conclusion += knownBirth ? QStringLiteral(", ") + LowerFirst(detail) : detail;
         }
     } else {
-        conclusion += horsetexts::Geboortedatum + QLatin1Char(' ') + shortDate(m_data.BirthDate) +
+        conclusion += horsetexts::Geboortedatum + QLatin1Char(' ') + birthDateText(m_data.BirthDate, QLocale::ShortFormat) +
                       QStringLiteral(".  ") + YoungHorseWorkIntensityText(m_data.YoungHorseWorkIntensity);
         conclusion += m_data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgFast
                           ? QStringLiteral(", ") + horsetexts::Snel
@@ -478,7 +490,7 @@ bool THorse::DrawMealchart(QImage &image) const
         consultant += pr->KonsulentNavn() + QStringLiteral(", ") + pr->FirmaInfoTekst();
     p.drawText(width - hWidth - footer.horizontalAdvance(consultant), footerY, consultant);
 
-    const QImage picture(ActiveImageFileName());
+    const QImage picture = HorsePictureImage(ActiveImageFileName());
     if (!picture.isNull() && picture.height() > 0) {
         const int top = round(height * 0.011);
         const int right = round(width - width * 0.01);
@@ -555,7 +567,7 @@ bool THorse::PaintMealchartPage(QPainter &p, int PW, int PH) const
         const int left = round(right - double(logo.width()) / logo.height() * (bottom - top));
         p.drawImage(QRect(QPoint(left, top), QPoint(right, bottom)), logo);
     }
-    const QImage picture(ActiveImageFileName());
+    const QImage picture = HorsePictureImage(ActiveImageFileName());
     if (!picture.isNull() && picture.height() > 0) {
         const int top = round(PH * 0.02);
         const int right = round(PW - PW * 0.015);

@@ -1,8 +1,10 @@
 #include "horses_xml/horsescreenrules.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "feeds_xml/feedlist.h"
 #include "foundation/enproobj.h"
@@ -237,6 +239,14 @@ bool AdjustPastureKilos(THorse &horse)
     return true;
 }
 
+QImage HorsePictureImage(const QString &file)
+{
+    QImage picture;
+    if (!file.isEmpty() && QFileInfo(file).isFile())
+        picture.load(file);
+    return picture;
+}
+
 QString HorsePictureLoadMessage(const QString &file, bool loaded)
 {
     if (loaded || file.isEmpty() || !QFileInfo(file).isFile())
@@ -266,6 +276,37 @@ QString HorseScreenStatusLine(const THorse &horse)
 {
     return horse.StatusInfo() + QLatin1Char('\r') + horsetexts::LichGewicht + QLatin1Char(' ') +
            FloatToFixedPadded(5, 0, horse.LastBodyWeight()) + QStringLiteral(" kg");
+}
+
+int HorseScreenAge(const THorse &horse)
+{
+    const TAnimalData &d = horse.Data();
+    if (!d.BirthDate.isValid())
+        return 0;
+    return d.AnimalCategory == TAnimalCategory::acYoung ? horse.YoungHorseAgeInMonths()
+                                                        : horse.AdultAgeInYears(d.BirthDate);
+}
+
+RationPriceLine HorseScreenPriceLine(const THorse &horse, int languageNumber)
+{
+    RationPriceLine line;
+    const TFeedList &list = horse.FeedList();
+    const double price = list.RationPrice();
+    if (price == 0)
+        return line;
+    line.text = list.RationPriceInfo() + RationCostsPerWeekAndMonth(price, languageNumber);
+    line.costly = true;
+    return line;
+}
+
+QString HorseScreenLastGainText(const THorse &horse) { return FloatToFixedPadded(4, 2, horse.Data().LastWeightGain); }
+
+std::optional<int> HorseScreenChestGirth(const THorse &horse)
+{
+    const double girth = horse.Data().ChestGirth;
+    if (!(girth > 0))
+        return std::nullopt;
+    return int(std::lround(std::min(girth, double(std::numeric_limits<int>::max()))));
 }
 
 }  // namespace havrion

@@ -5,10 +5,12 @@
 // the step of one amount entered in a row. The window only wires them to its controls.
 
 #include <QDate>
+#include <QImage>
 #include <QList>
 #include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "horses/horsewindowrules.h"
 
@@ -46,6 +48,10 @@ HorseScreenTabs HorseScreenTabsFor(const THorse &horse);
 // free variant of it. The horse's own name comes back unchanged.
 QString HorseScreenName(const THorse &horse, const QString &typed);
 
+// The age the age field shows: a young horse's months, any other horse's years; 0 for a
+// horse without a birth date. An age field left at this value changes nothing.
+int HorseScreenAge(const THorse &horse);
+
 // ---- Reproduction: the first model's date rules (horses/horsewindowrules.h) on the
 // horse's Data.MatingDate and Data.PartusDate.
 // The dates out of range for the horse's category become today; what the box shows.
@@ -68,6 +74,11 @@ TBreed UserBreedToDefine(const TBreedCollection &userBreeds, const QString &disp
 // own picture; the folder's cave horse is the cave horse; any other file there is a breed's
 // picture. Data.ImageFileName keeps only the user's own file.
 void TakeChosenHorsePicture(THorse &horse, const QString &file, const QString &imagesFolder);
+
+// The picture in a horse picture file. Only a regular file is read: a named pipe or a device
+// would hold the program until something wrote to it. A null image for any other file and
+// for a file that holds no picture the program reads.
+QImage HorsePictureImage(const QString &file);
 
 // The message of a horse picture that did not load: "Could not load horse image " and the
 // file's name, for a file that is there but is no picture the program reads. None for a
@@ -118,5 +129,15 @@ bool AdjustPastureKilos(THorse &horse);
 
 // The ration page's status line: the horse's status, CR, the last weighing's weight.
 QString HorseScreenStatusLine(const THorse &horse);
+// The ration page's price line: the feed costs a day of the horse's ration followed by its
+// costs per week and per month, shown in red (costly). A ration that costs nothing gives no
+// text: the line keeps what it showed, in the window-text colour.
+RationPriceLine HorseScreenPriceLine(const THorse &horse, int languageNumber);
+
+// The young horse's last weight gain as its growth group shows it ("0.75").
+QString HorseScreenLastGainText(const THorse &horse);
+// The chest girth the weighings page shows when the controls are filled: the horse's girth
+// in whole centimetres; none for a girth of 0 or less (the field keeps what it shows).
+std::optional<int> HorseScreenChestGirth(const THorse &horse);
 
 }  // namespace havrion

@@ -149,6 +149,48 @@ TEST(HorseCategoryRules, AYoungHorseWithoutWeighingsGetsItsBirthWeighingAndGain)
     EXPECT_GT(horse.Data().LastWeightGain, 0);
 }
 
+// A weighing made at the birth of a horse that has no birth date is dated today, never on
+// the day 0 (30/12/1899) that stands for no date.
+struct BirthWeighingCase {
+    const char *what;
+    QDate birth;  // an invalid date: none
+    bool dayZero;
+};
+
+class BirthWeighingDateTest : public ::testing::TestWithParam<BirthWeighingCase> {
+protected:
+    test::FixedToday today;
+};
+
+TEST_P(BirthWeighingDateTest, IsTheBirthDateOrTodayWithoutOne)
+{
+    const BirthWeighingCase c = GetParam();
+    const QDate birth = c.dayZero ? QDate(1899, 12, 30) : c.birth;
+    const QDate expected = birth.isValid() && !c.dayZero ? birth : today.today();
+    THorse horse(QStringLiteral("Veulen"));
+    horse.EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acYoung; });
+    horse.EditData([&](TAnimalData &data) { data.BirthDate = birth; });
+    horse.EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = 500; });
+    EXPECT_EQ(BirthWeighingDate(horse, today.today()), expected);
+
+    CompleteYoungHorse(horse, today.today());
+    ASSERT_EQ(horse.BodyWeights().Count(), 1);
+    EXPECT_EQ(horse.BodyWeights().GetWeight(0)->Date, expected);
+
+    horse.EditBodyWeights([&](TWeights &weights) { weights.SetWeight(0, TWeight(QDate(2024, 2, 1), 40)); });
+    horse.EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = 600; });
+    FollowExpectedAdultWeight(horse, today.today());
+    EXPECT_EQ(horse.BodyWeights().GetWeight(0)->Date, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Births, BirthWeighingDateTest,
+                         ::testing::Values(BirthWeighingCase{"known", QDate(2024, 1, 10), false},
+                                           BirthWeighingCase{"none", QDate(), false},
+                                           BirthWeighingCase{"day_zero", QDate(), true}),
+                         [](const ::testing::TestParamInfo<BirthWeighingCase> &info) {
+                             return std::string(info.param.what);
+                         });
+
 TEST(HorseCategoryRules, TodaysWeightOfAYoungHorseIsTodaysWeighing)
 {
     test::FixedToday today;

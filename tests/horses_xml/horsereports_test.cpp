@@ -100,6 +100,49 @@ TEST_F(HorseReportTest, DescriptionsOfAnActiveMare)
     EXPECT_EQ(current.size(), lines.size() - 1);
 }
 
+// A horse without a birth date is said to have an unknown one, never 30/12/1899 (the day 0
+// its file writes for a date that is not set) and an age counted from it.
+struct UnknownBirthCase {
+    const char *what;
+    TAnimalCategory category;
+    QDate birth;
+    const char *line;  // the birth line of the descriptions
+};
+
+class UnknownBirthDateTest : public HorseReportTest, public ::testing::WithParamInterface<UnknownBirthCase> {};
+
+TEST_P(UnknownBirthDateTest, TheDescriptionsAndTheStatusSayTheBirthDate)
+{
+    const UnknownBirthCase c = GetParam();
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = c.category; });
+    horse->EditData([&](TAnimalData &data) { data.BirthDate = c.birth; });
+    QStringList lines;
+    horse->GetHorseDescriptions(lines, false);
+    EXPECT_TRUE(lines.contains(QString::fromUtf8(c.line))) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(lines.join(QLatin1Char('|')).contains(QStringLiteral("1899")));
+    EXPECT_FALSE(horse->StatusInfo().contains(QStringLiteral("1899"))) << horse->StatusInfo().toStdString();
+    EXPECT_FALSE(horse->RationSimpleAsHTML().contains(QStringLiteral("1899")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Births, UnknownBirthDateTest,
+    ::testing::Values(
+        UnknownBirthCase{"adult_none", TAnimalCategory::acMaintenance, QDate(), "Geboren: onbekend"},
+        UnknownBirthCase{"adult_day_zero", TAnimalCategory::acMaintenance, QDate(1899, 12, 30), "Geboren: onbekend"},
+        UnknownBirthCase{"adult_known", TAnimalCategory::acMaintenance, QDate(2015, 3, 1),
+                         "Geboren: 01/03/2015 (9 Jaar)"},
+        UnknownBirthCase{"young_none", TAnimalCategory::acYoung, QDate(), "Geboren onbekend"},
+        UnknownBirthCase{"young_day_zero", TAnimalCategory::acYoung, QDate(1899, 12, 30), "Geboren onbekend"}),
+    [](const ::testing::TestParamInfo<UnknownBirthCase> &info) { return std::string(info.param.what); });
+
+TEST_F(HorseReportTest, AYoungHorseWithoutABirthDateHasAnUnknownOneInItsStatus)
+{
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acYoung; });
+    horse->EditData([&](TAnimalData &data) { data.LastWeightGain = 0.75; });
+    horse->EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = 520; });
+    EXPECT_EQ(horse->StatusInfo(), "Young Geboren onbekend. Toename 0.75 kg/dag. Verwacht volwassen gewicht 520 kg");
+}
+
 TEST_F(HorseReportTest, MealChartOfTwoFeedsAndThreeMeals)
 {
     CollectionScope feeds{{11, TFeedType::hay}, {12, TFeedType::vitminmix}, {13, TFeedType::pasture}};

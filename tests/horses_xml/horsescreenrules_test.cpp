@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "feeds_xml/feedlist.h"
+#include "foundation/countries.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "horses_xml/horse.h"
@@ -128,6 +129,81 @@ TEST_F(HorseScreenRulesTest, PagesFollowTheHorsesFeedsAndCategory)
     v = HorseScreenTabsFor(*horse);
     EXPECT_FALSE(v.tabs.FeedsAndfeeding);
     EXPECT_FALSE(v.tabs.Requirements);
+}
+
+// The ration page's price line: the day's feed costs and, for a ration that costs anything,
+// the costs per week and per month; a ration that costs nothing gives no line.
+struct PriceLineCase {
+    double kilo;
+    double price;
+    bool costly;
+    const char *costs;  // what follows the day's price
+};
+
+class HorseScreenPriceLineTest : public HorseScreenRulesTest, public ::testing::WithParamInterface<PriceLineCase> {};
+
+TEST_P(HorseScreenPriceLineTest, CarriesTheWeekAndTheMonth)
+{
+    const PriceLineCase c = GetParam();
+    CollectionScope feeds{{7, TFeedType::hay}};
+    horse->FeedList().Add(7, std::make_unique<TFeedInfo>(c.kilo, c.price));
+    const RationPriceLine line = HorseScreenPriceLine(*horse, 31);
+    EXPECT_EQ(line.costly, c.costly);
+    if (!c.costly) {
+        EXPECT_TRUE(line.text.isEmpty()) << line.text.toStdString();
+        return;
+    }
+    const QString currency = CurrencySymbol(31);
+    EXPECT_EQ(line.text, horse->FeedList().RationPriceInfo() + QString::fromUtf8(c.costs).arg(currency));
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, HorseScreenPriceLineTest,
+                         ::testing::Values(PriceLineCase{8, 0.25, true, ".  (14.00 %1/week,  60.00 %1/maand)"},
+                                           PriceLineCase{1.5, 0.35, true, ".  (3.67 %1/week,  15.75 %1/maand)"},
+                                           PriceLineCase{8, 0, false, ""}, PriceLineCase{0, 0.4, false, ""}));
+
+TEST_F(HorseScreenRulesTest, TheGrowthGroupShowsTheLastWeightGain)
+{
+    const struct {
+        double gain;
+        const char *text;
+    } cases[] = {{0.75, "0.75"}, {1.5, "1.50"}, {0, "0.00"}};
+    for (const auto &c : cases) {
+        horse->EditData([&](TAnimalData &data) { data.LastWeightGain = c.gain; });
+        EXPECT_EQ(HorseScreenLastGainText(*horse), QString::fromLatin1(c.text)) << c.gain;
+    }
+}
+
+TEST_F(HorseScreenRulesTest, TheChestGirthIsShownInWholeCentimetresWhenAboveZero)
+{
+    const struct {
+        double girth;
+        std::optional<int> shown;
+    } cases[] = {{181, 181}, {180.6, 181}, {150.2, 150}, {0, std::nullopt}, {-4, std::nullopt}};
+    for (const auto &c : cases) {
+        horse->EditData([&](TAnimalData &data) { data.ChestGirth = c.girth; });
+        EXPECT_EQ(HorseScreenChestGirth(*horse), c.shown) << c.girth;
+    }
+}
+
+TEST_F(HorseScreenRulesTest, TheAgeFieldShowsMonthsForAYoungHorseAndYearsForAnyOther)
+{
+    test::FixedToday fixed;
+    const QDate today = fixed.today();
+    const struct {
+        TAnimalCategory category;
+        QDate birth;
+        int age;
+    } cases[] = {{TAnimalCategory::acYoung, today.addMonths(-3), 3},
+                 {TAnimalCategory::acYoung, today.addMonths(-3).addDays(1), 2},
+                 {TAnimalCategory::acYoung, QDate(), 0},
+                 {TAnimalCategory::acMaintenance, today.addYears(-9), 9},
+                 {TAnimalCategory::acMaintenance, QDate(), 0}};
+    for (const auto &c : cases) {
+        horse->EditData([&](TAnimalData &data) { data.AnimalCategory = c.category; });
+        horse->EditData([&](TAnimalData &data) { data.BirthDate = c.birth; });
+        EXPECT_EQ(HorseScreenAge(*horse), c.age) << c.birth.toString().toStdString();
+    }
 }
 
 struct PastureCase {

@@ -32,6 +32,7 @@
 #include "horses_xml/breed.h"
 #include "horses_xml/breeds.h"
 #include "horses_xml/horse.h"
+#include "horses_xml/horsecategoryrules.h"
 #include "horses_xml/horsescreenrules.h"
 #include "horses_xml/horsexmltexts.h"
 #include "widgets/doubleclickfilter.h"
@@ -40,6 +41,7 @@
 #include "windows/common/sharedwindows.h"
 #include "windows/common/windowtexts.h"
 #include "windows/horse/horseinfoform.h"
+#include "windows/horse/horseweighingspage.h"
 #include "windows/horse_xml/frmdefinebreed.h"
 #include "windows/horse_xml/frmhorse.h"
 
@@ -268,7 +270,8 @@ void TfrmHorse::cbbreedChange(int index)
             HO->EditBodyWeights([&](TWeights &weights) { weights.Clear(); });
             if (young) {
                 HO->EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = weight; });
-                HO->EditBodyWeights([&](TWeights &weights) { weights.Add(HO->Data().BirthDate, 0.1 * weight); });
+                const QDate birth = BirthWeighingDate(*HO, clock().today());
+                HO->EditBodyWeights([&](TWeights &weights) { weights.Add(birth, 0.1 * weight); });
                 HO->SettDagensUngdyrvekt();
             } else {
                 HO->EditBodyWeights([&](TWeights &weights) { weights.Add(clock().today(), weight); });
@@ -303,14 +306,11 @@ void TfrmHorse::HorseToControls()
     showDate(ui->dtpFodselsDato, d.BirthDate);
     {
         const QSignalBlocker quiet(ui->pfAlder);
-        if (!d.BirthDate.isValid())
-            ui->pfAlder->setValue(0);
-        else if (d.AnimalCategory == TAnimalCategory::acYoung)
-            ui->pfAlder->setValue(HO->YoungHorseAgeInMonths());
-        else
-            ui->pfAlder->setValue(HO->AdultAgeInYears(d.BirthDate));
+        ui->pfAlder->setValue(HorseScreenAge(*HO));
     }
     ui->eForventetVoksenVekt->setText(FloatToFixedText(15, 0, d.ExpectedAdultWeight));
+    if (const std::optional<int> girth = HorseScreenChestGirth(*HO))
+        m_weighings->setChestGirth(*girth);
     ui->rgYoungTraining->setItemIndex(int(d.YoungHorseWorkIntensity));
     ui->rgOnsketVekstHastighet->setItemIndex(int(d.YoungHorseWeightGainRate));
     {
@@ -514,8 +514,8 @@ void TfrmHorse::LoadHorsePicture()
     if (!HO)
         return;
     const QString file = HO->ActiveImageFileName();
-    QImage picture;
-    const bool loaded = !file.isEmpty() && picture.load(file);
+    const QImage picture = HorsePictureImage(file);
+    const bool loaded = !picture.isNull();
     if (!loaded) {
         ui->imgHest->clear();
         if (const QString message = HorsePictureLoadMessage(file, loaded); !message.isEmpty())

@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "feeds_xml/feedlist.h"
+#include "foundation/enproobj.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/horsefeedingsource.h"
@@ -89,13 +91,14 @@ void TfrmHorse::enterRationPage()
         m_feedChoice->leave();
     // The page computes (the controls copied into the horse first) and fills its table.
     m_ration->enterPage();
-    const TFeedList &list = HO->FeedList();
-    // A price of 0 leaves the price line as it was.
-    if (list.RationPrice() != 0) {
-        ui->navnlabel->setText(list.RationPriceInfo());
-        ui->navnlabel->setStyleSheet(QStringLiteral("color: red;"));
-    }
+    // The price line starts in the window-text colour; a price of 0 leaves its text as it was.
+    const RationPriceLine price = HorseScreenPriceLine(*HO, ShownCountry());
+    ui->navnlabel->setStyleSheet(price.costly ? QStringLiteral("color: red;") : QString());
+    if (price.costly)
+        ui->navnlabel->setText(price.text);
     ui->TilstandsLabel->setText(LabelText(HorseScreenStatusLine(*HO)));
+    if (const TEnergyProteinObj *ep = GlobalEPObject())
+        ui->lblRationCalculation->setText(ep->EPObjectDescriptionString());
 }
 
 }  // namespace havrion

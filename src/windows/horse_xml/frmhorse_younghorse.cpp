@@ -21,6 +21,7 @@
 #include "horses/weighingrules.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/horsecategoryrules.h"
+#include "horses_xml/horsescreenrules.h"
 #include "widgets/radiogroup.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/common/windowtexts.h"
@@ -138,6 +139,7 @@ void TfrmHorse::youngHorseToControls()
 {
     const bool young = HO->Data().AnimalCategory == TAnimalCategory::acYoung;
     ui->lblAge->setText(young ? horsetexts::Maand : horsetexts::Jaar);
+    ui->lblSisteTilvekst->setText(HorseScreenLastGainText(*HO));
     if (!young)
         return;
     ui->eVektIdag->setText(FloatToFixedPadded(5, 0, HO->BodyWeightNow()));
@@ -203,6 +205,10 @@ void TfrmHorse::dtpFodselsDatoChange(QObject *sender)
 void TfrmHorse::pfAlderExit()
 {
     const int value = ui->pfAlder->value();
+    // Only a new age moves the birth date: an age left as the birth date gives it would put
+    // the date at the start of that age (a day or more away) and rewrite a young horse's growth.
+    if (HO->Data().BirthDate.isValid() && value == HorseScreenAge(*HO))
+        return;
     if (HO->Data().AnimalCategory != TAnimalCategory::acYoung) {
         if (AdultAgeInYearsAllowed(value)) {
             showDate(ui->dtpFodselsDato, AdultBirthDateOfAgeInYears(value, today()));

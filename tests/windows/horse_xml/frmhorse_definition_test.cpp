@@ -133,6 +133,26 @@ TEST_F(HorseDefinitionTest, ABreedOfTheUsersOwnIsDefinedChosenAndStored)
     EXPECT_EQ(stored->GetHorse(QStringLiteral("Zwerver"))->Breed().GlobalName, horse->Breed().GlobalName);
 }
 
+// A young horse without a birth date that takes a breed's weight gets its birth weighing
+// dated today, not 30/12/1899.
+TEST_F(HorseDefinitionTest, ABirthWeighingOfAHorseWithoutABirthDateIsDatedToday)
+{
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acYoung; });
+    horse->EditData([&](TAnimalData &data) { data.BirthDate = QDate(); });
+    horse->EditBodyWeights([&](TWeights &weights) { weights.Add(today(), 200); });
+    refreshed();
+    auto *breeds = control<QComboBox>(window, "cbbreed");
+    ASSERT_GT(breeds->count(), 0);
+    messages().answers = {UserMessages::Answer::Yes};
+    breeds->setFocus();
+    breeds->setCurrentIndex(-1);
+    QTest::keyClick(breeds, Qt::Key_Down);
+    refreshed();
+    EXPECT_EQ(messages().texts(QStringLiteral("question")).size(), 1) << messages().texts().join(" | ").toStdString();
+    ASSERT_EQ(horse->BodyWeights().Count(), 1);
+    EXPECT_EQ(horse->BodyWeights().GetWeight(0)->Date, today());
+}
+
 TEST_F(HorseDefinitionTest, CancellingTheDefineBreedWindowGoesBackToTheProgramsList)
 {
     auto *source = control<TRadioGroup>(window, "rgBreedSource");

@@ -1,5 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -8,6 +18,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,14 +35,18 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include "feeds_xml/feedcollection.h"
 #include "feeds_xml/feedlist.h"
+#include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
 #include "foundation/shopmode.h"
+#include "foundation/shownfigures.h"
 #include "foundation/usermessages.h"
 #include "horses_xml/horse.h"
+#include "horses_xml/horsescreenrules.h"
 #include "horses_xml/stable.h"
 #include "register/modelregister.h"
 #include "shell/maintree.h"
@@ -501,6 +516,61 @@ TEST_F(HorseScreenTest, TheWeightHelpsBodyConditionIsThinAverageOrFat)
     EXPECT_DOUBLE_EQ(horse->Data().BodyConditionFactor, 1.05);
 }
 
+// The ration page's price line carries the costs per week and per month in red, and the
+// line below the table names the energy and protein setting in force.
+TEST_F(HorseScreenTest, TheRationPageShowsTheWeekAndMonthCostsAndTheSettingInForce)
+{
+    TfrmHorse *window = horseScreenPage(*m_env, "tsForplan");
+    ASSERT_NE(window, nullptr);
+    THorse *horse = weide->GetHorse(QStringLiteral("Zwerver"));
+    ASSERT_GT(horse->FeedList().RationPrice(), 0);
+    auto *price = control<QLabel>(window, "navnlabel");
+    const RationPriceLine expected = HorseScreenPriceLine(*horse, ShownCountry());
+    EXPECT_EQ(price->text(), expected.text);
+    EXPECT_TRUE(price->text().startsWith(horse->FeedList().RationPriceInfo() + QStringLiteral(".  ("))) 
+        << price->text().toStdString();
+    EXPECT_TRUE(price->text().contains(QStringLiteral("/week,  "))) << price->text().toStdString();
+    EXPECT_TRUE(price->text().endsWith(QStringLiteral("/maand)"))) << price->text().toStdString();
+    EXPECT_EQ(price->styleSheet(), QStringLiteral("color: red;"));
+    const TEnergyProteinObj *setting = GlobalEPObject();
+    ASSERT_NE(setting, nullptr);
+    EXPECT_FALSE(setting->EPObjectDescriptionString().isEmpty());
+    EXPECT_EQ(control<QLabel>(window, "lblRationCalculation")->text(), setting->EPObjectDescriptionString());
+}
+
+// The weighings page shows the chest girth the horse has.
+TEST_F(HorseScreenTest, TheWeighingsPageShowsTheHorsesChestGirth)
+{
+    THorse *horse = weide->GetHorse(QStringLiteral("Zwerver"));
+    horse->EditData([&](TAnimalData &data) { data.ChestGirth = 181; });
+    TfrmHorse *window = openFromTree(horse);
+    ASSERT_NE(window, nullptr);
+    showPageChain(control<QWidget>(window, "tsVekt"), window);
+    auto *girth = control<QLineEdit>(window, "nfChestGirth");
+    EXPECT_EQ(girth->text(), QStringLiteral("181"));
+    // A girth of 0 leaves the field as it is.
+    horse->EditData([&](TAnimalData &data) { data.ChestGirth = 0; });
+    horse->MarkChanged();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(girth->text(), QStringLiteral("181"));
+}
+
+// A horse without a birth date is said to have an unknown one when its data go into its
+// diary, not 30/12/1899 and an age counted from it.
+TEST_F(HorseScreenTest, AHorseWithoutABirthDateHasAnUnknownOneInItsInformation)
+{
+    THorse *horse = weide->GetHorse(QStringLiteral("Zwerver"));
+    ASSERT_FALSE(horse->Data().BirthDate.isValid());
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
+    TfrmHorse *window = openFromTree(horse);
+    ASSERT_NE(window, nullptr);
+    showPageChain(control<QWidget>(window, "tsHesteOpplysninger"), window);
+    click(window, "btnAddHorseInfo");
+    const QString diary = control<QTextEdit>(window, "reDagBok")->toPlainText();
+    EXPECT_TRUE(diary.contains(QStringLiteral("Geboren: onbekend"))) << diary.toStdString();
+    EXPECT_FALSE(diary.contains(QStringLiteral("1899"))) << diary.toStdString();
+}
+
 // A picture of the horse that does not load is said, with its file.
 TEST_F(HorseScreenTest, APictureThatDoesNotLoadIsSaid)
 {
@@ -515,6 +585,71 @@ TEST_F(HorseScreenTest, APictureThatDoesNotLoadIsSaid)
     ASSERT_NE(window, nullptr);
     QCoreApplication::processEvents();
     EXPECT_EQ(messages().texts("warning"), QStringList{QStringLiteral("Could not load horse image ") + picture});
+}
+
+// While it runs, anything that waits to open the named pipe for reading is let go: the pipe's
+// writing end is opened and closed again, so that the reader reads nothing instead of waiting
+// for ever. freed() tells whether anything waited.
+class PipeRelease {
+public:
+    explicit PipeRelease(const QString &pipe) : m_pipe(QFile::encodeName(pipe)), m_thread([this] { run(); }) {}
+    ~PipeRelease() { stop(); }
+    void stop()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    bool freed() const { return m_freed; }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_wake.wait_for(lock, std::chrono::milliseconds(100), [this] { return m_stop; })) {
+            // Opening without waiting succeeds only while a reader has the pipe open.
+            const int fd = ::open(m_pipe.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                m_freed = true;
+                ::close(fd);
+            }
+        }
+    }
+
+    const QByteArray m_pipe;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stop = false;
+    std::atomic<bool> m_freed{false};
+    std::thread m_thread;
+};
+
+// A picture that is a named pipe is not opened: the window opens and shows no picture
+// instead of waiting for ever for something to write into the pipe.
+TEST_F(HorseScreenTest, APictureThatIsANamedPipeIsNotOpened)
+{
+    THorse *horse = weide->GetHorse(QStringLiteral("Zwerver"));
+    const QString pipe = QDir(QDir::tempPath()).filePath(QStringLiteral("zwerver-pipe.jpg"));
+    QFile::remove(pipe);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    horse->EditData([&](TAnimalData &data) {
+        data.HorseImageSource = THorseImageSource::hiUserHorse;
+        data.ImageFileName = pipe;
+    });
+    PipeRelease release(pipe);
+    TfrmHorse *window = openFromTree(horse);
+    ASSERT_NE(window, nullptr);
+    QCoreApplication::processEvents();
+    showPageChain(control<QWidget>(window, "tsVekt"), window);
+    showPageChain(control<QWidget>(window, "tsHesteInformasjon"), window);
+    release.stop();
+    EXPECT_FALSE(release.freed()) << "the window waited to read the named pipe";
+    EXPECT_TRUE(messages().texts("warning").isEmpty()) << messages().texts().join(" | ").toStdString();
+    EXPECT_EQ(horse->Data().ImageFileName, pipe) << "the horse keeps its picture's name";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "horses/horsedefinition.h"
 #include "horses/horsetexts.h"
 #include "horses_xml/horse.h"
+#include "horses_xml/horsescreenrules.h"
 #include "horses_xml/stable.h"
 #include "support/fieldinput.h"
 #include "support/eventually.h"
@@ -334,6 +335,39 @@ TEST_F(HorseYoungHorseTest, TheExpectedAdultWeightIsCheckedAndAsksWhetherTheOldV
     EXPECT_DOUBLE_EQ(horse->Data().ExpectedAdultWeight, 450);
     EXPECT_EQ(control<QLabel>(window, "lblTeoretiskTilvekst")->text(),
               ShownNumber(horse->TheoreticalGain(today()), 2) + QStringLiteral(" kg/dag"));
+}
+
+// The growth group shows the young horse's last weight gain.
+TEST_F(HorseYoungHorseTest, TheGrowthGroupShowsTheLastWeightGain)
+{
+    foal();
+    auto *last = control<QLabel>(window, "lblSisteTilvekst");
+    EXPECT_EQ(last->text(), HorseScreenLastGainText(*horse));
+    EXPECT_EQ(last->text().trimmed(), QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("80"));
+}
+
+// Typing an expected adult weight, with the growth fields around it entered and left as a
+// user tabs through them, leaves the birth date where it is.
+TEST_F(HorseYoungHorseTest, TypingTheExpectedAdultWeightLeavesTheBirthDate)
+{
+    foal();
+    // Born three months ago to the day: the age field shows 3 months.
+    const QDate birth = today().addMonths(-3);
+    horse->EditData([&](TAnimalData &data) { data.BirthDate = birth; });
+    shown();
+    auto *adult = control<QLineEdit>(window, "eForventetVoksenVekt");
+    clickInto("pfAlder");
+    QTest::keyClick(control<QWidget>(window, "pfAlder"), Qt::Key_Tab);
+    clickInto("eForventetVoksenVekt");
+    adult->selectAll();
+    QTest::keyClicks(adult, QStringLiteral("600"));
+    messages().answers = {UserMessages::Answer::Yes};
+    QTest::keyClick(adult, Qt::Key_Return);
+    clickInto("edHorseName");
+    EXPECT_DOUBLE_EQ(horse->Data().ExpectedAdultWeight, 600);
+    EXPECT_EQ(horse->Data().BirthDate, birth);
+    EXPECT_EQ(control<QDateEdit>(window, "dtpFodselsDato")->date(), birth);
+    EXPECT_EQ(horse->BodyWeights().GetWeight(0)->Date, birth);
 }
 
 // Leaving the definition page gives a horse without weighings its first one.
