@@ -94,6 +94,19 @@ bool PrintOnDefaultPrinter(const QTextDocument &document, UserMessages &messages
     return SetUpDefaultPrinter(printer, messages) && PrintOnPrinter(document, printer, messages);
 }
 
+bool PrintDiary(const QTextDocument &document, const QString &title, UserMessages &messages)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title);
+    return SetUpDefaultPrinter(printer, messages) && PrintOnPrinter(document, printer, messages);
+}
+
+bool PrintShownPage(const QTextDocument &document, QWidget *parent, UserMessages &messages)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    return ChoosePrinter(printer, parent, messages, true) && PrintOnPrinter(document, printer, messages);
+}
+
 std::unique_ptr<QTextDocument> PrintedDocument(const QTextDocument &document, const QPrinter &printer)
 {
     // A copy with the pictures of the page (its parent loads them), its tables with the lines

@@ -42,6 +42,16 @@ bool PrintOnPrinter(const QTextDocument &document, QPrinter &printer, UserMessag
 // is no printer or the print failed.
 bool PrintOnDefaultPrinter(const QTextDocument &document, UserMessages &messages);
 
+// A diary's print (the horse's and the stable's alike): the document on the default printer
+// at once, as a print job of that title; false (the user told) when there is no printer or
+// the print failed.
+bool PrintDiary(const QTextDocument &document, const QString &title, UserMessages &messages);
+
+// The print of a page as it is shown: the print dialog (none for a shop's customer, whose
+// print goes to the default printer), then the page on the chosen printer; false when the
+// dialog was cancelled or nothing was printed (the user told).
+bool PrintShownPage(const QTextDocument &document, QWidget *parent, UserMessages &messages);
+
 // The document as it is printed on the printer, laid out in pages of the printer's page:
 // its framed tables with the lines a printed page needs, each table row whole on one page.
 std::unique_ptr<QTextDocument> PrintedDocument(const QTextDocument &document, const QPrinter &printer);

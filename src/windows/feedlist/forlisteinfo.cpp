@@ -97,6 +97,12 @@ void TForListeInfo::opened()
 
 void TForListeInfo::activated() { FormActivate(); }
 
+void TForListeInfo::showAgain()
+{
+    FormShow();
+    bringToFront();
+}
+
 void TForListeInfo::connectFrame()
 {
     connect(ui->pcForm, &QTabWidget::currentChanged, this, [this] { pcFormChange(); });

@@ -65,6 +65,9 @@ public:
     void opened() override;
     // The window's frame became the active one (FormActivate).
     void activated() override;
+    // The list was made anew from outside the window (its stable chose its feed suppliers):
+    // the window's show step runs again and the window comes to the front.
+    void showAgain();
 
 protected:
     void firstShow() override;

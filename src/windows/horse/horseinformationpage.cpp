@@ -4,14 +4,13 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QScopedValueRollback>
 #include <QTextCharFormat>
 
 #include "foundation/usermessages.h"
 #include "ui_horseinformationpage.h"
 #include "widgets/focusfilter.h"
-#include "windows/horse/horsestoreprompts.h"
+#include "windows/common/directprint.h"
 
 namespace havrion {
 
@@ -225,9 +224,7 @@ void HorseInformationPage::btnPrintDiaryClick()
 {
     if (!alive())
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(DiaryPrintTitle(m_source->horseName()));
-    PrintHorseDocument(m_services.messages(), ui->reDagBok->document(), &printer, this, false);
+    PrintDiary(*ui->reDagBok->document(), DiaryPrintTitle(m_source->horseName()), m_services.messages());
 }
 
 void HorseInformationPage::btnClearDiaryClick()

@@ -2,18 +2,19 @@
 
 #include <QColorDialog>
 #include <QFontComboBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTextCharFormat>
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "windows/common/directprint.h"
+
 namespace havrion {
 
-DiaryToolbar::DiaryToolbar(QWidget *window, Controls controls, std::function<QString()> documentName)
-    : QObject(window), m_window(window), m_c(controls), m_documentName(std::move(documentName))
+DiaryToolbar::DiaryToolbar(QWidget *window, Controls controls, std::function<QString()> documentName,
+                           UserMessages &messages)
+    : QObject(window), m_window(window), m_c(controls), m_documentName(std::move(documentName)), m_messages(messages)
 {
     connect(m_c.text, &QTextEdit::currentCharFormatChanged, this, [this] { followSelection(); });
     auto apply = [this](const std::function<void(QTextCharFormat &)> &change) {
@@ -42,13 +43,9 @@ DiaryToolbar::DiaryToolbar(QWidget *window, Controls controls, std::function<QSt
         if (colour.isValid())
             apply([&](QTextCharFormat &f) { f.setForeground(colour); });
     });
+    // The diary goes to the default printer at once, as the horse's diary does.
     connect(m_c.print, &QToolButton::clicked, this, [this] {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(m_documentName ? m_documentName() : QString());
-        QPrintDialog dialog(&printer, m_window);
-        dialog.setObjectName(QStringLiteral("printDialog"));
-        if (dialog.exec() == QDialog::Accepted)
-            m_c.text->document()->print(&printer);
+        PrintDiary(*m_c.text->document(), m_documentName ? m_documentName() : QString(), m_messages);
     });
 }
 

@@ -14,6 +14,8 @@ class QWidget;
 
 namespace havrion {
 
+class UserMessages;
+
 class DiaryToolbar : public QObject {
     Q_OBJECT
 public:
@@ -27,8 +29,9 @@ public:
         QToolButton *colour = nullptr;
         QToolButton *print = nullptr;
     };
-    // documentName: the print job's title (the stable's name).
-    DiaryToolbar(QWidget *window, Controls controls, std::function<QString()> documentName);
+    // documentName: the print job's title (the stable's name); messages: where a print that
+    // did not happen is told.
+    DiaryToolbar(QWidget *window, Controls controls, std::function<QString()> documentName, UserMessages &messages);
 
     // Brings the buttons in line with the selection's attributes.
     void followSelection();
@@ -37,6 +40,7 @@ private:
     QWidget *m_window;
     Controls m_c;
     std::function<QString()> m_documentName;
+    UserMessages &m_messages;
     bool m_updating = false;
 };
 

@@ -67,7 +67,7 @@ StableWindow::StableWindow(std::unique_ptr<StableWindowSource> source, const Win
     m_diary = new DiaryToolbar(this,
                                {ui->reDivOpplysninger, ui->FontName, ui->FontSize, ui->BoldButton, ui->ItalicButton,
                                 ui->UnderlineButton, ui->btnColor, ui->btnPrintDiary},
-                               [this] { return stableName(); });
+                               [this] { return stableName(); }, services().messages());
 
     // Each field reaches the stable as the user leaves or changes it: the name (checked),
     // the owner, the notes and the model-stable mark.

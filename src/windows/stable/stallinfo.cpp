@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -48,6 +49,7 @@
 #include "windows/common/reportnotwritten.h"
 #include "windows/common/reportview.h"
 #include "windows/common/windowtexts.h"
+#include "windows/feedlist/forlisteinfo.h"
 #include "windows/feedmix/frmgenerateforliste.h"
 #include "windows/stable/diarytoolbar.h"
 #include "windows/stable/mealtimespanel.h"
@@ -128,11 +130,15 @@ void TStallinfo::buildOwnMenu()
     const StableMenu &m = m_menu;
     // Saving under another name is not part of this version.
     MarkNotBuilt(m.miStableSaveAs);
-    // The feed suppliers: the stable's list rebuilt by brands of another list; OK saves the stable.
+    // The feed suppliers: the stable's list rebuilt by brands of another list; OK saves the
+    // stable, and the list's open window shows the list anew, in front.
     connect(m.miBrands, &QAction::triggered, this, [this] {
-        if (OS && TfrmGenerateForliste::EditByBrands(*OS->ForListe(), m_services.models, m_menu.miBrands->text(), this))
-            if (const Outcome saved = OS->LagreStallen(); !saved)
-                services().messages().error(saved.error());
+        if (!OS || !TfrmGenerateForliste::EditByBrands(*OS->ForListe(), m_services.models, m_menu.miBrands->text(), this))
+            return;
+        if (const Outcome saved = OS->LagreStallen(); !saved)
+            services().messages().error(saved.error());
+        if (auto *listWindow = OS ? qobject_cast<TForListeInfo *>(OpenedWindow(*OS->ForListe())) : nullptr)
+            listWindow->showAgain();
     });
     connect(m.miStableDelete, &QAction::triggered, this, &TStallinfo::miStableDeleteClick);
     connect(m.miStableEmail, &QAction::triggered, this, &TStallinfo::miStableEmailClick);
@@ -242,12 +248,20 @@ void TStallinfo::cbStallEierExit()
     const int owner = int(TAdrKategori::StableOwner);
     const QString category = owner < types.size() ? types.at(owner) : QString();
     services().messages().information(category + QStringLiteral(": ") + windowtexts::NaamMist);
+    ui->cbStallEier->setFocus(Qt::OtherFocusReason);
 }
 
 bool TStallinfo::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->cbStallEier && event->type() == QEvent::FocusOut && !closingUnasked())
-        cbStallEierExit();
+    // Leaving the owner box for another control is its exit; its own list opening, the menu
+    // bar, or another window becoming the active one is none (the focus comes back to the
+    // box by itself).
+    if (watched == ui->cbStallEier && event->type() == QEvent::FocusOut && !closingUnasked()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
+            reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason)
+            cbStallEierExit();
+    }
     return MdiChildWindow::eventFilter(watched, event);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +23,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
@@ -33,12 +36,17 @@
 #include "register/registercommands.h"
 #include "shell/maintree.h"
 #include "shell/registertreemodel.h"
+#include "support/defaultprinter.h"
 #include "support/eventually.h"
+#include "support/fieldinput.h"
+#include "support/modalanswer.h"
+#include "support/testenv.h"
 #include "windows/common/frmmail.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/common/windowtexts.h"
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/stable/stallinfo.h"
+#include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion {
@@ -494,6 +502,127 @@ TEST_F(StableWindowTest, TheModelMarkAndAnEmptyOwner)
     ASSERT_FALSE(messages().texts().isEmpty());
     EXPECT_TRUE(messages().texts().last().endsWith(QStringLiteral(": ") + windowtexts::NaamMist));
 }
+
+// The owner box left empty for another control: the stable-owner category's "Naam mist",
+// and the focus goes back into the box; a named owner is left as any field.
+TEST_F(StableWindowTest, LeavingTheOwnerBoxEmptyTellsTheNameIsMissingAndGoesBackIntoIt)
+{
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    auto *owner = find<QComboBox>(w, "cbStallEier");
+    owner->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), owner);
+    owner->setEditText(QString());
+    QTest::keyClick(owner, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    const QStringList told = messages().texts(QStringLiteral("information"));
+    ASSERT_EQ(told.size(), 1) << messages().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(told.first().endsWith(QStringLiteral(": ") + windowtexts::NaamMist)) << told.first().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), owner);
+    owner->setEditText(QStringLiteral("J. de Vries"));
+    QTest::keyClick(owner, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages().texts(QStringLiteral("information")).size(), 1);
+    EXPECT_NE(QApplication::focusWidget(), owner);
+}
+
+// The feed suppliers chosen anew for the stable: after OK the stable is saved, and the open
+// window of its feed list shows the list from its start again, in front.
+TEST_F(StableWindowTest, ChoosingTheFeedSuppliersShowsTheOpenFeedListWindowAnewInFront)
+{
+    // A feed of another brand in the loose list, for the stable's list to take.
+    auto *branded = new TFor(world().feedList);
+    branded->SetFornavn(QStringLiteral("Acme brok"));
+    branded->SetBrand(QStringLiteral("Acme"));
+    branded->SetFortype(7);
+    world().feedList->Add(branded);
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    click(w, "btnVisForliste");
+    QCoreApplication::processEvents();
+    auto *listWindow = qobject_cast<QWidget *>(OpenedWindow(*stall().ForListe()));
+    ASSERT_NE(listWindow, nullptr);
+    // The user goes to the list's copy page, then back to the stable.
+    control<QAction>(listWindow, "miKopierFor")->trigger();
+    auto *pages = control<QTabWidget>(listWindow, "pcForm");
+    ASSERT_NE(pages->currentWidget(), control<QWidget>(listWindow, "tsFeedlist"));
+    mdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(w->parentWidget()));
+    ASSERT_EQ(mdi()->activeSubWindow()->widget(), w);
+    test::answerNextModal([](QWidget *dialog) {
+        auto *choice = control<QComboBox>(dialog, "cbForlistevalg");
+        choice->setCurrentIndex(choice->findText(QStringLiteral("Winterrantsoen")));
+        control<QCheckBox>(dialog, "cbMaintainBrands")->setChecked(true);
+        click(dialog, "btnOK");
+    });
+    w->findChild<QAction *>(QStringLiteral("miBrands"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_NE(stall().ForListe()->FinnForNodeFraNavn(QStringLiteral("Acme brok")), nullptr);
+    EXPECT_TRUE(test::readFileBytes(stall().StallFilPath()).contains("Acme brok")) << "the stable was saved";
+    ASSERT_NE(mdi()->activeSubWindow(), nullptr);
+    EXPECT_EQ(mdi()->activeSubWindow()->widget(), listWindow);
+    EXPECT_EQ(pages->currentWidget(), control<QWidget>(listWindow, "tsFeedlist"));
+    EXPECT_EQ(control<QTabWidget>(listWindow, "pcFeedlist")->currentWidget(), control<QWidget>(listWindow, "tsInfo"));
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('|')).toStdString();
+    // Cancel changes nothing and leaves the stable in front.
+    control<QAction>(listWindow, "miKopierFor")->trigger();
+    mdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(w->parentWidget()));
+    test::answerNextModal([](QWidget *dialog) { click(dialog, "btnCancel"); });
+    w->findChild<QAction *>(QStringLiteral("miBrands"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mdi()->activeSubWindow()->widget(), w);
+    EXPECT_NE(pages->currentWidget(), control<QWidget>(listWindow, "tsFeedlist"));
+}
+
+// A diary's print goes to the default printer at once, the stable's as the horse's: no print
+// dialog; without a printer the user is told.
+struct DiaryCase {
+    const char *name;
+    const char *page;
+    const char *text;  // the diary's rich text
+};
+
+class DiaryPrint : public StableWindowTest, public ::testing::WithParamInterface<DiaryCase> {
+protected:
+    QWidget *openDiary()
+    {
+        if (QLatin1String(GetParam().name) == QLatin1String("stable")) {
+            TStallinfo *w = open(stall());
+            if (w)
+                showPage(w, GetParam().page);
+            return w;
+        }
+        return test::horseWindowPage(*m_env, GetParam().page);
+    }
+};
+
+TEST_P(DiaryPrint, GoesToTheDefaultPrinterAtOnce)
+{
+    QWidget *w = openDiary();
+    ASSERT_NE(w, nullptr);
+    find<QTextEdit>(w, GetParam().text)->setPlainText(QStringLiteral("Hoefsmid komt dinsdag."));
+    const QString pdf = test::testRoot() + QStringLiteral("/diary-") + QLatin1String(GetParam().name) +
+                        QStringLiteral(".pdf");
+    QFile::remove(pdf);
+    const test::OpenedDialogs dialogs;
+    {
+        const test::DefaultPrinterScope printer(PrintDestination::pdfFile(pdf));
+        click(w, "btnPrintDiary");
+    }
+    EXPECT_EQ(dialogs.names(), QStringList());
+    EXPECT_GT(QFileInfo(pdf).size(), 500);
+    EXPECT_TRUE(messages().records.empty()) << messages().texts().join(QLatin1Char('|')).toStdString();
+    {
+        const test::DefaultPrinterScope printer(PrintDestination::none());
+        click(w, "btnPrintDiary");
+    }
+    EXPECT_EQ(dialogs.names(), QStringList());
+    EXPECT_EQ(messages().texts(QStringLiteral("warning")), QStringList(windowtexts::GeenPrinter));
+}
+
+INSTANTIATE_TEST_SUITE_P(StableAndHorse, DiaryPrint,
+                         ::testing::Values(DiaryCase{"stable", "tsDagbok", "reDivOpplysninger"},
+                                           DiaryCase{"horse", "tsHesteOpplysninger", "reDagBok"}),
+                         [](const ::testing::TestParamInfo<DiaryCase> &info) { return std::string(info.param.name); });
 
 TEST_F(StableWindowTest, TheFeedListTakesTheFeedsOfAnotherList)
 {
