@@ -17,8 +17,10 @@
 #include "feeds/templatechoice.h"
 #include "feeds_xml/feedlist.h"
 #include "foundation/adresser.h"
+#include "foundation/shopmode.h"
 #include "horses/behovsliste.h"
 #include "register/modelregister.h"
+#include "support/defaultprinter.h"
 #include "widgets/clicklabel.h"
 #include "windows/feedlist/forlisteinfo.h"
 #include "windows/feedlist/frmfeedlistinfo.h"
@@ -82,6 +84,16 @@ TEST_P(GivenMessagesTest, TheWindowTalksToTheMessagesItWasGiven)
 
 void noAction(QWidget *) {}
 
+void printComparisonWithoutAPrinter(QWidget *w)
+{
+    SetShopMode(true);
+    {
+        const test::DefaultPrinterScope printer(PrintDestination::none());
+        test::control<QPushButton>(w, "btnPrintFeedComparison")->click();
+    }
+    SetShopMode(false);
+}
+
 const GivenMessagesCase kCases[] = {
     {"FeedListWindowSaveAs",
      [](GivenMessagesTest &t, const WindowServices &s) -> QWidget * {
@@ -125,27 +137,19 @@ const GivenMessagesCase kCases[] = {
          return dialog;
      },
      [](QWidget *w) { test::click(w, "btnOK"); }, "error"},
-    // The comparison's print view, when no page can be written for the viewer.
-    {"FeedListComparisonViewWithoutATemporaryFolder",
+    // The comparison's print for a shop's customer (no print dialog) when there is no printer.
+    {"FeedListComparisonPrintWithoutAPrinter",
      [](GivenMessagesTest &t, const WindowServices &s) -> QWidget * {
          return new TForListeInfo(*t.world().feedList, s);
      },
-     [](QWidget *w) {
-         test::TemporaryFolderBlocked blocked;
-         test::control<QPushButton>(w, "btnPrintFeedComparison")->click();
-     },
-     "error"},
-    {"KeyedFeedListComparisonViewWithoutATemporaryFolder",
+     printComparisonWithoutAPrinter, "warning"},
+    {"KeyedFeedListComparisonPrintWithoutAPrinter",
      [](GivenMessagesTest &t, const WindowServices &s) -> QWidget * {
          auto list = std::make_unique<TFeedList>();
          list->SetFeedListName(QStringLiteral("Winter"));
          return new TfrmFeedListInfo(*t.reg().AddGlobalFeedlist(std::move(list)), s, {&t.reg()});
      },
-     [](QWidget *w) {
-         test::TemporaryFolderBlocked blocked;
-         test::control<QPushButton>(w, "btnPrintFeedComparison")->click();
-     },
-     "error"},
+     printComparisonWithoutAPrinter, "warning"},
     // A feed's web page at an address the program cannot show yet.
     {"FeedWebPageNotShownYet",
      [](GivenMessagesTest &t, const WindowServices &s) -> QWidget * {

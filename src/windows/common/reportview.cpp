@@ -370,9 +370,7 @@ QString TReportView::pageHtml() const
 
 bool TReportView::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    UserMessages &messages = services() ? services()->messages() : userMessages();
-    return ChoosePrinter(printer, this, messages, true) && PrintOnPrinter(*m_browser->document(), printer, messages);
+    return PrintShownPage(*m_browser->document(), this, services() ? services()->messages() : userMessages());
 }
 
 void TReportView::printTo(QPrinter *printer) const

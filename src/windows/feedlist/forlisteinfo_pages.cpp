@@ -36,6 +36,7 @@
 #include "ui_forlisteinfo.h"
 #include "widgets/imagelist.h"
 #include "widgets/pricedelegate.h"
+#include "windows/common/directprint.h"
 #include "windows/common/info_child.h"
 #include "windows/common/windowtexts.h"
 #include "windows/feedlist/feeddownloadpage.h"
@@ -134,10 +135,8 @@ void TForListeInfo::connectPages()
         ui->grbResults->setVisible(false);
         ui->grbPickFeeds->setVisible(true);
     });
-    connect(ui->btnPrintFeedComparison, &QPushButton::clicked, this, [this] {
-        VisHTMLText(services(), ui->wbCompare->toHtml(),
-                    ui->pcFeedlist->tabText(ui->pcFeedlist->indexOf(ui->tsCompareFeeds)), 0, false);
-    });
+    connect(ui->btnPrintFeedComparison, &QPushButton::clicked, this,
+            [this] { PrintShownPage(*ui->wbCompare->document(), this, services().messages()); });
 
     // Prices page.
     connect(ui->miForpriser, &QAction::triggered, this, [this] {

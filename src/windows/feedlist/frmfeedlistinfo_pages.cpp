@@ -24,7 +24,7 @@
 #include "horses_xml/stablepricepassing.h"
 #include "register/modelregister.h"
 #include "ui_forlisteinfo.h"
-#include "windows/common/info_child.h"
+#include "windows/common/directprint.h"
 #include "windows/feedlist/feedlistcommandcontrols.h"
 #include "windows/feedlist/frmfeedlistinfo.h"
 
@@ -52,10 +52,8 @@ void TfrmFeedListInfo::connectComparison()
         ui->grbResults->setVisible(false);
         ui->grbPickFeeds->setVisible(true);
     });
-    connect(ui->btnPrintFeedComparison, &QPushButton::clicked, this, [this] {
-        VisHTMLText(services(), ui->wbCompare->toHtml(),
-                    ui->pcFeedlist->tabText(ui->pcFeedlist->indexOf(ui->tsCompareFeeds)), 0, false);
-    });
+    connect(ui->btnPrintFeedComparison, &QPushButton::clicked, this,
+            [this] { PrintShownPage(*ui->wbCompare->document(), this, services().messages()); });
 }
 
 void TfrmFeedListInfo::fillComparisonLists()

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -35,7 +36,10 @@
 #include "horses/hestberegning.h"
 #include "horses/stall.h"
 #include "register/modelregister.h"
+#include "foundation/shopmode.h"
+#include "support/defaultprinter.h"
 #include "support/fakewebservice.h"
+#include "support/fieldinput.h"
 #include "support/modalanswer.h"
 #include "support/testenv.h"
 #include "widgets/clicklabel.h"
@@ -316,6 +320,45 @@ TEST_F(FeedPagesTest, ComparisonShowsTheChosenFeedsAndTheCaPColumn)
     EXPECT_TRUE(browser->toPlainText().contains("per kg droge stof"));
     click(w, "btnCloseCompare");
     EXPECT_TRUE(control<QGroupBox>(w, "grbPickFeeds")->isVisible());
+}
+
+// The comparison's print: the print dialog over the window, no second window; a shop's
+// customer's print goes to the default printer at once.
+TEST_F(FeedPagesTest, TheComparisonPrintsThroughThePrintDialogAndAShopCustomersAtOnce)
+{
+    TForListeInfo *w = open(loose());
+    showListPage(w, "tsCompareFeeds");
+    control<QListWidget>(w, "lbPickFeeds")->item(0)->setSelected(true);
+    control<QListWidget>(w, "lbSelectedNutrients")->item(0)->setSelected(true);
+    click(w, "btnCompare");
+    ASSERT_TRUE(control<QGroupBox>(w, "grbResults")->isVisible());
+    const int windows = int(mainWindow().mdiArea()->subWindowList().size());
+    bool asked = false;
+    test::answerNextModal(
+        [&asked](QWidget *dialog) {
+            asked = qobject_cast<QPrintDialog *>(dialog) != nullptr;
+            qobject_cast<QDialog *>(dialog)->reject();
+        },
+        QStringLiteral("printDialog"));
+    click(w, "btnPrintFeedComparison");
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(mainWindow().mdiArea()->subWindowList().size(), windows);
+    EXPECT_TRUE(messages().records.empty()) << messages().texts().join(QLatin1Char('|')).toStdString();
+
+    struct ShopCustomer {
+        ShopCustomer() { SetShopMode(true); }
+        ~ShopCustomer() { SetShopMode(false); }
+    } customer;
+    const QString pdf = test::testRoot() + QStringLiteral("/comparison.pdf");
+    QFile::remove(pdf);
+    const test::OpenedDialogs dialogs;
+    {
+        const test::DefaultPrinterScope printer(PrintDestination::pdfFile(pdf));
+        control<QPushButton>(w, "btnPrintFeedComparison")->click();
+    }
+    EXPECT_EQ(dialogs.names(), QStringList());
+    EXPECT_GT(QFileInfo(pdf).size(), 500);
+    EXPECT_EQ(mainWindow().mdiArea()->subWindowList().size(), windows);
 }
 
 // ---- Prices page -------------------------------------------------------------------------------------

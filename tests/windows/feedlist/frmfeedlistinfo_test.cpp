@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -34,7 +35,12 @@
 #include "register/modelregister.h"
 #include "shell/maintree.h"
 #include "shell/registertreemodel.h"
+#include "foundation/shopmode.h"
+#include "support/defaultprinter.h"
 #include "support/eventually.h"
+#include "support/fieldinput.h"
+#include "support/modalanswer.h"
+#include "support/testenv.h"
 #include "widgets/entergrid.h"
 #include "widgets/radiogroup.h"
 #include "widgets/windowmanager.h"
@@ -477,6 +483,46 @@ TEST_F(FeedListInfoWindowTest, TheComparisonShowsTheChosenFeedsPerKiloAndPerKilo
     click(w, "btnCloseCompare");
     EXPECT_TRUE(control<QWidget>(w, "grbPickFeeds")->isVisible());
     EXPECT_EQ(list().CheckSumNow(), list().StartChecksum()) << "comparing changes nothing";
+}
+
+// The comparison's print: the print dialog over the window, no second window; a shop's
+// customer's print goes to the default printer at once.
+TEST_F(FeedListInfoWindowTest, TheComparisonPrintsThroughThePrintDialogAndAShopCustomersAtOnce)
+{
+    QWidget *w = openNode(*rows);
+    ASSERT_NE(w, nullptr);
+    control<QAction>(w, "miSammenlignfor")->trigger();
+    control<QListWidget>(w, "lbPickFeeds")->item(0)->setSelected(true);
+    control<QListWidget>(w, "lbSelectedNutrients")->item(0)->setSelected(true);
+    click(w, "btnCompare");
+    ASSERT_TRUE(control<QWidget>(w, "grbResults")->isVisible());
+    QMdiArea *area = mainWindow().mdiArea();
+    const int windows = int(area->subWindowList().size());
+    bool asked = false;
+    test::answerNextModal(
+        [&asked](QWidget *dialog) {
+            asked = qobject_cast<QPrintDialog *>(dialog) != nullptr;
+            qobject_cast<QDialog *>(dialog)->reject();
+        },
+        QStringLiteral("printDialog"));
+    click(w, "btnPrintFeedComparison");
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(area->subWindowList().size(), windows);
+
+    struct ShopCustomer {
+        ShopCustomer() { SetShopMode(true); }
+        ~ShopCustomer() { SetShopMode(false); }
+    } customer;
+    const QString pdf = test::testRoot() + QStringLiteral("/keyedcomparison.pdf");
+    QFile::remove(pdf);
+    const test::OpenedDialogs dialogs;
+    {
+        const test::DefaultPrinterScope printer(PrintDestination::pdfFile(pdf));
+        control<QPushButton>(w, "btnPrintFeedComparison")->click();
+    }
+    EXPECT_EQ(dialogs.names(), QStringList());
+    EXPECT_GT(QFileInfo(pdf).size(), 500);
+    EXPECT_EQ(area->subWindowList().size(), windows);
 }
 
 TEST_F(FeedListInfoWindowTest, ATypedPriceReachesTheListAndTheTickedListsOnlyWithOk)
