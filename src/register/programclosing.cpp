@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+
 #include "feeds/forliste.h"
 #include "foundation/adresser.h"
 #include "foundation/unstoredchanges.h"
@@ -13,6 +16,7 @@
 #include "horses/savefolder.h"
 #include "horses/stall.h"
 #include "horses_xml/stable.h"
+#include "platform/safesave.h"
 #include "register/modelregister.h"
 #include "register/registertexts.h"
 
@@ -149,11 +153,88 @@ CleanupReport CleanupDirectoryStructure(const QString &saveFolder)
     return report;
 }
 
-QString CleanupKeptText(const CleanupReport &report)
+const QString KeptAsideFolderName = QStringLiteral("Set aside.kept");
+
+namespace {
+
+// The list of the kept folders the user left where they are, one path (relative to the save
+// folder) a line; hidden, beside the stables.
+QString leftFoldersFile(const QString &root) { return root + QStringLiteral(".leftfolders"); }
+
+QString saveRoot(const QString &saveFolder) { return QDir(saveFolder).absolutePath() + QLatin1Char('/'); }
+
+QString relativeFolder(const QString &root, const QString &folder)
+{
+    return QDir(root).relativeFilePath(QDir(folder).absolutePath());
+}
+
+QStringList leftFolders(const QString &root)
+{
+    QFile file(leftFoldersFile(root));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+QStringList KeptFoldersToAsk(const QString &saveFolder, const CleanupReport &report)
 {
     if (report.kept.isEmpty())
         return {};
-    return registertexts::MappenBlijven + report.kept.join(QLatin1Char('\n'));
+    const QString root = saveRoot(saveFolder);
+    const QStringList left = leftFolders(root);
+    QStringList ask;
+    for (const QString &folder : report.kept)
+        if (!left.contains(relativeFolder(root, folder)))
+            ask.append(folder);
+    return ask;
+}
+
+QString KeptFoldersQuestion(const QString &saveFolder, const QStringList &folders)
+{
+    if (folders.isEmpty())
+        return {};
+    QStringList shown;
+    for (const QString &folder : folders)
+        shown.append(QDir::toNativeSeparators(folder));
+    return registertexts::MappenBlijven + shown.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+           registertexts::MappenApartZetten.arg(QDir::toNativeSeparators(saveRoot(saveFolder) + KeptAsideFolderName));
+}
+
+Outcome SettleKeptFolders(const QString &saveFolder, const QStringList &folders, bool moveAside)
+{
+    const QString root = saveRoot(saveFolder);
+    if (!moveAside) {
+        // The folders left before that are still there stay in the list.
+        QStringList left;
+        for (const QString &folder : leftFolders(root))
+            if (QFileInfo(root + folder).isDir())
+                left.append(folder);
+        for (const QString &folder : folders)
+            if (const QString relative = relativeFolder(root, folder); !left.contains(relative))
+                left.append(relative);
+        const QString file = leftFoldersFile(root);
+        if (const Outcome written = SaveFileBytes(file, (left.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+            !written)
+            return Fail(CannotWriteMessage(file, written.error()));
+        return {};
+    }
+    const QString aside = root + KeptAsideFolderName + QLatin1Char('/');
+    for (const QString &folder : folders) {
+        const QString from = QDir(folder).absolutePath();
+        QString to = aside + relativeFolder(root, folder);
+        const QString wanted = to;
+        for (int n = 2; QFileInfo::exists(to) || QFileInfo(to).isSymLink(); ++n)
+            to = wanted + QStringLiteral(" (%1)").arg(n);
+        const QString parent = QFileInfo(to).absolutePath();
+        const bool moved = QDir().mkpath(parent) && ::rename(QFile::encodeName(from).constData(),
+                                                             QFile::encodeName(to).constData()) == 0;
+        if (!moved)
+            return Fail(registertexts::MapNietVerplaatst.arg(QDir::toNativeSeparators(from),
+                                                             QDir::toNativeSeparators(to), SystemErrorText(errno)));
+    }
+    return {};
 }
 
 QStringList ExchangeTempFileNames()

@@ -54,8 +54,23 @@ struct CleanupReport {
 // nothing at all is in it (no file, hidden ones included, and only empty sub-folders): a
 // stale folder that holds a stable or horse file, or any other file, is listed as kept.
 CleanupReport CleanupDirectoryStructure(const QString &saveFolder);
-// The message that names the kept folders; empty when none was kept.
-QString CleanupKeptText(const CleanupReport &report);
+
+// A kept folder holds the user's files (horses of a stable that was never saved, pictures,
+// reports), which the program does not delete. The user is asked once whether it is moved
+// aside, into a folder of the save folder kept for that; either way it is not named again.
+// The folder of the save folder the kept folders are moved into. Its name holds a ".": the
+// clean-up never looks into it and no start takes it for a stable.
+extern const QString KeptAsideFolderName;
+// The kept folders of the report the user was not asked about yet: those he left where they
+// are are not named again.
+QStringList KeptFoldersToAsk(const QString &saveFolder, const CleanupReport &report);
+// The question that names the folders and asks whether they are moved aside; empty when
+// there are none.
+QString KeptFoldersQuestion(const QString &saveFolder, const QStringList &folders);
+// The answer: moved into the aside folder under their place in the save folder (a number
+// added where that name is taken, nothing overwritten), or left where they are and not named
+// again. The reason, with the path, of the first folder that could not be settled.
+Outcome SettleKeptFolders(const QString &saveFolder, const QStringList &folders, bool moveAside);
 
 // ---- Temporary files ------------------------------------------------------------------------------------
 // The files of the feed-server exchange that the closing deletes from the temporary folder.

@@ -110,5 +110,10 @@ const QString GeenAfbeelding = QStringLiteral(QT_TRANSLATE_NOOP("registertexts",
 const QString MappenBlijven = QStringLiteral(QT_TRANSLATE_NOOP(
     "registertexts", "Deze mappen van de opslagmap bevatten geen stal of paard dat het programma laadt, maar wel "
                      "bestanden; ze zijn gelaten zoals ze zijn:\n"));
+const QString MappenApartZetten = QStringLiteral(QT_TRANSLATE_NOOP(
+    "registertexts", "Deze mappen opzij zetten in %1? Het programma verwijdert daar nooit iets.\n"
+                     "Bij Nee blijven ze waar ze zijn; ze worden dan niet meer genoemd."));
+const QString MapNietVerplaatst =
+    QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "%1 kan niet worden verplaatst naar %2: %3"));
 
 }  // namespace havrion::registertexts

@@ -100,5 +100,7 @@ extern const QString BestaatAlNietGeimporteerd;
 extern const QString AntwoordGeenVoederlijst;
 extern const QString GeenAfbeelding;
 extern const QString MappenBlijven;
+extern const QString MappenApartZetten;
+extern const QString MapNietVerplaatst;
 
 }  // namespace havrion::registertexts

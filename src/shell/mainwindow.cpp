@@ -514,10 +514,15 @@ bool Tmainform::FormClose()
             m_services.messages().error(written.error());
         }
     }
-    // 4. Stale stable and horse folders of the default save folder.
-    const QString kept = CleanupKeptText(CleanupDirectoryStructure(defaultSave));
-    if (!kept.isEmpty())
-        m_services.messages().information(kept);
+    // 4. Stale stable and horse folders of the default save folder. Those that hold files
+    // stay (the user's files are not deleted); he is asked once whether they go aside.
+    const QStringList kept = KeptFoldersToAsk(defaultSave, CleanupDirectoryStructure(defaultSave));
+    if (!kept.isEmpty()) {
+        const bool aside = m_services.messages().question(KeptFoldersQuestion(defaultSave, kept), false) ==
+                           UserMessages::Answer::Yes;
+        if (const Outcome settled = SettleKeptFolders(defaultSave, kept, aside); !settled)
+            m_services.messages().error(settled.error());
+    }
     // 5. The feed-server exchange's temporary files.
     DeleteExchangeTempFiles(temp);
     m_closed = true;

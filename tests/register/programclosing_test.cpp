@@ -60,7 +60,7 @@ TEST_P(CleanupTest, RemovesOnlyEmptyLeftoversAndReportsTheRest)
         EXPECT_FALSE(QFileInfo::exists(root + QString::fromUtf8(f))) << c.name << ": " << f;
     for (const char *f : c.stay)
         EXPECT_TRUE(QFileInfo::exists(root + QString::fromUtf8(f))) << c.name << ": " << f;
-    EXPECT_EQ(CleanupKeptText(report).isEmpty(), kept.isEmpty());
+    EXPECT_EQ(KeptFoldersQuestion(root, KeptFoldersToAsk(root, report)).isEmpty(), kept.isEmpty());
 }
 
 const CleanupCase kCleanupCases[] = {
@@ -120,6 +120,95 @@ const CleanupCase kCleanupCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CleanupTest, ::testing::ValuesIn(kCleanupCases));
+
+// ---- Kept folders: asked once, moved aside or left ---------------------------------------------
+
+struct KeptCase {
+    const char *name;
+    std::vector<const char *> made;  // as in CleanupCase
+    bool moveAside;
+    std::vector<const char *> stay;  // entries there after the answer
+    std::vector<const char *> gone;  // entries no longer there
+};
+
+class KeptFoldersTest : public ::testing::TestWithParam<KeptCase> {};
+
+TEST_P(KeptFoldersTest, AreAskedAboutOnceAndKeepTheirFiles)
+{
+    const KeptCase &c = GetParam();
+    static int run = 0;
+    const QString root = test::testRoot() + QStringLiteral("/kept%1/").arg(++run);
+    QDir().mkpath(root);
+    for (const char *entry : c.made) {
+        const QString path = root + QString::fromUtf8(entry);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        ASSERT_TRUE(test::writeFileBytes(path, "x")) << entry;
+    }
+    const QStringList asked = KeptFoldersToAsk(root, CleanupDirectoryStructure(root));
+    ASSERT_FALSE(asked.isEmpty()) << c.name;
+    const QString question = KeptFoldersQuestion(root, asked);
+    for (const QString &folder : asked)
+        EXPECT_TRUE(question.contains(QDir::toNativeSeparators(folder))) << c.name;
+    EXPECT_TRUE(question.contains(QDir::toNativeSeparators(root + KeptAsideFolderName))) << c.name;
+    ASSERT_TRUE(SettleKeptFolders(root, asked, c.moveAside)) << c.name;
+    for (const char *f : c.stay)
+        EXPECT_TRUE(QFileInfo::exists(root + QString::fromUtf8(f))) << c.name << ": " << f;
+    for (const char *f : c.gone)
+        EXPECT_FALSE(QFileInfo::exists(root + QString::fromUtf8(f))) << c.name << ": " << f;
+    // The next close asks about none of them.
+    EXPECT_EQ(KeptFoldersToAsk(root, CleanupDirectoryStructure(root)), QStringList()) << c.name;
+}
+
+const KeptCase kKeptCases[] = {
+    {"a stable folder with horses but no stable file goes aside whole",
+     {"Nieuw/Bles/Bles.hvr", "Nieuw/Tinka/Tinka.hvr"},
+     true,
+     {"Set aside.kept/Nieuw/Bles/Bles.hvr", "Set aside.kept/Nieuw/Tinka/Tinka.hvr"},
+     {"Nieuw"}},
+    {"a horse folder goes aside under its stable's name, the stable stays",
+     {"Stal/Stal.hvs", "Stal/Bles/foto.jpg"},
+     true,
+     {"Stal/Stal.hvs", "Set aside.kept/Stal/Bles/foto.jpg"},
+     {"Stal/Bles"}},
+    {"a name taken in the aside folder gets a number",
+     {"Oud/rapport.htm", "Set aside.kept/Oud/eerder.htm"},
+     true,
+     {"Set aside.kept/Oud/eerder.htm", "Set aside.kept/Oud (2)/rapport.htm"},
+     {"Oud"}},
+    {"a folder left where it is stays",
+     {"Oud/rapport.htm", "Nieuw/Bles/Bles.hvr"},
+     false,
+     {"Oud/rapport.htm", "Nieuw/Bles/Bles.hvr"},
+     {"Set aside.kept"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeptFoldersTest, ::testing::ValuesIn(kKeptCases));
+
+// A folder left where it is stays unnamed when another one is left later; one that is gone
+// and comes back is asked about again.
+TEST(KeptFoldersLeft, StayUnnamedWhileTheyAreThere)
+{
+    const QString root = test::testRoot() + QStringLiteral("/keptleft/");
+    QDir(root).removeRecursively();
+    QDir().mkpath(root);
+    const auto make = [&root](const char *file) {
+        const QString path = root + QString::fromUtf8(file);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        return test::writeFileBytes(path, "x");
+    };
+    const auto ask = [&root] { return KeptFoldersToAsk(root, CleanupDirectoryStructure(root)); };
+    ASSERT_TRUE(make("Oud/rapport.htm"));
+    ASSERT_TRUE(SettleKeptFolders(root, ask(), false));
+    ASSERT_TRUE(make("Nieuw/foto.jpg"));
+    EXPECT_EQ(ask(), QStringList{root + QStringLiteral("Nieuw/")});
+    ASSERT_TRUE(SettleKeptFolders(root, ask(), false));
+    EXPECT_EQ(ask(), QStringList());
+    QDir(root + QStringLiteral("Oud")).removeRecursively();
+    ASSERT_TRUE(make("Later/foto.jpg"));
+    ASSERT_TRUE(SettleKeptFolders(root, ask(), false));
+    ASSERT_TRUE(make("Oud/rapport.htm"));
+    EXPECT_EQ(ask(), QStringList{root + QStringLiteral("Oud/")});
+}
 
 TEST(CleanupOutside, AMissingSaveFolderIsNoError)
 {

@@ -199,10 +199,11 @@ TEST_F(MainWindowClosing, StaleFoldersGoOnlyFromTheDefaultSaveFolderAndOnlyWhenE
     EXPECT_FALSE(QFileInfo::exists(defaultSave + QStringLiteral("Leeg")));
     EXPECT_TRUE(QFileInfo(defaultSave + QStringLiteral("Foto's/bles.jpg")).isFile());
     EXPECT_TRUE(QFileInfo(m_env->saveFolder() + QStringLiteral("Leeg")).isDir());
-    // The folder left alone is named.
-    const QStringList told = messages().texts(QStringLiteral("information"));
+    // The folder left alone is named, in the question whether it goes aside.
+    const QStringList told = messages().texts(QStringLiteral("question"));
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told.first().contains(QStringLiteral("Foto's"))) << told.first().toStdString();
+    EXPECT_TRUE(messages().texts(QStringLiteral("information")).isEmpty());
     QDir(defaultSave + QStringLiteral("Foto's")).removeRecursively();
 }
 
