@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -102,6 +103,12 @@ void CascadeInsideArea(QMdiArea *area)
 {
     if (!area)
         return;
+    // The cascade gives each frame its size hint, which may be smaller than the window was
+    // (a page control's hint leaves its tabs out): a frame keeps the size it had where that
+    // is larger, as far as the area reaches from its new place.
+    QHash<const QMdiSubWindow *, QSize> before;
+    for (const QMdiSubWindow *sub : area->subWindowList())
+        before.insert(sub, sub->size());
     area->cascadeSubWindows();
     const QSize room = area->maximumViewportSize();
     for (QMdiSubWindow *sub : area->subWindowList()) {
@@ -111,7 +118,7 @@ void CascadeInsideArea(QMdiArea *area)
         // The cascade sizes a frame by its size hint, which a scroll area keeps small: the
         // frame grows by what its scrolled contents lack, as far as the area reaches.
         const QSize lack = ScrolledContentLack(sub->widget()).expandedTo(QSize(0, 0));
-        ResizeFrameInArea(sub->widget(), (sub->size() + lack).boundedTo(fromPlace));
+        ResizeFrameInArea(sub->widget(), (sub->size() + lack).expandedTo(before.value(sub)).boundedTo(fromPlace));
     }
 }
 

@@ -39,6 +39,7 @@
 #include "windows/common/frmmemo.h"
 #include "windows/common/frmprogress.h"
 #include "windows/common/info_child.h"
+#include "widgets/picturelabel.h"
 #include "widgets/windowplacement.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/feedmix/frmfeedcalc_child.h"
@@ -514,6 +515,10 @@ QStringList cutTexts(QWidget *window)
         if (auto *label = qobject_cast<QLabel *>(w)) {
             if (!label->text().isEmpty() && !label->wordWrap() && label->width() < label->sizeHint().width() - 1)
                 reason = QStringLiteral("label \"%1\" is %2 px wide, needs %3").arg(label->text()).arg(label->width()).arg(label->sizeHint().width());
+            // The text's lines inside the label: a label lower than they are cuts them at its
+            // top and bottom.
+            else if (!label->text().isEmpty() && !label->wordWrap() && label->height() < label->sizeHint().height() - 1)
+                reason = QStringLiteral("label \"%1\" is %2 px high, its lines need %3").arg(label->text()).arg(label->height()).arg(label->sizeHint().height());
             // A wrapped text needs the height of its lines at the width it gets.
             else if (!label->text().isEmpty() && label->wordWrap() && label->height() < label->heightForWidth(label->width()) - 1)
                 reason = QStringLiteral("wrapped label \"%1\" is %2 px high, its lines need %3").arg(label->text()).arg(label->height()).arg(label->heightForWidth(label->width()));
@@ -537,6 +542,17 @@ QStringList cutTexts(QWidget *window)
         } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
             if (tabs->count() > 0 && tabs->width() < tabs->sizeHint().width() - 1)
                 reason = QStringLiteral("tab bar of %1 tabs is %2 px wide, needs %3").arg(tabs->count()).arg(tabs->width()).arg(tabs->sizeHint().width());
+        } else if (auto *picture = qobject_cast<TPictureLabel *>(w)) {
+            // A picture drawn smaller than it is made takes at least half of the area it is
+            // given, and at least half of its own size: else the area's shape, not the room of
+            // the window, makes it too small to read.
+            const QSize drawn = picture->pictureRect().size();
+            const QSize made = picture->picture().size();
+            if (!drawn.isEmpty() && drawn != made &&
+                (2 * qint64(drawn.width()) * drawn.height() < qint64(w->width()) * w->height() ||
+                 2 * drawn.width() < made.width()))
+                reason = QStringLiteral("picture of %1 drawn at %2 in an area of %3")
+                             .arg(sizeText(made), sizeText(drawn), sizeText(w->size()));
         } else if (auto *bar = qobject_cast<QToolBar *>(w)) {
             const auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
             if (more && more->isVisible())
@@ -770,6 +786,13 @@ TEST_F(WindowsOpenedInTurnTest, EveryFrameStaysInsideTheWorkArea)
     }
     EXPECT_FALSE(area.verticalScrollBar()->isVisible());
     EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+    // Arranging the windows anew cuts the texts of none of them (the welcome window's tabs
+    // among them).
+    for (QMdiSubWindow *sub : area.subWindowList()) {
+        const QStringList cut = cutTexts(sub->widget());
+        EXPECT_TRUE(cut.isEmpty()) << sub->widget()->objectName().toStdString() << ": "
+                                   << cut.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 // The dialogs and the windows of their own, shown over the main window as the program
@@ -921,6 +944,33 @@ TEST_P(InputBoxFitTest, ShowsItsWholeTitleWithNoTextCut)
 
 INSTANTIATE_TEST_SUITE_P(AsTheProgramAsks, InputBoxFitTest, ::testing::ValuesIn(kInputBoxCases),
                          [](const ::testing::TestParamInfo<InputBoxCase> &info) { return std::string(info.param.name); });
+
+// The dialog that asks the description of a stored report, as the ration page's store opens
+// it over the horse window: its explanation shows whole in its label, and it fits the screen.
+class StoreDescriptionFitTest : public FirstStartSizedWindowTest {};
+
+TEST_F(StoreDescriptionFitTest, ShowsItsWholeExplanation)
+{
+    QWidget *window = test::horseWindowPage(*m_env, "tsForplan");
+    ASSERT_NE(window, nullptr);
+    QSize size;
+    QStringList cut;
+    bool shown = false;
+    test::answerNextModal(
+        [&](QWidget *dialog) {
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            shown = true;
+            size = dialog->size();
+            cut = cutTexts(dialog);
+            qobject_cast<QDialog *>(dialog)->reject();
+        },
+        QStringLiteral("frmEdit"));
+    test::click(window, "btnStore_Ration");
+    ASSERT_TRUE(shown) << "no description asked";
+    EXPECT_TRUE(size.width() <= kScreenWidth && size.height() <= kScreenHeight - kTitleBar) << sizeText(size).toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
 
 // Both feed editors on a 1366 x 768 screen: each of the two analysis grids shows a useful
 // number of rows (at least six) in the room the page gives it.

@@ -1,4 +1,8 @@
 #include "windows/common/frmedit.h"
+
+#include <QLayout>
+#include <algorithm>
+
 #include "feeds/feedtexts.h"
 
 #include "ui_frmedit.h"
@@ -15,7 +19,15 @@ TfrmEdit::TfrmEdit(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::T
 
 TfrmEdit::~TfrmEdit() = default;
 
-void TfrmEdit::setExplanation(const QString &explanation) { ui->lblExplanation->setText(explanation); }
+void TfrmEdit::setExplanation(const QString &explanation)
+{
+    ui->lblExplanation->setText(explanation);
+    // The dialog is made once and shown for explanations of any length: it takes the height
+    // the explanation's lines need at its width, so that none is cut at the top or bottom.
+    const int width = std::max(this->width(), minimumSizeHint().width());
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : sizeHint().height();
+    resize(width, std::max(height, minimumSizeHint().height()));
+}
 
 QString TfrmEdit::text() const { return ui->edText->text(); }
 
