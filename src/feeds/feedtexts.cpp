@@ -152,6 +152,10 @@ const QString GeenNaamLijstbestand =
     QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "\"%1\" kan niet de naam van een voederlijstbestand zijn"));
 const QString VoederlijstInlezen = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "Voederlijst \"%1\" inlezen"));
 const QString MegabytesGelezen = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "%1 van %2 MB gelezen"));
+const QString GeenGeheugenVoorVoer = QStringLiteral(QT_TRANSLATE_NOOP(
+    "feedtexts", "Er is niet genoeg geheugen om de voeders van voederlijst \"%1\" te lezen (bestand \"%2\"). De lijst "
+                 "blijft ongelezen en haar bestand blijft zoals het is. Sluit andere vensters of programma's en open "
+                 "de lijst opnieuw."));
 const QString LijstLeeg = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "de lijst is leeg"));
 const QString GeenLandIn = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "geen land in: "));
 const QString GeenDatumIn = QStringLiteral(QT_TRANSLATE_NOOP("feedtexts", "geen datum in: "));

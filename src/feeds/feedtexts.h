@@ -142,6 +142,8 @@ extern const QString GeenNaamLijstbestand;
 // (%1 the megabytes read, %2 the file's).
 extern const QString VoederlijstInlezen;
 extern const QString MegabytesGelezen;
+// A large list's feeds that found no memory to be read in: %1 the list, %2 its file.
+extern const QString GeenGeheugenVoorVoer;
 
 // The open-source list's check.
 extern const QString LijstLeeg;

@@ -878,8 +878,11 @@ std::unique_ptr<TForListe> TForListe::readAheadPiece(const QByteArray &text, int
     std::unique_ptr<TForListe> piece(new TForListe(*this, ScratchCopy{}));
     {
         FileReadScope reading;
-        if (!ReadComponentFromText(*piece, text, fileName, firstLine))
+        if (const Outcome read = ReadComponentFromText(*piece, text, fileName, firstLine); !read) {
+            if (ReadFoundNoMemory(read))
+                throw std::bad_alloc();
             return nullptr;
+        }
     }
     if (piece->thread() != thread())
         piece->moveToThread(thread());
@@ -1054,7 +1057,14 @@ bool TForListe::ReadFeedsAhead(int feeds)
 {
     if (!m_pending || m_pending->block)
         return false;
-    switch (readAheadStep(*m_pending, feeds)) {
+    AheadStep step = AheadStep::GivenUp;
+    try {
+        step = readAheadStep(*m_pending, feeds);
+    } catch (const std::bad_alloc &) {
+        // No memory to read ahead: the first use reads the feeds, or says why it cannot.
+        step = m_pending->giveUpAhead();
+    }
+    switch (step) {
     case AheadStep::More:
         return true;
     case AheadStep::Done:
@@ -1156,48 +1166,23 @@ bool TForListe::readPendingFeeds(bool mayStop) const
         if (!read)
             m_unreadBlock = read.error();  // for FeedBlockRead: the caller tells the user
     } else {
-        FileReadScope reading;
-        // A read ahead under way reads the rest of the file the same way; its feeds are taken
-        // when all of them read. One that gave up leaves the file to the whole read below.
-        // A large file is read so too, read ahead or not, showing how far the reading is.
-        // Its pieces are read several at a time, side by side. The user may stop such a read
-        // between two of these steps, when the caller lets it stop.
-        ReadingProgress shown(m_navn, pending->fileName, mayStop);
-        AheadStep ahead = pending->aheadGivenUp ? AheadStep::GivenUp
-                          : pending->ahead      ? (pending->ahead->complete ? AheadStep::Done : AheadStep::More)
-                          : shown.shown()       ? AheadStep::More
-                                                : AheadStep::GivenUp;
-        try {
-            while (ahead == AheadStep::More) {
-                ahead = readAheadSideBySide(*pending, FinishingPiecesAtOnce, FinishingPieceBytes);
-                if (pending->ahead)
-                    shown.readTo(pending->ahead->file.isOpen() ? pending->ahead->file.pos() : shown.size());
-                if (ahead == AheadStep::More && shown.stopAsked()) {
-                    // Stopped: the pieces read go and the list stays as it was, its feeds
-                    // still to read from the file at their next use.
-                    pending->ahead.reset();
-                    m_pending = std::move(pending);
-                    return false;
-                }
-            }
-        } catch (const std::bad_alloc &) {
-            // No memory left for the pieces: they go, and the whole read below, which holds
-            // less at a time, reads the file or tells why it cannot.
-            ahead = pending->giveUpAhead();
-        }
-        if (ahead == AheadStep::Done) {
-            for (const std::unique_ptr<TForListe> &piece : pending->ahead->pieces)
-                self.TakeFeedsFrom(*piece);
-        } else {
-            // The whole file into a scratch list, as LoadFromText reads it, but piece by piece
-            // (the file of twenty thousand feeds is not whole in memory); only its feeds are
-            // taken, and only when all of it read: the list's own properties were read before
-            // and may have changed since.
-            TForListe scratch(self, ScratchCopy{});
-            if (const Outcome read = LoadComponentFromFile(scratch, pending->fileName); read)
-                self.TakeFeedsFrom(scratch);
-            else
-                why = read.error();
+        switch (readPendingFile(*pending, mayStop, why)) {
+        case PendingRead::Read: break;
+        case PendingRead::Stopped:
+            // Stopped: the pieces read go and the list stays as it was, its feeds still to
+            // read from the file at their next use.
+            pending->ahead.reset();
+            m_pending = std::move(pending);
+            return false;
+        case PendingRead::NoMemory:
+            // No memory for the feeds: the list stays unread (nothing of them taken, nothing
+            // built in their place, its file as it was) and says why; the user may close
+            // other windows and open it again.
+            pending->ahead.reset();
+            pending->aheadGivenUp = false;
+            m_pending = std::move(pending);
+            m_noMemory = feedtexts::GeenGeheugenVoorVoer.arg(m_navn, QDir::toNativeSeparators(m_pending->fileName));
+            return false;
         }
     }
     if (givesStandIn)
@@ -1208,10 +1193,71 @@ bool TForListe::readPendingFeeds(bool mayStop) const
         else
             m_unreadBlock = why;  // the file still holds the feeds: not written over
     }
-    if (pending->prepareFeedList)
-        oweFeedList(self, feedListNow(m_navn, m_feeds));
-    KeepReadFeedsInStart(self);
+    // (A file's feeds that read were kept so as they joined the list.)
+    if (pending->block || !why.isEmpty())
+        keepReadFeeds(*pending);
     return true;
+}
+
+void TForListe::keepReadFeeds(const PendingFeeds &pending) const
+{
+    if (pending.prepareFeedList)
+        oweFeedList(*this, feedListNow(m_navn, m_feeds));
+    KeepReadFeedsInStart(*this);
+}
+
+TForListe::PendingRead TForListe::readPendingFile(PendingFeeds &pending, bool mayStop, QString &why) const
+{
+    auto &self = const_cast<TForListe &>(*this);
+    m_noMemory.clear();
+    try {
+        FileReadScope reading;
+        // A read ahead under way reads the rest of the file the same way; its feeds are taken
+        // when all of them read. One that gave up leaves the file to the whole read below.
+        // A large file is read so too, read ahead or not, showing how far the reading is.
+        // Its pieces are read several at a time, side by side. The user may stop such a read
+        // between two of these steps, when the caller lets it stop.
+        ReadingProgress shown(m_navn, pending.fileName, mayStop);
+        AheadStep ahead = pending.aheadGivenUp ? AheadStep::GivenUp
+                          : pending.ahead      ? (pending.ahead->complete ? AheadStep::Done : AheadStep::More)
+                          : shown.shown()      ? AheadStep::More
+                                               : AheadStep::GivenUp;
+        while (ahead == AheadStep::More) {
+            ahead = readAheadSideBySide(pending, FinishingPiecesAtOnce, FinishingPieceBytes);
+            if (pending.ahead)
+                shown.readTo(pending.ahead->file.isOpen() ? pending.ahead->file.pos() : shown.size());
+            if (ahead == AheadStep::More && shown.stopAsked())
+                return PendingRead::Stopped;
+        }
+        if (ahead == AheadStep::Done) {
+            for (const std::unique_ptr<TForListe> &piece : pending.ahead->pieces)
+                self.TakeFeedsFrom(*piece);
+        } else {
+            // The whole file into a scratch list, as LoadFromText reads it, but piece by piece
+            // (the file of twenty thousand feeds is not whole in memory); only its feeds are
+            // taken, and only when all of it read: the list's own properties were read before
+            // and may have changed since.
+            TForListe scratch(self, ScratchCopy{});
+            if (const Outcome read = LoadComponentFromFile(scratch, pending.fileName); read)
+                self.TakeFeedsFrom(scratch);
+            else if (ReadFoundNoMemory(read))
+                throw std::bad_alloc();
+            else
+                why = read.error();
+        }
+        if (why.isEmpty())
+            keepReadFeeds(pending);
+    } catch (const std::bad_alloc &) {
+        // Whatever joined the list goes again: the list is as it was before the read.
+        owedFeedLists().erase(this);
+        const QList<TFor *> taken = std::exchange(m_feeds, {});
+        self.m_inListe.clear();
+        for (TFor *feed : taken)
+            delete feed;
+        why.clear();
+        return PendingRead::NoMemory;
+    }
+    return PendingRead::Read;
 }
 
 bool TForListe::PendingFeedsMayHold(const QSet<int> &vendrelIds) const

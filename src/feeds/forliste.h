@@ -264,6 +264,10 @@ public:
     // pieces. A stopped read leaves the list as it was (no feed taken, the feeds still to read
     // at their next use) and gives false; true when the feeds are read or none were pending.
     bool ReadFeedsUnlessStopped();
+    // Why the last read of the pending feeds left them unread: there was no memory for them
+    // (the reason names the file). Worked when they were read, or no read was made. It reads
+    // nothing itself.
+    Outcome LastFeedsRead() const { return m_noMemory.isEmpty() ? Outcome() : Outcome(Fail(m_noMemory)); }
     // Reads a deferred feed block when it is still pending. Fails, with the reason (the file
     // and its line), when the block did not read whole: the list then holds only the feeds
     // before the fault. It shows nothing; the caller tells the user.
@@ -477,14 +481,23 @@ private:
     // Why a deferred feed block did not read whole (empty when it did): its owner's file
     // still holds the feeds past the fault, so the owner must not be written over it.
     mutable QString m_unreadBlock;
+    // Why the last read of the pending feeds found no memory for them (they are still pending).
+    mutable QString m_noMemory;
     QList<TFor *> &feedsRead() const
     {
         if (m_pending)
             readPendingFeeds();
         return m_feeds;
     }
-    // Reads the pending feeds; false when the user stopped the read (only when it may stop).
+    // Reads the pending feeds; false when they are still pending: the user stopped the read
+    // (only when it may stop) or there was no memory for them (LastFeedsRead).
     bool readPendingFeeds(bool mayStop = false) const;
+    // The read of a file's pending feeds into the list; a file that does not read gives why.
+    enum class PendingRead { Read, Stopped, NoMemory };
+    PendingRead readPendingFile(PendingFeeds &pending, bool mayStop, QString &why) const;
+    // What the feeds' joining the list owes: the keyed form asked for meanwhile, the start of
+    // the close question.
+    void keepReadFeeds(const PendingFeeds &pending) const;
     // EndretDato and Versjonstekst as a deferred feed-list block holds them (nothing where it
     // holds none); a block whose own lines do not parse leaves them as they are.
     void takeStoredDates(const QByteArray &blockText);

@@ -2561,6 +2561,12 @@ private:
 
 namespace {
 
+// The reason of a read that found no memory for what it reads.
+QString noMemoryMessage(const QString &sourceName)
+{
+    return ComponentTextError(ComponentTextError::ReadError, foundationtexts::GeenGeheugen, sourceName).message();
+}
+
 // Runs a read into an object and gives its failure as the reader's message.
 template <class Read>
 Outcome readObject(const QString &sourceName, Read &&read)
@@ -2571,6 +2577,8 @@ Outcome readObject(const QString &sourceName, Read &&read)
         return Fail(failure.message);
     } catch (const ComponentTextError &e) {
         return Fail(e.message());
+    } catch (const std::bad_alloc &) {
+        return Fail(noMemoryMessage(sourceName));
     } catch (const std::exception &e) {
         // a class's own loaded() or childLoaded() that failed
         return Fail(
@@ -2599,10 +2607,17 @@ Result<std::unique_ptr<StreamedObject>> ComponentFromText(const QByteArray &text
         return std::move(sink.created);
     } catch (const ComponentTextError &e) {
         return Fail(e.message());
+    } catch (const std::bad_alloc &) {
+        return Fail(noMemoryMessage(sourceName));
     } catch (const std::exception &e) {
         return Fail(
             ComponentTextError(ComponentTextError::ReadError, QString::fromUtf8(e.what()), sourceName).message());
     }
+}
+
+bool ReadFoundNoMemory(const Outcome &read)
+{
+    return !read && read.error().startsWith(foundationtexts::GeenGeheugen);
 }
 
 Outcome WriteComponentToFile(const StreamedObject &object, const QString &fileName)

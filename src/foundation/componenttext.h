@@ -340,6 +340,9 @@ Outcome WriteComponentToFile(const StreamedObject &object, const QString &fileNa
 Result<QByteArray> ReadComponentFile(const QString &fileName);
 // Reads a file into an existing object.
 Outcome LoadComponentFromFile(StreamedObject &into, const QString &fileName);
+// True when a read failed because there was no memory for what it reads (its reason then
+// says so in the program's language, with the file).
+bool ReadFoundNoMemory(const Outcome &read);
 // Creates a new object (no parent) of the class the text names and reads the text into it.
 Result<std::unique_ptr<StreamedObject>> ComponentFromText(const QByteArray &text, const QString &sourceName);
 

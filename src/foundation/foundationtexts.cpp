@@ -122,6 +122,8 @@ const QString ObjectenTeDiep = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts
 const QString GetalTeGroot = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Getal te groot"));
 const QString GetalVerwacht = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Getal verwacht"));
 const QString OngeldigGetal = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Ongeldig getal"));
+const QString GeenGeheugen =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Er is niet genoeg geheugen om het bestand te lezen"));
 const QString TekstNietAfgesloten = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Tekst niet afgesloten"));
 const QString OngeldigeTekencode = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Ongeldige tekencode"));
 const QString TekstVerwacht = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Tekst verwacht"));

@@ -106,6 +106,8 @@ extern const QString ObjectenTeDiep;
 extern const QString GetalTeGroot;
 extern const QString GetalVerwacht;
 extern const QString OngeldigGetal;
+// A read that found no memory for what it reads.
+extern const QString GeenGeheugen;
 extern const QString TekstNietAfgesloten;
 extern const QString OngeldigeTekencode;
 extern const QString TekstVerwacht;

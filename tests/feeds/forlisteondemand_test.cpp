@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <unistd.h>
 #include <optional>
 
 #include "feeds/forliste.h"
@@ -633,6 +634,8 @@ TEST_F(ForListeLargeFileTest, AnOpensReadStopsAtTheNextPieceWhenTheUserAsks)
     if (!test::limitAddressSpaceToWhatIsMapped())
         std::_Exit(2);
     const int read = list.Count();
+    if (why.isEmpty())
+        why = list.LastFeedsRead().error();  // no memory for the feeds: they are still to read
     std::fprintf(stderr, "read %d of %d feeds, told: %s\n", read, feeds, qPrintable(why));
     if (read == feeds ? !why.isEmpty() : read != 0 || why.isEmpty())
         std::_Exit(3);
@@ -654,6 +657,54 @@ TEST_F(ForListeLargeFileTest, AtItsMemoryLimitALargeListHoldsAllItsFeedsOrNoneAn
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(readALargeFileAtTheAddressSpaceLimit(large, feeds, small), ::testing::ExitedWithCode(0),
                 "read [0-9]+ of [0-9]+ feeds");
+    qputenv("ASAN_OPTIONS", sanitizer);
+}
+
+// In a process whose address space has room for the side-by-side read's threads and some of
+// the list's feeds above what it has mapped (`headroom`): the read that opening the list
+// makes ends, within a minute, with the list holding all its feeds and telling nothing, or
+// with the list unread (its feeds still to read, nothing of them taken, nothing built in
+// their place) and the reason in the program's own words; a small list reads afterwards.
+// Ends the process, with 0 when it went so; what it told goes to the error output.
+[[noreturn]] void openALargeListWithLittleRoom(const QString &large, int feeds, const QString &small, rlim_t headroom)
+{
+    alarm(60);  // a read that hangs ends the process
+    TForListe list;
+    bool rebuilt = false;
+    if (!list.LoadFromFileOnDemand(large, [&rebuilt](TForListe &, const QString &) { rebuilt = true; }))
+        std::_Exit(2);
+    if (!test::limitAddressSpaceToWhatIsMapped(headroom))
+        std::_Exit(2);
+    const bool opened = list.ReadFeedsUnlessStopped();
+    const QString why = list.LastFeedsRead().error();
+    std::fprintf(stderr, "opened %d, pending %d, read %d of %d feeds, told: %s\n", int(opened),
+                 int(list.FeedsPending()), int(list.Liste().size()), feeds, qPrintable(why));
+    const bool whole = opened && !list.FeedsPending() && list.Liste().size() == feeds && why.isEmpty();
+    const bool unread = !opened && list.FeedsPending() && list.Liste().isEmpty() &&
+                        why.contains(QStringLiteral("geheugen")) && why.contains(large) &&
+                        !why.contains(QStringLiteral("bad_alloc"));
+    if ((!whole && !unread) || rebuilt)
+        std::_Exit(3);
+    TForListe other;
+    if (!other.LoadFromFile(small) || other.Count() != 2)
+        std::_Exit(4);
+    std::_Exit(0);
+}
+
+TEST_F(ForListeLargeFileTest, OpenedWithLittleRoomALargeListIsReadWholeOrStaysUnreadAndSaysWhy)
+{
+    const QString large = largeFile();
+    const QString small = test::testRoot() + QStringLiteral("/small.hvf");
+    ASSERT_TRUE(test::writeFileBytes(small, kOldList));
+    const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS", sanitizer + ":allocator_may_return_null=1");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // From room for little more than the reading's buffers to room for all of it.
+    for (const rlim_t megabytes : {2, 4, 6, 8, 10, 12, 16, 24}) {
+        SCOPED_TRACE(megabytes);
+        EXPECT_EXIT(openALargeListWithLittleRoom(large, feeds, small, megabytes << 20), ::testing::ExitedWithCode(0),
+                    "opened [01], pending [01], read [0-9]+ of [0-9]+ feeds");
+    }
     qputenv("ASAN_OPTIONS", sanitizer);
 }
 

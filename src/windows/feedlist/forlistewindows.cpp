@@ -30,9 +30,13 @@ ForListeWindows::ForListeWindows(WindowManager &windows, ModelRegister *models, 
         WindowKind::Own,
         [this, program = windows.services()](TForListe &list) -> QWidget * {
             // A large list shows the reading of its feeds, which the user may stop: then no
-            // window opens and the list stays as it was.
-            if (!list.ReadFeedsUnlessStopped())
+            // window opens and the list stays as it was. So it stays when there was no memory
+            // for its feeds, and the user is told.
+            if (!list.ReadFeedsUnlessStopped()) {
+                if (const Outcome read = list.LastFeedsRead(); !read)
+                    program.messages().error(read.error());
                 return nullptr;
+            }
             return new TForListeInfo(list, program, m_services);
         },
         WindowManager::Place::Mdi, this);
