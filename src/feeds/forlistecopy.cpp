@@ -1,6 +1,7 @@
 #include "feeds/forlistecopy.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
@@ -40,24 +41,6 @@ QStringList DonorFeedNames(const TForListe &donor, CopyFeedGroup group)
     return names;
 }
 
-void SelectDonorFeeds(TForListe &donor, CopyCommand command, CopyFeedGroup group, const QStringList &names)
-{
-    donor.SlettValg();
-    switch (command) {
-    case CopyCommand::Whole: donor.VelgAlle(); break;
-    case CopyCommand::Group:
-        for (TFor *feed : donor.Liste())
-            if (IForKlasse(CopyFeedGroupClass(group), feed->Fortype()))
-                feed->SetValgt(true);
-        break;
-    case CopyCommand::Named:
-        for (const QString &name : names)
-            if (TFor *feed = donor.FinnForNodeFraNavn(name))
-                feed->SetValgt(true);
-        break;
-    }
-}
-
 namespace {
 bool settingsDiffer(const TForListe &target, const TForListe &donor)
 {
@@ -65,15 +48,30 @@ bool settingsDiffer(const TForListe &target, const TForListe &donor)
 }
 }  // namespace
 
-QStringList CopySelectedFeeds(TForListe &target, const TForListe &donor)
+QList<const TFor *> DonorFeedsOf(const TForListe &donor, CopyCommand command, CopyFeedGroup group,
+                                 const QStringList &names)
 {
-    const bool differ = settingsDiffer(target, donor);
-    // The donor's selected feeds as they are now: when the donor is the target, the copies
-    // appended below are not walked again.
+    QSet<const TFor *> named;
+    if (command == CopyCommand::Named)
+        for (const QString &name : names)
+            if (const TFor *feed = donor.FinnForNodeFraNavn(name))
+                named.insert(feed);
     QList<const TFor *> chosen;
-    for (const TFor *feed : donor.Liste())
-        if (feed->Valgt())
+    for (const TFor *feed : donor.Liste()) {
+        const bool taken = command == CopyCommand::Whole   ? true
+                           : command == CopyCommand::Group ? IForKlasse(CopyFeedGroupClass(group), feed->Fortype())
+                                                           : named.contains(feed);
+        if (taken)
             chosen.append(feed);
+    }
+    return chosen;
+}
+
+QStringList CopySelectedFeeds(TForListe &target, const TForListe &donor, const QList<const TFor *> &chosen)
+{
+    // The chosen feeds were taken before the copy: when the donor is the target, the copies
+    // appended below are not walked.
+    const bool differ = settingsDiffer(target, donor);
     QStringList duplicates;
     for (const TFor *feed : chosen) {
         if (target.FinnForNodeFraNavn(feed->Fornavn())) {

@@ -4,8 +4,9 @@
 // duplicates, taking a donor's values over onto such a duplicate, the brand list saved as
 // a list of its own and the price working list of one brand. A donor kept under another
 // energy and protein setting arrives converted into the target's setting; the donor keeps
-// its own values (only its selection is changed).
+// its own values.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -28,17 +29,19 @@ TForKlasse CopyFeedGroupClass(CopyFeedGroup group);
 // The names of the donor's feeds of the group, in donor order.
 QStringList DonorFeedNames(const TForListe &donor, CopyFeedGroup group);
 
-// What a copy command selects in the donor (its earlier selection is cleared first):
-// every feed, the feeds of the group, or the first feed of each name.
+// The donor's feeds a copy command chooses, in donor order: every feed, the feeds of the
+// group, or the first feed of each name. They are handed to the copy as they are, not
+// selected in the donor: a donor's selection is part of its file, and a copy changes
+// nothing in its source (the guaranty list, only looked at, would ask to be saved).
 enum class CopyCommand { Whole, Group, Named };
-void SelectDonorFeeds(TForListe &donor, CopyCommand command, CopyFeedGroup group = CopyFeedGroup::Roughage,
-                      const QStringList &names = {});
+QList<const TFor *> DonorFeedsOf(const TForListe &donor, CopyCommand command,
+                                 CopyFeedGroup group = CopyFeedGroup::Roughage, const QStringList &names = {});
 
-// Copies the donor's selected feeds (donor order) into the target: a name the target
+// Copies the chosen feeds of the donor (in their order) into the target: a name the target
 // already has is set aside and returned (the duplicates, in order); any other feed is
 // appended as an unselected copy, converted from the donor's setting when the two
 // settings differ. The donor may be the target itself (then every feed is a duplicate).
-QStringList CopySelectedFeeds(TForListe &target, const TForListe &donor);
+QStringList CopySelectedFeeds(TForListe &target, const TForListe &donor, const QList<const TFor *> &chosen);
 // The target's first feed of that name takes the donor's first feed of that name (converted
 // as above): every analysis value, the price, the dry matter, the program version, the web
 // address and the user text; its name, category, brand and selection stay. False when

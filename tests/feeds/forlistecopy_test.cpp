@@ -50,36 +50,40 @@ TEST_F(ForListeCopy, GroupsAndTheirFeeds)
     const Case cases[] = {{CopyFeedGroup::Roughage, {"Hooi", "Kuil"}},
                           {CopyFeedGroup::Concentrate, {"Brok"}},
                           {CopyFeedGroup::Supplement, {"Mineraal"}}};
+    const auto names = [](const QList<const TFor *> &feeds) {
+        QStringList out;
+        for (const TFor *feed : feeds)
+            out.append(feed->Fornavn());
+        return out;
+    };
     for (const Case &c : cases) {
         EXPECT_EQ(DonorFeedNames(*donor, c.group), c.names);
-        SelectDonorFeeds(*donor, CopyCommand::Group, c.group);
-        EXPECT_EQ(donor->AntallValgteFor(), c.names.size());
+        EXPECT_EQ(names(DonorFeedsOf(*donor, CopyCommand::Group, c.group)), c.names);
     }
-    SelectDonorFeeds(*donor, CopyCommand::Named, CopyFeedGroup::Roughage, {"Kuil", "Brok", "Onbekend"});
-    EXPECT_TRUE(donor->FinnForNodeFraNavn("Kuil")->Valgt());
-    EXPECT_TRUE(donor->FinnForNodeFraNavn("Brok")->Valgt());
-    EXPECT_EQ(donor->AntallValgteFor(), 2);
-    SelectDonorFeeds(*donor, CopyCommand::Whole);
-    EXPECT_EQ(donor->AntallValgteFor(), 4);
+    // By name: the donor's feeds of those names, in donor order.
+    EXPECT_EQ(names(DonorFeedsOf(*donor, CopyCommand::Named, CopyFeedGroup::Roughage, {"Kuil", "Brok", "Onbekend"})),
+              (QStringList{"Brok", "Kuil"}));
+    EXPECT_EQ(names(DonorFeedsOf(*donor, CopyCommand::Whole)), (QStringList{"Brok", "Hooi", "Kuil", "Mineraal"}));
+    EXPECT_EQ(donor->AntallValgteFor(), 0) << "choosing selects nothing in the donor";
 }
 
-TEST_F(ForListeCopy, OwnListCopiedWholeIsAllDuplicatesAndStaysSelected)
+TEST_F(ForListeCopy, OwnListCopiedWholeIsAllDuplicatesAndKeepsItsSelection)
 {
     auto own = list(nrc);
     own->GetFor(1)->SetVersjon(1.5);
+    own->GetFor(0)->SetValgt(true);
     const double hayEnergy = energy(*own, "Hooi");
-    SelectDonorFeeds(*own, CopyCommand::Whole);
-    const QStringList duplicates = CopySelectedFeeds(*own, *own);
+    const QStringList duplicates = CopySelectedFeeds(*own, *own, DonorFeedsOf(*own, CopyCommand::Whole));
     EXPECT_EQ(duplicates, (QStringList{"Brok", "Hooi", "Kuil", "Mineraal"}));
     EXPECT_EQ(own->AntallFor(), 4);
-    EXPECT_EQ(own->AntallValgteFor(), 4);
+    EXPECT_EQ(own->AntallValgteFor(), 1);
     EXPECT_EQ(DuplicateControllerCaption(int(duplicates.size()), own->ForlisteNavn()), "4 duplikaat: Lijst");
     // "Kopieer alle": each feed only takes the program version.
     for (const QString &name : duplicates)
         EXPECT_TRUE(TakeOverDuplicateValues(*own, *own, name));
     EXPECT_DOUBLE_EQ(own->GetFor(1)->Versjon(), ProgramVersion);
     EXPECT_DOUBLE_EQ(energy(*own, "Hooi"), hayEnergy);
-    EXPECT_EQ(own->AntallValgteFor(), 4);
+    EXPECT_EQ(own->AntallValgteFor(), 1);
 }
 
 TEST_F(ForListeCopy, DonorUnderAnotherSettingArrivesConverted)
@@ -90,7 +94,8 @@ TEST_F(ForListeCopy, DonorUnderAnotherSettingArrivesConverted)
     target->Remove(target->FinnForNodeFraNavn("Hooi"));
     target->Remove(target->FinnForNodeFraNavn("Mineraal"));
     donor->FinnForNodeFraNavn("Brok")->SetPris(0.75);
-    const int donorSum = donor->CheckSum();
+    donor->FinnForNodeFraNavn("Kuil")->SetValgt(true);
+    const QByteArray donorText = WriteComponentToText(*donor);
     const double donorHay = energy(*donor, "Hooi");
 
     // What a converted arrival must hold: the donor's feed converted on its own.
@@ -100,8 +105,7 @@ TEST_F(ForListeCopy, DonorUnderAnotherSettingArrivesConverted)
     std::unique_ptr<TFor> brok(donor->FinnForNodeFraNavn("Brok")->Autokopier(nullptr));
     expected->SynkForEP(*brok, french);
 
-    SelectDonorFeeds(*donor, CopyCommand::Whole);
-    const QStringList duplicates = CopySelectedFeeds(*target, *donor);
+    const QStringList duplicates = CopySelectedFeeds(*target, *donor, DonorFeedsOf(*donor, CopyCommand::Whole));
     EXPECT_EQ(duplicates, (QStringList{"Brok", "Kuil"}));
     ASSERT_EQ(target->AntallFor(), 4);
     EXPECT_NE(energy(*target, "Hooi"), donorHay);
@@ -118,9 +122,8 @@ TEST_F(ForListeCopy, DonorUnderAnotherSettingArrivesConverted)
     EXPECT_EQ(target->FinnForNodeFraNavn("Brok")->Brand(), "EIGEN");
     EXPECT_FALSE(TakeOverDuplicateValues(*target, *donor, "Onbekend"));
 
-    // The donor keeps every value; only its selection was changed.
-    donor->SlettValg();
-    EXPECT_EQ(donor->CheckSum(), donorSum);
+    // The donor keeps everything its file holds, its selection included.
+    EXPECT_EQ(WriteComponentToText(*donor), donorText);
     EXPECT_DOUBLE_EQ(energy(*donor, "Hooi"), donorHay);
 }
 
@@ -129,7 +132,7 @@ TEST_F(ForListeCopy, NothingSelectedCopiesNothing)
     auto donor = list(nrc);
     auto target = list(nrc);
     target->Clear();
-    EXPECT_TRUE(CopySelectedFeeds(*target, *donor).isEmpty());
+    EXPECT_TRUE(CopySelectedFeeds(*target, *donor, {}).isEmpty());
     EXPECT_EQ(target->AntallFor(), 0);
 }
 

@@ -270,9 +270,10 @@ void TForListeInfo::copyCommand(int command)
     QStringList names;
     for (const QListWidgetItem *item : ui->lbFeedChoices->selectedItems())
         names.append(item->text());
-    SelectDonorFeeds(*m_donor, CopyCommand(command), CopyFeedGroup(std::max(0, ui->cbFeedCategory->currentIndex())),
-                     names);
-    const QStringList duplicates = CopySelectedFeeds(*m_list, *m_donor);
+    const QStringList duplicates = CopySelectedFeeds(
+        *m_list, *m_donor,
+        DonorFeedsOf(*m_donor, CopyCommand(command), CopyFeedGroup(std::max(0, ui->cbFeedCategory->currentIndex())),
+                     names));
     refillCurrentFeeds();
     ui->lbFeedChoices->clearSelection();
     lbFeedChoicesClick();
