@@ -11,10 +11,13 @@
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedxmltexts.h"
+#include "foundation/developernotice.h"
+#include "foundation/directories.h"
 #include "foundation/enproobj.h"
 #include "foundation/epcalculations.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/nutrientorganizer.h"
+#include "foundation/preferences.h"
 #include "foundation/programversion.h"
 #include "foundation/textroutines.h"
 #include "foundation/vendrelfeedio.h"
@@ -135,6 +138,27 @@ bool originEnergyRecord(int origin, TEnergyRecord &record)
     case 49: record = {C::fransk, B::DE, U::MJ, 1.0}; return true;
     default: return false;  // no conversion for other countries
     }
+}
+
+// The records of an energy conversion as a line of text.
+QString energyRecordText(const TEnergyRecord &record)
+{
+    return EnergyCalculationText(record.ECSystem) + QLatin1Char(' ') + EnergyBasisText(record.EBasis) +
+           QLatin1Char(' ') + EnergyUnitText(record.EUnit) + QLatin1Char(' ') + QString::number(record.EFactor);
+}
+
+void traceEnergyConversion(const QString &feedName, double before, double after, const TEnergyRecord &feedRecord,
+                           const TEnergyRecord &origin, const TEnergyRecord &user)
+{
+    const QChar cr = QLatin1Char('\r');
+    DeveloperNotice(feedName + cr + QStringLiteral("Energy Before = ") + QString::number(before) + QLatin1Char(' ') +
+                    EnergyBasisText(origin.EBasis) + QLatin1Char(' ') + EnergyUnitText(origin.EUnit) + cr +
+                    QStringLiteral("Energy After = ") + QString::number(after) + QLatin1Char(' ') +
+                    EnergyBasisText(user.EBasis) + QLatin1Char(' ') + EnergyUnitText(user.EUnit));
+    DeveloperNotice(QStringLiteral("TFor.SetValuesFromTFeed(ATFeed: TFeed) ") + cr +
+                    QStringLiteral("ATfeed.GetEnergyRecord = ") + energyRecordText(feedRecord) + cr +
+                    QStringLiteral("OriginEnergyRecord = ") + energyRecordText(origin) + cr +
+                    QStringLiteral("UserEPCalculation = ") + energyRecordText(user));
 }
 
 }  // namespace
@@ -381,6 +405,13 @@ void TFor::SettKalsiumFosfor() { IntAnalyser->SetAnalyse(CalciumPhosphorusIndex,
 double TFor::GrovforTSKonsentrasjon() const
 {
     return IForKlasse(GrovforKategorier, IntFortype) ? TorrStoff() / 100.0 : 0.0;
+}
+
+void TFor::ReadTildeltKg(double value)
+{
+    if (value < 0)
+        throw std::domain_error(feedxmltexts::NegatieveKilos.arg(QString::number(value, 'g', 15)).toStdString());
+    SetTildeltKg(value);
 }
 
 void TFor::SetFordeling(const QStringList &value)
@@ -733,8 +764,15 @@ void TFor::SetValuesFromTFeed(const TFeed *source)
             if (name == QLatin1String("Energy") && convertEnergy) {
                 if (source->Origin() == 49 && IForKlasse(GrovforKategorier, IntFortype))
                     value *= 1.25;
+                const double before = value;
                 value =
                     TEnergyProteinCalculation::EnergyValue(value, source->FeedType(), origin, inForce->EnergyRecord());
+                // A trace of the conversion for the developers' test feeds. It goes to the
+                // developers' log, not into message boxes: a user's own feed may be called
+                // "Testhooi" too, and would stop at every conversion on texts meant for us.
+                if (IntFornavn.contains(QLatin1String("Test")))
+                    traceEnergyConversion(IntFornavn, before, value, source->GetEnergyRecord(), origin,
+                                          inForce->EnergyRecord());
             } else if (name == QLatin1String("Protein") && inForce) {
                 value = TEnergyProteinCalculation::ProteinValue(
                     value, source->FeedType(), source->GetProteinCalculationSystem(), inForce->ProteinBeregning());
@@ -760,6 +798,27 @@ void TFor::UpdateNutrientValuesFromSourceFeed(const TFor &source)
 }
 
 void TFor::LoadFromXMLFeedNode(const QDomElement &node) { FFeed.LoadFeedFromXMLNode(node); }
+
+Outcome TFor::LoadfromVendrelFeed(const QString &reply)
+{
+    if (reply.contains(QLatin1String("<error>")))
+        return Fail(feedxmltexts::DownloadTerminated);
+    const QString folder = HasPreferences() ? preferences().TempDirectory() : UserTempFolder();
+    const QString replyFile = folder + QStringLiteral("tempfeed.xml");
+    if (const Outcome saved = SaveTextAsUTF8(replyFile, reply); !saved)
+        return saved;
+    QDomDocument document;
+    const QDomElement content = document.setContent(reply)
+                                    ? document.documentElement().firstChildElement(QStringLiteral("content"))
+                                    : QDomElement();
+    if (content.isNull())
+        return Fail(replyFile + feedxmltexts::NotAFeedFile);
+    const QString feedFile = folder + QStringLiteral("tempfeed2.xml");
+    if (const Outcome saved = SaveTextAsUTF8(feedFile, DecodeBase64Text(content.text().trimmed())); !saved)
+        return saved;
+    // Read whole or not at all: a feed that does not read leaves this one as it was.
+    return FFeed.LoadFeedFromXMLFile(feedFile);
+}
 
 void TFor::TakeEditorValues(const TForEditorValues &values)
 {

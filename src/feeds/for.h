@@ -69,7 +69,7 @@ class TFor : public StreamedObject {
     Q_PROPERTY(double Pris READ Pris WRITE SetPris)
     Q_PROPERTY(int Fortype READ Fortype WRITE SetFortype)
     Q_PROPERTY(bool Valgt READ Valgt WRITE SetValgt)
-    Q_PROPERTY(double TildeltKg READ TildeltKg WRITE SetTildeltKg)
+    Q_PROPERTY(double TildeltKg READ TildeltKg WRITE ReadTildeltKg)
     Q_PROPERTY(double StallBehov READ StallBehov WRITE SetStallBehov)
     Q_PROPERTY(double Beholdning READ Beholdning WRITE SetBeholdning)
     Q_PROPERTY(double Enhetsvekt READ Enhetsvekt WRITE SetEnhetsvekt)
@@ -118,6 +118,10 @@ public:
     void SetValgt(bool value) { SetStored(*this, IntValgt, value); }
     double TildeltKg() const { return IntTildeltKg; }
     void SetTildeltKg(double value) { SetStored(*this, IntTildeltKg, value); }
+    // The kilos as a file gives them: no ration holds a negative amount, and a file that
+    // gives one is refused (std::domain_error with the reason; the reader adds the file and
+    // the line).
+    void ReadTildeltKg(double value);
     double StallBehov() const { return IntStallBehov; }
     void SetStallBehov(double value) { SetStored(*this, IntStallBehov, value); }
     double Beholdning() const { return IntBeholdning; }
@@ -244,6 +248,12 @@ public:
     void UpdateNutrientValuesFromSourceFeed(const TFor &source);
     // Reads a "Feed" element into the embedded feed (no synchronisation).
     void LoadFromXMLFeedNode(const QDomElement &node);
+    // Reads one feed reply of the feed server into the embedded feed (no synchronisation):
+    // the reply is kept as "tempfeed.xml" in the temporary folder, the Base64 text of its
+    // element "content" decoded into "tempfeed2.xml", and that file's "Feed" element read.
+    // The reason, and the feed unchanged, for an error reply and for a reply that holds no
+    // such feed; it shows nothing.
+    Outcome LoadfromVendrelFeed(const QString &reply);
     // What the feed-list window's editor writes into its feed (ControlsToFeed).
     void TakeEditorValues(const TForEditorValues &values);
 

@@ -149,7 +149,12 @@ int TFeedInfo::LoadFromXMLNode(const QDomElement &node)
 {
     const QString id = node.firstChildElement(QStringLiteral("FeedID")).text();
     const int number = id.trimmed().isEmpty() ? 0 : XmlTextToInt(id, QStringLiteral("FeedID"));
-    FKilo = XmlElementReal(node.firstChildElement(QStringLiteral("Kilo")));
+    const QDomElement kilo = node.firstChildElement(QStringLiteral("Kilo"));
+    FKilo = XmlElementReal(kilo);
+    // No ration holds a negative amount: a file that gives one is refused.
+    if (FKilo < 0)
+        throw ConversionError(feedxmltexts::NegatieveKilos.arg(kilo.text().trimmed()) +
+                              foundationtexts::VanElement.arg(QStringLiteral("Kilo")));
     FPrice = XmlElementReal(node.firstChildElement(QStringLiteral("Price")));
     XmlReadStringList(node.firstChildElement(QStringLiteral("Meals")), &FMeals);
     return number;
@@ -175,6 +180,18 @@ private:
 TFeedList::TFeedList() : FLastUpdated(clock().now()) {}
 
 TFeedList::~TFeedList() = default;
+
+std::unique_ptr<TFeedList> TFeedList::CreateTest()
+{
+    auto list = std::make_unique<TFeedList>();
+    list->SetFeedListName(QStringLiteral("FeedListTest"));
+    if (const TFeedCollection *collection = GlobalFeedCollection()) {
+        const auto &feeds = collection->Feeds();
+        for (auto it = feeds.lower_bound(0); it != feeds.end() && list->Count() < 2; ++it)
+            list->Add(it->first, std::make_unique<TFeedInfo>(it->first, it->first * 2.5));
+    }
+    return list;
+}
 
 void TFeedList::announce()
 {

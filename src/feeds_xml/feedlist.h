@@ -58,7 +58,7 @@ public:
     // The entry's lines of the list file (no meals), each ended by a blank and CR.
     void SaveToStream(QString &out, int indent, int feedNumber) const;
     // Reads a "FeedInfo" element and returns its feed number (an empty "FeedID" counts as 0;
-    // another text that is no number throws ConversionError).
+    // another text that is no number throws ConversionError, as do kilos below 0).
     int LoadFromXMLNode(const QDomElement &node);
 
     // The kilos per meal as stored texts; the list that holds the entry announces a real change.
@@ -85,6 +85,10 @@ class TFeedList : public QObject {
 public:
     TFeedList();
     ~TFeedList() override;
+    // The list "FeedListTest" with an entry for each of the two lowest feed numbers from 0 up
+    // that the global feed collection has (fewer when it has fewer, none without it): kilos =
+    // the number, price = the number x 2.5.
+    static std::unique_ptr<TFeedList> CreateTest();
 
     // ---- Entries ----
     // Stores the entry when the number is absent and returns true; otherwise the entry is not taken.
@@ -158,7 +162,8 @@ public:
     void FeedListAsXML(QStringList &lines, int indent) const;
     void AsXML(QStringList &lines, int indent) const { FeedListAsXML(lines, indent); }
     // Reads a "FeedList" element; entries already listed stay (the first of a number wins).
-    // A "FeedID" that is no number throws ConversionError; the entries read before stay.
+    // A "FeedID" that is no number, or kilos below 0, throw ConversionError; the entries read
+    // before stay.
     void LoadFromXMLNode(const QDomElement &node);
     // The list file's text (see SaveToFile).
     QString FileText() const;

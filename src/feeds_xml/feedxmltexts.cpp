@@ -35,6 +35,8 @@ const QString NoFeedDocument = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", 
 const QString DownloadTerminated =
     QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Error encountered. Download of feed terminated"));
 const QString NotAFeedFile = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", " is not a valid Feed-file"));
+const QString NegatieveKilos = QStringLiteral(
+    QT_TRANSLATE_NOOP("feedxmltexts", "%1 kg voer per dag: een negatieve hoeveelheid kan niet gelezen worden"));
 const QString DescriptionMissing = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Feed description missing"));
 const QString UrlMissing = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Feed URL missing"));
 const QString XmlEntiteitsverwijzingNietAfgesloten =

@@ -34,6 +34,8 @@ extern const QString NoFeedOrder;
 extern const QString NoFeedDocument;
 extern const QString DownloadTerminated;
 extern const QString NotAFeedFile;
+// A file's kilos of a feed below 0, which no ration holds: %1 the kilos as the file gives them.
+extern const QString NegatieveKilos;
 extern const QString DescriptionMissing;
 extern const QString UrlMissing;
 

@@ -82,6 +82,7 @@ std::unique_ptr<THorse> THorse::CreateTest()
     horse->SetData(TAnimalData::CreateTest());
     horse->SetBodyWeights(TWeights::CreateTest());
     horse->SetUserInfo(THorseUserInfo::CreateTest());
+    horse->m_feedList = TFeedList::CreateTest();
     return horse;
 }
 

@@ -55,7 +55,7 @@ public:
     explicit THorse(const QString &horseName, QObject *parent = nullptr);
     ~THorse() override;
     // "TestHorse" of "TestOwner" with the test parts (breed, animal data, weighings, user
-    // information); no meals.
+    // information, feed list); no meals.
     static std::unique_ptr<THorse> CreateTest();
 
     // ---- Stored data ------------------------------------------------------------------------

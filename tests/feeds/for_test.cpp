@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDomDocument>
+#include <QFile>
 #include <QMetaProperty>
 
 #include "feeds/feedtexts.h"
@@ -9,8 +10,12 @@
 #include "feeds_xml/feedtestdata.h"
 #include "feeds_xml/feedxmltexts.h"
 #include "foundation/componenttext.h"
+#include "foundation/directories.h"
 #include "foundation/enproobj.h"
+#include "foundation/htmlfragments.h"
 #include "foundation/vendrelfeedio.h"
+#include "platform/codepage.h"
+#include "support/developerlog.h"
 #include "support/localescope.h"
 #include "support/qtprinters.h"
 #include "support/scriptedmessages.h"
@@ -490,6 +495,100 @@ TEST(For, FileReadScopeIsClearedWhenAReadFails)
     } catch (const std::runtime_error &) {
     }
     EXPECT_FALSE(FileReadInProgress());
+}
+
+// Filling a list feed from a feed of the collection converts its energy; for a feed whose name
+// holds "Test" the conversion leaves a trace for the developers in their log, and nothing for
+// the user, whose own feed may be called so too.
+TEST(For, ATestFeedsEnergyConversionIsTracedInTheDevelopersLogOnly)
+{
+    test::shippedVocabulary();
+    auto setting = std::make_unique<TEnergyProteinObj>();
+    setting->SetEnergiRec(
+        TEnergiRec{TEnergyCalculation::nrc2007, TEnergyBasis::DE, TEnergyUnit::MJ, 1.0, TProteinCalculationSystem::CP});
+    SetGlobalEPObject(std::move(setting));
+    test::ScriptedMessages messages;
+    struct Case {
+        const char *name;
+        bool traced;
+    };
+    for (const Case &c : {Case{"Testhooi", true}, Case{"Weidehooi", false}, Case{"testhooi", false}}) {
+        test::DeveloperLog log;
+        auto source = test::sampleFeed(QString::fromUtf8(c.name), 77);
+        source->SetOrigin(49);
+        source->SetNutrient(QStringLiteral("Energy"), TNutrient(QStringLiteral("Energy"), 8, TNutrientSource::nsAnalysed));
+        TFor feed;
+        feed.SetValuesFromTFeed(source.get());
+        EXPECT_DOUBLE_EQ(feed.Feed().NutrientValue(QStringLiteral("Energy")), 10.0 * 88 / 100) << c.name;
+        if (c.traced) {
+            ASSERT_EQ(test::DeveloperLog::lines().size(), 2) << c.name;
+            const QString first = test::DeveloperLog::lines().at(0);
+            EXPECT_TRUE(first.startsWith(QStringLiteral("Testhooi\r"))) << first.toStdString();
+            EXPECT_TRUE(first.contains(QStringLiteral("Energy Before = 10 DE MJ"))) << first.toStdString();
+            EXPECT_TRUE(first.contains(QStringLiteral("Energy After = 10 DE MJ"))) << first.toStdString();
+            const QString second = test::DeveloperLog::lines().at(1);
+            EXPECT_TRUE(second.startsWith(QStringLiteral("TFor.SetValuesFromTFeed(ATFeed: TFeed) \r"))) << second.toStdString();
+            for (const char *part : {"ATfeed.GetEnergyRecord = ", "OriginEnergyRecord = ", "UserEPCalculation = "})
+                EXPECT_TRUE(second.contains(QLatin1String(part))) << part;
+        } else {
+            EXPECT_TRUE(test::DeveloperLog::lines().isEmpty()) << c.name;
+        }
+    }
+    EXPECT_TRUE(messages.records.empty());
+    SetGlobalEPObject(nullptr);
+}
+
+// A feed-server reply read into the list feed's own feed: kept as "tempfeed.xml", its content
+// decoded into "tempfeed2.xml" and read from there. A reply that gives no feed leaves the feed
+// as it was, with the reason; nothing is shown.
+TEST(For, AFeedServerReplyFillsTheEmbeddedFeed)
+{
+    test::ScriptedMessages messages;
+    auto served = test::sampleFeed(QStringLiteral("Luzerne"), 812);
+    const QString feedXml = QString(XMLHeaderLine) + QStringLiteral("\r\n") + served->FeedAsXMLString();
+    const auto reply = [](const QString &content) {
+        return QStringLiteral("<?xml version=\"1.0\"?>\r\n<feed name=\"Luzerne\" brand_id=\"0\">\r\n  <content>") +
+               content + QStringLiteral("</content>\r\n</feed>\r\n");
+    };
+    const QString good = reply(QString::fromLatin1(toWindows1252(feedXml).toBase64()));
+    const QString folder = UserTempFolder();
+
+    TFor feed;
+    ASSERT_TRUE(feed.LoadfromVendrelFeed(good));
+    EXPECT_EQ(feed.Feed().FeedName(), QStringLiteral("Luzerne"));
+    EXPECT_EQ(feed.Feed().VendrelID(), 812);
+    EXPECT_EQ(feed.Feed().UserText(), QStringLiteral("Early cut"));
+    EXPECT_DOUBLE_EQ(feed.Feed().DryMatter(), 88);
+    QFile kept(folder + QStringLiteral("tempfeed.xml"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().contains("<feed name=\"Luzerne\" brand_id=\"0\">"));
+    QFile decoded(folder + QStringLiteral("tempfeed2.xml"));
+    ASSERT_TRUE(decoded.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(decoded.readAll().contains("<FeedName>Luzerne</FeedName>"));
+
+    struct Case {
+        const char *what;
+        QString reply;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"an error reply", QStringLiteral("<reply><error>no such feed</error></reply>"),
+         QStringLiteral("Error encountered. Download of feed terminated")},
+        {"no XML", QStringLiteral("Service unavailable"), folder + QStringLiteral("tempfeed.xml") + feedxmltexts::NotAFeedFile},
+        {"no content", QStringLiteral("<feed name=\"X\"/>"), folder + QStringLiteral("tempfeed.xml") + feedxmltexts::NotAFeedFile},
+        {"content that is no feed", reply(QString::fromLatin1(QByteArray("<Brand/>").toBase64())),
+         folder + QStringLiteral("tempfeed2.xml") + feedxmltexts::NotAFeedFile},
+    };
+    for (const Case &c : cases) {
+        TFor unchanged;
+        unchanged.SetFornavn(QStringLiteral("Eigen hooi"));
+        const QString before = unchanged.TforAsTFeedXML(false);
+        const Outcome read = unchanged.LoadfromVendrelFeed(c.reply);
+        EXPECT_FALSE(read) << c.what;
+        EXPECT_EQ(read.error(), c.reason) << c.what;
+        EXPECT_EQ(unchanged.TforAsTFeedXML(false), before) << c.what;
+    }
+    EXPECT_TRUE(messages.records.empty());
 }
 
 }  // namespace

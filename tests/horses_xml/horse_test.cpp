@@ -572,5 +572,27 @@ TEST(HorseCalcTest, ActiveAndOnPasture)
     EXPECT_EQ(horse.GetFirstPastureFeed(), nullptr);
 }
 
+// The test horse's feed list is the test feed list: "FeedListTest" with the two lowest feed
+// numbers from 0 up of the feed collection, kilos the number and price the number x 2.5.
+TEST(HorseTest, TheTestHorseHasTheTestFeedList)
+{
+    ResetGlobalFeedCollection();
+    EXPECT_EQ(TFeedList::CreateTest()->Count(), 0) << "no collection, no entries";
+    for (int number : {12, -950, 7, 3})
+        EnsureGlobalFeedCollection().AddFeed(number, test::sampleFeed(QStringLiteral("Voer %1").arg(number), number));
+    const std::unique_ptr<TFeedList> made = TFeedList::CreateTest();
+    const std::unique_ptr<THorse> horse = THorse::CreateTest();
+    for (const TFeedList *list : {made.get(), &horse->FeedList()}) {
+        EXPECT_EQ(list->FeedListName(), QStringLiteral("FeedListTest"));
+        ASSERT_EQ(list->Count(), 2);
+        for (int number : {3, 7}) {
+            ASSERT_NE(list->GetInfo(number), nullptr) << number;
+            EXPECT_DOUBLE_EQ(list->GetInfo(number)->Kilo(), number);
+            EXPECT_DOUBLE_EQ(list->GetInfo(number)->Price(), number * 2.5);
+        }
+    }
+    ResetGlobalFeedCollection();
+}
+
 }  // namespace
 }  // namespace havrion

@@ -24,6 +24,7 @@
 #include "horses_xml/stable.h"
 #include "horses_xml/stablepricepassing.h"
 #include "horses_xml/xmlmodelio.h"
+#include "support/developerlog.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 #include "support/xmltestsupport.h"
@@ -759,29 +760,7 @@ TEST(StableImportTest, ImportsAStableFileIntoTheTree)
     EXPECT_EQ(tree.nodes.size(), 4u);
 }
 
-// The developer notices of the stubs, caught from their logging category.
-struct DeveloperLog {
-    DeveloperLog()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("havrion.developer.debug=true"));
-        lines().clear();
-        before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &text) {
-            if (QLatin1String(context.category) == QLatin1String("havrion.developer"))
-                lines().append(text);
-        });
-    }
-    ~DeveloperLog()
-    {
-        qInstallMessageHandler(before);
-        QLoggingCategory::setFilterRules(QString());
-    }
-    static QStringList &lines()
-    {
-        static QStringList caught;
-        return caught;
-    }
-    QtMessageHandler before = nullptr;
-};
+using test::DeveloperLog;
 
 TEST(StableStubTest, StubsTellTheDevelopersAndChangeNothing)
 {
