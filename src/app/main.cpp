@@ -27,20 +27,28 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("havrion"));
     QApplication::setApplicationDisplayName(havrion::foundationtexts::ProductName);
     QApplication::setApplicationVersion(havrion::ProgramVersionText());
-    // SIGTERM closes the program as its close box does: the main window asks about unsaved
-    // changes and the preferences are written; before the main window shows, the run ends.
-    const havrion::TerminationRequest termination;
-    QObject::connect(&termination, &havrion::TerminationRequest::requested, &app, [] {
-        if (havrion::HasProgramBlock() && havrion::frmMain().isVisible())
-            havrion::frmMain().close();
-        else
-            QCoreApplication::quit();
-    });
     // "--shop": the run is a shop's (one flag for the whole program).
     havrion::SetShopMode(havrion::ShopModeRequested(QCoreApplication::arguments()));
 
     havrion::MessageBoxes messages;
     havrion::setUserMessages(&messages);
+
+    // SIGTERM, SIGHUP and SIGINT close the program as its close box does: the main window
+    // asks about unsaved changes and the preferences are written. Before the main window
+    // shows, the run ends: a box the start shows closes as its Escape closes it, the start
+    // shows no further box and goes no further than its end, and the run then ends with
+    // the close's writing of the preferences.
+    bool endedDuringStart = false;
+    const havrion::TerminationRequest termination;
+    QObject::connect(&termination, &havrion::TerminationRequest::requested, &app, [&endedDuringStart, &messages] {
+        if (havrion::HasProgramBlock() && havrion::frmMain().isVisible()) {
+            havrion::frmMain().close();
+            return;
+        }
+        endedDuringStart = true;
+        messages.closeBoxes();
+        QCoreApplication::quit();
+    });
 
     // The national language tables come first: without the national file the
     // program ends before any window exists or any file is written.
@@ -57,7 +65,7 @@ int main(int argc, char *argv[])
         // The main window's creation reads the override file and creates the preferences.
         const havrion::ProgramBlock block;
         started = block.started();
-        if (started) {
+        if (started && !endedDuringStart) {
             messages.setParent(&havrion::frmMain());
             // The splash shows first; its Start shows the main window and runs the start
             // command, its Sluiten ends the program.

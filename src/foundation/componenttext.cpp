@@ -1161,6 +1161,7 @@ private:
                     const unsigned char b = static_cast<unsigned char>(*m_p);
                     if (b == '\r' || b == '\n' || b == 0)
                         fail(foundationtexts::TekstNietAfgesloten);
+                    checkStringLength();
                     if (b == '\'') {
                         if (m_p + 1 < m_end && m_p[1] == '\'') {
                             m_chars.push_back(u'\'');
@@ -1172,7 +1173,10 @@ private:
                     }
                     if (b >= 32 && b < 128) {
                         const char *runStart = m_p;
-                        while (m_p < m_end && static_cast<unsigned char>(*m_p) >= 32 &&
+                        // A run is taken up to one character past the longest value at most.
+                        const qsizetype room = ComponentMaxStringChars + 1 - qsizetype(m_chars.size());
+                        const char *runLimit = m_end - m_p > room ? m_p + room : m_end;
+                        while (m_p < runLimit && static_cast<unsigned char>(*m_p) >= 32 &&
                                static_cast<unsigned char>(*m_p) < 128 && *m_p != '\'')
                             ++m_p;
                         const size_t at = m_chars.size();
@@ -1209,6 +1213,7 @@ private:
                 if (digits == 0 || code > 0xFFFF)
                     fail(foundationtexts::OngeldigeTekencode);
                 m_chars.push_back(char16_t(code));
+                checkStringLength();
                 surrogate = surrogate || QChar::isSurrogate(code);
                 any = true;
             } else {
@@ -1217,6 +1222,13 @@ private:
         }
         if (!any)
             fail(foundationtexts::TekstVerwacht);
+    }
+
+    // A text value longer than any file of the program holds is refused (ComponentMaxStringChars).
+    void checkStringLength()
+    {
+        if (qsizetype(m_chars.size()) > ComponentMaxStringChars)
+            fail(foundationtexts::TekstTeLang.arg(ComponentMaxStringChars));
     }
 
     static bool plainByte(char b) { return static_cast<unsigned char>(b) >= 32 && static_cast<unsigned char>(b) < 128 && b != '\''; }
@@ -1230,7 +1242,9 @@ private:
         const int line = m_line;
         if (start < m_end && *start == '\'') {
             const char *q = start + 1;
-            while (q < m_end && plainByte(*q))
+            // Past the longest value the piece is left to the checked read below.
+            const char *limit = m_end - q > ComponentMaxStringChars ? q + ComponentMaxStringChars : m_end;
+            while (q < limit && plainByte(*q))
                 ++q;
             if (q + 1 < m_end && *q == '\'' && q[1] != '\'' && q[1] != '#') {
                 m_p = q + 1;
@@ -1247,6 +1261,7 @@ private:
         scanStringToken(surrogate);
         while (tryChar('+'))
             scanStringToken(surrogate);
+        checkStringLength();
         if (m_chars.empty()) {
             out = QString();
             return;

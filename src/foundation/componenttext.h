@@ -325,6 +325,12 @@ public:
     static QByteArray componentClassName(const QMetaObject &metaObject);
 };
 
+// The longest text value a file may hold. Names run to dozens of characters and the longest
+// texts the program keeps (notes, with their pictures) to some hundreds of thousands; a value
+// of this length is far beyond any of them, and refusing it keeps a damaged or hostile file
+// (a name of a gigabyte) from taking the memory and minutes of a start.
+inline constexpr qsizetype ComponentMaxStringChars = qsizetype(16) * 1024 * 1024;
+
 // The object, its properties and its children as text.
 QByteArray WriteComponentToText(const StreamedObject &object);
 // Reads a text into an existing object (the header's class must be the object's);

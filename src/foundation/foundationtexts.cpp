@@ -125,6 +125,8 @@ const QString OngeldigGetal = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts"
 const QString GeenGeheugen =
     QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Er is niet genoeg geheugen om het bestand te lezen"));
 const QString TekstNietAfgesloten = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Tekst niet afgesloten"));
+const QString TekstTeLang =
+    QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Tekst te lang (meer dan %1 tekens)"));
 const QString OngeldigeTekencode = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Ongeldige tekencode"));
 const QString TekstVerwacht = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Tekst verwacht"));
 const QString OngeldigeBinaireWaarde = QStringLiteral(QT_TRANSLATE_NOOP("foundationtexts", "Ongeldige binaire waarde"));

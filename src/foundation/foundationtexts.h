@@ -109,6 +109,7 @@ extern const QString OngeldigGetal;
 // A read that found no memory for what it reads.
 extern const QString GeenGeheugen;
 extern const QString TekstNietAfgesloten;
+extern const QString TekstTeLang;
 extern const QString OngeldigeTekencode;
 extern const QString TekstVerwacht;
 extern const QString OngeldigeBinaireWaarde;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringConverter>
 
+#include <cerrno>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -15,6 +16,7 @@
 #include "horses/hestfiler.h"
 #include "horses/horsetexts.h"
 #include "horses/stall.h"
+#include "platform/safesave.h"
 
 namespace havrion {
 
@@ -24,6 +26,15 @@ namespace H = hestfiltekster;
 
 // A failed operation on the save folder always gives a reason, "?" when the system gave none.
 Outcome folderFailure(const QString &why) { return Fail(why.isEmpty() ? QStringLiteral("?") : why); }
+
+// Makes the folder with its missing parents; the system's reason when that fails, else empty.
+QString makeFolder(const QString &folder)
+{
+    errno = 0;
+    if (QDir().mkpath(folder))
+        return {};
+    return errno ? SystemErrorText(errno) : foundationtexts::MapNietGemaakt;
+}
 
 QString withoutSlash(QString path)
 {
@@ -226,10 +237,10 @@ Outcome SaveFolder::createStableFolder(const QString &stall) const
     if (Outcome check = checkStableName(stall); !check)
         return check;
     const QString folder = stableFolder(stall);
-    if (!QDir().mkpath(folder))
+    if (const QString reason = makeFolder(folder); !reason.isEmpty())
         return folderFailure(horsetexts::FolderNotCreated1 + stall + horsetexts::FolderNotCreated2 + QLatin1Char('\r') +
                              horsetexts::FolderNotCreatedPath + folder + QLatin1Char('\r') +
-                             horsetexts::StallFolderNotCreatedRights);
+                             horsetexts::StallFolderNotCreatedRights + QLatin1Char('\r') + reason);
     return Outcome();
 }
 
@@ -238,11 +249,11 @@ Outcome SaveFolder::createHorseFolder(const QString &stall, const QString &horse
     if (Outcome check = checkHorseName(stall, horse); !check)
         return check;
     const QString folder = horseFolder(stall, horse);
-    if (!QDir().mkpath(folder)) {
+    if (const QString reason = makeFolder(folder); !reason.isEmpty()) {
         const QChar cr(QLatin1Char('\r'));
         return folderFailure(horsetexts::FolderNotCreated1 + horse + horsetexts::FolderNotCreated2 + cr +
                              horsetexts::FolderNotCreatedPath + folder + cr + horsetexts::FolderNotCreatedRights + cr +
-                             horsetexts::FolderNotCreatedAdmin);
+                             horsetexts::FolderNotCreatedAdmin + cr + reason);
     }
     return Outcome();
 }

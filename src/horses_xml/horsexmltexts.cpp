@@ -35,6 +35,8 @@ const QString HoeveelheidGras = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts"
 const QString FolderNotCreated = QStringLiteral(QT_TRANSLATE_NOOP(
     "horsexmltexts", "Error: Storage directory for %1 could not be created\rPath: %2\rYou must have rights for writing "
                      "to the storage directory!"));
+const QString FileTooLarge = QStringLiteral(
+    QT_TRANSLATE_NOOP("horsexmltexts", "%1: het bestand is te groot (%2 bytes; hoogstens %3 bytes worden gelezen)"));
 const QString NoElement =
     QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "Error in %1\rCould not load Stable xml-file"));
 const QString FeedListPrefix = QStringLiteral(QT_TRANSLATE_NOOP("horsexmltexts", "FeedList."));

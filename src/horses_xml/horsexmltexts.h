@@ -34,6 +34,7 @@ extern const QString HoeveelheidGras;
 
 // The program's own texts of the XML stable.
 extern const QString FolderNotCreated;
+extern const QString FileTooLarge;
 extern const QString NoElement;
 extern const QString FeedListPrefix;
 extern const QString WindowCaption;

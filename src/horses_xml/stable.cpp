@@ -173,8 +173,14 @@ Outcome TStable::writeForm(FileForm form)
     if (const Outcome checked = folder.checkStableName(form.name); !checked)
         return Fail(horsetexts::StallBadName.arg(form.name, checked.error()));
     const QString dir = folder.stableFolder(form.name);
-    if (dir.isEmpty() || !folder.createStableFolder(form.name))
+    if (dir.isEmpty())
         return Fail(horsexmltexts::FolderNotCreated.arg(form.name, QDir::toNativeSeparators(dir)));
+    if (const Outcome made = folder.createStableFolder(form.name); !made) {
+        // The system's reason is the last line of the folder's own message.
+        const QString reason = made.error().section(QLatin1Char('\r'), -1);
+        return Fail(horsexmltexts::FolderNotCreated.arg(form.name, QDir::toNativeSeparators(dir)) + QLatin1Char('\r') +
+                    reason);
+    }
     const QStringList lines = form.lines(0);
     const QString file = dir + form.name + QStringLiteral(".xml");
     if (const Outcome saved = SaveXmlLines(file, lines); !saved)

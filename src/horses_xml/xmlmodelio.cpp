@@ -3,12 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QTextDocument>
+#include <QXmlStreamReader>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "foundation/componenttext.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/htmlfragments.h"
 #include "foundation/textroutines.h"
+#include "horses_xml/horsexmltexts.h"
 #include "platform/rtf.h"
 
 namespace havrion {
@@ -188,16 +192,49 @@ Outcome SaveXmlLines(const QString &fileName, const QStringList &lines)
     return SaveFileBytes(fileName, QByteArray("\xEF\xBB\xBF") + text.toUtf8(), SaveKind::UserData);
 }
 
+namespace {
+
+// The place where the document's elements first nest deeper than XmlModelMaxDepth; nothing
+// when they never do. A document that is not well-formed is left to the parser, which names
+// its fault.
+std::optional<std::pair<qint64, qint64>> tooDeep(const QByteArray &bytes)
+{
+    QXmlStreamReader xml(bytes);
+    int depth = 0;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > XmlModelMaxDepth)
+                return std::pair(xml.lineNumber(), xml.columnNumber());
+            break;
+        case QXmlStreamReader::EndElement: --depth; break;
+        default: break;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 Result<QDomDocument> ReadXmlDocument(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return Fail(foundationtexts::KanBestandNietOpenen.arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    if (file.size() > XmlModelMaxFileSize)
+        return Fail(horsexmltexts::FileTooLarge.arg(QDir::toNativeSeparators(fileName))
+                        .arg(file.size())
+                        .arg(XmlModelMaxFileSize));
     QDomDocument document;
     QString message;
     int line = 0;
     int column = 0;
     QByteArray bytes = file.readAll();
+    if (const auto deep = tooDeep(bytes))
+        return Fail(foundationtexts::OpRegelEnKolom.arg(QDir::toNativeSeparators(fileName))
+                        .arg(deep->first)
+                        .arg(deep->second)
+                        .arg(foundationtexts::ObjectenTeDiep));
     bool parsed = document.setContent(bytes, &message, &line, &column);
     // Older versions wrote control characters of a text as they were. In UTF-8 those bytes
     // stand only for themselves, so a file without a UTF-16 or UTF-32 mark is read again

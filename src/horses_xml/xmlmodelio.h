@@ -69,6 +69,12 @@ bool DiaryTextChanged(const QStringList &lines, const QTextDocument &document);
 // Writes the XML declaration and the lines, ended by CR LF, as UTF-8 with byte-order mark,
 // through the save helper.
 Outcome SaveXmlLines(const QString &fileName, const QStringList &lines);
+// No file of the model nests its elements more than a dozen levels deep or comes near a few
+// megabytes. A file beyond these limits is refused before it is parsed: the document parser
+// takes hours over elements nested a million deep, and the memory of the machine over a
+// file of gigabytes. Both limits leave room for lists many times larger than any kept.
+inline constexpr int XmlModelMaxDepth = 256;
+inline constexpr qint64 XmlModelMaxFileSize = qint64(64) * 1024 * 1024;
 // Reads and parses a file, or gives the reason (file, line and column for bad XML). A
 // UTF-8 file that older versions wrote with control characters inside a text (which XML
 // cannot hold) is read without them.

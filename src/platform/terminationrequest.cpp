@@ -13,6 +13,10 @@ namespace {
 
 volatile sig_atomic_t g_writeEnd = -1;
 
+// SIGTERM: a logout, a shutdown, `kill`; SIGHUP: the terminal or the session closed;
+// SIGINT: Ctrl+C in the terminal.
+constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
 void onTermination(int)
 {
     const int saved = errno;
@@ -35,7 +39,14 @@ TerminationRequest::TerminationRequest(QObject *parent) : QObject(parent)
     action.sa_handler = onTermination;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
+    for (const int number : kSignals) {
+        // A signal the program was started to ignore (nohup) stays ignored.
+        struct sigaction before {};
+        if (::sigaction(number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+            continue;
+        if (::sigaction(number, &action, nullptr) == 0)
+            m_installed.push_back(number);
+    }
 }
 
 TerminationRequest::~TerminationRequest()
@@ -45,7 +56,8 @@ TerminationRequest::~TerminationRequest()
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
-    ::sigaction(SIGTERM, &action, nullptr);
+    for (const int number : m_installed)
+        ::sigaction(number, &action, nullptr);
     g_writeEnd = -1;
     delete m_notifier;
     ::close(m_pipe[0]);

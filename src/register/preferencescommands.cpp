@@ -10,6 +10,7 @@
 #include "foundation/savefolderlist.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "register/savefolderlock.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
 #include "register/modelregister.h"
@@ -39,6 +40,9 @@ Result<SaveFolderSwitch> SwitchSaveFolder(ModelRegister &reg, const QString &fol
     const QFileInfo info(path);
     if (!info.isDir() || !info.isReadable() || !info.isExecutable())
         return Fail(registertexts::CouldNotRead + QLatin1Char('\r') + path);
+    // Another run working in that folder keeps it.
+    if (const Outcome locked = LockSaveFolder(path); !locked)
+        return Fail(locked.error());
     TPreferences &prefs = preferences();
     const QString previous = prefs.ActiveSaveDirectory();
     const QString guarantyFile = prefs.GuarantyFeedFile();

@@ -38,6 +38,7 @@
 #include "register/modelregister.h"
 #include "register/proxysettingsstart.h"
 #include "register/registertexts.h"
+#include "register/savefolderlock.h"
 #include "register/startloading.h"
 
 namespace havrion {
@@ -261,6 +262,11 @@ bool ProgramStart::Run()
     SetServerChoiceFromSavedRoot(prefs.ServerRootURL());
     if (state.rootFolderOverridden)
         applyRootFolderOverride();
+    // One run at a time on a save folder: a second run would save over the first's edits.
+    if (const Outcome locked = LockSaveFolder(prefs.ActiveSaveDirectory()); !locked) {
+        m_messages.error(locked.error());
+        return false;
+    }
     if (!prefs.FileExistedAtStart())
         nationalTables().UseExtraNutrient.fill(true);
 
@@ -657,6 +663,7 @@ UserDataStart LoadUserData(ModelRegister &reg, UserMessages &messages)
 
 void EndProgramStart()
 {
+    UnlockSaveFolder();
     SetGlobalEPObject(nullptr);
     SetUserEPCalculation(nullptr);
     SetGlobalEPList(nullptr);

@@ -21,6 +21,9 @@ const QString Directory = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Dir
 const QString CouldNotCreate = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Could not create "));
 const QString CouldNotRead = QStringLiteral(
     QT_TRANSLATE_NOOP("registertexts", "Deze opslagmap kon niet gelezen worden; de gebruikte map blijft:"));
+const QString SaveFolderInUse = QStringLiteral(QT_TRANSLATE_NOOP(
+    "registertexts",
+    "De opslagmap %1 is in gebruik door een andere Havrion die nog loopt. Werk in die Havrion verder, of sluit hem eerst af."));
 const QString Volbracht = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Volbracht"));
 const QString KanNietWordenAangemaakt = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Kan niet werden aangemakt"));
 const QString NietGekopieerd = QStringLiteral(QT_TRANSLATE_NOOP("registertexts", "Not copied"));

@@ -21,6 +21,7 @@ extern const QString FeedUpdateOff;
 extern const QString Directory;
 extern const QString CouldNotCreate;
 extern const QString CouldNotRead;
+extern const QString SaveFolderInUse;
 extern const QString Volbracht;
 extern const QString KanNietWordenAangemaakt;
 extern const QString NietGekopieerd;

@@ -16,6 +16,7 @@
 #include "register/modelregister.h"
 #include "register/preferencescommands.h"
 #include "register/startloading.h"
+#include "register/startswitch.h"
 #include "shell/maincommands.h"
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
@@ -75,6 +76,8 @@ TfrmWelcome_Child *Tmainform::ShowWelcomeWindow()
 
 void Tmainform::VisWelcomescreen(const QStringList &errors)
 {
+    for (const QString &error : errors)
+        qCInfo(lcStart).noquote() << StartProblemLine << error;
     if (!errors.isEmpty()) {
         if (TfrmWelcome_Child *welcome = ShowWelcomeWindow()) {
             welcome->SetStartErrors(errors);

@@ -11,6 +11,7 @@
 #include "foundation/shopmode.h"
 #include "foundation/textroutines.h"
 #include "platform/filefilter.h"
+#include "register/startswitch.h"
 #include "shell/shelltexts.h"
 #include "widgets/windowplacement.h"
 
@@ -24,6 +25,14 @@ QString cutMiddle(const QString &text, qsizetype most)
         return text;
     const qsizetype tail = most / 3;
     return text.left(most - tail - 1) + QChar(0x2026) + text.right(tail);
+}
+// The answer of a box closed by its Escape.
+int escapeAnswer(QMessageBox::StandardButtons buttons)
+{
+    for (const QMessageBox::StandardButton which : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
+        if (buttons & which)
+            return which;
+    return QMessageBox::NoButton;
 }
 }  // namespace
 
@@ -48,6 +57,8 @@ QString MessageBoxes::ShortenedText(const QString &text)
 int MessageBoxes::showBox(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,
                           QMessageBox::StandardButton defaultButton)
 {
+    if (m_closed)
+        return escapeAnswer(buttons);
     const QString shown = ShortenedText(LabelText(text));
     const QStringList lines = shown.split(QLatin1Char('\n'));
     const bool longText = lines.size() > kMaxBoxLines;
@@ -81,8 +92,20 @@ int MessageBoxes::showBox(QMessageBox::Icon icon, const QString &text, QMessageB
         box.setEscapeButton(QMessageBox::Cancel);
     else if (buttons & QMessageBox::No)
         box.setEscapeButton(QMessageBox::No);
+    qCInfo(lcStart).noquote() << MessageBoxLine << text;
+    m_open = &box;
     box.exec();
+    m_open = nullptr;
+    if (m_closed)
+        return escapeAnswer(buttons);
     return box.standardButton(box.clickedButton());
+}
+
+void MessageBoxes::closeBoxes()
+{
+    m_closed = true;
+    if (m_open)
+        m_open->reject();
 }
 
 void MessageBoxes::information(const QString &text)

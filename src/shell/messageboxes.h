@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "foundation/usermessages.h"
 
@@ -24,6 +25,10 @@ public:
     QString openFileName(const QString &caption, const QString &folder, const QString &filter) override;
     QString saveFileName(const QString &caption, const QString &folder, const QString &filter) override;
     QString folderName(const QString &caption, const QString &folder) override;
+
+    // The run ends (a signal while the start shows its boxes): the open box closes as its
+    // Escape closes it, and no further box shows; each answers as its Escape would.
+    void closeBoxes();
 
     // The object names of the boxes and dialogs (for tests that answer them).
     static constexpr const char *kMessageBoxName = "msgBox";
@@ -48,6 +53,8 @@ private:
     static QFileDialog::Options fileDialogOptions();
 
     QWidget *m_parent;
+    QPointer<QMessageBox> m_open;
+    bool m_closed = false;
 };
 
 }  // namespace havrion

@@ -4,7 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <sys/stat.h>
+
+#include "horses/horsetexts.h"
 #include "horses/savefolder.h"
+#include "platform/safesave.h"
 #include "support/testenv.h"
 
 namespace havrion {
@@ -211,6 +216,31 @@ TEST_F(SaveFolderTest, RenameOntoATakenNameIsRefusedWithOrWithoutAFolder)
             EXPECT_TRUE(QFileInfo::exists(m_save + QStringLiteral("Storm/Storm.hvs"))) << c.what;
         }
     }
+}
+
+// A stable or horse folder that cannot be made is refused with the message that names the
+// folder and the rights, and the system's own reason after it.
+TEST_F(SaveFolderTest, AFolderThatCannotBeMadeGivesTheSystemsReason)
+{
+    const SaveFolder folder(m_save);
+    // A file lies where the stable's folder goes (root is not kept out of a read-only folder,
+    // so the tests block the folder this way).
+    ASSERT_TRUE(test::writeFileBytes(m_save + QStringLiteral("Stal A"), "x"));
+    const QByteArray path = QFile::encodeName(m_save + QStringLiteral("Stal A/"));
+    ASSERT_NE(::mkdir(path.constData(), 0755), 0);
+    const QString systemReason = SystemErrorText(errno);
+
+    const Outcome stable = folder.createStableFolder(QStringLiteral("Stal A"));
+    ASSERT_FALSE(stable);
+    EXPECT_TRUE(stable.error().startsWith(horsetexts::FolderNotCreated1 + QStringLiteral("Stal A"))) << stable.error().toStdString();
+    EXPECT_TRUE(stable.error().endsWith(horsetexts::StallFolderNotCreatedRights + QLatin1Char('\r') + systemReason))
+        << stable.error().toStdString();
+
+    const Outcome horse = folder.createHorseFolder(QStringLiteral("Stal A"), QStringLiteral("Blesen"));
+    ASSERT_FALSE(horse);
+    EXPECT_TRUE(horse.error().startsWith(horsetexts::FolderNotCreated1 + QStringLiteral("Blesen"))) << horse.error().toStdString();
+    EXPECT_FALSE(horse.error().section(QLatin1Char('\r'), -1).isEmpty()) << horse.error().toStdString();
+    EXPECT_NE(horse.error().section(QLatin1Char('\r'), -1), horsetexts::FolderNotCreatedAdmin) << horse.error().toStdString();
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "foundation/clock.h"
+#include "foundation/componenttext.h"
 #include "foundation/enproobj.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "horses/hestberegning.h"
@@ -775,6 +777,65 @@ TEST_F(StallTest, EPStringIsReadFromTheFeedListBlock)
     ASSERT_TRUE(test::writeFileBytes(none, "object TStall\r\n  object TForListe\r\n  end\r\nend\r\n"));
     EXPECT_TRUE(GetEPStringFromForlisteFile(none)->isEmpty());
 }
+
+// A text value far beyond any a stable holds (a name of a gigabyte) is refused with the
+// file and the reason, on one line or in pieces over many; a value at the limit reads.
+struct ValueLimitCase {
+    const char *name;
+    qsizetype chars;
+    bool inPieces;  // the writer's form: pieces of 64 characters joined by "+"
+    bool refused;
+};
+
+void PrintTo(const ValueLimitCase &c, std::ostream *os) { *os << c.name; }
+
+class StallValueLimit : public StallTest, public ::testing::WithParamInterface<ValueLimitCase> {};
+
+TEST_P(StallValueLimit, ANameFarBeyondAnyRealOneIsRefused)
+{
+    const ValueLimitCase &c = GetParam();
+    TStall stall;
+    stall.SetstallNavn(QStringLiteral("Noord"));
+    QByteArray text = WriteComponentToText(stall);
+    QByteArray value;
+    if (c.inPieces) {
+        const QByteArray piece = "'" + QByteArray(64, 'N') + "'";
+        const qsizetype pieces = c.chars / 64;
+        ASSERT_EQ(pieces * 64, c.chars);
+        value.reserve(pieces * 70);
+        for (qsizetype n = 0; n < pieces; ++n) {
+            if (n > 0)
+                value += " +\r\n    ";
+            value += piece;
+        }
+    } else {
+        value = "'" + QByteArray(c.chars, 'N') + "'";
+    }
+    ASSERT_TRUE(text.contains("'Noord'"));
+    text.replace("'Noord'", value);
+    const QString file = m_save + QStringLiteral("Lang.hvs");
+    ASSERT_TRUE(test::writeFileBytes(file, text));
+
+    TStall back;
+    const Outcome read = back.LoadFromFile(file);
+    EXPECT_EQ(!read, c.refused) << read.error().left(300).toStdString();
+    if (c.refused) {
+        EXPECT_TRUE(read.error().contains(foundationtexts::TekstTeLang.arg(ComponentMaxStringChars)))
+            << read.error().left(300).toStdString();
+        EXPECT_TRUE(read.error().contains(file) || read.error().contains(QDir::toNativeSeparators(file)))
+            << read.error().left(300).toStdString();
+    } else {
+        EXPECT_EQ(back.stallNavn().size(), c.chars);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StallValueLimit,
+    ::testing::Values(ValueLimitCase{"one_line_at_the_limit", ComponentMaxStringChars, false, false},
+                      ValueLimitCase{"one_line_past_the_limit", ComponentMaxStringChars + 1, false, true},
+                      ValueLimitCase{"pieces_at_the_limit", ComponentMaxStringChars, true, false},
+                      ValueLimitCase{"pieces_past_the_limit", ComponentMaxStringChars + 64, true, true}),
+    [](const ::testing::TestParamInfo<ValueLimitCase> &info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace havrion

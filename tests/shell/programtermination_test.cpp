@@ -1,19 +1,20 @@
-// The program ended by SIGTERM (a logout, a shutdown, `kill`) goes through its own close:
-// it ends normally and writes its preferences, as when the user closes it.
+// The program ended by SIGTERM (a logout, a shutdown, `kill`), SIGHUP (its terminal or
+// session closed) or SIGINT (Ctrl+C in its terminal) goes through its own close: it ends
+// normally and writes its preferences, as when the user closes it. A signal while the
+// start shows a message box ends the start there.
 
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <csignal>
 
 #include "foundation/preferences.h"
 #include "register/startswitch.h"
+#include "support/childprogram.h"
 #include "support/testenv.h"
 
 namespace havrion::test {
@@ -30,45 +31,70 @@ QStringList preferenceFiles(const QString &folder)
     return found;
 }
 
-TEST(ProgramTermination, SigtermClosesTheProgramThroughItsCloseAndWritesThePreferences)
+struct Ending {
+    const char *name;
+    int signal;
+};
+
+void PrintTo(const Ending &ending, std::ostream *os) { *os << ending.name; }
+
+class ProgramTermination : public ::testing::TestWithParam<Ending> {};
+
+TEST_P(ProgramTermination, TheSignalClosesTheProgramThroughItsCloseAndWritesThePreferences)
 {
-    QTemporaryDir home(testRoot() + QStringLiteral("/sigterm-XXXXXX"));
+    QTemporaryDir home(testRoot() + QStringLiteral("/signal-XXXXXX"));
     ASSERT_TRUE(home.isValid());
     // A new user's first run, off screen, started at once.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"})
-        env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("havrion.start.info=true"));
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(QStringLiteral(HAVRION_PROGRAM), {QString::fromLatin1(StartAtOnceSwitch)});
-    ASSERT_TRUE(program.waitForStarted());
-    QByteArray log;
-    const QDeadlineTimer deadline(180000);
-    while (!log.contains(MainWindowReadyLine) && program.state() == QProcess::Running && !deadline.hasExpired()) {
-        program.waitForReadyRead(200);
-        log += program.readAll();
-    }
-    ASSERT_TRUE(log.contains(MainWindowReadyLine)) << log.toStdString();
+    ChildProgram program(home.path());
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.waitForReady()) << program.logText();
     // Whatever the start wrote goes: only the close writes the file again.
     for (const QString &file : preferenceFiles(home.path()))
         ASSERT_TRUE(QFile::remove(file));
 
-    ::kill(pid_t(program.processId()), SIGTERM);
-    if (!program.waitForFinished(60000)) {
-        program.kill();
-        program.waitForFinished();
-        FAIL() << "the program did not end after SIGTERM";
-    }
-    log += program.readAll();
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << log.toStdString();
-    EXPECT_EQ(program.exitCode(), 0) << log.toStdString();
-    EXPECT_EQ(preferenceFiles(home.path()).size(), 1) << log.toStdString();
+    program.signal(GetParam().signal);
+    ASSERT_TRUE(program.waitForEnd()) << "the program did not end after the signal";
+    EXPECT_TRUE(program.endedNormally()) << program.logText();
+    EXPECT_EQ(program.exitCode(), 0) << program.logText();
+    EXPECT_EQ(preferenceFiles(home.path()).size(), 1) << program.logText();
 }
+
+TEST_P(ProgramTermination, TheSignalWhileTheStartShowsAMessageBoxEndsTheProgram)
+{
+    QTemporaryDir home(testRoot() + QStringLiteral("/signalbox-XXXXXX"));
+    ASSERT_TRUE(home.isValid());
+    {
+        // A first run leaves its preferences file; the user's editor then spoils it.
+        ChildProgram first(home.path());
+        ASSERT_TRUE(first.start());
+        ASSERT_TRUE(first.waitForReady()) << first.logText();
+        first.signal(SIGTERM);
+        ASSERT_TRUE(first.waitForEnd()) << first.logText();
+    }
+    const QStringList files = preferenceFiles(home.path());
+    ASSERT_EQ(files.size(), 1);
+    QFile spoiled(files.first());
+    ASSERT_TRUE(spoiled.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_GT(spoiled.write("object Preferences: TPreferences\r\n  ????\r\n"), 0);
+    spoiled.close();
+
+    // The next start tells that the preferences do not read, in a box of its own.
+    ChildProgram program(home.path());
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.waitForLine(MessageBoxLine)) << program.logText();
+    program.signal(GetParam().signal);
+    ASSERT_TRUE(program.waitForEnd()) << "the program did not end after the signal: " << program.logText();
+    EXPECT_TRUE(program.endedNormally()) << program.logText();
+    EXPECT_EQ(program.exitCode(), 0) << program.logText();
+    EXPECT_FALSE(program.log().contains(MainWindowReadyLine)) << program.logText();
+    // The close wrote the preferences in force; the spoiled file was kept aside.
+    EXPECT_EQ(preferenceFiles(home.path()).size(), 1) << program.logText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ProgramTermination,
+                         ::testing::Values(Ending{"SIGTERM", SIGTERM}, Ending{"SIGHUP", SIGHUP},
+                                           Ending{"SIGINT", SIGINT}),
+                         [](const ::testing::TestParamInfo<Ending> &info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace havrion::test
