@@ -12,11 +12,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
     const QString path = fuzz::inputFile(input, QStringLiteral("proxyparams.xml"));
 
-    const Result<std::unique_ptr<TProxyParams>> created = TProxyParams::CreateFromFile(path);
+    // A new object is made from a file that reads, and also, with empty settings, from a
+    // missing or foreign one; only a port that cannot be read gives none.
+    const Result<Reported<std::unique_ptr<TProxyParams>>> created = TProxyParams::CreateFromFile(path);
     TProxyParams params;
     const Outcome loaded = params.LoadfromFile(path);
-    if (created.ok() != loaded.ok() || (created && !(**created == params)))
+    if (loaded && !created)
         fuzz::failure("a new object from the file differs from the file read", created.error(), loaded.error());
+    if (loaded && !(*created->value == params))
+        fuzz::failure("a new object from the file differs from the file read", QString(), QString());
+    if (!loaded && created && !(*created->value == TProxyParams()))
+        fuzz::failure("a file that does not read gives settings", loaded.error(), QString());
     if (!loaded)
         return 0;  // refused, with its reason
     params.GetSettings();

@@ -159,8 +159,9 @@ TEST_P(NegativeKilosTest, AreRefusedWithTheFileAndWhere)
     const std::string why = read.error().toStdString();
     EXPECT_TRUE(read.error().contains(file)) << why;
     EXPECT_TRUE(read.error().contains(QStringLiteral("-5 kg voer per dag"))) << why;
-    if (kind.hasLines)
+    if (kind.hasLines) {
         EXPECT_TRUE(read.error().contains(QStringLiteral("regel %1").arg(line))) << why;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfFile, NegativeKilosTest, ::testing::ValuesIn(kKinds),

@@ -120,6 +120,7 @@ protected:
 TEST_F(FeedPagesTest, CopyingTheOwnListWholeMakesEveryFeedADuplicate)
 {
     TForListeInfo *w = open(loose());
+    const int selectedBefore = loose().AntallValgteFor();
     showListPage(w, "tsCopyFeeds");
     auto *lists = control<QComboBox>(w, "cbFeedLists");
     EXPECT_EQ(lists->itemText(lists->currentIndex()), lists->itemText(0));
@@ -149,7 +150,8 @@ TEST_F(FeedPagesTest, CopyingTheOwnListWholeMakesEveryFeedADuplicate)
     lists->setFocus();
     ASSERT_EVENTUALLY(lists->hasFocus());
     EXPECT_EQ(loose().AntallFor(), 3);
-    EXPECT_EQ(loose().AntallValgteFor(), 3);
+    // The list was its own source: the copy leaves its selection as it was.
+    EXPECT_EQ(loose().AntallValgteFor(), selectedBefore);
     EXPECT_EQ(control<QGroupBox>(w, "grbTargetFeedlist")->title(), "Winterrantsoen: 3 voeder(s)");
 }
 

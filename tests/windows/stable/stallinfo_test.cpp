@@ -545,7 +545,8 @@ TEST_F(StableWindowTest, ChoosingTheFeedSuppliersShowsTheOpenFeedListWindowAnewI
     // The user goes to the list's copy page, then back to the stable.
     control<QAction>(listWindow, "miKopierFor")->trigger();
     auto *pages = control<QTabWidget>(listWindow, "pcForm");
-    ASSERT_NE(pages->currentWidget(), control<QWidget>(listWindow, "tsFeedlist"));
+    auto *listPages = control<QTabWidget>(listWindow, "pcFeedlist");
+    ASSERT_EQ(listPages->currentWidget(), control<QWidget>(listWindow, "tsCopyFeeds"));
     mdi()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(w->parentWidget()));
     ASSERT_EQ(mdi()->activeSubWindow()->widget(), w);
     test::answerNextModal([](QWidget *dialog) {
@@ -561,7 +562,7 @@ TEST_F(StableWindowTest, ChoosingTheFeedSuppliersShowsTheOpenFeedListWindowAnewI
     ASSERT_NE(mdi()->activeSubWindow(), nullptr);
     EXPECT_EQ(mdi()->activeSubWindow()->widget(), listWindow);
     EXPECT_EQ(pages->currentWidget(), control<QWidget>(listWindow, "tsFeedlist"));
-    EXPECT_EQ(control<QTabWidget>(listWindow, "pcFeedlist")->currentWidget(), control<QWidget>(listWindow, "tsInfo"));
+    EXPECT_EQ(listPages->currentWidget(), control<QWidget>(listWindow, "tsInfo"));
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('|')).toStdString();
     // Cancel changes nothing and leaves the stable in front.
     control<QAction>(listWindow, "miKopierFor")->trigger();
@@ -570,7 +571,7 @@ TEST_F(StableWindowTest, ChoosingTheFeedSuppliersShowsTheOpenFeedListWindowAnewI
     w->findChild<QAction *>(QStringLiteral("miBrands"))->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(mdi()->activeSubWindow()->widget(), w);
-    EXPECT_NE(pages->currentWidget(), control<QWidget>(listWindow, "tsFeedlist"));
+    EXPECT_EQ(listPages->currentWidget(), control<QWidget>(listWindow, "tsCopyFeeds"));
 }
 
 // A diary's print goes to the default printer at once, the stable's as the horse's: no print
