@@ -38,6 +38,7 @@
 #include "register/modelregister.h"
 #include "foundation/shopmode.h"
 #include "support/defaultprinter.h"
+#include "windows/feedlist/comparisonprint.h"
 #include "support/fakewebservice.h"
 #include "support/fieldinput.h"
 #include "support/modalanswer.h"
@@ -334,33 +335,8 @@ TEST_F(FeedPagesTest, TheComparisonPrintsThroughThePrintDialogAndAShopCustomersA
     control<QListWidget>(w, "lbSelectedNutrients")->item(0)->setSelected(true);
     click(w, "btnCompare");
     ASSERT_TRUE(control<QGroupBox>(w, "grbResults")->isVisible());
-    const int windows = int(mainWindow().mdiArea()->subWindowList().size());
-    bool asked = false;
-    test::answerNextModal(
-        [&asked](QWidget *dialog) {
-            asked = qobject_cast<QPrintDialog *>(dialog) != nullptr;
-            qobject_cast<QDialog *>(dialog)->reject();
-        },
-        QStringLiteral("printDialog"));
-    click(w, "btnPrintFeedComparison");
-    EXPECT_TRUE(asked);
-    EXPECT_EQ(mainWindow().mdiArea()->subWindowList().size(), windows);
+    test::expectTheComparisonPrints(w, mainWindow().mdiArea(), QStringLiteral("comparison.pdf"));
     EXPECT_TRUE(messages().records.empty()) << messages().texts().join(QLatin1Char('|')).toStdString();
-
-    struct ShopCustomer {
-        ShopCustomer() { SetShopMode(true); }
-        ~ShopCustomer() { SetShopMode(false); }
-    } customer;
-    const QString pdf = test::testRoot() + QStringLiteral("/comparison.pdf");
-    QFile::remove(pdf);
-    const test::OpenedDialogs dialogs;
-    {
-        const test::DefaultPrinterScope printer(PrintDestination::pdfFile(pdf));
-        control<QPushButton>(w, "btnPrintFeedComparison")->click();
-    }
-    EXPECT_EQ(dialogs.names(), QStringList());
-    EXPECT_GT(QFileInfo(pdf).size(), 500);
-    EXPECT_EQ(mainWindow().mdiArea()->subWindowList().size(), windows);
 }
 
 // ---- Prices page -------------------------------------------------------------------------------------

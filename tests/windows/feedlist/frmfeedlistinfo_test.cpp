@@ -46,6 +46,7 @@
 #include "widgets/windowmanager.h"
 #include "windows/common/windowtexts.h"
 #include "windows/feedlist/frmfeedlistinfo.h"
+#include "windows/feedlist/comparisonprint.h"
 #include "windows/support/windowworld.h"
 #include "windows/support/xmlfeedlistworld.h"
 #include "windows/support/xmlhorseworld.h"
@@ -496,33 +497,7 @@ TEST_F(FeedListInfoWindowTest, TheComparisonPrintsThroughThePrintDialogAndAShopC
     control<QListWidget>(w, "lbSelectedNutrients")->item(0)->setSelected(true);
     click(w, "btnCompare");
     ASSERT_TRUE(control<QWidget>(w, "grbResults")->isVisible());
-    QMdiArea *area = mainWindow().mdiArea();
-    const int windows = int(area->subWindowList().size());
-    bool asked = false;
-    test::answerNextModal(
-        [&asked](QWidget *dialog) {
-            asked = qobject_cast<QPrintDialog *>(dialog) != nullptr;
-            qobject_cast<QDialog *>(dialog)->reject();
-        },
-        QStringLiteral("printDialog"));
-    click(w, "btnPrintFeedComparison");
-    EXPECT_TRUE(asked);
-    EXPECT_EQ(area->subWindowList().size(), windows);
-
-    struct ShopCustomer {
-        ShopCustomer() { SetShopMode(true); }
-        ~ShopCustomer() { SetShopMode(false); }
-    } customer;
-    const QString pdf = test::testRoot() + QStringLiteral("/keyedcomparison.pdf");
-    QFile::remove(pdf);
-    const test::OpenedDialogs dialogs;
-    {
-        const test::DefaultPrinterScope printer(PrintDestination::pdfFile(pdf));
-        control<QPushButton>(w, "btnPrintFeedComparison")->click();
-    }
-    EXPECT_EQ(dialogs.names(), QStringList());
-    EXPECT_GT(QFileInfo(pdf).size(), 500);
-    EXPECT_EQ(area->subWindowList().size(), windows);
+    test::expectTheComparisonPrints(w, mainWindow().mdiArea(), QStringLiteral("keyedcomparison.pdf"));
 }
 
 TEST_F(FeedListInfoWindowTest, ATypedPriceReachesTheListAndTheTickedListsOnlyWithOk)
