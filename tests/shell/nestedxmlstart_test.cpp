@@ -37,13 +37,7 @@ TEST(NestedXmlStart, DeeplyNestedStableAndFeedListFilesAreRefusedAndTheProgramCo
 {
     QTemporaryDir home(testRoot() + QStringLiteral("/nestedxml-XXXXXX"));
     ASSERT_TRUE(home.isValid());
-    {
-        ChildProgram first(home.path());
-        ASSERT_TRUE(first.start());
-        ASSERT_TRUE(first.waitForReady()) << first.logText();
-        first.signal(SIGTERM);
-        ASSERT_TRUE(first.waitForEnd()) << first.logText();
-    }
+    ASSERT_NO_FATAL_FAILURE(RunOnceAndEnd(home.path()));
     const QString save = folderBelow(home.path(), QStringLiteral("Save"));
     ASSERT_FALSE(save.isEmpty());
     const QStringList countries = QDir(save + QStringLiteral("Feeds")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);

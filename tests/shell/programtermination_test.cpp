@@ -63,14 +63,8 @@ TEST_P(ProgramTermination, TheSignalWhileTheStartShowsAMessageBoxEndsTheProgram)
 {
     QTemporaryDir home(testRoot() + QStringLiteral("/signalbox-XXXXXX"));
     ASSERT_TRUE(home.isValid());
-    {
-        // A first run leaves its preferences file; the user's editor then spoils it.
-        ChildProgram first(home.path());
-        ASSERT_TRUE(first.start());
-        ASSERT_TRUE(first.waitForReady()) << first.logText();
-        first.signal(SIGTERM);
-        ASSERT_TRUE(first.waitForEnd()) << first.logText();
-    }
+    // A first run leaves its preferences file; the user's editor then spoils it.
+    ASSERT_NO_FATAL_FAILURE(RunOnceAndEnd(home.path()));
     const QStringList files = preferenceFiles(home.path());
     ASSERT_EQ(files.size(), 1);
     QFile spoiled(files.first());

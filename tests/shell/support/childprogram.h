@@ -2,6 +2,8 @@
 // The program itself, as a desktop starts it, in a child process: off screen, started at
 // once, over the documents folder of a home the test gives, with its start log on.
 
+#include <gtest/gtest.h>
+
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -77,5 +79,16 @@ private:
     QProcess m_process;
     QByteArray m_log;
 };
+
+// A first run over the home, as a new user's: started, up, and ended by a SIGTERM through
+// its closing, so that the home holds what a first run leaves.
+inline void RunOnceAndEnd(const QString &home)
+{
+    ChildProgram first(home);
+    ASSERT_TRUE(first.start());
+    ASSERT_TRUE(first.waitForReady()) << first.logText();
+    first.signal(SIGTERM);
+    ASSERT_TRUE(first.waitForEnd()) << first.logText();
+}
 
 }  // namespace havrion::test
