@@ -24,6 +24,7 @@
 #include "horses_xml/stablepricepassing.h"
 #include "register/modelregister.h"
 #include "ui_forlisteinfo.h"
+#include "widgets/pricedelegate.h"
 #include "windows/common/directprint.h"
 #include "windows/feedlist/feedlistcommandcontrols.h"
 #include "windows/feedlist/frmfeedlistinfo.h"
@@ -121,6 +122,8 @@ void TfrmFeedListInfo::connectPrices()
     ui->otFeedprices->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
     ui->otFeedprices->setColumnWidth(1, 90);
     ui->otFeedprices->verticalHeader()->setVisible(false);
+    // Prices shown with two decimals in the user's number text, as in the rest of the window.
+    ui->otFeedprices->setItemDelegateForColumn(1, new TPriceDelegate(ui->otFeedprices));
     connect(ui->miForpriser, &QAction::triggered, this, [this] {
         showPage(ui->tsFeedPrices);
         pcFormChange();

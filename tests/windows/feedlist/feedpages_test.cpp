@@ -39,10 +39,13 @@
 #include "foundation/shopmode.h"
 #include "support/defaultprinter.h"
 #include "windows/feedlist/comparisonprint.h"
+#include "windows/feedlist/pricegrid.h"
 #include "support/fakewebservice.h"
 #include "support/fieldinput.h"
 #include "support/modalanswer.h"
 #include "support/testenv.h"
+#include "support/localescope.h"
+#include "foundation/shownfigures.h"
 #include "widgets/clicklabel.h"
 #include "widgets/radiogroup.h"
 #include "windows/feedlist/forlistewindows.h"
@@ -399,6 +402,27 @@ TEST_F(FeedPagesTest, PriceOfAStablesListReachesItsHorsesOpenWindowAndATickedLis
 
     click(w, "btnFinishedFeedPrices");
     EXPECT_EQ(control<QTabWidget>(w, "pcForm")->currentWidget(), control<QWidget>(w, "tsFeedlist"));
+}
+
+// A price typed in the grid in the user's own way ("0,35" with a Dutch decimal comma) is read as
+// typed, stored, and shown back as every other figure of the window is.
+TEST_F(FeedPagesTest, APriceTypedWithTheDecimalCommaIsShownAsTyped)
+{
+    const test::LocaleScope dutch(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    TForListe &stableList = *world().stall->ForListe();
+    TForListeInfo *w = open(stableList);
+    emit control<QAction>(w, "miForpriser")->triggered();
+    auto *brands = control<QListWidget>(w, "lbFeedListBrands");
+    ASSERT_GT(brands->count(), 0);
+    brands->setCurrentRow(0);
+    emit brands->itemDoubleClicked(brands->item(0));
+    auto *grid = control<QTableWidget>(w, "otFeedprices");
+    ASSERT_TRUE(grid->isVisible());
+    ASSERT_EQ(grid->item(0, 0)->text(), "Weidehooi");
+    test::typePrice(*grid, 0, QStringLiteral("0,35"));
+    EXPECT_DOUBLE_EQ(stableList.FinnForNodeFraNavn("Weidehooi")->Pris(), 0.35);
+    EXPECT_EQ(test::shownPrice(*grid, 0), QStringLiteral("0,35"));
+    EXPECT_EQ(test::shownPrice(*grid, 1), PriceText(stableList.FinnForNodeFraNavn(grid->item(1, 0)->text())->Pris()));
 }
 
 TEST_F(FeedPagesTest, APriceTypedInTheEditorReachesTheListOnlyOnOK)

@@ -47,6 +47,8 @@
 #include "windows/common/windowtexts.h"
 #include "windows/feedlist/frmfeedlistinfo.h"
 #include "windows/feedlist/comparisonprint.h"
+#include "windows/feedlist/pricegrid.h"
+#include "support/localescope.h"
 #include "windows/support/windowworld.h"
 #include "windows/support/xmlfeedlistworld.h"
 #include "windows/support/xmlhorseworld.h"
@@ -561,6 +563,41 @@ TEST_F(FeedListInfoWindowTest, ATypedPriceReachesTheListAndTheTickedListsOnlyWit
     EXPECT_TRUE(QFileInfo::exists(KeyedFeedListFile(preferences().FeedsDirectory(), QStringLiteral("Zomer"))))
         << "the ticked list is saved";
     EXPECT_NE(list().CheckSumNow(), list().StartChecksum()) << "the window's own list goes with its window";
+}
+
+// A price typed with the Dutch decimal comma is taken as typed and shown as the grid's other
+// prices are, with two decimals in the user's number text.
+TEST_F(FeedListInfoWindowTest, APriceTypedWithTheDecimalCommaIsShownAsTyped)
+{
+    const test::LocaleScope dutch(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    for (const XmlFeed &f : kXmlFeeds)
+        GlobalFeedCollection()->GetFeed(f.number)->SetBrandName(QStringLiteral("Boer"));
+    const int hay = feedNumber(QStringLiteral("Hooi"));
+    list().SetPrice(hay, 9.0);
+    QWidget *w = openNode(*rows);
+    ASSERT_NE(w, nullptr);
+    control<QAction>(w, "miForpriser")->trigger();
+    auto *brands = control<QListWidget>(w, "lbFeedListBrands");
+    const QList<QListWidgetItem *> boer = brands->findItems(QStringLiteral("Boer"), Qt::MatchExactly);
+    ASSERT_EQ(boer.size(), 1);
+    brands->setCurrentItem(boer.first());
+    emit brands->itemDoubleClicked(boer.first());
+    auto *table = control<QTableWidget>(w, "otFeedprices");
+    ASSERT_GE(table->rowCount(), 2);
+    int hayRow = -1;
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->item(r, 0)->text() == QStringLiteral("Hooi"))
+            hayRow = r;
+    ASSERT_GE(hayRow, 0);
+    const int other = hayRow == 0 ? 1 : 0;
+    const QString otherFeed = table->item(other, 0)->text();
+    EXPECT_EQ(test::shownPrice(*table, hayRow), QStringLiteral("9,00"));
+
+    test::typePrice(*table, other, QStringLiteral("0,35"));
+    EXPECT_EQ(test::shownPrice(*table, other), QStringLiteral("0,35"));
+    EXPECT_EQ(test::shownPrice(*table, hayRow), QStringLiteral("9,00"));
+    click(w, "btnFinishedFeedPrices");
+    EXPECT_DOUBLE_EQ(list().GetPrice(feedNumber(otherFeed)), 0.35);
 }
 
 TEST_F(FeedListInfoWindowTest, SaveSavesTheStableAndSaveAsAsksACheckedNameForANewListOfTheTree)
