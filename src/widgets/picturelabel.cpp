@@ -30,6 +30,15 @@ QSize TPictureLabel::sizeHint() const { return m_picture.isNull() ? QSize(0, 0) 
 
 QSize TPictureLabel::minimumSizeHint() const { return m_picture.isNull() ? QSize(0, 0) : m_picture.size() * 0.3; }
 
+int TPictureLabel::heightForWidth(int width) const
+{
+    if (m_picture.isNull() || m_picture.width() <= 0)
+        return 0;
+    if (width >= m_picture.width())
+        return m_picture.height();
+    return int(qint64(m_picture.height()) * width / m_picture.width());
+}
+
 void TPictureLabel::paintEvent(QPaintEvent *)
 {
     if (m_picture.isNull())

@@ -22,6 +22,10 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The picture's height at a width, its proportions kept and never larger than it is made.
+    // Asked only where the label's size policy has its height follow its width: in a scroll
+    // area of its own, the picture then fills the width and scrolls in height.
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

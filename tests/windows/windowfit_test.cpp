@@ -548,11 +548,7 @@ QStringList cutTexts(QWidget *window)
             // the window, makes it too small to read.
             const QSize drawn = picture->pictureRect().size();
             const QSize made = picture->picture().size();
-            // Not yet met: the allocation page's nutrient picture is made at one fixed size
-            // (512 x 492) and drawn at about 150 px high at the horse window's opening size.
-            // It is left out here until that picture is made to the shape of its area.
-            const bool madeAtAFixedSize = w->objectName() == QLatin1String("imgAllocationNutrients");
-            if (!madeAtAFixedSize && !drawn.isEmpty() && drawn != made &&
+            if (!drawn.isEmpty() && drawn != made &&
                 (2 * qint64(drawn.width()) * drawn.height() < qint64(w->width()) * w->height() ||
                  2 * drawn.width() < made.width()))
                 reason = QStringLiteral("picture of %1 drawn at %2 in an area of %3")

@@ -191,6 +191,11 @@ void HorseAllocationPage::setup()
     btnSelectMoreFeeds = ui->btnSelectMoreFeeds;
     pnlNutrients = ui->pnlNutrients;
     imgNutrients = ui->imgAllocationNutrients;
+    // The nutrient bars fill the width of their pane and scroll in its height: squeezed into
+    // the height the page has left at the window's opening size they would be too small to read.
+    QSizePolicy followsWidth = imgNutrients->sizePolicy();
+    followsWidth.setHeightForWidth(true);
+    imgNutrients->setSizePolicy(followsWidth);
     gbRationProfile = ui->gbRationProfile;
     PrisLbl = ui->PrisLbl;
     gbFeedDMAllocation = ui->gbFeedDMAllocation;
@@ -198,6 +203,9 @@ void HorseAllocationPage::setup()
     lblDMinRation = ui->lblDMinRation;
     lblRatio = ui->lblRatio;
     lbNutrientRatios = ui->lbNutrientRatios;
+    // The ratios are at most six lines: the height beyond them goes to the nutrient bars.
+    lbNutrientRatios->setMaximumHeight(6 * lbNutrientRatios->fontMetrics().lineSpacing() +
+                                       2 * lbNutrientRatios->frameWidth() + 6);
 
     otAllocations->setModel(m_model);
     otAllocations->setItemDelegateForColumn(
