@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QToolButton>
@@ -358,6 +359,44 @@ TEST_P(UntouchedCloseTest, AFeedOnlyViewedInAFeedListAsksNothing)
         EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString();
         messages().records.clear();
     }
+}
+
+// The guaranty list looked at and used as the source of "Kopie geselecteerd" in another list's
+// window is no edit of it: the quit asks nothing for it, and its file is not written (its date
+// stays the one it holds). The list copied into is saved by the user.
+TEST_P(UntouchedCloseTest, TheGuarantyListCopiedFromAsksNothingAtTheQuit)
+{
+    TForListe *guaranty = nullptr;
+    for (TForListe *list : reg().GlobaleForlister())
+        if (list->ErGarantiForliste())
+            guaranty = list;
+    ASSERT_NE(guaranty, nullptr);
+    const QString guarantyFile = guaranty->ForListeFilNavn();
+    const QByteArray guarantyStored = bytesOf(guarantyFile);
+    messages().answers = {UserMessages::Answer::Cancel};
+    ASSERT_NE(openFromTheTree(*guaranty), nullptr);
+
+    MdiChildWindow *window = openFromTheTree(*world().feedList);
+    ASSERT_NE(window, nullptr);
+    control<QTabWidget>(window, "pcForm")->setCurrentWidget(control<QWidget>(window, "tsFeedlist"));
+    control<QTabWidget>(window, "pcFeedlist")->setCurrentWidget(control<QWidget>(window, "tsCopyFeeds"));
+    QCoreApplication::processEvents();
+    auto *lists = control<QComboBox>(window, "cbFeedLists");
+    const int donor = lists->findText(guaranty->ForlisteNavn());
+    ASSERT_GE(donor, 0);
+    lists->setCurrentIndex(donor);
+    emit lists->activated(donor);
+    auto *choices = control<QListWidget>(window, "lbFeedChoices");
+    ASSERT_GT(choices->count(), 0);
+    const QString chosen = choices->item(0)->text();
+    choices->item(0)->setSelected(true);
+    click(window, "btnCopySelected");
+    ASSERT_NE(world().feedList->FinnForNodeFraNavn(chosen), nullptr);
+    moveClock();
+    control<QAction>(window, "miSaveList")->trigger();
+
+    quitAskingNothing();
+    EXPECT_EQ(bytesOf(guarantyFile), guarantyStored);
 }
 
 TEST_P(UntouchedCloseTest, AStableOpenedAndClosedUntouchedAsksNothing)
