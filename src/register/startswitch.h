@@ -16,6 +16,9 @@ inline constexpr const char *MainWindowReadyLine = "main window ready";
 // The line the program's message boxes write (at info level) before the box's text, as a box
 // opens: a run without a screen says what it asks.
 inline constexpr const char *MessageBoxLine = "message box:";
+// The line the start writes (at info level) before the title of a window it waits on, as the
+// window opens (the staff's set-up of a new shop).
+inline constexpr const char *StartWindowLine = "start window:";
 // The line the start writes (at info level) before each problem it lists for the welcome window.
 inline constexpr const char *StartProblemLine = "start problem:";
 

@@ -128,6 +128,10 @@ public:
     // the staff agreed), the shop stable, the customer start window minimized. False when
     // the staff refused and the program ends.
     bool StartShopMode();
+    // The close the system asks for (a logout, a shutdown, a signal): as the close box's,
+    // the open windows and unsaved changes asked about, but a shop's run closes without the
+    // staff's password.
+    void CloseAsTheSystemAsks();
     // Makes sure the shop stable exists and sets the shop's commands.
     void InitializeShopVersion();
     // A new customer: a fresh horse in the shop stable, opened on its shop page.

@@ -23,6 +23,7 @@
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
+#include "register/startswitch.h"
 #include "register/modelregister.h"
 #include "register/registercommands.h"
 #include "register/shopversion.h"
@@ -59,6 +60,8 @@ public:
     QPointer<TfrmShopSplash> splash;
     // The run's wrong staff passwords in a row: each makes the next try wait longer.
     ShopPasswordThrottle throttle;
+    // The close under way is the system's (CloseAsTheSystemAsks), not a user's.
+    bool systemClose = false;
 
     // The customer start window: the window manager's window of the register.
     TfrmShopStart *start() const
@@ -90,7 +93,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == &m_main && event->type() == QEvent::Close && ShopMode() && !m_closing) {
-            if (!TPasswordDlg::askStaff(m_main.m_services, &m_main, throttle)) {
+            // The system's close (a logout, a shutdown, a signal) comes from no one at the
+            // kiosk and asks no password: no staff is there to give it while a session ends,
+            // and a run that waited for one would be killed with nothing written.
+            if (!systemClose && !TPasswordDlg::askStaff(m_main.m_services, &m_main, throttle)) {
                 event->ignore();
                 return true;
             }
@@ -125,6 +131,15 @@ void collectItems(const QMenu *menu, QList<QAction *> &items)
 }
 
 }  // namespace
+
+void Tmainform::CloseAsTheSystemAsks()
+{
+    if (m_shop)
+        m_shop->systemClose = true;
+    close();
+    if (m_shop)
+        m_shop->systemClose = false;
+}
 
 void Tmainform::installShopMode()
 {
@@ -329,6 +344,7 @@ bool Tmainform::StartShopMode()
         SetShopStaffPresent(true);
         ui->actExtra->setEnabled(true);
         ui->actExtra->setVisible(true);
+        qCInfo(lcStart).noquote() << StartWindowLine << frmShopKeeper().windowTitle();
         frmShopKeeper().exec();
         ui->actExtra->setVisible(false);
         ui->actExtra->setEnabled(false);

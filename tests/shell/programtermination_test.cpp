@@ -13,6 +13,7 @@
 #include <csignal>
 
 #include "foundation/preferences.h"
+#include "foundation/shopmode.h"
 #include "register/startswitch.h"
 #include "support/childprogram.h"
 #include "support/testenv.h"
@@ -82,6 +83,22 @@ TEST_P(ProgramTermination, TheSignalWhileTheStartShowsAMessageBoxEndsTheProgram)
     EXPECT_EQ(program.exitCode(), 0) << program.logText();
     EXPECT_FALSE(program.log().contains(MainWindowReadyLine)) << program.logText();
     // The close wrote the preferences in force; the spoiled file was kept aside.
+    EXPECT_EQ(preferenceFiles(home.path()).size(), 1) << program.logText();
+}
+
+// A new shop's first start waits on the staff's set-up window: the signal ends it as the
+// window's Cancel does, and the program then closes as above.
+TEST_P(ProgramTermination, TheSignalWhileANewShopWaitsOnTheStaffsSetUpEndsTheProgram)
+{
+    QTemporaryDir home(testRoot() + QStringLiteral("/signalshop-XXXXXX"));
+    ASSERT_TRUE(home.isValid());
+    ChildProgram program(home.path());
+    ASSERT_TRUE(program.start({QString::fromLatin1(ShopModeSwitch)}));
+    ASSERT_TRUE(program.waitForLine(StartWindowLine)) << program.logText();
+    program.signal(GetParam().signal);
+    ASSERT_TRUE(program.waitForEnd()) << "the program did not end after the signal: " << program.logText();
+    EXPECT_TRUE(program.endedNormally()) << program.logText();
+    EXPECT_EQ(program.exitCode(), 0) << program.logText();
     EXPECT_EQ(preferenceFiles(home.path()).size(), 1) << program.logText();
 }
 

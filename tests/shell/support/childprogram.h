@@ -39,9 +39,10 @@ public:
     ChildProgram(const ChildProgram &) = delete;
     ChildProgram &operator=(const ChildProgram &) = delete;
 
-    bool start()
+    // Started at once, with the further switches given (a shop's run: ShopModeSwitch).
+    bool start(const QStringList &switches = {})
     {
-        m_process.start(QStringLiteral(HAVRION_PROGRAM), {QString::fromLatin1(StartAtOnceSwitch)});
+        m_process.start(QStringLiteral(HAVRION_PROGRAM), QStringList{QString::fromLatin1(StartAtOnceSwitch)} + switches);
         return m_process.waitForStarted();
     }
     // Reads the log until it holds `line`; false when the program ended first or the time ran out.
