@@ -32,6 +32,8 @@
 namespace havrion::test {
 
 inline const QString kShopStaffPassword = QStringLiteral("Hooi&Haver-7");
+// The mail address the customer gives on the shop page.
+inline const QString kShopCustomerMail = QStringLiteral("jan@example.org");
 
 // The run is a shop while it lives.
 struct ShopModeRun {
@@ -76,6 +78,11 @@ public:
         m_poll.start();
     }
 
+    // Away, the staff answer nothing: the customer alone at the kiosk, who does not know the
+    // password. Back, they answer again.
+    void away() { m_poll.stop(); }
+    void back() { m_poll.start(); }
+
 private:
     QTimer m_poll;
 };
@@ -92,9 +99,13 @@ public:
     Tmainform &main() const { return m_program->main(); }
     ModelRegister &reg() const { return m_program->reg(); }
 
+    // The staff leave the customer alone at the kiosk (till they close the program).
+    void staffAway() { m_staff.away(); }
+
     // The staff close the program, keeping nothing of the visit.
     void quit(ScriptedMessages &messages)
     {
+        m_staff.back();
         for (int i = 0; i < 8; ++i)
             messages.answers.push_back(UserMessages::Answer::No);
         main().close();
@@ -107,6 +118,7 @@ public:
     {
         QTest::mouseClick(control<QPushButton>(main().frmShopStart(), "btnRestart"), Qt::LeftButton);
         QCoreApplication::processEvents();
+        m_horseWindow = nullptr;
         for (QMdiSubWindow *sub : main().mdiArea()->subWindowList())
             if (sub->widget() != main().frmShopStart() && sub->isVisible())
                 m_horseWindow = sub->widget();
@@ -126,7 +138,7 @@ public:
         QWidget *w = m_horseWindow;
         QTest::keyClicks(control<QLineEdit>(w, "edShopHorseName"), QStringLiteral("Bles"));
         QTest::keyClicks(control<QLineEdit>(w, "edShopHorseOwner"), QStringLiteral("Jan Jansen"));
-        QTest::keyClicks(control<QLineEdit>(w, "edOwnEmail"), QStringLiteral("jan@example.org"));
+        QTest::keyClicks(control<QLineEdit>(w, "edOwnEmail"), kShopCustomerMail);
         control<QDateTimeEdit>(w, "dtpShopHorseBirthdate")->setDate(kNow.date().addYears(-9));
         QTest::mouseClick(control<QPushButton>(w, "btnShopContinue"), Qt::LeftButton);
         QCoreApplication::processEvents();
@@ -148,12 +160,14 @@ public:
         QCoreApplication::processEvents();
     }
 
-    // Shows a page of the horse window by a click on its tab.
+    // Shows a page of the horse window by a click on its tab, which the customer must see.
     void showPage(const char *page)
     {
         auto *shown = control<QWidget>(m_horseWindow, page);
         for (QTabWidget *tabs : m_horseWindow->findChildren<QTabWidget *>())
             if (const int i = tabs->indexOf(shown); i >= 0) {
+                EXPECT_TRUE(tabs->isVisible() && tabs->isTabVisible(i) && tabs->isTabEnabled(i))
+                    << "the customer cannot reach " << page;
                 QTabBar *bar = tabs->tabBar();
                 if (bar->rect().contains(bar->tabRect(i).center()))
                     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());

@@ -13,9 +13,7 @@
 #include <QAbstractPrintDialog>
 #include <QAction>
 #include <QApplication>
-#include <QDateTimeEdit>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QMdiArea>
@@ -38,13 +36,12 @@
 #include <QTreeWidget>
 #include <functional>
 
-#include "e2e/runningprogram.h"
+#include "e2e/shopcustomer.h"
 #include "e2e/usablecontrols.h"
 #include "foundation/shopmode.h"
 #include "foundation/webaddresses.h"
 #include "feeds/forliste.h"
 #include "horses/hest.h"
-#include "horses/stall.h"
 #include "shell/mainwindow.h"
 #include "support/defaultprinter.h"
 #include "support/fakewebservice.h"
@@ -59,9 +56,6 @@
 
 namespace havrion::test {
 namespace {
-
-const QString kPassword = QStringLiteral("Hooi&Haver-7");
-const QString kCustomerMail = QStringLiteral("jan@example.org");
 
 // A help page of the maker's web site, with a link to another site and a mail address.
 const QByteArray kHelpPage = "<html><body><h1>Help</h1><p>Voer uw paard goed.</p>"
@@ -83,12 +77,6 @@ public:
 
 private:
     WebServiceSettings m_saved;
-};
-
-// A run in shop mode, as "--shop" on the command line makes it.
-struct ShopRun {
-    ShopRun() { SetShopMode(ShopModeRequested({QStringLiteral("havrion"), QStringLiteral("--shop")})); }
-    ~ShopRun() { SetShopMode(false); }
 };
 
 QString nameOf(const QObject *o)
@@ -508,28 +496,13 @@ void walkWindow(QWidget *window, KioskWatch &watch, int depth)
     WindowWalk(window, watch, depth, kClosing).walk();
 }
 
-// The customer's road to a ration in the horse window: the shop page filled in (with the
-// customer's mail address for the visit's mail) and continued; the feeding page, whose first
-// visit asks for the roughage: the first dry roughage ticked (it gets the suggested kilos);
-// when the ration has no kilos (after a reset of the walk) a feed of the shop's list chosen
-// and given 5 kg.
+// The customer's road to a ration in the horse window, once the shop page is filled in:
+// the feeding page, whose first visit asks for the roughage: the first dry roughage ticked
+// (it gets the suggested kilos); when the ration has no kilos (after a reset of the walk) a
+// feed of the shop's list chosen and given 5 kg.
 class CustomerRoad {
 public:
     CustomerRoad(QWidget *window, THest &horse, KioskWatch &watch) : m_window(window), m_horse(horse), m_watch(watch) {}
-
-    void describeHorse()
-    {
-        m_watch.step = QStringLiteral("road: the shop page");
-        QTest::keyClicks(control<QLineEdit>(m_window, "edShopHorseName"), QStringLiteral("Bles"));
-        QTest::keyClicks(control<QLineEdit>(m_window, "edShopHorseOwner"), QStringLiteral("Jan Jansen"));
-        QTest::keyClicks(control<QLineEdit>(m_window, "edOwnEmail"), kCustomerMail);
-        control<QDateTimeEdit>(m_window, "dtpShopHorseBirthdate")->setDate(kNow.date().addYears(-9));
-        QTest::mouseClick(control<QPushButton>(m_window, "btnShopContinue"), Qt::LeftButton);
-        // The weights page: from here on the horse is no longer new, its feeding page shows.
-        auto *horsePages = control<QTabWidget>(m_window, "pcHest");
-        showPage(horsePages, horsePages->indexOf(control<QWidget>(m_window, "tsVekt")));
-        m_watch.look();
-    }
 
     // Brings the ration back when the walk reset it.
     void ensureRation()
@@ -617,35 +590,15 @@ void pressClosingKeys(Tmainform &main, KioskWatch &watch)
 TEST(ShopKiosk, ACustomerReachesNoFileDialogNoSettingsNoDesktopAndNoQuit)
 {
     DutchFreshRun run;
-    ShopRun shop;
     // The prints go to PDF files of the test, one a print.
     const DefaultPrinterScope prints(PrintDestination::pdfFile(testRoot() + QStringLiteral("/kiosk-print.pdf")));
 
-    // The staff's set-up on the first shop start.
-    QTimer staff;
-    QObject::connect(&staff, &QTimer::timeout, [] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || w->objectName() != QLatin1String("frmShopKeeper"))
-                continue;
-            auto *shopName = w->findChild<QLineEdit *>(QStringLiteral("edShopName"));
-            if (!shopName->text().isEmpty())
-                continue;
-            shopName->setFocus();
-            QTest::keyClicks(shopName, QStringLiteral("Ruiterhuis"));
-            QTest::keyClick(shopName, Qt::Key_Return);
-            QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("edShopPassword")), kPassword);
-            QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("edShopPasswordRepeat")), kPassword);
-            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
-        }
-    });
-    staff.start(10);
-    RunningProgram program(QLocale(QStringLiteral("nl_NL")));
-    staff.stop();
-    ASSERT_TRUE(program.ok());
-    Tmainform &form = program.main();
-    ASSERT_TRUE(ShopMode());
+    // The staff's set-up on the first shop start; then they leave the customer alone.
+    ShopCustomerRun shop;
+    ASSERT_TRUE(shop.started());
+    shop.staffAway();
+    Tmainform &form = shop.main();
     ASSERT_FALSE(ShopStaffPresent());
-    ASSERT_NE(form.frmShopStart(), nullptr);
 
     // The customer from here on, with the maker's web site at hand for the help pages.
     {
@@ -670,27 +623,23 @@ TEST(ShopKiosk, ACustomerReachesNoFileDialogNoSettingsNoDesktopAndNoQuit)
     QCoreApplication::processEvents();
     EXPECT_EQ(form.frmShopStart(), start) << "the customer closed the start window";
     ASSERT_NE(form.frmShopStart(), nullptr);
-    QTest::mouseClick(control<QPushButton>(form.frmShopStart(), "btnRestart"), Qt::LeftButton);
-    QCoreApplication::processEvents();
 
     // The customer's horse window: its shop page as it opens, then, with the horse described
-    // and a ration, every page and what its controls open.
-    QMdiSubWindow *horseFrame = nullptr;
-    for (QMdiSubWindow *sub : form.mdiArea()->subWindowList())
-        if (sub->widget() != form.frmShopStart())
-            horseFrame = sub;
-    ASSERT_NE(horseFrame, nullptr);
-    QWidget *horseWindow = horseFrame->widget();
-    ASSERT_EQ(program.reg().Staller().size(), 1);
-    ASSERT_EQ(program.reg().Staller().first()->AntallHester(), 1);
-    THest &horse = *program.reg().Staller().first()->Hester().first();
+    // (with the customer's mail address for the visit's mail) and a ration, every page and
+    // what its controls open.
+    QWidget *horseWindow = shop.startCustomer();
+    ASSERT_NE(horseWindow, nullptr);
+    ASSERT_NE(shop.horse(), nullptr);
+    THest &horse = *shop.horse();
     {
         WindowWalk shopPage(horseWindow, watch, 0, {QStringLiteral("btnClose")});
         shopPage.closeAtEnd = false;
         shopPage.walk();
     }
+    watch.step = QStringLiteral("road: the shop page");
+    shop.describeHorse();
+    watch.look();
     CustomerRoad road(horseWindow, horse, watch);
-    road.describeHorse();
     road.ensureRation();
     EXPECT_GT(horse.ForListe()->KiloFormiddelTotalt(), 0.0) << "the customer's road gave no ration";
     {
@@ -751,7 +700,7 @@ TEST(ShopKiosk, ACustomerReachesNoFileDialogNoSettingsNoDesktopAndNoQuit)
     // as the customer ticked it, the maker's offers address), and nothing else.
     EXPECT_EQ(mails.steps().join(QLatin1Char('|')).toStdString(), "frmShopTermination: btnEmail_Ration");
     for (const MailProgramRecorder::Handed &h : mails.handed)
-        EXPECT_TRUE(h.mail.Recipients.contains(kCustomerMail)) << h.during.toStdString();
+        EXPECT_TRUE(h.mail.Recipients.contains(kShopCustomerMail)) << h.during.toStdString();
     EXPECT_TRUE(form.isVisible());
     // The next customer can start.
     ASSERT_NE(form.frmShopStart(), nullptr);
@@ -759,21 +708,8 @@ TEST(ShopKiosk, ACustomerReachesNoFileDialogNoSettingsNoDesktopAndNoQuit)
     EXPECT_FALSE(ShopStaffPresent());
     }
 
-    // The staff close the program with their password.
-    QTimer staffClose;
-    QObject::connect(&staffClose, &QTimer::timeout, [] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal->objectName() != QLatin1String("PasswordDlg"))
-            return;
-        QTest::keyClicks(modal->findChild<QLineEdit *>(QStringLiteral("Password")), kPassword);
-        QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
-    });
-    staffClose.start(10);
-    for (int i = 0; i < 8; ++i)
-        run.messages.answers.push_back(UserMessages::Answer::No);  // nothing of the walk is kept
-    form.close();
-    staffClose.stop();
-    EXPECT_FALSE(form.isVisible());
+    // The staff come back and close the program with their password, keeping nothing of the walk.
+    shop.quit(run.messages);
 }
 
 }  // namespace
