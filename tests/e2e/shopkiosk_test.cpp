@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
-#include <QListWidget>
 #include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -502,7 +501,10 @@ void walkWindow(QWidget *window, KioskWatch &watch, int depth)
 // feed of the shop's list chosen and given 5 kg.
 class CustomerRoad {
 public:
-    CustomerRoad(QWidget *window, THest &horse, KioskWatch &watch) : m_window(window), m_horse(horse), m_watch(watch) {}
+    CustomerRoad(ShopCustomerRun &shop, THest &horse, KioskWatch &watch)
+        : m_shop(shop), m_window(shop.horseWindow()), m_horse(horse), m_watch(watch)
+    {
+    }
 
     // Brings the ration back when the walk reset it.
     void ensureRation()
@@ -510,18 +512,10 @@ public:
         if (!m_window || m_horse.ForListe()->KiloFormiddelTotalt() > 0)
             return;
         m_watch.step = QStringLiteral("road: feeds and kilos");
-        auto *top = control<QTabWidget>(m_window, "pcForm");
-        auto *feeding = control<QWidget>(m_window, "tsFeedsAndfeeding");
         m_watch.hold = true;
-        top->setCurrentWidget(control<QWidget>(m_window, "tsHest"));  // leave and enter again
-        showPage(top, top->indexOf(feeding));
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName() == QLatin1String("frmRoughages")) {
-                auto *dry = w->findChild<QListWidget *>(QStringLiteral("clDryRoughages"));
-                if (dry && dry->count() > 0)
-                    dry->item(0)->setCheckState(Qt::Checked);
-                w->close();
-            }
+        // Leave the feeding page and enter it again.
+        control<QTabWidget>(m_window, "pcForm")->setCurrentWidget(control<QWidget>(m_window, "tsHest"));
+        m_shop.chooseRoughage();
         m_watch.hold = false;
         m_watch.look();
         if (m_horse.ForListe()->KiloFormiddelTotalt() > 0)
@@ -546,6 +540,7 @@ public:
     }
 
 private:
+    ShopCustomerRun &m_shop;
     QPointer<QWidget> m_window;
     THest &m_horse;
     KioskWatch &m_watch;
@@ -639,7 +634,7 @@ TEST(ShopKiosk, ACustomerReachesNoFileDialogNoSettingsNoDesktopAndNoQuit)
     watch.step = QStringLiteral("road: the shop page");
     shop.describeHorse();
     watch.look();
-    CustomerRoad road(horseWindow, horse, watch);
+    CustomerRoad road(shop, horse, watch);
     road.ensureRation();
     EXPECT_GT(horse.ForListe()->KiloFormiddelTotalt(), 0.0) << "the customer's road gave no ration";
     {
