@@ -29,15 +29,24 @@
 namespace havrion::test {
 namespace {
 
+// A shop's first start with a customer at the horse window, on its shop page.
+class ShopCustomer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(shop.started());
+        ASSERT_NE(shop.startCustomer(), nullptr);
+    }
+
+    DutchFreshRun run;
+    ShopCustomerRun shop;
+};
+
 // The staff quit while the customer's horse window is open: every window that comes up can be
 // answered, one after the other; none comes over a question that is up, nor after the program
 // has closed.
-TEST(ShopCustomer, TheStaffQuitWithTheCustomersHorseOpenAsksOneThingAtATime)
+TEST_F(ShopCustomer, TheStaffQuitWithTheCustomersHorseOpenAsksOneThingAtATime)
 {
-    DutchFreshRun run;
-    ShopCustomerRun shop;
-    ASSERT_TRUE(shop.started());
-    ASSERT_NE(shop.startCustomer(), nullptr);
     shop.describeHorse();
     shop.chooseRoughage();
     ASSERT_NE(shop.horse(), nullptr);
@@ -80,12 +89,8 @@ TEST(ShopCustomer, TheStaffQuitWithTheCustomersHorseOpenAsksOneThingAtATime)
 
 // The staff's tool bar (Shop Admin, Sluit Havrion af) stays whatever a customer picks in the
 // menu a right click on it brings.
-TEST(ShopCustomer, ACustomerCannotHideTheStaffsToolBar)
+TEST_F(ShopCustomer, ACustomerCannotHideTheStaffsToolBar)
 {
-    DutchFreshRun run;
-    ShopCustomerRun shop;
-    ASSERT_TRUE(shop.started());
-    ASSERT_NE(shop.startCustomer(), nullptr);
     auto *bar = control<QToolBar>(&shop.main(), "ToolBar2");
     auto *admin = control<QAction>(&shop.main(), "actShopKeeper");
     auto *quit = control<QAction>(&shop.main(), "actClose");
@@ -122,12 +127,8 @@ int openViewers()
 }
 
 // The treatment page offers a customer no web link: the kiosk follows none.
-TEST(ShopCustomer, TheTreatmentPageLeadsACustomerToNoWebPage)
+TEST_F(ShopCustomer, TheTreatmentPageLeadsACustomerToNoWebPage)
 {
-    DutchFreshRun run;
-    ShopCustomerRun shop;
-    ASSERT_TRUE(shop.started());
-    ASSERT_NE(shop.startCustomer(), nullptr);
     shop.describeHorse();
     DesktopUrlRecorder desktop;
     shop.showPage("tsTreatments");
@@ -149,12 +150,8 @@ TEST(ShopCustomer, TheTreatmentPageLeadsACustomerToNoWebPage)
 }
 
 // "R" beside the owner: the customer's own record only, and each command says what it did.
-TEST(ShopCustomer, TheContactsWindowGivesACustomerTheOwnRecordOnly)
+TEST_F(ShopCustomer, TheContactsWindowGivesACustomerTheOwnRecordOnly)
 {
-    DutchFreshRun run;
-    ShopCustomerRun shop;
-    ASSERT_TRUE(shop.started());
-    ASSERT_NE(shop.startCustomer(), nullptr);
     shop.describeHorse();
     DesktopUrlRecorder desktop;
     shop.showPage("tsHest");
