@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -87,6 +90,15 @@ private:
     QTimer m_poll;
 };
 
+// What a customer enters on the horse's shop page.
+struct ShopCustomerHorse {
+    QString name = QStringLiteral("Bles");
+    int breed = 0;
+    bool stallion = false;
+    int years = 9;
+    bool includeHorseData = false;
+};
+
 // A shop's first start on an empty documents folder, with a customer at the horse window.
 class ShopCustomerRun {
 public:
@@ -132,16 +144,31 @@ public:
                                                                             : nullptr;
     }
 
+    // The shop page filled in as given and continued.
+    void fillShopPage(const ShopCustomerHorse &horse = {})
+    {
+        QWidget *w = m_horseWindow;
+        QTest::keyClicks(control<QLineEdit>(w, "edShopHorseName"), horse.name);
+        QTest::keyClicks(control<QLineEdit>(w, "edShopHorseOwner"), QStringLiteral("Jan Jansen"));
+        QTest::keyClicks(control<QLineEdit>(w, "edOwnEmail"), kShopCustomerMail);
+        control<QDateTimeEdit>(w, "dtpShopHorseBirthdate")->setDate(kNow.date().addYears(-horse.years));
+        control<QComboBox>(w, "cbShopHorseSelectBreed")->setCurrentIndex(horse.breed);
+        if (horse.stallion)
+            QTest::mouseClick(control<QRadioButton>(w, "rbStallion"), Qt::LeftButton);
+        if (horse.includeHorseData) {
+            auto *box = control<QCheckBox>(w, "cbIncludeHorseData");
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Space);
+            EXPECT_TRUE(box->isChecked());
+        }
+        QTest::mouseClick(control<QPushButton>(w, "btnShopContinue"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
     // The shop page filled in and continued, and the weights page looked at.
     void describeHorse()
     {
-        QWidget *w = m_horseWindow;
-        QTest::keyClicks(control<QLineEdit>(w, "edShopHorseName"), QStringLiteral("Bles"));
-        QTest::keyClicks(control<QLineEdit>(w, "edShopHorseOwner"), QStringLiteral("Jan Jansen"));
-        QTest::keyClicks(control<QLineEdit>(w, "edOwnEmail"), kShopCustomerMail);
-        control<QDateTimeEdit>(w, "dtpShopHorseBirthdate")->setDate(kNow.date().addYears(-9));
-        QTest::mouseClick(control<QPushButton>(w, "btnShopContinue"), Qt::LeftButton);
-        QCoreApplication::processEvents();
+        fillShopPage();
         // The weights page: from here on the horse is no longer new, its feeding page shows.
         showPage("tsVekt");
     }

@@ -7,16 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -25,11 +21,10 @@
 #include <QTimer>
 #include <functional>
 
-#include "e2e/runningprogram.h"
+#include "e2e/shopcustomer.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/nationaltables.h"
-#include "foundation/shopmode.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
 #include "shell/mainwindow.h"
@@ -39,26 +34,16 @@
 #include "widgets/mdichildwindow.h"
 #include "widgets/radiogroup.h"
 #include "widgets/windowmanager.h"
-#include "windows/shop/frmshopstart.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {
 namespace {
 
-const QString kPassword = QStringLiteral("Hooi&Haver-7");
-const QString kCustomerMail = QStringLiteral("jan@example.org");
-
-// A run in shop mode, as "--shop" on the command line makes it.
-struct ShopRun {
-    ShopRun() { SetShopMode(ShopModeRequested({QStringLiteral("havrion"), QStringLiteral("--shop")})); }
-    ~ShopRun() { SetShopMode(false); }
-};
-
-// The shop's dialogs, answered whenever one shows: the staff set the shop up on the first
-// start; the customer sends the visit's mail from the termination window and closes it.
-class ShopDialogs : public QObject {
+// The end of each visit, whenever it shows: the customer sends the visit's mail from the
+// termination window and closes it.
+class VisitEnds : public QObject {
 public:
-    ShopDialogs()
+    VisitEnds()
     {
         connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
         m_timer.start(10);
@@ -69,23 +54,12 @@ private:
     void answer()
     {
         for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || !qobject_cast<QDialog *>(w))
+            if (!w->isVisible() || !qobject_cast<QDialog *>(w) ||
+                w->objectName() != QLatin1String("frmShopTermination"))
                 continue;
-            if (w->objectName() == QLatin1String("frmShopKeeper")) {
-                auto *shop = w->findChild<QLineEdit *>(QStringLiteral("edShopName"));
-                if (!shop->text().isEmpty())
-                    continue;
-                shop->setFocus();
-                QTest::keyClicks(shop, QStringLiteral("Ruiterhuis"));
-                QTest::keyClick(shop, Qt::Key_Return);
-                QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("edShopPassword")), kPassword);
-                QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("edShopPasswordRepeat")), kPassword);
-                QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
-            } else if (w->objectName() == QLatin1String("frmShopTermination")) {
-                ++terminations;
-                QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnEmail_Ration")), Qt::LeftButton);
-                QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnDone")), Qt::LeftButton);
-            }
+            ++terminations;
+            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnEmail_Ration")), Qt::LeftButton);
+            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnDone")), Qt::LeftButton);
         }
     }
     QTimer m_timer;
@@ -116,25 +90,14 @@ QWidget *roughageDialog()
     return found;
 }
 
-// What a customer enters on the horse's shop page.
-struct CustomerHorse {
-    QString name = QStringLiteral("Bles");
-    int breed = 0;
-    bool stallion = false;
-    int years = 9;
-    bool includeHorseData = false;
-};
-
 // The shop started as the program starts it, with the staff's set-up; each customer is begun
 // on the customer start window.
 class ShopCustomers : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_program = std::make_unique<RunningProgram>(QLocale(QStringLiteral("nl_NL")));
-        ASSERT_TRUE(m_program->ok());
-        ASSERT_TRUE(ShopMode());
-        ASSERT_NE(main().frmShopStart(), nullptr);
+        m_shop = std::make_unique<ShopCustomerRun>();
+        ASSERT_TRUE(m_shop->started());
         ASSERT_EQ(reg().Staller().size(), 1);
         m_run.messages.records.clear();
     }
@@ -143,44 +106,26 @@ protected:
         // The staff close the shop: the open windows and the program without saving.
         for (int i = 0; i < 8; ++i)
             m_run.messages.answers.push_back(UserMessages::Answer::No);
-        m_program.reset();
+        m_shop.reset();
     }
 
-    Tmainform &main() const { return m_program->main(); }
-    ModelRegister &reg() const { return m_program->reg(); }
+    Tmainform &main() const { return m_shop->main(); }
+    ModelRegister &reg() const { return m_shop->reg(); }
     TStall &stall() const { return *reg().Staller().first(); }
     ScriptedMessages &messages() { return m_run.messages; }
 
-    // "Start nieuw paard": the new customer's horse window, on its shop page.
-    QWidget *newCustomer()
+    // "Start nieuw paard" and the shop page filled in as given and continued: the new
+    // customer's horse window, or null.
+    QWidget *newCustomer(const ShopCustomerHorse &entry = {})
     {
-        QTest::mouseClick(control<QPushButton>(main().frmShopStart(), "btnRestart"), Qt::LeftButton);
-        QCoreApplication::processEvents();
-        if (stall().AntallHester() != 1)
+        QWidget *window = m_shop->startCustomer();
+        if (!window || stall().AntallHester() != 1 ||
+            window != main().windowManager().windowOf(*stall().Hester().first()))
             return nullptr;
-        return main().windowManager().windowOf(*stall().Hester().first());
+        m_shop->fillShopPage(entry);
+        return window;
     }
     THest &customerHorse() const { return *stall().Hester().first(); }
-
-    // The shop page filled in and continued.
-    static void describe(QWidget *window, const CustomerHorse &horse)
-    {
-        QTest::keyClicks(control<QLineEdit>(window, "edShopHorseName"), horse.name);
-        QTest::keyClicks(control<QLineEdit>(window, "edShopHorseOwner"), QStringLiteral("Jan Jansen"));
-        QTest::keyClicks(control<QLineEdit>(window, "edOwnEmail"), kCustomerMail);
-        control<QDateTimeEdit>(window, "dtpShopHorseBirthdate")->setDate(kNow.date().addYears(-horse.years));
-        control<QComboBox>(window, "cbShopHorseSelectBreed")->setCurrentIndex(horse.breed);
-        if (horse.stallion)
-            QTest::mouseClick(control<QRadioButton>(window, "rbStallion"), Qt::LeftButton);
-        if (horse.includeHorseData) {
-            auto *box = control<QCheckBox>(window, "cbIncludeHorseData");
-            box->setFocus();
-            QTest::keyClick(box, Qt::Key_Space);
-            EXPECT_TRUE(box->isChecked());
-        }
-        QTest::mouseClick(control<QPushButton>(window, "btnShopContinue"), Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
     // The customer's next step: the weights page, after which the feeding page shows.
     static void toWeights(QWidget *window) { clickTab(window, "pcHest", "tsVekt"); }
 
@@ -207,12 +152,11 @@ protected:
     // Closes the horse's window as its close box does: the visit ends.
     static void closeWindow(QWidget *window) { static_cast<MdiChildWindow *>(window)->closeFrame(); }
 
-    ShopRun m_shop;
     DutchFreshRun m_run;
     // The visit's mails go to the test, never to a mail program.
     MailProgramRecorder m_mails;
-    ShopDialogs m_dialogs;
-    std::unique_ptr<RunningProgram> m_program;
+    VisitEnds m_visitEnds;
+    std::unique_ptr<ShopCustomerRun> m_shop;
 };
 
 // A customer who ticks "Bevestig datafile paard" gets the horse in the visit's mail: the
@@ -220,17 +164,16 @@ protected:
 TEST_F(ShopCustomers, TheVisitsMailCarriesTheCustomersHorseFile)
 {
     const MailProgramRecorder &mails = m_mails;
-    QWidget *window = newCustomer();
-    ASSERT_NE(window, nullptr);
-    CustomerHorse entry;
+    ShopCustomerHorse entry;
     entry.includeHorseData = true;
-    describe(window, entry);
+    QWidget *window = newCustomer(entry);
+    ASSERT_NE(window, nullptr);
     enterFeeding(window, tickFirstDryRoughage);
     ASSERT_GT(customerHorse().ForListe()->AntallValgteFor(), 0);
     const QString ownFile = customerHorse().Hestedir() + customerHorse().HorseObjectFilename();
 
     closeWindow(window);
-    ASSERT_EVENTUALLY(m_dialogs.terminations > 0);
+    ASSERT_EVENTUALLY(m_visitEnds.terminations > 0);
     ASSERT_EQ(mails.handed.size(), 1);
     QString horseFile;
     for (const QString &attachment : mails.handed.first().mail.Attachments)
@@ -259,7 +202,6 @@ TEST_F(ShopCustomers, ACustomersOwnFeedIsNotOfferedToTheShopStable)
     const int shopFeeds = stall().ForListe()->AntallFor();
     QWidget *window = newCustomer();
     ASSERT_NE(window, nullptr);
-    describe(window, {});
     enterFeeding(window, [](QWidget *dialog) {
         auto *source = control<TRadioGroup>(dialog, "rgSelectFeedSource");
         source->setItemIndex(0);
@@ -287,11 +229,10 @@ TEST_F(ShopCustomers, TheCustomersBreedIsTheHorsePagesBreed)
 {
     const QVector<BreedWeightRec> &breeds = nationalTables().BreedWeights;
     ASSERT_GT(breeds.size(), 2);
-    QWidget *window = newCustomer();
-    ASSERT_NE(window, nullptr);
-    CustomerHorse entry;
+    ShopCustomerHorse entry;
     entry.breed = 2;
-    describe(window, entry);
+    QWidget *window = newCustomer(entry);
+    ASSERT_NE(window, nullptr);
     EXPECT_EQ(control<QComboBox>(window, "cbbreed")->currentIndex(), 2);
 
     QRadioButton *training = control<TRadioGroup>(window, "rgHestetype")->button(int(TDyreKategori::Trening));
@@ -307,7 +248,6 @@ TEST_F(ShopCustomers, TheOwnersLabelIsHiddenWithTheOwnersBox)
 {
     QWidget *window = newCustomer();
     ASSERT_NE(window, nullptr);
-    describe(window, {});
     ASSERT_EQ(control<QTabWidget>(window, "pcHest")->currentWidget(), control<QWidget>(window, "tsHesteInformasjon"));
     auto *label = control<QLabel>(window, "lblHesteEierNavn");
     ASSERT_NE(label, nullptr);
@@ -321,15 +261,13 @@ TEST_F(ShopCustomers, TheNextCustomerFindsNoRoughageOfTheOneBefore)
 {
     QWidget *first = newCustomer();
     ASSERT_NE(first, nullptr);
-    describe(first, {});
     enterFeeding(first, tickFirstDryRoughage);
     ASSERT_GT(customerHorse().ForListe()->AntallGrovfor(), 0);
     closeWindow(first);
-    ASSERT_EVENTUALLY(m_dialogs.terminations > 0);
+    ASSERT_EVENTUALLY(m_visitEnds.terminations > 0);
 
-    QWidget *next = newCustomer();
+    QWidget *next = newCustomer({QStringLiteral("Vos")});
     ASSERT_NE(next, nullptr);
-    describe(next, {QStringLiteral("Vos")});
     enterFeeding(next, [](QWidget *dialog) {
         for (const char *list : {"clDryRoughages", "clSilages", "clPastures", "clOwnRoughages"}) {
             auto *items = control<QListWidget>(dialog, list);
@@ -345,7 +283,6 @@ TEST_F(ShopCustomers, TheWeightReportWorksForACustomersHorse)
 {
     QWidget *window = newCustomer();
     ASSERT_NE(window, nullptr);
-    describe(window, {});
     toWeights(window);
     QTest::mouseClick(control<QPushButton>(window, "btnAddVekt"), Qt::LeftButton);
     ASSERT_EQ(customerHorse().VektListe()->count(), 2);
