@@ -62,6 +62,32 @@ using Answer = UserMessages::Answer;
 // Weide) opened through its list's node in the main tree.
 class FeedListInfoWindowTest : public XmlFeedListWindowTest {
 protected:
+    // Every feed of the test's collection made the brand "Boer".
+    static void makeEveryFeedBoers()
+    {
+        for (const XmlFeed &f : kXmlFeeds)
+            GlobalFeedCollection()->GetFeed(f.number)->SetBrandName(QStringLiteral("Boer"));
+    }
+    // The brand "Boer" chosen and double-clicked in the window's brand list, as the user opens
+    // it; its item, nullptr when the list does not hold it once.
+    static QListWidgetItem *openBoer(QWidget *w, const char *list)
+    {
+        auto *brands = control<QListWidget>(w, list);
+        const QList<QListWidgetItem *> boer = brands->findItems(QStringLiteral("Boer"), Qt::MatchExactly);
+        if (boer.size() != 1)
+            return nullptr;
+        brands->setCurrentItem(boer.first());
+        emit brands->itemDoubleClicked(boer.first());
+        return boer.first();
+    }
+    // The row of the price grid that names the feed; -1 when none does.
+    static int priceRowOf(const QTableWidget *table, const QString &feed)
+    {
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->item(r, 0)->text() == feed)
+                return r;
+        return -1;
+    }
     static QTreeWidgetItem *feedItem(QWidget *w, const QString &name)
     {
         auto *tree = control<QTreeWidget>(w, "tvFeeds");
@@ -361,8 +387,7 @@ INSTANTIATE_TEST_SUITE_P(BothFields, FeedEditorEnterTest, ::testing::Values("DMF
 
 TEST_F(FeedListInfoWindowTest, SavingABrandListOverAListOfTheTreeAsksFirst)
 {
-    for (const XmlFeed &f : kXmlFeeds)
-        GlobalFeedCollection()->GetFeed(f.number)->SetBrandName(QStringLiteral("Boer"));
+    makeEveryFeedBoers();
     const QString folder = preferences().FeedsDirectory();
     const QString file = QDir(folder).filePath(QStringLiteral("Boer_hvf.xml"));
     {
@@ -377,11 +402,8 @@ TEST_F(FeedListInfoWindowTest, SavingABrandListOverAListOfTheTreeAsksFirst)
     QWidget *w = openNode(*rows);
     ASSERT_NE(w, nullptr);
     control<QAction>(w, "miRedigersekvens")->trigger();
-    auto *brands = control<QListWidget>(w, "lbBrands");
-    const QList<QListWidgetItem *> boer = brands->findItems(QStringLiteral("Boer"), Qt::MatchExactly);
-    ASSERT_EQ(boer.size(), 1);
-    brands->setCurrentItem(boer.first());
-    emit brands->itemDoubleClicked(boer.first());
+    QListWidgetItem *boer = openBoer(w, "lbBrands");
+    ASSERT_NE(boer, nullptr);
     EXPECT_EQ(control<QListWidget>(w, "lbBrandFeeds")->count(), 4);
     EXPECT_EQ(control<QGroupBox>(w, "gbBrandlist")->title(), KeyedBrandListCaption(QStringLiteral("Boer"), 4));
 
@@ -397,7 +419,7 @@ TEST_F(FeedListInfoWindowTest, SavingABrandListOverAListOfTheTreeAsksFirst)
     EXPECT_EQ(reg().XmlFeedLists(), QList<XmlFeedListNode *>{shownNode});
 
     // Yes: the file is written and the tree shows the new list in place of the old one.
-    emit brands->itemDoubleClicked(boer.first());
+    emit boer->listWidget()->itemDoubleClicked(boer);
     control<QCheckBox>(w, "cbShowInHavrion")->setChecked(true);
     control<QCheckBox>(w, "cbCopyFeedPrice")->setChecked(true);
     messages().fileNames = {QDir(folder).filePath(QStringLiteral("Boer"))};
@@ -504,8 +526,7 @@ TEST_F(FeedListInfoWindowTest, TheComparisonPrintsThroughThePrintDialogAndAShopC
 
 TEST_F(FeedListInfoWindowTest, ATypedPriceReachesTheListAndTheTickedListsOnlyWithOk)
 {
-    for (const XmlFeed &f : kXmlFeeds)
-        GlobalFeedCollection()->GetFeed(f.number)->SetBrandName(QStringLiteral("Boer"));
+    makeEveryFeedBoers();
     const int hay = feedNumber(QStringLiteral("Hooi"));
     auto other = std::make_unique<TFeedList>();
     other->SetFeedListName(QStringLiteral("Zomer"));
@@ -525,25 +546,20 @@ TEST_F(FeedListInfoWindowTest, ATypedPriceReachesTheListAndTheTickedListsOnlyWit
     ASSERT_EQ(targets->count(), 1) << "a guaranty list is not offered";
     EXPECT_EQ(targets->item(0)->text(), QStringLiteral("Zomer"));
     auto *brands = control<QListWidget>(w, "lbFeedListBrands");
-    const QList<QListWidgetItem *> boer = brands->findItems(QStringLiteral("Boer"), Qt::MatchExactly);
-    ASSERT_EQ(boer.size(), 1);
-    brands->setCurrentItem(boer.first());
-    emit brands->itemDoubleClicked(boer.first());
+    QListWidgetItem *boer = openBoer(w, "lbFeedListBrands");
+    ASSERT_NE(boer, nullptr);
     auto *table = control<QTableWidget>(w, "otFeedprices");
     int boerFeeds = 0;
     for (const XmlFeed &f : kXmlFeeds)
         boerFeeds += list().HasFeed(f.number) ? 1 : 0;
     ASSERT_EQ(table->rowCount(), boerFeeds) << "the brand's feeds only";
-    int row = -1;
-    for (int r = 0; r < table->rowCount(); ++r)
-        if (table->item(r, 0)->text() == QStringLiteral("Hooi"))
-            row = r;
+    const int row = priceRowOf(table, QStringLiteral("Hooi"));
     ASSERT_GE(row, 0);
     table->item(row, 1)->setData(Qt::EditRole, 4.25);
     EXPECT_DOUBLE_EQ(list().GetPrice(hay), before) << "typing alone changes nothing";
 
     // Opening the brand again drops what was typed.
-    emit brands->itemDoubleClicked(boer.first());
+    emit brands->itemDoubleClicked(boer);
     click(w, "btnFinishedFeedPrices");
     EXPECT_DOUBLE_EQ(list().GetPrice(hay), before);
     EXPECT_TRUE(tabShown(control<QWidget>(w, "tsInfo")));
@@ -570,24 +586,16 @@ TEST_F(FeedListInfoWindowTest, ATypedPriceReachesTheListAndTheTickedListsOnlyWit
 TEST_F(FeedListInfoWindowTest, APriceTypedWithTheDecimalCommaIsShownAsTyped)
 {
     const test::LocaleScope dutch(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    for (const XmlFeed &f : kXmlFeeds)
-        GlobalFeedCollection()->GetFeed(f.number)->SetBrandName(QStringLiteral("Boer"));
+    makeEveryFeedBoers();
     const int hay = feedNumber(QStringLiteral("Hooi"));
     list().SetPrice(hay, 9.0);
     QWidget *w = openNode(*rows);
     ASSERT_NE(w, nullptr);
     control<QAction>(w, "miForpriser")->trigger();
-    auto *brands = control<QListWidget>(w, "lbFeedListBrands");
-    const QList<QListWidgetItem *> boer = brands->findItems(QStringLiteral("Boer"), Qt::MatchExactly);
-    ASSERT_EQ(boer.size(), 1);
-    brands->setCurrentItem(boer.first());
-    emit brands->itemDoubleClicked(boer.first());
+    ASSERT_NE(openBoer(w, "lbFeedListBrands"), nullptr);
     auto *table = control<QTableWidget>(w, "otFeedprices");
     ASSERT_GE(table->rowCount(), 2);
-    int hayRow = -1;
-    for (int r = 0; r < table->rowCount(); ++r)
-        if (table->item(r, 0)->text() == QStringLiteral("Hooi"))
-            hayRow = r;
+    const int hayRow = priceRowOf(table, QStringLiteral("Hooi"));
     ASSERT_GE(hayRow, 0);
     const int other = hayRow == 0 ? 1 : 0;
     const QString otherFeed = table->item(other, 0)->text();
