@@ -1,7 +1,5 @@
 #include <QApplication>
-#include <QDialog>
 #include <QLocale>
-#include <QThread>
 #include <QTimer>
 
 #include "foundation/foundationtexts.h"
@@ -15,32 +13,11 @@
 #include "register/programstart.h"
 #include "register/startswitch.h"
 
+#include "shell/closewhenfree.h"
 #include "shell/frmsplash.h"
 #include "shell/mainwindow.h"
 #include "shell/messageboxes.h"
 #include "shell/programblock.h"
-
-namespace {
-
-// Closes the main window as the system asks it to. While a step of the program waits in a
-// window of its own (the staff's set-up of a new shop, a box), that window ends as its Cancel
-// ends it (unsaved), and the close comes once the step has gone on to its end: the close is not run
-// inside the step, which would go on over a closed program.
-void closeMainWindowWhenFree(havrion::MessageBoxes &messages)
-{
-    if (QThread::currentThread()->loopLevel() > 1) {
-        messages.closeBoxes();
-        // done(), not reject(): a window left through its OK only (the staff's set-up)
-        // takes no Cancel from the user, but a signal ends it all the same.
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            dialog->done(QDialog::Rejected);
-        QTimer::singleShot(50, qApp, [&messages] { closeMainWindowWhenFree(messages); });
-        return;
-    }
-    havrion::frmMain().CloseAsTheSystemAsks();
-}
-
-}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -66,7 +43,7 @@ int main(int argc, char *argv[])
     const havrion::TerminationRequest termination;
     QObject::connect(&termination, &havrion::TerminationRequest::requested, &app, [&endedDuringStart, &messages] {
         if (havrion::HasProgramBlock() && havrion::frmMain().isVisible()) {
-            closeMainWindowWhenFree(messages);
+            havrion::CloseWhenFree(messages, [] { havrion::frmMain().CloseAsTheSystemAsks(); });
             return;
         }
         endedDuringStart = true;

@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QEventLoop>
+#include <QTimer>
 
 #include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
@@ -20,6 +22,7 @@
 #include "foundation/textroutines.h"
 #include "platform/toolkittranslations.h"
 #include "register/programstart.h"
+#include "shell/closewhenfree.h"
 #include "shell/messageboxes.h"
 #include "shell/shelltexts.h"
 #include "support/modalanswer.h"
@@ -203,6 +206,32 @@ TEST_F(MessageBoxesTest, AHugeTextIsCutToItsBeginningAndEnd)
     EXPECT_TRUE(lines.first().contains(QChar(0x2026)));
     EXPECT_LE(lines.size(), MessageBoxes::kMaxShownLines + 1);
     EXPECT_LE(boxText.size(), MessageBoxes::kMaxBoxLines * (MessageBoxes::kMaxLineChars + 1));
+}
+
+// A termination while a box of the running program is open closes that box as its Escape
+// does; the close then runs at the program's own level, and the questions it asks show and
+// take the user's answer, as ever.
+TEST_F(MessageBoxesTest, ATerminationClosesTheOpenBoxAndTheCloseStillAsks)
+{
+    QEventLoop program;
+    UserMessages::Answer first = UserMessages::Answer::Yes;
+    UserMessages::Answer second = UserMessages::Answer::Cancel;
+    bool closedInsideTheBox = true;
+    test::answerNextModal([&](QWidget *) {
+        CloseWhenFree(m_boxes, [&] {
+            closedInsideTheBox = QApplication::activeModalWidget() != nullptr;
+            clickOnNextBox(QStringLiteral("Ja"));
+            second = m_boxes.question(QStringLiteral("Stal A: Opslaan bijgewerkte informatie?"), true);
+            program.quit();
+        });
+    });
+    QTimer::singleShot(0, &program, [&] { first = m_boxes.question(QStringLiteral("Doorgaan?"), true); });
+    QTimer::singleShot(60000, &program, [&] { program.quit(); });
+    program.exec();
+    EXPECT_EQ(first, UserMessages::Answer::Cancel);
+    EXPECT_FALSE(closedInsideTheBox);
+    EXPECT_EQ(m_text, QStringLiteral("Stal A: Opslaan bijgewerkte informatie?"));
+    EXPECT_EQ(second, UserMessages::Answer::Yes);
 }
 
 TEST_F(MessageBoxesTest, InputBoxGivesTheTextOnOkOnly)
