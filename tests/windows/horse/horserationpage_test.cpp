@@ -16,6 +16,7 @@
 #include <deque>
 
 #include "feeds/for.h"
+#include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "feeds/unknownvalues.h"
 #include "feeds_xml/feedcollection.h"
@@ -276,9 +277,10 @@ TEST_F(RationPageTest, PercentToggleShowsTheCompleteReportWithoutNutrientErrors)
 }
 
 // A feed of the feed collection that leaves nutrients out, given in Blesen's ration beside
-// his own feeds: in the horse window's nutrient list every nutrient whose sum rests on its
-// unknown figures reads unknown, as the ration graphic and the short ration mark it, never as a
-// share of 0 % in black.
+// his own feeds: in the horse window's nutrient lists (the ration page's and the diet help's,
+// opened by a double-click on such a line) every nutrient whose sum rests on its unknown
+// figures reads unknown, as the ration graphic and the short ration mark it, never as a share
+// of 0 % in black; one that nothing known adds up to reads "onbekend" in grey.
 TEST_F(WindowTest, ANutrientRestingOnUnknownFiguresReadsUnknownInTheNutrientList)
 {
     THest *horse = world().horse(QStringLiteral("Blesen"));
@@ -304,15 +306,27 @@ TEST_F(WindowTest, ANutrientRestingOnUnknownFiguresReadsUnknownInTheNutrientList
 
     TfrmHorseInfo *window = test::horseWindowPage(*m_env, "tsForplan");
     ASSERT_NE(window, nullptr);
-    const auto *lines = control<QListWidget>(window, "vlbGetNutrientInfo");
+    auto *lines = control<QListWidget>(window, "vlbGetNutrientInfo");
     ASSERT_GE(lines->count(), rows.size());
-    for (int row : std::as_const(unknownRows)) {
-        const QListWidgetItem *item = lines->item(row);
-        SCOPED_TRACE(item->text().toStdString());
-        EXPECT_TRUE(item->text().endsWith(UnknownValueMark()));
-        EXPECT_FALSE(item->text().contains(QStringLiteral("(0%)")));
-        EXPECT_NE(item->foreground().color(), QColor(Qt::black));
-    }
+    const auto expectUnknown = [&unknownRows](const QListWidget *list) {
+        for (int row : std::as_const(unknownRows)) {
+            const QListWidgetItem *item = list->item(row);
+            SCOPED_TRACE(list->objectName().toStdString() + ": " + item->text().toStdString());
+            EXPECT_TRUE(item->text().endsWith(UnknownValueMark()));
+            EXPECT_FALSE(item->text().contains(QStringLiteral("(0%)")));
+            EXPECT_NE(item->foreground().color(), QColor(Qt::black));
+            if (item->text().contains(feedtexts::Onbekend)) {
+                EXPECT_EQ(item->foreground().color(), QColor(Qt::gray));
+            }
+        }
+    };
+    expectUnknown(lines);
+
+    emit lines->itemDoubleClicked(lines->item(unknownRows.first()));
+    const auto *help = control<QListWidget>(window, "vlbNutrients");
+    ASSERT_TRUE(help->isVisibleTo(window));
+    ASSERT_EQ(help->count(), lines->count());
+    expectUnknown(help);
 }
 
 }  // namespace
