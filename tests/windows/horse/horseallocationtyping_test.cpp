@@ -18,6 +18,7 @@
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "horses/hest.h"
+#include "horses/hestberegning.h"
 #include "horses/stall.h"
 #include "foundation/windowopening.h"
 #include "shell/mainwindow.h"
@@ -223,7 +224,8 @@ TEST_F(HorseAllocationTypingTestBase, TheSecondGenerationWindowAsksForTheOpenCel
 }
 
 // A step on the allocation page that shows the ration profile brings its window forward
-// over another horse's window opened since, as it lies (maximised here, and so it stays).
+// over another horse's window opened since, as it lies (maximised here, and so it stays). A
+// change of the horse made elsewhere is shown where the window lies, behind the one in use.
 TEST_F(HorseAllocationTypingTestBase, AKiloStepBringsTheWindowForwardAsItLies)
 {
     ASSERT_NE(openGrid(), nullptr);
@@ -233,7 +235,15 @@ TEST_F(HorseAllocationTypingTestBase, AKiloStepBringsTheWindowForwardAsItLies)
     tinka->OpprettfrmHorseInfo();
     QCoreApplication::processEvents();
     QMdiArea *area = blesen->mdiArea();
-    ASSERT_NE(area->activeSubWindow(), blesen);
+    QMdiSubWindow *inUse = area->activeSubWindow();
+    ASSERT_NE(inUse, blesen);
+    THest *horse = world().horse(QStringLiteral("Blesen"));
+    TFor *hay = horse->ForListe()->FinnForNodeFraNavn(QStringLiteral("Weidehooi"));
+    ASSERT_NE(hay, nullptr);
+    hay->SetTildeltKg(hay->TildeltKg() + 1.0);
+    ASSERT_EVENTUALLY(horse->Beregning().Gyldig());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(area->activeSubWindow(), inUse);
     auto *spinner = control<TSpinButtons>(m_window, "Spinner");
     ASSERT_NE(spinner, nullptr);
     spinner->upButton()->click();
