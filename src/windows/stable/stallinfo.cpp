@@ -2,6 +2,7 @@
 
 #include "windows/stable/stallinfo.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -255,11 +256,15 @@ bool TStallinfo::eventFilter(QObject *watched, QEvent *event)
 {
     // Leaving the owner box for another control is its exit; its own list opening, the menu
     // bar, or another window becoming the active one is none (the focus comes back to the
-    // box by itself).
+    // box by itself). The open list takes the focus into its own popup window, first as a
+    // popup, then as any other focus move.
     if (watched == ui->cbStallEier && event->type() == QEvent::FocusOut && !closingUnasked()) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
-            reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason)
+        const QWidget *to = QApplication::focusWidget();
+        const bool intoOwnList = to && to->window() == ui->cbStallEier->view()->window();
+        if (!intoOwnList && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                             reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason ||
+                             reason == Qt::OtherFocusReason))
             cbStallEierExit();
     }
     return MdiChildWindow::eventFilter(watched, event);

@@ -25,6 +25,7 @@
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "foundation/adresser.h"
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
 #include "horses/hest.h"
@@ -504,15 +505,31 @@ TEST_F(StableWindowTest, TheModelMarkAndAnEmptyOwner)
 }
 
 // The owner box left empty for another control: the stable-owner category's "Naam mist",
-// and the focus goes back into the box; a named owner is left as any field.
+// and the focus goes back into the box; a named owner is left as any field. The box's own
+// list, opened and closed, leaves nothing and tells nothing.
 TEST_F(StableWindowTest, LeavingTheOwnerBoxEmptyTellsTheNameIsMissingAndGoesBackIntoIt)
 {
+    TAdrRec known;
+    known.navn = QStringLiteral("P. Janssen");
+    known.AdressatKategori = TAdrKategori::StableOwner;
+    GlobalAddressBook().AddRecord(known);
     TStallinfo *w = open(stall());
     ASSERT_NE(w, nullptr);
     auto *owner = find<QComboBox>(w, "cbStallEier");
     owner->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), owner);
     owner->setEditText(QString());
+    ASSERT_GT(owner->count(), 0);
+    owner->showPopup();
+    ASSERT_EVENTUALLY(owner->view()->isVisible());
+    owner->hidePopup();
+    ASSERT_EVENTUALLY(!owner->view()->isVisible());
+    // The closed list gives the activation back to the program's window, as the desktop does.
+    QCoreApplication::processEvents();
+    w->window()->activateWindow();
+    ASSERT_EVENTUALLY(QApplication::focusWidget() == owner);
+    owner->setEditText(QString());
+    EXPECT_TRUE(messages().texts(QStringLiteral("information")).isEmpty()) << "the box's own list is no exit";
     QTest::keyClick(owner, Qt::Key_Tab);
     QCoreApplication::processEvents();
     const QStringList told = messages().texts(QStringLiteral("information"));
