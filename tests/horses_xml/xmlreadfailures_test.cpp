@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <functional>
+#include <limits>
 #include <tuple>
 
 #include "feeds_xml/feedlist.h"
@@ -229,6 +230,66 @@ TEST_P(XmlBadNumbers, AreRefusedWithTheFileAndTheLine)
 INSTANTIATE_TEST_SUITE_P(Places, XmlBadNumbers,
                          ::testing::Combine(::testing::ValuesIn(kBadNumberPlaces),
                                             ::testing::Values("NaN", "INF", "1e999999")));
+
+// A kilo, price or weight in memory that is no finite number is written as 0, which the reader
+// takes: the saved file reads again, with 0 in its place, instead of being refused.
+class XmlNoNumberWritten : public ::testing::TestWithParam<std::tuple<const char *, double>> {};
+
+TEST_P(XmlNoNumberWritten, AsZeroSoTheSavedFileReadsAgain)
+{
+    const auto &[kind, bad] = GetParam();
+    const QString dir = test::testRoot() + QStringLiteral("/xmlnonumberwritten/");
+    QDir().mkpath(dir);
+    const QString file = dir + QLatin1String(kind) + QStringLiteral(".xml");
+    auto horse = std::make_unique<THorse>(QStringLiteral("Blakken"));
+    horse->SetData(TAnimalData::CreateTest());
+    horse->EditData([bad = bad](TAnimalData &data) {
+        data.ExpectedAdultWeight = bad;
+        data.ChestGirth = bad;
+    });
+    horse->FeedList().Add(5, std::make_unique<TFeedInfo>(bad, bad));
+    // The values read back: the horse's (none for a feed list) and its feed list's.
+    const auto readsAsZero = [](const THorse *read, const TFeedList &list) {
+        if (read) {
+            EXPECT_DOUBLE_EQ(read->Data().ExpectedAdultWeight, 0);
+            EXPECT_DOUBLE_EQ(read->Data().ChestGirth, 0);
+        }
+        ASSERT_NE(list.GetInfo(5), nullptr);
+        EXPECT_DOUBLE_EQ(list.GetInfo(5)->Kilo(), 0);
+        EXPECT_DOUBLE_EQ(list.GetInfo(5)->Price(), 0);
+    };
+    if (kind == std::string("horse")) {
+        ASSERT_TRUE(horse->Savetofile(file));
+        const auto read = ReadHorseFile(file);
+        ASSERT_TRUE(read) << read.error().toStdString();
+        readsAsZero(read->get(), (*read)->FeedList());
+    } else if (kind == std::string("stable")) {
+        TStable stable(QStringLiteral("Noord"));
+        stable.FeedList().Add(5, std::make_unique<TFeedInfo>(bad, bad));
+        stable.AddHorse(horse.release());
+        ASSERT_TRUE(stable.Savetofile(file));
+        const auto read = ReadStableFile(file);
+        ASSERT_TRUE(read) << read.error().toStdString();
+        readsAsZero(nullptr, (*read)->FeedList());
+        const THorse *back = (*read)->GetHorse(QStringLiteral("Blakken"));
+        ASSERT_NE(back, nullptr);
+        readsAsZero(back, back->FeedList());
+    } else {
+        TFeedList list;
+        list.SetFeedListName(QStringLiteral("Zomer"));
+        list.Add(5, std::make_unique<TFeedInfo>(bad, bad));
+        ASSERT_TRUE(list.SaveToFile(file));
+        const auto read = ReadXmlFeedListFile(file);
+        ASSERT_TRUE(read) << read.error().toStdString();
+        readsAsZero(nullptr, **read);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, XmlNoNumberWritten,
+                         ::testing::Combine(::testing::Values("stable", "horse", "feedlist"),
+                                            ::testing::Values(std::numeric_limits<double>::quiet_NaN(),
+                                                              std::numeric_limits<double>::infinity(),
+                                                              -std::numeric_limits<double>::infinity())));
 
 }  // namespace
 }  // namespace havrion
