@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <cmath>
+#include <sys/stat.h>
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
@@ -239,6 +240,27 @@ TEST(HorseTest, ABreedPictureThatIsMissingShowsTheCaveHorse)
     EXPECT_TRUE(horse.ActiveImageFileName().endsWith("/cavehorse.jpg"));
     ASSERT_TRUE(test::writeFileBytes(horse.Data().ImageFileName, "x"));
     EXPECT_EQ(horse.ActiveImageFileName(), horse.Data().ImageFileName);
+}
+
+// A user's picture that is no regular file (a named pipe, a folder) is not the horse's
+// picture: the cave horse shows, and nothing opens what would hold the window.
+TEST(HorseTest, AUserPictureThatIsNoRegularFileShowsTheCaveHorse)
+{
+    const QString pipe = test::testRoot() + "/pipe.jpg";
+    QFile::remove(pipe);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = test::testRoot() + "/folder.jpg";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString &file : {pipe, folder}) {
+        THorse horse;
+        horse.EditData([&](TAnimalData &data) {
+            data.HorseImageSource = THorseImageSource::hiUserHorse;
+            data.ImageFileName = file;
+        });
+        EXPECT_TRUE(horse.ActiveImageFileName().endsWith("/cavehorse.jpg")) << file.toStdString();
+        EXPECT_EQ(horse.Data().ImageFileName, file) << "the horse keeps its picture's name";
+    }
+    QFile::remove(pipe);
 }
 
 TEST(HorseTest, SavesAndReadsAHorseFileAndReportsAFailedWrite)

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "feeds_xml/feedlist.h"
 #include "foundation/countries.h"
@@ -289,6 +294,23 @@ TEST(HorsePictureTest, AFileThereThatDoesNotLoadIsNamedInTheMessage)
     EXPECT_EQ(HorsePictureLoadMessage(QDir::temp().filePath(QStringLiteral("missing.jpg")), false), QString());
     EXPECT_EQ(HorsePictureLoadMessage(QDir::tempPath(), false), QString()) << "a folder is no picture file";
     EXPECT_EQ(HorsePictureLoadMessage(QString(), false), QString());
+}
+
+// A picture file that is a named pipe is not opened: opening it would wait for ever for
+// something to write into it. Run in a child process that a hang ends within seconds.
+TEST(HorsePictureTest, ANamedPipeIsNotOpened)
+{
+    const QString pipe = test::testRoot() + QStringLiteral("/picture-pipe.jpg");
+    QFile::remove(pipe);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            alarm(10);  // an open that waits ends the child
+            std::_Exit(HorsePictureImage(pipe).isNull() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    QFile::remove(pipe);
 }
 
 }  // namespace
