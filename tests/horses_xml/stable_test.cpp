@@ -7,8 +7,10 @@
 #include <QSignalSpy>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cerrno>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
@@ -24,6 +26,7 @@
 #include "horses_xml/stable.h"
 #include "horses_xml/stablepricepassing.h"
 #include "horses_xml/xmlmodelio.h"
+#include "platform/safesave.h"
 #include "support/developerlog.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
@@ -632,9 +635,12 @@ TEST_F(StableSaveTest, TheFeedListsSaveWritesTheListAndTheGivenHorsesOnly)
     EXPECT_TRUE(stable.HorseStored(*blakken));
 }
 
+// The message names the folder and, on its last line, the system's reason.
 TEST_F(StableSaveTest, AFolderThatCannotBeMadeSavesNothing)
 {
     ASSERT_TRUE(test::writeFileBytes(saveFolder + "Blocked", "a file where the folder should be"));
+    ASSERT_NE(::mkdir(QFile::encodeName(saveFolder + "Blocked/").constData(), 0755), 0);
+    const QString systemReason = SystemErrorText(errno);
     TStable stable("Blocked");
     const int start = stable.StartChecksum();
     const Outcome saved = stable.LagreStallen();
@@ -642,6 +648,7 @@ TEST_F(StableSaveTest, AFolderThatCannotBeMadeSavesNothing)
     EXPECT_EQ(stable.StartChecksum(), start);
     EXPECT_TRUE(saved.error().startsWith("Error: Storage directory for Blocked could not be created\rPath: "))
         << saved.error().toStdString();
+    EXPECT_TRUE(saved.error().endsWith(QLatin1Char('\r') + systemReason)) << saved.error().toStdString();
     EXPECT_TRUE(messages.records.empty());
 }
 
