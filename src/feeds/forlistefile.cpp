@@ -657,12 +657,18 @@ TForListe::PendingRead TForListe::readPendingFile(PendingFeeds &pending, bool ma
                           : pending.ahead      ? (pending.ahead->complete ? AheadStep::Done : AheadStep::More)
                           : shown.shown()      ? AheadStep::More
                                                : AheadStep::GivenUp;
-        while (ahead == AheadStep::More) {
-            ahead = readAheadSideBySide(pending, FinishingPiecesAtOnce, FinishingPieceBytes);
-            if (pending.ahead)
-                shown.readTo(pending.ahead->file.isOpen() ? pending.ahead->file.pos() : shown.size());
-            if (ahead == AheadStep::More && shown.stopAsked())
-                return PendingRead::Stopped;
+        try {
+            while (ahead == AheadStep::More) {
+                ahead = readAheadSideBySide(pending, FinishingPiecesAtOnce, FinishingPieceBytes);
+                if (pending.ahead)
+                    shown.readTo(pending.ahead->file.isOpen() ? pending.ahead->file.pos() : shown.size());
+                if (ahead == AheadStep::More && shown.stopAsked())
+                    return PendingRead::Stopped;
+            }
+        } catch (const std::bad_alloc &) {
+            // No memory left for the pieces: they go, and the whole read below, which holds
+            // less at a time, reads the file or finds no memory either.
+            ahead = pending.giveUpAhead();
         }
         if (ahead == AheadStep::Done) {
             for (const std::unique_ptr<TForListe> &piece : pending.ahead->pieces)

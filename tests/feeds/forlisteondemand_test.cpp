@@ -664,7 +664,8 @@ TEST_F(ForListeLargeFileTest, AtItsMemoryLimitALargeListHoldsAllItsFeedsOrNoneAn
 // the list's feeds above what it has mapped (`headroom`): the read that opening the list
 // makes ends, within a minute, with the list holding all its feeds and telling nothing, or
 // with the list unread (its feeds still to read, nothing of them taken, nothing built in
-// their place) and the reason in the program's own words; a small list reads afterwards.
+// their place) and the reason in the program's own words, and then only when a whole read
+// of the file finds no room either; a small list reads afterwards.
 // Ends the process, with 0 when it went so; what it told goes to the error output.
 [[noreturn]] void openALargeListWithLittleRoom(const QString &large, int feeds, const QString &small, rlim_t headroom)
 {
@@ -685,6 +686,12 @@ TEST_F(ForListeLargeFileTest, AtItsMemoryLimitALargeListHoldsAllItsFeedsOrNoneAn
                         !why.contains(QStringLiteral("bad_alloc"));
     if ((!whole && !unread) || rebuilt)
         std::_Exit(3);
+    if (unread) {
+        // The file read piece by piece, as a whole read of the list reads it.
+        TForListe wholeRead;
+        if (LoadComponentFromFile(wholeRead, large) && wholeRead.Count() == feeds)
+            std::_Exit(5);  // there was room for the feeds
+    }
     TForListe other;
     if (!other.LoadFromFile(small) || other.Count() != 2)
         std::_Exit(4);
@@ -699,10 +706,10 @@ TEST_F(ForListeLargeFileTest, OpenedWithLittleRoomALargeListIsReadWholeOrStaysUn
     const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
     qputenv("ASAN_OPTIONS", sanitizer + ":allocator_may_return_null=1");
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // From room for little more than the reading's buffers to room for all of it.
-    for (const rlim_t megabytes : {2, 4, 6, 8, 10, 12, 16, 24}) {
-        SCOPED_TRACE(megabytes);
-        EXPECT_EXIT(openALargeListWithLittleRoom(large, feeds, small, megabytes << 20), ::testing::ExitedWithCode(0),
+    // From less room than the side-by-side read's buffers take to room for all of it.
+    for (const rlim_t kilobytes : {512, 2048, 4096, 6144, 8192, 10240, 12288, 16384, 24576}) {
+        SCOPED_TRACE(kilobytes);
+        EXPECT_EXIT(openALargeListWithLittleRoom(large, feeds, small, kilobytes << 10), ::testing::ExitedWithCode(0),
                     "opened [01], pending [01], read [0-9]+ of [0-9]+ feeds");
     }
     qputenv("ASAN_OPTIONS", sanitizer);
