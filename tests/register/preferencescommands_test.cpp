@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
@@ -15,6 +16,7 @@
 #include "horses/stall.h"
 #include "register/modelregister.h"
 #include "register/preferencescommands.h"
+#include "register/savefolderlock.h"
 #include "register/programstart.h"
 #include "register/startloading.h"
 #include "support/dutchsavefolder.h"
@@ -112,6 +114,29 @@ TEST_F(PreferencesCommands, AFolderThatCannotBeMadeLeavesTheOldOneInUse)
     EXPECT_EQ(preferences().ActiveSaveDirectory(), m_save);
     EXPECT_EQ(reg.LeverStallNode(QStringLiteral("Oost")), oost);
     EXPECT_EQ(oost->Hester().size(), 1);
+}
+
+// A folder another run works in is not taken: the switch says so, and the run goes on in
+// its own folder with what it loaded.
+TEST_F(PreferencesCommands, AFolderAnotherRunWorksInLeavesTheOldOneInUse)
+{
+    writeStable(m_save, QStringLiteral("Oost"), {QStringLiteral("Storm")});
+    const QString other = otherFolder(QStringLiteral("inuse"));
+    writeStable(other, QStringLiteral("West"), {QStringLiteral("Bles")});
+    QLockFile otherRun(other + QLatin1String(SaveFolderLockFileName));
+    ASSERT_TRUE(otherRun.tryLock(0));
+    ModelRegister reg;
+    LoadUserData(reg, m_messages);
+    TStall *oost = reg.LeverStallNode(QStringLiteral("Oost"));
+    ASSERT_NE(oost, nullptr);
+
+    const Result<SaveFolderSwitch> switched = SwitchSaveFolder(reg, other, m_messages);
+    ASSERT_FALSE(switched);
+    EXPECT_TRUE(switched.error().contains(QDir::toNativeSeparators(QDir::cleanPath(other))))
+        << switched.error().toStdString();
+    EXPECT_EQ(preferences().ActiveSaveDirectory(), m_save);
+    EXPECT_EQ(reg.LeverStallNode(QStringLiteral("Oost")), oost);
+    EXPECT_EQ(reg.LeverStallNode(QStringLiteral("West")), nullptr);
 }
 
 TEST_F(PreferencesCommands, ASwitchCopiesTheGuarantyListIntoTheNewFeedsFolder)

@@ -102,6 +102,24 @@ TEST_P(ProgramTermination, TheSignalWhileANewShopWaitsOnTheStaffsSetUpEndsThePro
     EXPECT_EQ(preferenceFiles(home.path()).size(), 1) << program.logText();
 }
 
+// A run started with SIGHUP ignored (`nohup`, so that it outlives its terminal) keeps it
+// ignored: the hang-up leaves it running; a SIGTERM still closes it.
+TEST(ProgramTerminationIgnored, ARunStartedUnderNohupOutlivesItsTerminal)
+{
+    QTemporaryDir home(testRoot() + QStringLiteral("/signalnohup-XXXXXX"));
+    ASSERT_TRUE(home.isValid());
+    ChildProgram program(home.path());
+    ASSERT_TRUE(program.startIgnoringHangUp());
+    ASSERT_TRUE(program.waitForReady()) << program.logText();
+    program.signal(SIGHUP);
+    // Three seconds of its log: a run the hang-up ended stops writing it and is gone.
+    (void)program.waitForLine("no line the program writes", 3000);
+    ASSERT_TRUE(program.running()) << "the hang-up ended the run: " << program.logText();
+    program.signal(SIGTERM);
+    ASSERT_TRUE(program.waitForEnd()) << program.logText();
+    EXPECT_EQ(program.exitCode(), 0) << program.logText();
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, ProgramTermination,
                          ::testing::Values(Ending{"SIGTERM", SIGTERM}, Ending{"SIGHUP", SIGHUP},
                                            Ending{"SIGINT", SIGINT}),

@@ -45,6 +45,13 @@ public:
         m_process.start(QStringLiteral(HAVRION_PROGRAM), QStringList{QString::fromLatin1(StartAtOnceSwitch)} + switches);
         return m_process.waitForStarted();
     }
+    // Started at once through `nohup`, as from a terminal that is to be closed: SIGHUP ignored.
+    bool startIgnoringHangUp()
+    {
+        m_process.start(QStringLiteral("nohup"),
+                        {QStringLiteral(HAVRION_PROGRAM), QString::fromLatin1(StartAtOnceSwitch)});
+        return m_process.waitForStarted();
+    }
     // Reads the log until it holds `line`; false when the program ended first or the time ran out.
     bool waitForLine(const QByteArray &line, int milliseconds = 180000)
     {
