@@ -55,6 +55,11 @@ QString UnknownFeedsNote(const QStringList &feeds)
     return feedtexts::OnbekendeWaarden + QStringLiteral(": ") + feeds.join(QStringLiteral(", "));
 }
 
+bool RationNutrientUnknown(const TForListe &ration, int index)
+{
+    return index >= 0 && index < StandardNutrientCount && !FeedsLackingNutrient(ration, index).isEmpty();
+}
+
 QList<UnknownRationValue> UnknownRationValues(const TForListe &ration)
 {
     QList<UnknownRationValue> unknown;

@@ -37,6 +37,8 @@ struct UnknownRationValue {
 // The nutrients (analysis indices 0..23) of the feeds the ration gives (kilos above 0)
 // that rest on an unknown figure, in index order.
 QList<UnknownRationValue> UnknownRationValues(const TForListe &ration);
+// True when the ration's sum of the nutrient at the analysis index is one of those.
+bool RationNutrientUnknown(const TForListe &ration, int index);
 // "Berust op onbekende waarden: Energie (Voordroogkuil), Eiwit (...)" with the national
 // nutrient names; empty when the ration rests on no unknown figure.
 QString UnknownRationValuesText(const TForListe &ration);

@@ -2,7 +2,6 @@
 
 #include "horses/hestfeedingsource.h"
 
-#include <QSet>
 #include <algorithm>
 
 #include "feeds/for.h"
@@ -252,14 +251,10 @@ bool THestFeedingSource::setFeedPrice(int row, double price)
 
 namespace {
 
-// The nutrients (analysis indexes) whose sum in the horse's ration rests on unknown figures.
-QSet<int> unknownNutrients(const THest &horse)
+// True when the horse's ration's sum of the nutrient rests on unknown figures.
+bool restsOnUnknown(const THest &horse, int index)
 {
-    QSet<int> unknown;
-    if (horse.ForListe())
-        for (const UnknownRationValue &value : UnknownRationValues(*horse.ForListe()))
-            unknown.insert(value.index);
-    return unknown;
+    return horse.ForListe() && RationNutrientUnknown(*horse.ForListe(), index);
 }
 
 }  // namespace
@@ -267,11 +262,10 @@ QSet<int> unknownNutrients(const THest &horse)
 QStringList THestFeedingSource::nutrientLines() const
 {
     QStringList lines;
-    const QSet<int> unknown = unknownNutrients(m_horse);
     for (int index : RationNutrientIndexes(nationalTables().UseNutrientInRation)) {
         const double requirement = m_horse.Behov() ? m_horse.Behov()->GetAnalyse(index) : 0.0;
         const double result = m_horse.Resultat() ? m_horse.Resultat()->GetAnalyse(index) : 0.0;
-        lines << NutrientLineText(NationalNutrientName(index), result, requirement, unknown.contains(index));
+        lines << NutrientLineText(NationalNutrientName(index), result, requirement, restsOnUnknown(m_horse, index));
     }
     return lines;
 }
@@ -284,8 +278,7 @@ NutrientLineShade THestFeedingSource::nutrientShade(int line) const
     const int index = indexes[line];
     const double requirement = m_horse.Behov() ? m_horse.Behov()->GetAnalyse(index) : 0.0;
     const double result = m_horse.Resultat() ? m_horse.Resultat()->GetAnalyse(index) : 0.0;
-    return NutrientLineShadeOf(nutrientDeviates(line), unknownNutrients(m_horse).contains(index), result,
-                               requirement);
+    return NutrientLineShadeOf(nutrientDeviates(line), restsOnUnknown(m_horse, index), result, requirement);
 }
 
 bool THestFeedingSource::nutrientDeviates(int line) const
