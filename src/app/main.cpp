@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
     const havrion::TerminationRequest termination;
     QObject::connect(&termination, &havrion::TerminationRequest::requested, &app, [&endedDuringStart, &messages] {
         if (havrion::HasProgramBlock() && havrion::frmMain().isVisible()) {
-            havrion::CloseWhenFree(messages, [] { havrion::frmMain().CloseAsTheSystemAsks(); });
+            havrion::CloseWhenFree([] { havrion::frmMain().CloseAsTheSystemAsks(); });
             return;
         }
         endedDuringStart = true;

@@ -9,10 +9,8 @@
 
 namespace havrion {
 
-class MessageBoxes;
-
 // Runs `close` at once when no window waits in a loop of its own over the program's loop;
 // else ends that window and tries again a moment later.
-void CloseWhenFree(MessageBoxes &messages, std::function<void()> close);
+void CloseWhenFree(std::function<void()> close);
 
 }  // namespace havrion

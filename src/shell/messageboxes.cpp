@@ -104,11 +104,6 @@ int MessageBoxes::showBox(QMessageBox::Icon icon, const QString &text, QMessageB
 void MessageBoxes::closeBoxes()
 {
     m_closed = true;
-    closeOpenBox();
-}
-
-void MessageBoxes::closeOpenBox()
-{
     if (m_open)
         m_open->reject();
 }

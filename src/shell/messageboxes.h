@@ -29,8 +29,6 @@ public:
     // The run ends (a signal while the start shows its boxes): the open box closes as its
     // Escape closes it, and no further box shows; each answers as its Escape would.
     void closeBoxes();
-    // The open box, if any, closes as its Escape closes it; later boxes show as ever.
-    void closeOpenBox();
 
     // The object names of the boxes and dialogs (for tests that answer them).
     static constexpr const char *kMessageBoxName = "msgBox";

@@ -218,7 +218,7 @@ TEST_F(MessageBoxesTest, ATerminationClosesTheOpenBoxAndTheCloseStillAsks)
     UserMessages::Answer second = UserMessages::Answer::Cancel;
     bool closedInsideTheBox = true;
     test::answerNextModal([&](QWidget *) {
-        CloseWhenFree(m_boxes, [&] {
+        CloseWhenFree([&] {
             closedInsideTheBox = QApplication::activeModalWidget() != nullptr;
             clickOnNextBox(QStringLiteral("Ja"));
             second = m_boxes.question(QStringLiteral("Stal A: Opslaan bijgewerkte informatie?"), true);
