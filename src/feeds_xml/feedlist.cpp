@@ -28,6 +28,9 @@ namespace {
 
 // A kilo or price that is no number is written as 0, the value it always read back as: the
 // reader refuses a text that is no number.
+// Kilos and prices carry the user's decimal separator, as the lists of earlier versions do (a
+// Dutch desktop writes "2,25000"); kept so that those files and ours stay alike. The readers
+// take "," and "." alike, so a list reads back the same on a desktop of another locale.
 QString amountText(double value) { return FloatToFixedText(10, 5, std::isfinite(value) ? value : 0.0); }
 
 // The energy and protein setting in force; the default record before the start chose one.

@@ -392,6 +392,8 @@ TEST_F(ForListeTest, Copies)
 {
     auto list = smallList();
     list->SetFordeling({{QDateTime(QDate(2024, 1, 1), QTime(7, 0)), 2.5}});
+    // A version text of another day than the clock's, in any locale's date form.
+    list->SetVersjonstekst(QStringLiteral("versie 2023"));
     std::unique_ptr<TForListe> all(list->AutoKopier(false));
     // The copy keeps its own version text; feeds are copied without their last-updated date.
     EXPECT_NE(all->Versjonstekst(), list->Versjonstekst());

@@ -6,6 +6,7 @@
 #include "foundation/clock.h"
 #include "platform/httpclient.h"
 #include "support/fakewebservice.h"
+#include "support/localescope.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -226,27 +227,35 @@ TEST_F(LabAnalysisTest, FKRAExportIsConvertedAndRead)
 
 TEST_F(LabAnalysisTest, BLGGExportIsConvertedAndRead)
 {
-    const QString path = labFile("blgg_export.xml");
-    EXPECT_TRUE(IsBLGGExportFile(path));
-    const QString text = ConvertBLGGAnalysis(path);
-    EXPECT_TRUE(
-        text.contains(QStringLiteral("<Lab Country=\"Netherlands\" Name=\"BLGG\" ID=\"B-123\" Date=\"12.06.2015\"/>")))
-        << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("<Nutrient Name=\"Selenium\" Value=\"0.150\" Unit=\"mg/kg DM\"/>")))
-        << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("<Customer_TextID>Stal de Wit. Kuil 1. (CustomerNo: 9001, SampleID: B-123)"
-                                             "</Customer_TextID>")));
-    EXPECT_FALSE(text.contains(QStringLiteral("9.9")));  // the Swedish energy of a Dutch sample
+    // The converted analysis carries the user's decimal separator; it reads back the same in both.
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::Dutch)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const test::LocaleScope user{locale};
+        const QString path = labFile("blgg_export.xml");
+        EXPECT_TRUE(IsBLGGExportFile(path));
+        const QString text = ConvertBLGGAnalysis(path);
+        EXPECT_TRUE(text.contains(
+            QStringLiteral("<Lab Country=\"Netherlands\" Name=\"BLGG\" ID=\"B-123\" Date=\"12.06.2015\"/>")))
+            << text.toStdString();
+        const QString point = locale.decimalPoint();
+        EXPECT_TRUE(text.contains(QStringLiteral("<Nutrient Name=\"Selenium\" Value=\"0") + point +
+                                  QStringLiteral("150\" Unit=\"mg/kg DM\"/>")))
+            << text.toStdString();
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("<Customer_TextID>Stal de Wit. Kuil 1. (CustomerNo: 9001, SampleID: B-123)"
+                                         "</Customer_TextID>")));
+        EXPECT_FALSE(text.contains(QLatin1Char('9') + point + QLatin1Char('9')));  // the Swedish energy of a Dutch sample
 
-    TLabAnalysis a;
-    ASSERT_TRUE(ReadAnyLabAnalysisFile(path, 31, a)) << messages.texts().join('|').toStdString();
-    EXPECT_EQ(a.date, QDate(2015, 6, 12));
-    EXPECT_EQ(a.category, 2);
-    EXPECT_NEAR(a.dryMatter, 87.5, 1e-9);
-    EXPECT_DOUBLE_EQ(a.crudeProtein, 110.0);
-    EXPECT_DOUBLE_EQ(a.digestibleProtein, 72.0);
-    const std::map<int, double> expected = {{0, 0.58}, {3, 4.2}, {12, 0.15}, {13, 0.0}};
-    EXPECT_EQ(a.values, expected);
+        TLabAnalysis a;
+        ASSERT_TRUE(ReadAnyLabAnalysisFile(path, 31, a)) << messages.texts().join('|').toStdString();
+        EXPECT_EQ(a.date, QDate(2015, 6, 12));
+        EXPECT_EQ(a.category, 2);
+        EXPECT_NEAR(a.dryMatter, 87.5, 1e-9);
+        EXPECT_DOUBLE_EQ(a.crudeProtein, 110.0);
+        EXPECT_DOUBLE_EQ(a.digestibleProtein, 72.0);
+        const std::map<int, double> expected = {{0, 0.58}, {3, 4.2}, {12, 0.15}, {13, 0.0}};
+        EXPECT_EQ(a.values, expected);
+    }
 }
 
 TEST(BLGGTables, FeedCodesAndCountries)

@@ -12,6 +12,7 @@
 
 #include "feeds_xml/feedcollection.h"
 #include "foundation/epcalculations.h"
+#include "support/localescope.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -265,6 +266,8 @@ QString shippedPath(int country)
 
 TEST(ShippedFeedCollection, FilesAreTheWritersFormOfTheStarterTable)
 {
+    // The shipped files were written with "." as the decimal separator.
+    const test::LocaleScope writer{QLocale::c()};
     for (int country : {31, 44}) {
         TFeedCollection expected;
         fillStarterCollection(expected, country);

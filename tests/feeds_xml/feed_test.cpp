@@ -42,6 +42,7 @@ QString feedElement(const QString &children) { return QStringLiteral("<Feed>") +
 
 TEST(FeedXml, WritesTheFeedElementLineByLine)
 {
+    const test::LocaleScope english{QLocale::c()};  // the figures below are written with "."
     auto feed = test::sampleFeed(QStringLiteral("Hay"), 12);
     QStringList lines;
     feed->FeedAsXML(lines, 0);
@@ -265,6 +266,7 @@ TEST(FeedXml, FileLoadChecksTheFileAndItsDocumentElement)
 
 TEST(FeedValues, TextsRatioAndDryMatterValues)
 {
+    const test::LocaleScope english{QLocale::c()};  // the figures below are written with "."
     test::shippedVocabulary();
     TFeed feed;
     feed.SetDryMatter(80);
@@ -301,6 +303,7 @@ TEST(FeedValues, TextsRatioAndDryMatterValues)
 
 TEST(FeedValues, DcabNeedsAllFourMinerals)
 {
+    const test::LocaleScope english{QLocale::c()};  // the figures below are written with "."
     struct Case {
         double na, k, cl, s;
         const char *text;
@@ -378,6 +381,7 @@ TEST(FeedValues, EnergyRecordOfTheOriginCountry)
 
 TEST(FeedReports, CompleteAndShortReportShowTheNutrients)
 {
+    const test::LocaleScope english{QLocale::c()};  // the figures below are written with "."
     auto feed = test::sampleFeed(QStringLiteral("Hay <1>"), 8);
     feed->SetFeedSource(TFeedSource::ownersource);
     const QString complete = feed->ReportComplete_NutrientValuesAsHTML();

@@ -7,6 +7,7 @@
 #include "feeds_xml/feedtestdata.h"
 #include "foundation/clock.h"
 #include "foundation/enproobj.h"
+#include "support/localescope.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -62,6 +63,7 @@ protected:
 
 TEST_F(KeyedFeedList, TotalsSkipEntriesWithoutAFeed)
 {
+    const test::LocaleScope english{QLocale::c()};  // the figures below are written with "."
     EXPECT_EQ(list.RationPriceInfo(), QStringLiteral("Voederkosten niet berekend"));
     fillList();
     EXPECT_FALSE(list.Add(1, std::make_unique<TFeedInfo>(100, 100)));  // the first entry of a number stays
@@ -175,6 +177,7 @@ TEST_F(KeyedFeedList, MealAllocationsTakeTheFirstTenLines)
 
 TEST_F(KeyedFeedList, XmlRoundTripAndDuplicates)
 {
+    const test::LocaleScope english{QLocale::c()};  // the figures below are written with "."
     fillList();
     list.SetFeedListName(QStringLiteral("Stable & co"));
     list.SetLastUpdated(QDateTime(QDate(2025, 1, 2), QTime(3, 4)));
@@ -210,8 +213,35 @@ TEST_F(KeyedFeedList, XmlRoundTripAndDuplicates)
     EXPECT_DOUBLE_EQ(dup.GetKilo(4), 1);
 }
 
+// Kilos and prices are written with the user's decimal separator: a list written on a Dutch
+// desktop reads back the same on an English one, and the other way round.
+TEST_F(KeyedFeedList, AListWrittenUnderOneLocaleReadsBackUnderAnother)
+{
+    const std::pair<QLocale, QLocale> cases[] = {{QLocale(QLocale::Dutch), QLocale::c()},
+                                                 {QLocale::c(), QLocale(QLocale::Dutch)}};
+    for (const auto &[writer, reader] : cases) {
+        SCOPED_TRACE(writer.name().toStdString() + " to " + reader.name().toStdString());
+        TFeedList written;
+        written.Add(-3, std::make_unique<TFeedInfo>(2.25, 0.35));
+        QStringList lines;
+        {
+            const test::LocaleScope scope{writer};
+            written.AsXML(lines, 0);
+        }
+        EXPECT_TRUE(lines.join('\n').contains(QStringLiteral("<Kilo>2") + writer.decimalPoint() + QStringLiteral("25000")));
+        const test::LocaleScope scope{reader};
+        QDomDocument doc;
+        ASSERT_TRUE(doc.setContent(lines.join('\n')));
+        TFeedList read;
+        read.LoadFromXMLNode(doc.documentElement());
+        EXPECT_DOUBLE_EQ(read.GetKilo(-3), 2.25);
+        EXPECT_DOUBLE_EQ(read.GetPrice(-3), 0.35);
+    }
+}
+
 TEST_F(KeyedFeedList, WriteOnlyFileForm)
 {
+    const test::LocaleScope english{QLocale::c()};  // the figures below are written with "."
     list.SetFeedListName(QStringLiteral("Mine"));
     list.SetLastUpdated(QDateTime(QDate(2025, 1, 2), QTime(3, 4)));
     list.Add(-3, std::make_unique<TFeedInfo>(2.25, 1));

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -65,9 +66,7 @@ TEST(AnalyseArray, AnalysisStreamIsPaddedAndCutInTheUsersDecimalSeparator)
         {1234567.1234, "1234567.12", "1234567,12", 1234567.12},
     };
     for (bool dutch : {false, true}) {
-        std::optional<test::LocaleScope> scope;
-        if (dutch)
-            scope.emplace(QLocale(QLocale::Dutch));
+        const test::LocaleScope scope{dutch ? QLocale(QLocale::Dutch) : QLocale::c()};
         TAnalyseArray array;
         QByteArray expected;
         for (int i = 0; i < int(std::size(cases)); ++i) {
@@ -222,9 +221,11 @@ TEST(LeadingNumber, ReadsExactlyWhatTheCLocaleReads)
             const quint64 bits = random();
             std::memcpy(&value, &bits, sizeof value);
         } while (!std::isfinite(value));
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, i % 2 ? "%.17g" : "%.3f", value);
-        numbers.emplace_back(buffer);
+        // Written as the C library writes it in the C locale, whatever the desktop's locale.
+        char buffer[400];
+        const auto written = i % 2 ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17)
+                                   : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+        numbers.emplace_back(buffer, written.ptr);
     }
     for (const std::string &text : numbers) {
         bool ok = false;

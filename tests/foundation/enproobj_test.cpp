@@ -153,6 +153,7 @@ TEST_F(EnergyProteinObj, FactorsOfZeroOrBelowAreRefused)
 
 TEST_F(EnergyProteinObj, Descriptions)
 {
+    const test::LocaleScope english{QLocale::c()};
     const QVector<NutrientRec> savedNutrients = nationalTables().NationalNutrients;
     nationalTables().NationalNutrients = {NutrientRec{QStringLiteral("Energie"), QStringLiteral("FEh"), 2}};
     std::unique_ptr<TEnergyProteinObj> norway(makeSetting("47 Norge", 47, S::fransk, B::NE, U::fe, 0.85, P::DCP));

@@ -7,6 +7,7 @@
 #include "foundation/epsettingrules.h"
 #include "foundation/nationaltables.h"
 #include "platform/knownfolders.h"
+#include "support/localescope.h"
 
 namespace havrion {
 namespace {
@@ -94,6 +95,7 @@ TEST_F(EPSettingRules, TheSettingInForceIsSelectedByItsDescription)
 
 TEST_F(EPSettingRules, FieldsShowASettingByIndexAndReadBackTheSame)
 {
+    const test::LocaleScope english{QLocale::c()};
     TEnergyProteinObj *dk = list.GetEPObj(2);
     dk->SetEnergiBasis(TEnergyBasis::NE);
     dk->SetEnergiEnhet(TEnergyUnit::fe);
@@ -198,6 +200,8 @@ protected:
 TEST_P(EPSettingsOfTheLocale, TheSettingInForceAndTheUsersOwnAreAmongTheChoices)
 {
     const ShippedLocaleCase &c = GetParam();
+    // The user's own locale decides more than the tables (an English user who pays in euros is in Ireland).
+    const test::LocaleScope user{QLocale(QString::fromLatin1(c.locale))};
     const Outcome start = StartNationalTables(QLocale(QString::fromLatin1(c.locale)));
     ASSERT_TRUE(start.ok()) << start.error().toStdString();
     const int language = nationalTables().iniGSpraaknr;

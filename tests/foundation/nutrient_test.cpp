@@ -35,6 +35,7 @@ TEST(NutrientSource, TextsAndTheirReading)
 TEST(Nutrient, AttributeFormCarriesTheUsersDecimalSeparator)
 {
     const TNutrient nutrient(QStringLiteral("Calcium"), 2.5, TNutrientSource::nsUserdefined);
+    const test::LocaleScope english{QLocale::c()};
     EXPECT_EQ(nutrient.NutrientAsXML(),
               QStringLiteral("<Nutrient Name=\"Calcium\" Value=\"2.500\" Source=\"Userdefined\"/>"));
     {
@@ -65,6 +66,7 @@ TEST(Nutrient, ReadsTheAttributeForm)
 TEST(Nutrient, ElementForm)
 {
     const TNutrient nutrient(QStringLiteral("Sodium"), 12.3456, TNutrientSource::nsUserdefined);
+    const test::LocaleScope english{QLocale::c()};
     QStringList lines{QStringLiteral("before")};
     nutrient.NutrientAsTHavrionXMLObjectXML(lines, 2);
     EXPECT_EQ(lines, (QStringList{"before", "  <Item>", "    <Name>Sodium</Name>", "    <Value>12.346</Value>",

@@ -9,6 +9,7 @@
 #include "foundation/nationaltables.h"
 #include "horses/hest.h"
 #include "support/recordingwindows.h"
+#include "support/localescope.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -185,6 +186,7 @@ TEST_F(HestTest, HorsesShareTheOldAnalysisTable)
 
 TEST_F(HestTest, NewHorseFileMatchesTheStoredForm)
 {
+    const test::LocaleScope english{QLocale::c()};  // the stored list's version text is a date of the user's form
     THest h;
     h.SetNavn(QStringLiteral("Ny hest"));
     EXPECT_TRUE(h.WriteToFile(path(QStringLiteral("Ny hest.hvr"))));

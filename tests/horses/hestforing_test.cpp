@@ -14,6 +14,7 @@
 #include "horses/hest.h"
 #include "horses/hestforing.h"
 #include "horses/horsetexts.h"
+#include "support/localescope.h"
 #include "support/scriptedmessages.h"
 
 namespace havrion {
@@ -346,6 +347,7 @@ TEST(TrainingEnergyBar, DrawnGreenThenYellowUpToTheCoverageAndTheLineAt100)
 
 TEST_F(HestForingTest, TrainingEnergyBarOfTheHorseWithItsLabelAndLegend)
 {
+    const test::LocaleScope english{QLocale::c()};  // the label is written with "."
     add(QStringLiteral("Hooi"), 6, 8, 85);
     add(QStringLiteral("Haver"), 7, 2, 88);
     add(QStringLiteral("Oud hooi"), 6, 3, 85, false);  // not selected: not in the ration

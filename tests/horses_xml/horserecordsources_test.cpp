@@ -11,6 +11,7 @@
 #include "horses_xml/horse.h"
 #include "horses_xml/horserecordsources.h"
 #include "horses_xml/stable.h"
+#include "support/localescope.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 #include "support/xmltestsupport.h"
@@ -177,6 +178,7 @@ TEST_F(HorsePageSourcesTest, TheInformationSourceWritesTheNotesAndTheDiaryThroug
 
 TEST_F(HorsePageSourcesTest, TheGraphicsSnapshotHoldsTheRationsFeedsAndAmounts)
 {
+    const test::LocaleScope english{QLocale::c()};  // the legend is written with "."
     test::CollectionScope feeds{{11, TFeedType::hay}, {12, TFeedType::vitminmix}};
     horse->FeedList().Add(11, std::make_unique<TFeedInfo>(8, 0.2));
     horse->FeedList().Add(12, std::make_unique<TFeedInfo>(0.05, 2));
