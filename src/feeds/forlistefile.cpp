@@ -28,6 +28,7 @@
 #include "foundation/programversion.h"
 #include "foundation/progress.h"
 #include "foundation/safenames.h"
+#include "foundation/showntext.h"
 #include "foundation/trimmedlines.h"
 #include "foundation/unstoredchanges.h"
 
@@ -277,7 +278,7 @@ public:
         : m_size(QFileInfo(fileName).size()), m_shown(m_size >= LargeListFileBytes), m_mayStop(m_shown && mayStop)
     {
         if (m_shown)
-            progress().start(feedtexts::VoederlijstInlezen.arg(listName), Steps);
+            progress().start(feedtexts::VoederlijstInlezen.arg(ShownText(listName)), Steps);
         if (m_mayStop)
             progress().offerCancel();
     }

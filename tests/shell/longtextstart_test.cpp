@@ -41,8 +41,8 @@ void PrintTo(const LongNameCase &c, std::ostream *os) { *os << c.name; }
 // The file's text: its object's header, then the name on one line.
 QByteArray fileWithName(const LongNameCase &c)
 {
-    const QByteArray header = c.holder == Holder::FeedList ? "object TForListe\r\n  ForlisteNavn = '"
-                                                            : "object TStall\r\n  stallNavn = '";
+    const QByteArray header =
+        c.holder == Holder::FeedList ? "object TForListe\r\n  ForlisteNavn = '" : "object TStall\r\n  stallNavn = '";
     QByteArray text;
     text.reserve(header.size() + c.chars + 16);
     text.append(header).append(QByteArray(c.chars, 'N')).append("'\r\nend\r\n");
@@ -81,8 +81,7 @@ TEST_P(LongTextStart, TheStartComesUpSoonWithoutTheMemoryOfTheName)
 
     QString file;
     if (c.holder == Holder::FeedList) {
-        const QStringList countries =
-            QDir(save + QStringLiteral("Feeds")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList countries = QDir(save + QStringLiteral("Feeds")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         ASSERT_FALSE(countries.isEmpty());
         file = save + QStringLiteral("Feeds/") + countries.first() + QStringLiteral("/Lang.hvf");
     } else {
@@ -109,7 +108,8 @@ TEST_P(LongTextStart, TheStartComesUpSoonWithoutTheMemoryOfTheName)
 INSTANTIATE_TEST_SUITE_P(
     Names, LongTextStart,
     ::testing::Values(LongNameCase{"feed_list_name_of_192_MiB", Holder::FeedList, qsizetype(192) << 20, true},
-                      LongNameCase{"stable_name_of_192_MiB", Holder::Stable, qsizetype(192) << 20, true}),
+                      LongNameCase{"stable_name_of_192_MiB", Holder::Stable, qsizetype(192) << 20, true},
+                      LongNameCase{"feed_list_name_of_1_MiB", Holder::FeedList, qsizetype(1) << 20, false}),
     [](const ::testing::TestParamInfo<LongNameCase> &info) { return std::string(info.param.name); });
 
 }  // namespace
