@@ -97,9 +97,8 @@ bool ComponentLineWatch::take(QByteArrayView bytes)
 
 QString ComponentLineWatch::message(const QString &fileName) const
 {
-    return ComponentTextError(ComponentTextError::ParserError,
-                              foundationtexts::LeesfoutOpRegel.arg(foundationtexts::TekstTeLang.arg(ComponentMaxStringChars))
-                                  .arg(m_line),
+    const QString reason = foundationtexts::TekstTeLang.arg(ComponentMaxStringChars);
+    return ComponentTextError(ComponentTextError::ParserError, foundationtexts::LeesfoutOpRegel.arg(reason).arg(m_line),
                               fileName, m_line)
         .message();
 }

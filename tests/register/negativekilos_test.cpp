@@ -110,16 +110,15 @@ const FileKind kKinds[] = {
          list.Add(7, std::make_unique<TFeedInfo>(2.5, 0.3));
          return list.SaveToFile(file);
      },
-     [](const QString &file) { return ReadXmlFeedListFile(file).outcome(); }, "<Kilo>[^<]*</Kilo>",
-     "<Kilo>%1</Kilo>", false},
+     [](const QString &file) { return ReadXmlFeedListFile(file).outcome(); }, "<Kilo>[^<]*</Kilo>", "<Kilo>%1</Kilo>",
+     false},
     {"XML horse", "Bles.xml",
      [](const QString &file) {
          THorse horse(QStringLiteral("Bles"));
          horse.FeedList().Add(7, std::make_unique<TFeedInfo>(2.5, 0.3));
          return horse.Savetofile(file);
      },
-     [](const QString &file) { return ReadHorseFile(file).outcome(); }, "<Kilo>[^<]*</Kilo>", "<Kilo>%1</Kilo>",
-     false},
+     [](const QString &file) { return ReadHorseFile(file).outcome(); }, "<Kilo>[^<]*</Kilo>", "<Kilo>%1</Kilo>", false},
     {"XML stable", "Stal.xml",
      [](const QString &file) {
          TStable stable(QStringLiteral("Stal"));
