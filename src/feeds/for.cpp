@@ -10,6 +10,7 @@
 #include "feeds/feedtree.h"
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feed.h"
+#include "feeds_xml/feedkilos.h"
 #include "feeds_xml/feedxmltexts.h"
 #include "foundation/developernotice.h"
 #include "foundation/directories.h"
@@ -409,8 +410,8 @@ double TFor::GrovforTSKonsentrasjon() const
 
 void TFor::ReadTildeltKg(double value)
 {
-    if (value < 0)
-        throw std::domain_error(feedxmltexts::NegatieveKilos.arg(QString::number(value, 'g', 15)).toStdString());
+    if (const QString refused = RefusedKilos(value, QString::number(value, 'g', 15)); !refused.isEmpty())
+        throw std::domain_error(refused.toStdString());
     SetTildeltKg(value);
 }
 

@@ -20,6 +20,7 @@
 #include "feeds_xml/feedlist.h"
 #include "foundation/clock.h"
 #include "foundation/componentfilebytes.h"
+#include "foundation/componentlinewatch.h"
 #include "foundation/directories.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/packedbytes.h"
@@ -27,6 +28,7 @@
 #include "foundation/programversion.h"
 #include "foundation/progress.h"
 #include "foundation/safenames.h"
+#include "foundation/showntext.h"
 #include "foundation/trimmedlines.h"
 #include "foundation/unstoredchanges.h"
 
@@ -131,15 +133,16 @@ void oweFeedList(const TForListe &list, OwedFeedList owed)
 namespace {
 
 // Where the first child block of a list's text begins (the line of its "object",
-// "inherited" or "inline" one level in), or -1 when the list has no child block.
-qsizetype firstChildBlock(const QByteArray &text)
+// "inherited" or "inline" one level in), or -1 when the list has no child block. Only the
+// lines from `from` on are looked at (a line's start after the first line; 0: all of them).
+qsizetype firstChildBlock(QByteArrayView text, qsizetype from = 0)
 {
-    qsizetype at = text.indexOf('\n');
+    qsizetype at = from > 0 ? from - 1 : text.indexOf('\n');
     while (at >= 0) {
         qsizetype word = at + 1;
         while (word < text.size() && (text.at(word) == ' ' || text.at(word) == '\t'))
             ++word;
-        const QByteArrayView rest = QByteArrayView(text).sliced(word);
+        const QByteArrayView rest = text.sliced(word);
         for (const char *keyword : {"object", "inherited", "inline"}) {
             const qsizetype n = qsizetype(qstrlen(keyword));
             if (rest.size() > n && qstrnicmp(rest.data(), keyword, n) == 0 && (rest[n] == ' ' || rest[n] == '\t'))
@@ -167,6 +170,10 @@ Result<FileHead> readHeadBeforeFirstChild(const QString &fileName)
             ComponentFileMessage(foundationtexts::KanBestandNietOpenen.arg(fileName, file.errorString()), fileName));
     constexpr qsizetype Piece = 64 * 1024;
     FileHead head;
+    // Each line is looked at once, when it is whole (a keyword may be cut at the end of a
+    // piece), and a line past the longest a file holds is refused as it comes in.
+    ComponentLineWatch lines;
+    qsizetype looked = 0;  // the lines from here on are still to look at
     for (;;) {
         const qsizetype done = head.text.size();
         head.text.resize(done + Piece);
@@ -175,18 +182,20 @@ Result<FileHead> readHeadBeforeFirstChild(const QString &fileName)
             return Fail(
                 ComponentFileMessage(foundationtexts::KanBestandNietLezen.arg(fileName, file.errorString()), fileName));
         head.text.resize(done + qsizetype(got));
+        if (!lines.take(QByteArrayView(head.text).sliced(done)))
+            return Fail(lines.message(fileName));
         if (got == 0) {
             // The end of the file: its last line counts, ended or not.
-            head.firstChild = firstChildBlock(head.text);
+            head.firstChild = firstChildBlock(head.text, looked);
             return head;
         }
-        // Only whole lines are looked at: a keyword may be cut at the end of a piece.
-        const qsizetype lastLineEnd = head.text.lastIndexOf('\n');
+        const qsizetype lastLineEnd = QByteArrayView(head.text).sliced(done).lastIndexOf('\n');
         if (lastLineEnd < 0)
             continue;
-        head.firstChild = firstChildBlock(head.text.first(lastLineEnd + 1));
+        head.firstChild = firstChildBlock(QByteArrayView(head.text).first(done + lastLineEnd + 1), looked);
         if (head.firstChild >= 0)
             return head;
+        looked = done + lastLineEnd + 1;
     }
 }
 
@@ -269,7 +278,7 @@ public:
         : m_size(QFileInfo(fileName).size()), m_shown(m_size >= LargeListFileBytes), m_mayStop(m_shown && mayStop)
     {
         if (m_shown)
-            progress().start(feedtexts::VoederlijstInlezen.arg(listName), Steps);
+            progress().start(feedtexts::VoederlijstInlezen.arg(ShownText(listName)), Steps);
         if (m_mayStop)
             progress().offerCancel();
     }
@@ -399,9 +408,14 @@ TForListe::AheadStep TForListe::readAheadStep(PendingFeeds &pending, int feeds) 
     qsizetype at = ahead.head.size();
     qsizetype cut = at;
     bool last = false;
+    qsizetype looked = at;  // the line from `at` has no end before this
     while (blocks < std::max(feeds, 1)) {
-        const qsizetype lineEnd = ahead.buffer.indexOf('\n', at);
+        const qsizetype lineEnd = ahead.buffer.indexOf('\n', std::max(at, looked));
         if (lineEnd < 0) {
+            // A line past the longest a file holds is left to the whole read, which refuses it.
+            if (ahead.buffer.size() - at > ComponentMaxLineBytes)
+                return pending.giveUpAhead();
+            looked = ahead.buffer.size();
             // Read straight into the buffer's room (it grows by half its size or more).
             const qsizetype had = ahead.buffer.size();
             ahead.buffer.resize(had + AheadPieceBytes);

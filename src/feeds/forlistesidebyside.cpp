@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "feeds/forlistepending.h"
+#include "foundation/componentlinewatch.h"
 #include "foundation/sidebyside.h"
 
 namespace havrion {
@@ -88,9 +89,15 @@ TForListe::AheadStep TForListe::readAheadSideBySide(PendingFeeds &pending, int p
     // the file ends in them). Until that line comes, more is read.
     qsizetype end = -1;
     qsizetype looked = head;  // the lines from here on are still to look at
+    // Where the last line of the buffer begins: only the bytes read since are looked at for
+    // its end, so that a long line is not gone through again for each read.
+    qsizetype partial = lineStartAt(QByteArrayView(ahead.buffer), ahead.buffer.size());
     bool lastOfFile = false;
     for (qsizetype want = head + qsizetype(std::max(pieces, 1)) * pieceBytes; end < 0; want += pieceBytes) {
         const qsizetype had = ahead.buffer.size();
+        // A line past the longest a file holds is left to the whole read, which refuses it.
+        if (had - partial > ComponentMaxLineBytes)
+            return pending.giveUpAhead();
         if (had < want) {
             ahead.buffer.resize(want);
             const qint64 got = ahead.file.read(ahead.buffer.data() + had, want - had);
@@ -109,7 +116,8 @@ TForListe::AheadStep TForListe::readAheadSideBySide(PendingFeeds &pending, int p
         }
         // The last feed block's first line whose line is whole and not the first one.
         const QByteArrayView bytes(ahead.buffer);
-        const qsizetype partial = lineStartAt(bytes, bytes.size());
+        if (const qsizetype lastEnd = bytes.sliced(std::min(had, bytes.size())).lastIndexOf('\n'); lastEnd >= 0)
+            partial = std::min(had, bytes.size()) + lastEnd + 1;
         for (qsizetype at = partial; at >= looked && at > head; at = lineStartAt(bytes, at - 1)) {
             if (at < partial && opensFeedBlockAt(bytes, at, indent)) {
                 end = at;

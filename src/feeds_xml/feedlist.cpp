@@ -9,6 +9,7 @@
 
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feedfiles.h"
+#include "feeds_xml/feedkilos.h"
 #include "feeds_xml/feedxmltexts.h"
 #include "feeds_xml/xmlnumbers.h"
 #include "foundation/clock.h"
@@ -154,10 +155,10 @@ int TFeedInfo::LoadFromXMLNode(const QDomElement &node)
     const int number = id.trimmed().isEmpty() ? 0 : XmlTextToInt(id, QStringLiteral("FeedID"));
     const QDomElement kilo = node.firstChildElement(QStringLiteral("Kilo"));
     FKilo = XmlElementReal(kilo);
-    // No ration holds a negative amount: a file that gives one is refused.
-    if (FKilo < 0)
-        throw ConversionError(feedxmltexts::NegatieveKilos.arg(kilo.text().trimmed()) +
-                              foundationtexts::VanElement.arg(QStringLiteral("Kilo")));
+    // No ration holds a negative amount, nor one past what any ration holds: a file that
+    // gives one is refused.
+    if (const QString refused = RefusedKilos(FKilo, kilo.text().trimmed()); !refused.isEmpty())
+        throw ConversionError(refused + foundationtexts::VanElement.arg(QStringLiteral("Kilo")));
     FPrice = XmlElementReal(node.firstChildElement(QStringLiteral("Price")));
     XmlReadStringList(node.firstChildElement(QStringLiteral("Meals")), &FMeals);
     return number;

@@ -2,6 +2,7 @@
 // includes it would build its own copy of each text, guarded, when the program starts.
 
 #include "feeds_xml/feedxmltexts.h"
+#include "feeds_xml/feedkilos.h"
 
 namespace havrion::feedxmltexts {
 
@@ -37,6 +38,8 @@ const QString DownloadTerminated =
 const QString NotAFeedFile = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", " is not a valid Feed-file"));
 const QString NegatieveKilos = QStringLiteral(
     QT_TRANSLATE_NOOP("feedxmltexts", "%1 kg voer per dag: een negatieve hoeveelheid kan niet gelezen worden"));
+const QString TeVeelKilos = QStringLiteral(QT_TRANSLATE_NOOP(
+    "feedxmltexts", "%1 kg voer per dag: meer dan %2 kg houdt geen rantsoen, de hoeveelheid kan niet gelezen worden"));
 const QString DescriptionMissing = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Feed description missing"));
 const QString UrlMissing = QStringLiteral(QT_TRANSLATE_NOOP("feedxmltexts", "Feed URL missing"));
 const QString XmlEntiteitsverwijzingNietAfgesloten =

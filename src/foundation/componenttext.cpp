@@ -1,5 +1,6 @@
 #include "foundation/componenttext.h"
 #include "foundation/componentfilebytes.h"
+#include "foundation/componentlinewatch.h"
 #include "foundation/foundationtexts.h"
 
 #include <QFile>
@@ -54,6 +55,52 @@ ComponentTextError::ComponentTextError(Kind kind, const QString &reason, const Q
 QString ComponentFileMessage(const QString &reason, const QString &fileName)
 {
     return ComponentTextError(ComponentTextError::FileOpen, reason, fileName).message();
+}
+
+bool ComponentLineWatch::take(QByteArrayView bytes)
+{
+    if (m_lineBytes > ComponentMaxLineBytes)
+        return false;
+    const char *p = bytes.data();
+    const char *const end = p + bytes.size();
+    const auto *first = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+    if (!first) {
+        m_lineBytes += end - p;
+        return m_lineBytes <= ComponentMaxLineBytes;
+    }
+    m_lineBytes += first - p;
+    if (m_lineBytes > ComponentMaxLineBytes)
+        return false;
+    // The lines between the first and the last line end of a piece shorter than the limit are
+    // shorter too; a longer piece has its lines measured one by one.
+    const qsizetype rest = end - first;
+    if (rest <= ComponentMaxLineBytes) {
+        m_line += int(std::count(first, end, '\n'));
+        const auto *last = static_cast<const char *>(::memrchr(first, '\n', size_t(rest)));
+        m_lineBytes = end - last - 1;
+        return m_lineBytes <= ComponentMaxLineBytes;
+    }
+    m_lineBytes = 0;
+    for (p = first; p < end;) {
+        ++m_line;
+        const char *from = p + 1;
+        const auto *next = static_cast<const char *>(std::memchr(from, '\n', size_t(end - from)));
+        m_lineBytes = (next ? next : end) - from;
+        if (m_lineBytes > ComponentMaxLineBytes)
+            return false;
+        if (!next)
+            break;
+        p = next;
+    }
+    return true;
+}
+
+QString ComponentLineWatch::message(const QString &fileName) const
+{
+    const QString reason = foundationtexts::TekstTeLang.arg(ComponentMaxStringChars);
+    return ComponentTextError(ComponentTextError::ParserError, foundationtexts::LeesfoutOpRegel.arg(reason).arg(m_line),
+                              fileName, m_line)
+        .message();
 }
 
 namespace {
@@ -703,6 +750,8 @@ public:
         if (got < 0)
             throw ReadFailure{ComponentFileMessage(
                 foundationtexts::KanBestandNietLezen.arg(m_file.fileName(), m_file.errorString()), m_file.fileName())};
+        if (!m_lines.take(QByteArrayView(m_buffer.constData() + kept, qsizetype(got))))
+            throw ReadFailure{m_lines.message(m_file.fileName())};
         m_atEnd = got == 0;
         return m_buffer.constData() + kept + got;
     }
@@ -718,6 +767,7 @@ public:
 private:
     QFile m_file;
     QByteArray m_buffer;
+    ComponentLineWatch m_lines;
     bool m_atEnd = false;
     QString m_error;
 };
@@ -2677,10 +2727,14 @@ Outcome readWholeFile(const QString &fileName, QByteArray &bytes)
     const qsizetype size = qsizetype(std::max<qint64>(file.size(), 0));
     bytes.resize(size + 1);
     qsizetype done = 0;
+    // Read a few megabytes at a time, its lines watched: a line past the longest a file holds
+    // ends the read there.
+    constexpr qsizetype ReadBytes = 4 * 1024 * 1024;
+    ComponentLineWatch lines;
     for (;;) {
         if (done == bytes.size())
             bytes.resize(std::max<qsizetype>(4096, bytes.size() * 2));
-        const qint64 got = file.read(bytes.data() + done, bytes.size() - done);
+        const qint64 got = file.read(bytes.data() + done, std::min(ReadBytes, bytes.size() - done));
         if (got < 0) {
             bytes.clear();
             return Fail(
@@ -2688,6 +2742,10 @@ Outcome readWholeFile(const QString &fileName, QByteArray &bytes)
         }
         if (got == 0)
             break;
+        if (!lines.take(QByteArrayView(bytes.constData() + done, qsizetype(got)))) {
+            bytes.clear();
+            return Fail(lines.message(fileName));
+        }
         done += qsizetype(got);
     }
     bytes.resize(done);

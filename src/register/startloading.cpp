@@ -11,6 +11,7 @@
 #include "feeds/forliste.h"
 #include "feeds_xml/feedcollection.h"
 #include "foundation/shownfigures.h"
+#include "foundation/showntext.h"
 #include "feeds_xml/feedlist.h"
 #include "feeds_xml/feedxmltexts.h"
 #include "foundation/componenttext.h"
@@ -210,7 +211,7 @@ void StartLoading::AdjustNutrientDefinitions()
     const int count = int(lists.size());
     for (int i = 0; i < count; ++i) {
         TForListe *list = lists.at(i);
-        progress().step(QStringLiteral("%1/%2  %3").arg(i + 1).arg(count).arg(list->ForlisteNavn()));
+        progress().step(QStringLiteral("%1/%2  %3").arg(i + 1).arg(count).arg(ShownText(list->ForlisteNavn())));
         // Reading a list synchronised every feed into its embedded feed already; only the
         // feeds adjusted here need it again. Feeds still in their file are made at this
         // program's version: such a list has nothing to adjust, and its feeds are not made

@@ -7,6 +7,7 @@
 
 #include "feeds/forliste.h"
 #include "foundation/notices.h"
+#include "foundation/showntext.h"
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
@@ -369,7 +370,7 @@ QVariant RegisterTreeModel::data(const QModelIndex &index, int role) const
     if (!object)
         return {};
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: return ShownText(RegisterNodeText(object));
     case Qt::EditRole: return RegisterNodeText(object);
     case Qt::DecorationRole: return TImageList::icon(imageIndex(object));
     case ImageIndexRole: return imageIndex(object);

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "foundation/unstoredchanges.h"
+#include "foundation/showntext.h"
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
 #include "widgets/windowplacement.h"
@@ -33,7 +34,7 @@ void MdiChildWindow::showEvent(QShowEvent *event)
     ensureShown();
 }
 
-void MdiChildWindow::setCaption(const QString &caption) { setWindowTitle(caption); }
+void MdiChildWindow::setCaption(const QString &caption) { setWindowTitle(ShownText(caption)); }
 
 QMdiSubWindow *MdiChildWindow::mdiFrame() const { return qobject_cast<QMdiSubWindow *>(parentWidget()); }
 

@@ -12,6 +12,7 @@
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "foundation/showntext.h"
 #include "horses/stall.h"
 #include "register/modelregister.h"
 #include "shell/registertreemodel.h"
@@ -199,6 +200,19 @@ TEST_F(RegisterTreeModelTest, AFeedListRefusedANameInTheTreeShowsTheReason)
     EXPECT_TRUE(m_model->setData(index, QStringLiteral("Lente")));
     EXPECT_TRUE(m_messages.records.empty());
     EXPECT_EQ(list->ForlisteNavn(), QStringLiteral("Lente"));
+}
+
+// A name of a megabyte (a damaged or hand-made file's) shows shortened in its row; its field
+// for a new name is given it whole.
+TEST_F(RegisterTreeModelTest, ALongNameShowsShortenedAndIsEditedWhole)
+{
+    const QString name = QStringLiteral("Lang") + QString(1 << 20, QLatin1Char('N'));
+    TForListe *list = addList(name);
+    const QModelIndex index = m_model->indexOf(list);
+    ASSERT_TRUE(index.isValid());
+    EXPECT_EQ(index.data(Qt::DisplayRole).toString(), ShownText(name));
+    EXPECT_LE(index.data(Qt::DisplayRole).toString().size(), ShownLineChars);
+    EXPECT_EQ(index.data(Qt::EditRole).toString(), name);
 }
 
 TEST_F(RegisterTreeModelTest, AHorseDropsOnlyOnAnotherStableAndIsMovedThere)

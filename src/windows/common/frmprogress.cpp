@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/infoviewer.h"
+#include "foundation/showntext.h"
 #include "ui_frmprogress.h"
 #include "windows/common/windowtexts.h"
 
@@ -52,7 +53,7 @@ void TfrmProgress::Init(const QString &FormCaption)
     m_loggCount = 0;
     ui->lblTask->clear();
     ui->lblTaskProgress->clear();
-    setWindowTitle(FormCaption);
+    setWindowTitle(ShownText(FormCaption));
     ui->btnClose->hide();
     ui->btnCancel->hide();
     m_cancelOffered = false;
@@ -74,21 +75,21 @@ void TfrmProgress::Init(const QString &FormCaption)
 
 void TfrmProgress::ReportTask(const QString &TaskName)
 {
-    ui->lblTask->setText(TaskName);
+    ui->lblTask->setText(ShownText(TaskName));
     ReportLogg(TaskName);
     showChange();
 }
 
 void TfrmProgress::ReportTaskProgress(const QString &TaskProgress)
 {
-    ui->lblTaskProgress->setText(TaskProgress);
+    ui->lblTaskProgress->setText(ShownText(TaskProgress));
     showChange();
 }
 
 void TfrmProgress::ReportLogg(const QString &LoggLine)
 {
     ++m_loggCount;
-    ui->lbLogg->insertItem(0, ProgressLogLine(m_loggCount, LoggLine));
+    ui->lbLogg->insertItem(0, ProgressLogLine(m_loggCount, ShownText(LoggLine)));
 }
 
 void TfrmProgress::SetMax(int Max)

@@ -1,5 +1,7 @@
 #include "windows/feedmix/frmfeedcalc_child.h"
 
+#include "feeds_xml/feedkilos.h"
+
 #include <QAbstractItemView>
 #include <QAbstractTableModel>
 #include <QBrush>
@@ -107,7 +109,7 @@ public:
             number = value.toDouble();
         else if (!TryTextToFloat(value.toString().trimmed(), number))
             return false;
-        if (number < 0)
+        if (number < 0 || (index.column() == 3 && number > MostKilosPerDay))
             return false;
         if (index.column() == 1)
             feed->SetPris(number);

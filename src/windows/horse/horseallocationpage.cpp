@@ -2,6 +2,8 @@
 
 #include "windows/horse/horseallocationpage.h"
 
+#include "feeds_xml/feedkilos.h"
+
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -43,7 +45,8 @@ QWidget *AllocationAmountDelegate::createEditor(QWidget *parent, const QStyleOpt
 {
     auto *editor = new QDoubleSpinBox(parent);
     editor->setObjectName(m_editorName);
-    editor->setRange(0, 9999.99);
+    // (Supplements are typed in grams, so they reach only a part of the kilos a file may give.)
+    editor->setRange(0, MostKilosPerDay);
     editor->setDecimals(2);
     editor->setButtonSymbols(QAbstractSpinBox::NoButtons);
     editor->setAlignment(Qt::AlignCenter);

@@ -14,6 +14,7 @@
 #include "foundation/labeltext.h"
 #include "foundation/preferences.h"
 #include "foundation/shellstate.h"
+#include "foundation/showntext.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/hest.h"
@@ -200,22 +201,31 @@ void TfrmWelcome_Child::SetProgramFunctions()
 
 void TfrmWelcome_Child::refresh() { fillPickers(); }
 
+namespace {
+// Each name shown shortened; the item keeps the whole name, which picks the object.
+void fillPicker(QComboBox &picker, const QStringList &names)
+{
+    picker.clear();
+    for (const QString &name : names)
+        picker.addItem(ShownText(name), name);
+}
+// The whole name of the picker's chosen item.
+QString chosenName(const QComboBox &picker) { return picker.currentData().toString(); }
+}  // namespace
+
 void TfrmWelcome_Child::fillPickers()
 {
     if (!m_reg)
         return;
     const QStringList lists = m_reg->Navneliste_GlobaleForlister();
-    ui->cbFeedlists->clear();
-    ui->cbFeedlists->addItems(lists);
+    fillPicker(*ui->cbFeedlists, lists);
     ui->cbFeedlists->setVisible(!lists.isEmpty());
     const QStringList stables = m_reg->LeverStallNavneListe();
-    ui->cbStables->clear();
-    ui->cbStables->addItems(stables);
+    fillPicker(*ui->cbStables, stables);
     ui->cbStables->setVisible(!stables.isEmpty());
     QStringList horses = m_reg->LeverTotalHesteNavnListe(true);
     horses.sort();
-    ui->cbHorses->clear();
-    ui->cbHorses->addItems(horses);
+    fillPicker(*ui->cbHorses, horses);
     ui->grbHorses->setVisible(!horses.isEmpty());
 }
 
@@ -225,11 +235,11 @@ void TfrmWelcome_Child::pickerChosen(int which)
         return;
     QObject *object = nullptr;
     if (which == 0)
-        object = m_reg->LeverStallNode(ui->cbStables->currentText());
+        object = m_reg->LeverStallNode(chosenName(*ui->cbStables));
     else if (which == 1)
-        object = m_reg->LeverForlisteNode(ui->cbFeedlists->currentText());
+        object = m_reg->LeverForlisteNode(chosenName(*ui->cbFeedlists));
     else
-        object = horseOfLine(ui->cbHorses->currentText());
+        object = horseOfLine(chosenName(*ui->cbHorses));
     if (object)
         m_services.openNode(*object);
 }

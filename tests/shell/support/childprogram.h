@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -76,6 +77,18 @@ public:
         return ended;
     }
     void signal(int number) { ::kill(pid_t(m_process.processId()), number); }
+
+    // The most memory the running program has held at once (VmHWM), in bytes; -1 when unknown.
+    qint64 peakMemoryBytes() const
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(m_process.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        return -1;
+    }
 
     bool running() const { return m_process.state() == QProcess::Running; }
     bool endedNormally() const { return m_process.exitStatus() == QProcess::NormalExit; }
