@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -273,6 +274,58 @@ TEST_F(RoughageDialogTest, UnknownFiguresOfTheShippedHayReadUnknownInTheNutrient
     EXPECT_FALSE(help.contains(QStringLiteral("Te weinig")));
     EXPECT_TRUE(help.contains(UnknownFeedsNote(FeedsLackingNutrient(*horse->ForListe(), nutrients[shortRow]))));
     EXPECT_EQ(rowsShortOfTheHeader(help), QStringList());
+}
+
+// A row of a report's nutrient table: from where the pattern matches to the row's end.
+QString reportRow(const QString &html, const QRegularExpression &start)
+{
+    const QRegularExpressionMatch found = start.match(html);
+    if (!found.hasMatch())
+        return {};
+    const qsizetype at = found.capturedStart();
+    return html.mid(at, html.indexOf(QStringLiteral("</tr>"), at) - at);
+}
+
+// With the shipped hay given, the ration sheet and the ration in short mark the share of
+// every nutrient whose sum rests on the hay's unknown figures as they mark its intake: no
+// such share reads as an established percentage, and the sheet shows no such nutrient as
+// outside the optimum unless it is known to be too much.
+TEST_F(RoughageDialogTest, TheRationReportsMarkTheSharesThatRestOnTheHaysUnknownFigures)
+{
+    THest *horse = giveShippedHay();
+    ASSERT_NE(horse, nullptr);
+    // The ration page computes what its reports show.
+    showPageChain(m_window->findChild<QWidget *>(QStringLiteral("tsForplan")), m_window);
+    const QString mark = QStringLiteral("<font color=\"grey\">") + UnknownValueMark() + QStringLiteral("</font>");
+    const QString sheet = horse->ForplanAsHTML(false);
+    const QString simple = horse->RationSimpleAsHTML();
+    const QList<int> sheetNutrients = RationNutrientIndexes(nationalTables().UseNutrientInRation);
+    const QList<int> simpleNutrients = {0, 1, 3, 4, 5, 7, 8, 9, 11, 12, 15, 16, 17};
+    int checked = 0;
+    for (const UnknownRationValue &value : UnknownRationValues(*horse->ForListe())) {
+        if (!(horse->Behov()->GetAnalyse(value.index) > 0.0))
+            continue;
+        const QString name = QRegularExpression::escape(NationalNutrientName(value.index));
+        SCOPED_TRACE(name.toStdString());
+        if (sheetNutrients.contains(value.index)) {
+            const QString row =
+                reportRow(sheet, QRegularExpression(QStringLiteral("<td Align=\"left\"><font color=\"(red|black)\">") +
+                                                    name + QStringLiteral("\\*?</td>")));
+            EXPECT_EQ(row.count(mark), 2) << row.toStdString();  // the intake and its share
+            // Not known to fall short: not red and starred as outside the optimum.
+            if (horse->Resultat()->GetAnalyse(value.index) <= horse->Behov()->GetAnalyse(value.index)) {
+                EXPECT_FALSE(row.contains(QStringLiteral("\"red\""))) << row.toStdString();
+            }
+            ++checked;
+        }
+        if (simpleNutrients.contains(value.index)) {
+            const QString row = reportRow(
+                simple, QRegularExpression(QStringLiteral("<td class=\"na left\">") + name + QStringLiteral("  \\(")));
+            EXPECT_EQ(row.count(mark), 2) << row.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << "the hay leaves out figures the reports show";
 }
 
 }  // namespace
