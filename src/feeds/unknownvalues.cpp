@@ -9,16 +9,14 @@
 
 namespace havrion {
 
-namespace {
-
-bool sourceLacks(const TFeed &source, int index)
+bool FeedLacksNutrient(const TFeed &feed, int index)
 {
+    if (index < 0 || index >= OldAnalysisCount)
+        return false;
     if (index == CalciumPhosphorusIndex)
-        return !source.GetNutrient(QStringLiteral("Calcium")) || !source.GetNutrient(QStringLiteral("Phosphorus"));
-    return !source.GetNutrient(QLatin1String(OldAnalysisNames[size_t(index)]));
+        return !feed.GetNutrient(QStringLiteral("Calcium")) || !feed.GetNutrient(QStringLiteral("Phosphorus"));
+    return !feed.GetNutrient(QLatin1String(OldAnalysisNames[size_t(index)]));
 }
-
-}  // namespace
 
 bool NutrientUnknown(const TFor &feed, int index)
 {
@@ -33,7 +31,7 @@ bool NutrientUnknown(const TFor &feed, int index)
     if (!collection)
         return false;
     const FeedPtr source = collection->GetFeed(feed.VendrelID());
-    return source && sourceLacks(*source, index);
+    return source && FeedLacksNutrient(*source, index);
 }
 
 QStringList FeedsLackingNutrient(const TForListe &ration, int index, bool roughageOnly)

@@ -10,8 +10,14 @@
 
 namespace havrion {
 
+class TFeed;
 class TFor;
 class TForListe;
+
+// True when the feed of the global feed collection leaves out the nutrient at the analysis
+// index (0..32): no published table gives it (for the calcium/phosphorus ratio: calcium or
+// phosphorus). Its figure is unknown wherever the feed is given.
+bool FeedLacksNutrient(const TFeed &feed, int index);
 
 // True when the feed's figure at the analysis index (0..32) is unknown: the figure reads 0
 // as the feed's analysis gave it (not typed by the user, not from a template), and the

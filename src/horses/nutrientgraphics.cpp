@@ -21,6 +21,7 @@
 #include "horses/hest.h"
 #include "horses/horsetexts.h"
 #include "horses/rasjonsgrafikk.h"
+#include "horses/rationview.h"
 
 namespace havrion {
 
@@ -80,8 +81,14 @@ NutrientGraphicRow mineralRow(const NutrientGraphicsValues &v, bool potassium)
     row.percentText = NutrientPercentText(a, r);
     row.percent = NutrientBarPercent(a, r);
     row.kind = a < lower ? NutrientRowKind::Below : a > upper ? NutrientRowKind::Above : NutrientRowKind::Optimal;
+    const bool unknown = potassium ? v.unknownPotassium : v.unknownChlor;
+    row.note = RationGraphicNote(unknown, a);
+    if (NutrientLineShadeOf(row.kind != NutrientRowKind::Optimal, unknown, a, r) == NutrientLineShade::Unknown)
+        row.kind = NutrientRowKind::Unknown;
     // The contribution graphic asks more: the amount must be above the lower limit.
-    row.redName = a <= lower || a > upper;
+    const NutrientLineShade nameShade = NutrientLineShadeOf(a <= lower || a > upper, unknown, a, r);
+    row.redName = nameShade == NutrientLineShade::Deviates;
+    row.greyName = nameShade == NutrientLineShade::Unknown;
     row.amount = a;
     row.amountText = FloatToFixedText(2, 1, a) + QStringLiteral(" g");
     for (const NutrientGraphicFeed &feed : v.feeds)
@@ -99,7 +106,14 @@ NutrientGraphicRow nutrientRow(const NutrientGraphicsValues &v, int i)
     row.percent = NutrientBarPercent(v.resultat[k], v.behov[k]);
     if (v.avvik[k])
         row.kind = v.behov[k] > v.resultat[k] ? NutrientRowKind::Below : NutrientRowKind::Above;
-    row.redName = v.avvik[k];
+    // A sum resting on unknown figures is shown as the ration page's nutrient list shows it:
+    // marked, and neither short nor optimal unless it is known to be too much.
+    row.note = RationGraphicNote(v.unknown[k], v.resultat[k]);
+    const NutrientLineShade shade = NutrientLineShadeOf(v.avvik[k], v.unknown[k], v.resultat[k], v.behov[k]);
+    if (shade == NutrientLineShade::Unknown)
+        row.kind = NutrientRowKind::Unknown;
+    row.redName = shade == NutrientLineShade::Deviates;
+    row.greyName = shade == NutrientLineShade::Unknown;
     row.amount = v.resultat[k];
     row.amountText = FloatToFixedText(2, 1, v.resultat[k]) + QLatin1Char(' ') + v.units[k];
     for (const NutrientGraphicFeed &feed : v.feeds)
@@ -129,6 +143,22 @@ int widestName(const QFontMetrics &fm, const NutrientGraphicsValues &v)
         if (v.shown[size_t(i)])
             w = std::max(w, fm.horizontalAdvance(v.names[size_t(i)]));
     return w;
+}
+
+// No known figure adds to the sum: it reads "onbekend ?", not a figure of 0.
+bool nothingKnown(const NutrientGraphicRow &row) { return !row.note.isEmpty() && !(row.amount > 0.0); }
+
+// A figure followed by the row's unknown mark, when it has one.
+QString markedFigure(const QString &figure, const NutrientGraphicRow &row)
+{
+    return row.note.isEmpty() ? figure : figure + QLatin1Char(' ') + row.note;
+}
+
+// The advice on a nutrient would rest on unknown figures: its sum rests on them and is not
+// known to be too much (unknown figures can only add to it).
+bool adviceRestsOnUnknown(const NutrientGraphicsValues &v, size_t k)
+{
+    return v.unknown[k] && !(v.avvik[k] && v.balanse[k] > 0.0);
 }
 
 QString title(const QString &caption, const NutrientGraphicsValues &v)
@@ -174,6 +204,8 @@ NutrientGraphicsValues NutrientGraphicsValuesOf(const THest &horse, bool shopMod
     for (const UnknownRationValue &unknown : UnknownRationValues(*horse.ForListe()))
         if (unknown.index >= 0 && unknown.index < 24)
             v.unknown[size_t(unknown.index)] = true;
+    v.unknownPotassium = !FeedsLackingNutrient(*horse.ForListe(), 29).isEmpty();  // "Potassium"
+    v.unknownChlor = !FeedsLackingNutrient(*horse.ForListe(), 30).isEmpty();      // "Chlor"
     v.nrcPotassium = horse.NRC()->GetAnalyse(29);
     v.nrcChlor = horse.NRC()->GetAnalyse(30);
     v.amountPotassium = horse.ForListe()->GiMengdeStoff(QStringLiteral("Potassium"));
@@ -183,8 +215,10 @@ NutrientGraphicsValues NutrientGraphicsValuesOf(const THest &horse, bool shopMod
         feed.name = f->Fornavn();
         feed.category = f->Fortype();
         feed.kg = f->TildeltKg();
-        for (int i = 0; i < 24; ++i)
+        for (int i = 0; i < 24; ++i) {
             feed.values[size_t(i)] = f->GetNutrientValue(globalNames[size_t(i)]);
+            feed.unknown[size_t(i)] = f->TildeltKg() > 0 && NutrientUnknown(*f, i);
+        }
         feed.potassium = f->GetNutrientValue(QStringLiteral("Potassium"));
         feed.chlor = f->GetNutrientValue(QStringLiteral("Chlor"));
         v.feeds.push_back(feed);
@@ -242,9 +276,25 @@ QColor NutrientRowColour(NutrientRowKind kind)
     switch (kind) {
     case NutrientRowKind::Below: return QColor(0xFF, 0x00, 0x00);
     case NutrientRowKind::Above: return QColor(0xFF, 0xFF, 0x00);
+    case NutrientRowKind::Unknown: return QColor(Qt::gray);
     case NutrientRowKind::Optimal: break;
     }
     return QColor(0x00, 0x80, 0x00);
+}
+
+QString SupplyPercentLabel(const NutrientGraphicRow &row)
+{
+    return nothingKnown(row) ? row.note : markedFigure(row.percentText + QLatin1Char('%'), row);
+}
+
+QString ContributionPercentLabel(const NutrientGraphicRow &row)
+{
+    return nothingKnown(row) ? QString() : markedFigure(row.percentText + QLatin1Char('%'), row);
+}
+
+QString ContributionAmountLabel(const NutrientGraphicRow &row)
+{
+    return nothingKnown(row) ? row.note : markedFigure(row.amountText, row);
 }
 
 std::vector<NutrientGraphicRow> SupplyGraphicRows(const NutrientGraphicsValues &values)
@@ -344,7 +394,7 @@ void DrawSupplyGraphic(QImage &image, const NutrientGraphicsValues &v, const QSt
     p.setPen(QPen(Qt::black, 1));
     for (const NutrientGraphicRow &row : SupplyGraphicRows(v)) {
         textRightTo(p, 5 + nameWidth, y, row.name);
-        const QString percent = PadLeftToWidth(row.percentText + QLatin1Char('%'), 5);
+        const QString percent = PadLeftToWidth(SupplyPercentLabel(row), 5);
         textAt(p, xs + 410, y, percent);
         filledRect(p, xs, y, NutrientBarEnd(xs, row.percent), y + h, NutrientRowColour(row.kind), true);
         y += rnd(1.2 * fm.height());
@@ -386,11 +436,11 @@ void DrawContributionGraphic(QImage &image, const NutrientGraphicsValues &v, con
     const int xr = xs + 310 + fm.horizontalAdvance(QStringLiteral("0000%"));
     const int xa = xr + fm.horizontalAdvance(QStringLiteral("000000000000"));
     for (const NutrientGraphicRow &row : ContributionGraphicRows(v)) {
-        p.setPen(QPen(row.redName ? Qt::red : Qt::black, 1));
+        p.setPen(QPen(row.redName ? Qt::red : row.greyName ? Qt::gray : Qt::black, 1));
         textRightTo(p, 20 + nameWidth, y, row.name);
         p.setPen(QPen(Qt::black, 1));
-        textRightTo(p, xr, y, row.percentText + QLatin1Char('%'));
-        textRightTo(p, xa, y, row.amountText);
+        textRightTo(p, xr, y, ContributionPercentLabel(row));
+        textRightTo(p, xa, y, ContributionAmountLabel(row));
         const std::vector<int> ends = ContributionSegmentEnds(row.amount, row.contributions);
         for (size_t k = ends.size(); k-- > 0;)
             filledRect(p, xs, y, xs + ends[k], y + h, FeedColour(int(k)), false);
@@ -518,7 +568,8 @@ QString MoreNutrientsText(const QStringList &lines)
 
 bool DietHelpNeedsFile(const NutrientGraphicsValues &values, int nutrient)
 {
-    return nutrient >= 0 && nutrient < 24 && values.avvik[size_t(nutrient)];
+    return nutrient >= 0 && nutrient < 24 && values.avvik[size_t(nutrient)] &&
+           !adviceRestsOnUnknown(values, size_t(nutrient));
 }
 
 QString DietHelpHtml(const NutrientGraphicsValues &v, int nutrient, const QStringList &helpLines)
@@ -539,14 +590,22 @@ QString DietHelpHtml(const NutrientGraphicsValues &v, int nutrient, const QStrin
     AddHtmlLine(html, HtmlHeaderRowBegin());
     AddHtmlLine(html, QStringLiteral("<th align = \"left\" colspan=\"2\">") + horsetexts::BijdrageAanTotaal +
                           QStringLiteral("</th>"));
-    QString amountCell = QStringLiteral("<th colspan=\"2\" >") + horsetexts::InRantsoen + QLatin1Char(' ') +
-                         FloatToFixedText(2, dec, amount) + QLatin1Char(' ') + XmlEscape(unit);
-    if (requirement != 0.0)
-        amountCell +=
-            QStringLiteral(" (") + FloatToFixedText(2, 0, amount * 100.0 / requirement) + QStringLiteral("%)</th>");
-    else
-        amountCell += QStringLiteral("</th>");
-    AddHtmlLine(html, amountCell);
+    // A sum resting on unknown figures carries the mark; one that no known figure adds to
+    // reads "onbekend ?" instead of an amount and a share of 0.
+    const bool unknown = v.unknown[k];
+    const QString note = RationGraphicNote(unknown, amount);
+    QString amountCell = QStringLiteral("<th colspan=\"2\" >") + horsetexts::InRantsoen + QLatin1Char(' ');
+    if (unknown && !(amount > 0.0)) {
+        amountCell += XmlEscape(note);
+    } else {
+        amountCell += FloatToFixedText(2, dec, amount) + QLatin1Char(' ') + XmlEscape(unit);
+        if (requirement != 0.0)
+            amountCell +=
+                QStringLiteral(" (") + FloatToFixedText(2, 0, amount * 100.0 / requirement) + QStringLiteral("%)");
+        if (unknown)
+            amountCell += QLatin1Char(' ') + XmlEscape(note);
+    }
+    AddHtmlLine(html, amountCell + QStringLiteral("</th>"));
     AddHtmlLine(html, HtmlRowEnd());
     for (const NutrientGraphicFeed &feed : v.feeds) {
         const double contribution = feed.values[k] * feed.kg;
@@ -557,18 +616,38 @@ QString DietHelpHtml(const NutrientGraphicsValues &v, int nutrient, const QStrin
             AddHtmlLine(html, FloatToFixedPadded(5, 0, feed.kg * 1000.0) + QStringLiteral(" g</td>"));
         else
             AddHtmlLine(html, FloatToFixedPadded(5, 2, feed.kg) + QStringLiteral(" kg</td>"));
-        AddHtmlLine(html, QStringLiteral("<td align=\"center\">") + FloatToFixedText(2, dec, contribution) +
-                              QLatin1Char(' ') + XmlEscape(unit) + QStringLiteral("</td>"));
-        if (amount != 0.0)
+        // A feed given that lacks the figure: its contribution and share are unknown, not 0.
+        const bool feedUnknown = feed.unknown[k];
+        if (feedUnknown)
+            AddHtmlLine(html, QStringLiteral("<td align=\"center\">") + XmlEscape(RationGraphicNote(true, 0.0)) +
+                                  QStringLiteral("</td>"));
+        else
+            AddHtmlLine(html, QStringLiteral("<td align=\"center\">") + FloatToFixedText(2, dec, contribution) +
+                                  QLatin1Char(' ') + XmlEscape(unit) + QStringLiteral("</td>"));
+        // The share cell is always written, empty without an amount to share: a row short of
+        // the header's columns is drawn with a filled gap where the cell is missing.
+        if (feedUnknown)
+            AddHtmlLine(html, QStringLiteral("<td align=\"center\">") + UnknownValueMark() + QStringLiteral("</td>"));
+        else if (amount != 0.0)
             AddHtmlLine(html, QStringLiteral("<td align=\"center\">") +
                                   FloatToFixedPadded(4, 0, contribution * 100.0 / amount) + QStringLiteral(" %") +
+                                  (unknown ? QStringLiteral(" ") + UnknownValueMark() : QString()) +
                                   QStringLiteral("</td>"));
+        else
+            AddHtmlLine(html, QStringLiteral("<td align=\"center\">&nbsp;</td>"));
         AddHtmlLine(html, QStringLiteral("</tr>"));
     }
     AddHtmlLine(html, HtmlTableEnd());
     AddHtmlLine(html, QStringLiteral("<br>"));
     AddHtmlLine(html, QStringLiteral("<font size=\"2\" face=\"Arial\"><strong>"));
-    if (v.avvik[k]) {
+    if (adviceRestsOnUnknown(v, k)) {
+        // No advice on a sum resting on unknown figures: it says which feeds lack the figure.
+        QStringList lacking;
+        for (const NutrientGraphicFeed &feed : v.feeds)
+            if (feed.unknown[k])
+                lacking << feed.name;
+        AddHtmlLine(html, XmlEscape(UnknownFeedsNote(lacking)));
+    } else if (v.avvik[k]) {
         const bool tooMuch = v.balanse[k] > 0.0;
         AddHtmlLine(html,
                     QString(tooMuch ? horsetexts::TeVeel : horsetexts::TeWeinig) + QLatin1Char(' ') + XmlEscape(name));

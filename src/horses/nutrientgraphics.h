@@ -44,6 +44,8 @@ struct NutrientGraphicFeed {
     std::array<double, 24> values{};  // per kilo, by nutrient index
     double potassium = 0.0;
     double chlor = 0.0;
+    // The feed is given and its figure of the nutrient is unknown (unknownvalues.h).
+    std::array<bool, 24> unknown{};
 };
 
 // What the graphics and the diet help read of the horse.
@@ -66,6 +68,8 @@ struct NutrientGraphicsValues {
     double nrcChlor = 0.0;
     double amountPotassium = 0.0;
     double amountChlor = 0.0;
+    bool unknownPotassium = false;
+    bool unknownChlor = false;
     std::vector<NutrientGraphicFeed> feeds;
 };
 
@@ -92,7 +96,9 @@ QColor FeedColour(int index);
 // The legend text of a feed: kilos (three decimals for supplements, else one), " kg ", name.
 QString FeedLegendText(const NutrientGraphicFeed &feed);
 
-enum class NutrientRowKind { Below, Optimal, Above };
+// Unknown: the sum rests on unknown figures and is not known to be too much, so the bar
+// claims neither a shortage nor an optimum.
+enum class NutrientRowKind { Below, Optimal, Above, Unknown };
 QColor NutrientRowColour(NutrientRowKind kind);
 
 // A row of the graphics.
@@ -103,10 +109,22 @@ struct NutrientGraphicRow {
     int percent = 0;      // the bar's percentage
     NutrientRowKind kind = NutrientRowKind::Optimal;
     bool redName = false;               // contribution graphic: the nutrient deviates
+    bool greyName = false;              // contribution graphic: the sum rests on unknown figures
     double amount = 0.0;                // the ration's amount (100 % of the stacked bar)
     QString amountText;                 // with its unit
+    // The mark of a sum that rests on unknown figures (RationGraphicNote): "?", or
+    // "onbekend ?" when no figure of it is known; empty for a sum of known figures.
+    QString note;
     std::vector<double> contributions;  // per feed, in list order
 };
+
+// The texts the pictures write for a row: the ration graphic's percentage, the
+// contribution graphic's percentage and amount. A sum resting on unknown figures carries
+// the mark after its figure; one that no known figure adds to reads "onbekend ?" (the
+// contribution graphic writes that as its amount and shows no share).
+QString SupplyPercentLabel(const NutrientGraphicRow &row);
+QString ContributionPercentLabel(const NutrientGraphicRow &row);
+QString ContributionAmountLabel(const NutrientGraphicRow &row);
 
 // The ration graphic's rows: the ration nutrients in index order (the ratio row
 // included), potassium and chlorine right after sodium outside shop mode.
@@ -157,7 +175,8 @@ QString MoreNutrientsText(const QStringList &lines);
 // The diet help page of one nutrient. helpLines are the help file's lines (read only when
 // the nutrient deviates).
 QString DietHelpHtml(const NutrientGraphicsValues &values, int nutrient, const QStringList &helpLines);
-// True when the nutrient's help needs the help file (the nutrient deviates).
+// True when the nutrient's help needs the help file (the nutrient deviates, and not only
+// short of a sum that rests on unknown figures).
 bool DietHelpNeedsFile(const NutrientGraphicsValues &values, int nutrient);
 // The page on other nutrients.
 QString MoreNutrientsHtml(const QStringList &helpLines);

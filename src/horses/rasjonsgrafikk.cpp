@@ -16,6 +16,7 @@
 #include "foundation/reportblocks.h"
 #include "foundation/textroutines.h"
 #include "horses/horsetexts.h"
+#include "horses/rationview.h"
 #include "platform/safesave.h"
 
 namespace havrion {
@@ -48,6 +49,7 @@ QColor RationBarColour(RationBarKind kind)
     switch (kind) {
     case BarBelow: return QColor(0xFF, 0x00, 0x00);
     case BarAbove: return QColor(0xFF, 0xFF, 0x00);
+    case BarUnknown: return QColor(Qt::gray);
     case BarOptimal: break;
     }
     return QColor(0x00, 0x80, 0x00);
@@ -76,6 +78,8 @@ std::vector<RationGraphicRow> RationGraphicRows(const RationGraphicValues &v)
             row.kind = BarAbove;
         else
             row.kind = BarOptimal;
+        if (NutrientLineShadeOf(row.kind != BarOptimal, unknown, amount, nrc) == NutrientLineShade::Unknown)
+            row.kind = BarUnknown;
         rows.push_back(row);
     };
     for (int i = 0; i < 24; ++i) {
@@ -88,6 +92,10 @@ std::vector<RationGraphicRow> RationGraphicRows(const RationGraphicValues &v)
         row.percent = behov > 0.0 ? RationPercent(resultat, behov) : 0;
         if (v.avvik[size_t(i)])
             row.kind = behov > resultat ? BarBelow : BarAbove;
+        // A sum resting on unknown figures is shown as the ration page's nutrient list shows it.
+        if (NutrientLineShadeOf(v.avvik[size_t(i)], v.unknown[size_t(i)], resultat, behov) ==
+            NutrientLineShade::Unknown)
+            row.kind = BarUnknown;
         row.note = RationGraphicNote(v.unknown[size_t(i)], resultat);
         rows.push_back(row);
         if (i == 7) {

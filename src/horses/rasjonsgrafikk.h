@@ -38,8 +38,10 @@ int RationPercent(double amount, double reference);
 // 1000 %. 100 % ends at x0 + w div 2, 1000 % at the right end of the bar area.
 int RationBarEnd(int x0, int barWidth, int percent);
 
-// The bar kinds: below the requirement (red), optimal (green), above the optimum (yellow).
-enum RationBarKind { BarBelow = 0, BarOptimal = 1, BarAbove = 2 };
+// The bar kinds: below the requirement (red), optimal (green), above the optimum (yellow),
+// and resting on unknown figures without being known to be too much (grey): such a sum is
+// known neither to fall short nor to be optimal.
+enum RationBarKind { BarBelow = 0, BarOptimal = 1, BarAbove = 2, BarUnknown = 3 };
 QColor RationBarColour(RationBarKind kind);
 
 struct RationGraphicRow {

@@ -11,6 +11,7 @@
 #include "foundation/textroutines.h"
 #include "horses/horsetexts.h"
 #include "horses/rasjonsgrafikk.h"
+#include "horses/rationview.h"
 
 namespace havrion {
 
@@ -41,6 +42,14 @@ QString unknownNote(const QStringList &feeds)
 }
 
 QString standardKey(int index) { return QLatin1String(OldAnalysisNames[size_t(index)]); }
+
+// A deviation the report shows (red, starred): a sum that rests on unknown figures deviates
+// only when it is known to be too much, as the ration page's nutrient list shows it.
+bool shownDeviating(const RationReportData &d, int i)
+{
+    return NutrientLineShadeOf(d.avvik[size_t(i)], d.restsOnUnknown(standardKey(i)), d.resultat[size_t(i)],
+                               d.behov[size_t(i)]) == NutrientLineShade::Deviates;
+}
 
 // Sodium short of its requirement, known to be short (not resting on unknown figures).
 bool tooLittleSalt(const RationReportData &d)
@@ -100,7 +109,7 @@ const QString kEmptyLastCell = QStringLiteral("<td>&nbsp;</td></tr>");
 // The nutrient row without its last cell (as separate lines).
 QStringList nutrientRowLines(const RationReportData &d, int i)
 {
-    const bool red = d.avvik[size_t(i)];
+    const bool red = shownDeviating(d, i);
     const QString o = cellAttributes(red);
     const int p = (i == 0 || i == 1) ? 3 : 2;
     const QString r = FloatToFixedText(p, 1, d.behov[size_t(i)]);
@@ -116,11 +125,12 @@ QStringList nutrientRowLines(const RationReportData &d, int i)
             cell(o, balance)};
 }
 
-QString percentageCell(const QString &o, double requirement, double intake)
+// The share of the requirement, with the intake's mark when the intake rests on unknown figures.
+QString percentageCell(const QString &o, double requirement, double intake, const QString &mark)
 {
     if (requirement == 0.0)
         return kEmptyLastCell;
-    return QStringLiteral("<td") + o + FloatToFixedText(2, 0, intake / requirement * 100.0) +
+    return QStringLiteral("<td") + o + FloatToFixedText(2, 0, intake / requirement * 100.0) + mark +
            QStringLiteral("</td></tr>");
 }
 
@@ -143,8 +153,8 @@ QStringList nutrientTableHead(bool commentColumn)
 
 bool anyDeviation(const RationReportData &d)
 {
-    for (bool flag : d.avvik)
-        if (flag)
+    for (int i = 0; i < 24; ++i)
+        if (shownDeviating(d, i))
             return true;
     return false;
 }
@@ -158,9 +168,9 @@ QStringList nutrientTableLines(const RationReportData &d, bool extended)
         if (!d.useInRation[size_t(i)] || i == 6)
             continue;
         lines << nutrientRowLines(d, i);
-        const QString o = cellAttributes(d.avvik[size_t(i)]);
+        const QString o = cellAttributes(shownDeviating(d, i));
         if (!comments) {
-            lines << percentageCell(o, d.behov[size_t(i)], d.resultat[size_t(i)]);
+            lines << percentageCell(o, d.behov[size_t(i)], d.resultat[size_t(i)], unknownMarkOf(d, standardKey(i)));
         } else {
             QString comment = horsetexts::Ok;
             if (d.avvik[size_t(i)])
@@ -267,7 +277,8 @@ QString InsertNutrientLineInForplanTable(const RationReportData &d, const QStrin
     if (r == 0.0)
         row += kEmptyLastCell;
     else if (!IsExtended || d.showPercentageDeviation)
-        row += QStringLiteral("<td") + o + FloatToFixedText(2, 0, a / r * 100.0) + QStringLiteral("</td></tr>");
+        row += QStringLiteral("<td") + o + FloatToFixedText(2, 0, a / r * 100.0) + unknownMarkOf(d, NutrientName) +
+               QStringLiteral("</td></tr>");
     else
         row += QStringLiteral("<td") + o +
                (red && balance > 0.0         ? horsetexts::TeVeel
@@ -687,13 +698,16 @@ QString RationSimpleAsHTML(const RationReportData &d)
     for (int i : {0, 1, 3, 4, 5, 7, 8, 9, 11, 12, 15, 16, 17}) {
         const double behov = d.behov[size_t(i)];
         const double res = d.resultat[size_t(i)];
+        // An intake resting on unknown figures carries the mark, and so does its share.
+        const QString mark = unknownMarkOf(d, standardKey(i));
         page += QStringLiteral("<tr><td class=\"na left\">") + esc(d.names[size_t(i)]) + QStringLiteral("  (") +
                 esc(d.units[size_t(i)]) + QStringLiteral(")") + QStringLiteral("</td>") +
                 QStringLiteral("<td class=\"nb right\">") + FloatToFixedText(2, 0, behov) + QStringLiteral("</td>") +
-                QStringLiteral("<td class=\"nc right\">") + FloatToFixedText(2, 0, res) + QStringLiteral("</td>") +
-                QStringLiteral("<td class=\"nd right\">") +
-                (behov > 0.0 ? FloatToFixedText(2, 0, res / behov * 100.0) : QString()) + QStringLiteral("</td>") +
-                QStringLiteral("<td class=\"ne right\">") + QStringLiteral(" ") + QStringLiteral("</td></tr>");
+                QStringLiteral("<td class=\"nc right\">") + FloatToFixedText(2, 0, res) + mark +
+                QStringLiteral("</td>") + QStringLiteral("<td class=\"nd right\">") +
+                (behov > 0.0 ? FloatToFixedText(2, 0, res / behov * 100.0) + mark : QString()) +
+                QStringLiteral("</td>") + QStringLiteral("<td class=\"ne right\">") + QStringLiteral(" ") +
+                QStringLiteral("</td></tr>");
     }
     page += QStringLiteral("</table>") + QStringLiteral("<br><br>") + d.headerBlock + QStringLiteral("</body></html>");
     return page;

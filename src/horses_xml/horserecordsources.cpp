@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QTextDocument>
 
+#include "feeds/unknownvalues.h"
 #include "feeds_xml/feed.h"
 #include "foundation/oldanalysesupport.h"
 #include "foundation/windowopening.h"
@@ -66,6 +67,15 @@ NutrientGraphicsValues NutrientGraphicsValuesOf(const THorse &horse, bool shopMo
                 v.resultat[size_t(i)] += f.kg * f.values[size_t(i)];
         v.amountPotassium += f.kg * f.potassium;
         v.amountChlor += f.kg * f.chlor;
+        // A feed given that leaves a nutrient out gives an unknown figure, not a zero.
+        if (f.kg > 0) {
+            for (int i = 0; i < 24; ++i) {
+                f.unknown[size_t(i)] = FeedLacksNutrient(*feed, i);
+                v.unknown[size_t(i)] = v.unknown[size_t(i)] || f.unknown[size_t(i)];
+            }
+            v.unknownPotassium = v.unknownPotassium || FeedLacksNutrient(*feed, 29);  // "Potassium"
+            v.unknownChlor = v.unknownChlor || FeedLacksNutrient(*feed, 30);          // "Chlor"
+        }
         v.feeds.push_back(f);
     }
     if (calcium >= 0 && phosphorus >= 0 && v.resultat[size_t(phosphorus)] > 0)

@@ -24,8 +24,10 @@
 #include "e2e/shopcustomer.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds/unknownvalues.h"
 #include "foundation/nationaltables.h"
 #include "horses/hest.h"
+#include "horses/nutrientgraphics.h"
 #include "horses/stall.h"
 #include "shell/mainwindow.h"
 #include "support/eventually.h"
@@ -34,6 +36,7 @@
 #include "widgets/mdichildwindow.h"
 #include "widgets/radiogroup.h"
 #include "widgets/windowmanager.h"
+#include "windows/horse/horsenutrientgraphicspage.h"
 #include "windows/support/windowworld.h"
 
 namespace havrion::test {
@@ -293,6 +296,43 @@ TEST_F(ShopCustomers, TheWeightReportWorksForACustomersHorse)
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(QFileInfo::exists(customerHorse().Hestedir() + QStringLiteral("Bles_Lich.gewicht.bmp")));
     EXPECT_TRUE(control<QWidget>(window, "paBodyWeight")->isVisibleTo(window));
+}
+
+// The shipped hay the customer ticks leaves figures out (its vitamins): the shop's nutrient
+// pictures mark every sum resting on them, so none reads as an established "0%" or "0,0 mg"
+// (vitamins A and D included), and none is drawn as too little.
+TEST_F(ShopCustomers, TheNutrientPicturesMarkWhatRestsOnTheHaysUnknownFigures)
+{
+    QWidget *window = newCustomer();
+    ASSERT_NE(window, nullptr);
+    enterFeeding(window, tickFirstDryRoughage);
+    ASSERT_GT(customerHorse().ForListe()->AntallGrovfor(), 0);
+    clickTab(window, "pcForing", "tsNutrientGraphics");
+    clickTab(window, "pcNutrientGraph", "tsNutrientContribution");
+    auto *page = window->findChild<THorseNutrientGraphicsPage *>();
+    ASSERT_NE(page, nullptr);
+    const NutrientGraphicsValues values = NutrientGraphicsValuesOf(customerHorse(), true);
+    QImage drawn;
+    DrawContributionGraphic(drawn, values, page->tabText(page->currentIndex()));
+    EXPECT_EQ(page->contributionPicture(), drawn);
+
+    int unknown = 0;
+    for (const NutrientGraphicRow &row : ContributionGraphicRows(values)) {
+        if (row.nutrient < 0 || !values.unknown[size_t(row.nutrient)])
+            continue;
+        SCOPED_TRACE(row.name.toStdString());
+        ++unknown;
+        EXPECT_TRUE(ContributionAmountLabel(row).endsWith(UnknownValueMark()));
+        EXPECT_FALSE(row.redName);
+    }
+    EXPECT_GT(unknown, 0) << "the hay leaves figures out";
+    for (const NutrientGraphicRow &row : SupplyGraphicRows(values)) {
+        if (row.nutrient < 0 || !values.unknown[size_t(row.nutrient)])
+            continue;
+        SCOPED_TRACE(row.name.toStdString());
+        EXPECT_TRUE(SupplyPercentLabel(row).endsWith(UnknownValueMark()));
+        EXPECT_NE(row.kind, NutrientRowKind::Below);
+    }
 }
 
 }  // namespace

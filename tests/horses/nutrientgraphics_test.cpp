@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <algorithm>
 
 #include "horses/nutrientgraphics.h"
 #include "support/localescope.h"
@@ -91,8 +92,8 @@ NutrientGraphicsValues sample(bool shop)
     v.amountPotassium = 8;  // exactly 80 %
     v.nrcChlor = 10;
     v.amountChlor = 50;  // above 4 x
-    v.feeds.push_back({QStringLiteral("Hooi"), 1, 8.0, {}, 1.0, 0.0});
-    v.feeds.push_back({QStringLiteral("Mineralen"), 4, 0.05, {}, 0.0, 0.0});
+    v.feeds.push_back({QStringLiteral("Hooi"), 1, 8.0, {}, 1.0, 0.0, {}});
+    v.feeds.push_back({QStringLiteral("Mineralen"), 4, 0.05, {}, 0.0, 0.0, {}});
     v.feeds[0].values[0] = 10;
     v.feeds[1].values[0] = 400;
     return v;
@@ -128,6 +129,108 @@ TEST(NutrientGraphics, RowsOfBothPictures)
     noSodium.shown[7] = false;
     EXPECT_EQ(SupplyGraphicRows(noSodium).size(), 3u);
     EXPECT_EQ(SupplyGraphicRowCount(noSodium), 3);
+}
+
+// A nutrient whose sum rests on a figure a feed given does not have (the hay's, here):
+// both pictures and the diet help mark it as the ration page's nutrient list does, never
+// show an established 0 %, and claim no shortage (nor an optimum) on it; too much of it
+// is known to be too much.
+struct UnknownSumCase {
+    const char *what;
+    double result;
+    bool deviates;
+    bool unknown;
+    const char *supplyLabel;
+    const char *sharedLabel;  // the contribution graphic's percentage
+    const char *amountLabel;
+    NutrientRowKind kind;
+    bool redName;
+    bool greyName;
+    const char *advice;  // in the diet help
+    const char *inRation;
+};
+
+const UnknownSumCase kUnknownSumCases[] = {
+    {"nothing known", 0.0, true, true, "onbekend ?", "", "onbekend ?", NutrientRowKind::Unknown, false, true,
+     "Berust op onbekende waarden: Hooi", "in rantsoen onbekend ?</th>"},
+    {"partly known, short", 4.8, true, true, "48% ?", "48% ?", "4.8 g ?", NutrientRowKind::Unknown, false, true,
+     "Berust op onbekende waarden: Hooi", "in rantsoen 4.8 g (48%) ?</th>"},
+    {"partly known, within", 10.0, false, true, "100% ?", "100% ?", "10.0 g ?", NutrientRowKind::Unknown, false, true,
+     "Berust op onbekende waarden: Hooi", "in rantsoen 10.0 g (100%) ?</th>"},
+    {"known too much", 30.0, true, true, "300% ?", "300% ?", "30.0 g ?", NutrientRowKind::Above, true, false,
+     "Te veel N18", "in rantsoen 30.0 g (300%) ?</th>"},
+    {"known, short", 4.8, true, false, "48%", "48%", "4.8 g", NutrientRowKind::Below, true, false, "Te weinig N18",
+     "in rantsoen 4.8 g (48%)</th>"},
+};
+
+void PrintTo(const UnknownSumCase &c, std::ostream *os) { *os << c.what; }
+
+class UnknownSumTest : public ::testing::TestWithParam<UnknownSumCase> {};
+
+TEST_P(UnknownSumTest, RowsAndDietHelpMarkTheUnknownAndClaimNoShortageOnIt)
+{
+    test::LocaleScope c(QLocale::c());
+    const UnknownSumCase &k = GetParam();
+    NutrientGraphicsValues v = sample(false);
+    v.shown[18] = true;
+    v.behov[18] = 10;
+    v.resultat[18] = k.result;
+    v.balanse[18] = k.result - 10;
+    v.avvik[18] = k.deviates;
+    v.unknown[18] = k.unknown;
+    v.feeds[0].unknown[18] = k.unknown;  // the hay lacks it
+    v.feeds[1].values[18] = k.result / 0.05;
+
+    const auto find = [](const std::vector<NutrientGraphicRow> &rows) {
+        return *std::find_if(rows.begin(), rows.end(), [](const NutrientGraphicRow &r) { return r.nutrient == 18; });
+    };
+    const NutrientGraphicRow supply = find(SupplyGraphicRows(v));
+    EXPECT_EQ(SupplyPercentLabel(supply), QString::fromUtf8(k.supplyLabel));
+    EXPECT_EQ(supply.kind, k.kind);
+    const NutrientGraphicRow contribution = find(ContributionGraphicRows(v));
+    EXPECT_EQ(ContributionPercentLabel(contribution), QString::fromUtf8(k.sharedLabel));
+    EXPECT_EQ(ContributionAmountLabel(contribution), QString::fromUtf8(k.amountLabel));
+    EXPECT_EQ(contribution.redName, k.redName);
+    EXPECT_EQ(contribution.greyName, k.greyName);
+
+    const QString help = DietHelpHtml(v, 18, {QStringLiteral("-N18"), QStringLiteral("#meer geven")});
+    EXPECT_TRUE(help.contains(QString::fromUtf8(k.advice))) << help.toStdString();
+    EXPECT_TRUE(help.contains(QString::fromUtf8(k.inRation))) << help.toStdString();
+    EXPECT_EQ(DietHelpNeedsFile(v, 18), !QString::fromUtf8(k.advice).startsWith(QStringLiteral("Berust")));
+    if (k.unknown) {
+        EXPECT_FALSE(help.contains(QStringLiteral("Te weinig")));
+        EXPECT_FALSE(help.contains(QStringLiteral("optimaal gebied")));
+        // The hay's contribution is unknown, not 0.
+        EXPECT_TRUE(help.contains(QStringLiteral("<td align=\"center\">onbekend ?</td>"))) << help.toStdString();
+    }
+    // Every feed row has the header's four cells (the amount's header spans two).
+    const QString body = help.mid(help.indexOf(QStringLiteral("</tr>")));
+    for (QString row : body.split(QStringLiteral("<tr bgcolor=#FFFFFF>")).mid(1)) {
+        row.truncate(row.indexOf(QStringLiteral("</tr>")));
+        EXPECT_EQ(row.count(QStringLiteral("<td")), 4) << row.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sums, UnknownSumTest, ::testing::ValuesIn(kUnknownSumCases), [](const auto &info) {
+    QString name = QString::fromUtf8(info.param.what);
+    name.remove(QLatin1Char(' ')).remove(QLatin1Char(','));
+    return name.toStdString();
+});
+
+// The potassium and chlorine rows mark their sums as the nutrients' rows do.
+TEST(NutrientGraphics, PotassiumAndChlorineRowsMarkUnknownSums)
+{
+    test::LocaleScope c(QLocale::c());
+    NutrientGraphicsValues v = sample(false);
+    v.unknownPotassium = true;
+    v.amountPotassium = 2;  // 20 %: too little, were it known
+    const auto rows = SupplyGraphicRows(v);
+    EXPECT_EQ(SupplyPercentLabel(rows[3]), QStringLiteral("20% ?"));
+    EXPECT_EQ(rows[3].kind, NutrientRowKind::Unknown);
+    EXPECT_FALSE(rows[3].redName);
+    EXPECT_EQ(SupplyPercentLabel(rows[4]), QStringLiteral("500%"));
+    EXPECT_EQ(ContributionAmountLabel(ContributionGraphicRows(v)[2]), QStringLiteral("2.0 g ?"));
+    EXPECT_EQ(NutrientRowColour(NutrientRowKind::Unknown), QColor(Qt::gray));
 }
 
 TEST(NutrientGraphics, ThePicturesAreDrawnAtTheirSizes)

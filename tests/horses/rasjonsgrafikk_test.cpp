@@ -182,6 +182,12 @@ TEST(RationGraphicRows, RowsOfUnknownSumsCarryTheirNotes)
         EXPECT_EQ(rows[k].name, QString::fromUtf8(names[k])) << k;
         EXPECT_EQ(rows[k].note, QString::fromUtf8(notes[k])) << k;
     }
+    // Neither vitamin is known to fall short or to be optimal: their bars are grey.
+    EXPECT_EQ(rows[6].kind, BarUnknown);
+    EXPECT_EQ(rows[7].kind, BarUnknown);
+    EXPECT_EQ(RationBarColour(BarUnknown), QColor(Qt::gray));
+    for (size_t k = 0; k < 5; ++k)
+        EXPECT_NE(rows[k].kind, BarUnknown) << k;
 }
 
 class RationGraphicPicture : public ::testing::Test {

@@ -354,6 +354,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnknownCase{"sodium row", "Sodium", false, "4,3 <font color=\"grey\">?</font></td>", "Te weinig Natrium"},
         UnknownCase{"sodium comment", "Sodium", false, "Berust op onbekende waarden</td></tr>", "Geef zout."},
         UnknownCase{"sodium in short", "Sodium", false, "Natrium", "Te weinig zout"},
+        // Nor is its row red and starred as outside the optimum.
+        UnknownCase{"sodium not starred", "Sodium", false, "<font color=\"black\">Natrium</td>", "Natrium*"},
         // Hay without a fibre figure: no roughage alarm, the feed named instead.
         UnknownCase{"roughage fibre", "Fibre", true, "Berust op onbekende waarden: Hooi", "Geef meer ruwvoer!"},
         UnknownCase{"fibre amount", "Fibre", true, "300 g <font color=\"grey\">?</font></td>", ""},

@@ -95,6 +95,8 @@ TEST_F(HorseAllocationFiguresTest, VitaminBarsOfHayAndOatsSayTheirFiguresAreUnkn
         const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto &r) { return r.name == name; });
         ASSERT_NE(row, rows.end()) << name.toStdString();
         EXPECT_EQ(row->note, QStringLiteral("onbekend ?")) << name.toStdString();
+        // Known neither to fall short nor to be optimal: no red bar for B1 and B2.
+        EXPECT_EQ(row->kind, BarUnknown) << name.toStdString();
         ++vitamins;
     }
     EXPECT_EQ(vitamins, 5);

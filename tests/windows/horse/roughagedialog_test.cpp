@@ -1,29 +1,41 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
-#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <utility>
 
+#include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds/unknownvalues.h"
+#include "foundation/analysearray.h"
+#include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "horses/grovforvalg.h"
 #include "horses/hest.h"
+#include "horses/nutrientgraphics.h"
+#include "horses/rationview.h"
 #include "horses/stall.h"
+#include "support/eventually.h"
+#include "support/testenv.h"
+#include "support/urlrecorder.h"
 #include "widgets/imagelist.h"
 #include "widgets/radiogroup.h"
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/horse/frmroughages.h"
+#include "windows/horse/horsenutrientgraphicspage.h"
 #include "windows/support/windowpages.h"
 #include "windows/support/windowworld.h"
-#include "support/eventually.h"
-#include "support/urlrecorder.h"
 
 namespace havrion::test {
 namespace {
@@ -41,6 +53,42 @@ protected:
             return nullptr;
         click(m_window, "btnSelectRoughage");
         return m_window->findChild<TfrmRoughages *>();
+    }
+
+    // The shipped hay of the guaranty list, which leaves out figures (its vitamins), given to
+    // Blesen as the user gives it: the stable's feed list holds it, as a stable fed from the
+    // guaranty list does; the roughage dialog offers it, the user ticks it and closes the
+    // dialog. Blesen, or null when the dialog does not offer it.
+    THest *giveShippedHay()
+    {
+        const QString name = QStringLiteral("Hooi, vroege snede");
+        TForListe *guaranty = nullptr;
+        for (TForListe *list : reg().GlobaleForlister())
+            if (list->ErGarantiForliste())
+                guaranty = list;
+        const TFor *hay = guaranty ? guaranty->FinnForNodeFraNavn(name) : nullptr;
+        if (!hay)
+            return nullptr;
+        TForListe *stable = world().stall->ForListe();
+        stable->Add(hay->Autokopier(stable));
+        QPointer<TfrmRoughages> dialog = openDialog();
+        if (!dialog)
+            return nullptr;
+        // The hay in place of the stable's own: it gets the amount the dialog suggests.
+        bool offered = false;
+        for (const char *roughages : {"clDryRoughages", "clSilages", "clPastures", "clOwnRoughages"}) {
+            auto *items = control<QListWidget>(dialog, roughages);
+            for (int i = 0; i < items->count(); ++i) {
+                const bool hayItem = items->item(i)->text() == name;
+                items->item(i)->setCheckState(hayItem ? Qt::Checked : Qt::Unchecked);
+                offered = offered || hayItem;
+            }
+        }
+        if (!offered)
+            return nullptr;
+        click(dialog, "btnClose");
+        runDeferredDeletes();
+        return blesen();
     }
 
     QPointer<TfrmHorseInfo> m_window;
@@ -132,6 +180,152 @@ TEST_F(RoughageDialogTest, HelpPagesEnterCycleIconLabelsAndPlace)
     EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
     dialog->close();
     runDeferredDeletes();
+}
+
+// The diet help's table rows (the header's four columns: the amount's header spans two)
+// that do not have four cells.
+QStringList rowsShortOfTheHeader(const QString &html)
+{
+    QStringList short_;
+    for (QString row : html.split(QStringLiteral("<tr bgcolor=#FFFFFF>")).mid(1)) {
+        row.truncate(row.indexOf(QStringLiteral("</tr>")));
+        if (row.count(QStringLiteral("<td")) != 4)
+            short_ << row;
+    }
+    return short_;
+}
+
+// The shipped hay leaves out figures (its vitamins): given to Blesen through the roughage
+// question, every nutrient whose sum rests on its unknown figures reads in both nutrient
+// pictures as the ration page's nutrient list reads it ("onbekend ?", or its share and the
+// mark), never as an established 0 % nor as too little; the diet help of such a nutrient
+// says that its sum is unknown, names the hay's figure unknown, and gives no advice on it.
+TEST_F(RoughageDialogTest, UnknownFiguresOfTheShippedHayReadUnknownInTheNutrientGraphics)
+{
+    THest *horse = giveShippedHay();
+    ASSERT_NE(horse, nullptr);
+    const QList<int> nutrients = RationNutrientIndexes(nationalTables().UseNutrientInRation);
+    QList<int> unknownRows;
+    for (const UnknownRationValue &value : UnknownRationValues(*horse->ForListe()))
+        if (nutrients.contains(value.index))
+            unknownRows << int(nutrients.indexOf(value.index));
+    ASSERT_FALSE(unknownRows.isEmpty()) << "the shipped hay leaves figures out";
+
+    // The ration page's nutrient list, as the user reads it.
+    showPageChain(m_window->findChild<QWidget *>(QStringLiteral("tsForplan")), m_window);
+    auto *lines = control<QListWidget>(m_window, "vlbGetNutrientInfo");
+    ASSERT_GE(lines->count(), nutrients.size());
+
+    // Both pictures, as the page shows them.
+    showPageChain(m_window->findChild<QWidget *>(QStringLiteral("tsNutrientContribution")), m_window);
+    auto *page = m_window->findChild<THorseNutrientGraphicsPage *>();
+    ASSERT_NE(page, nullptr);
+    const NutrientGraphicsValues values = NutrientGraphicsValuesOf(*horse, false);
+    QImage supply;
+    DrawSupplyGraphic(supply, values, page->tabText(page->indexOf(control<QWidget>(m_window, "tsForplanSoyler"))));
+    EXPECT_EQ(page->supplyPicture(), supply);
+    QImage contribution;
+    DrawContributionGraphic(contribution, values,
+                            page->tabText(page->indexOf(control<QWidget>(m_window, "tsNutrientContribution"))));
+    EXPECT_EQ(page->contributionPicture(), contribution);
+
+    const std::vector<NutrientGraphicRow> supplyRows = SupplyGraphicRows(values);
+    const std::vector<NutrientGraphicRow> contributionRows = ContributionGraphicRows(values);
+    const auto rowOf = [](const std::vector<NutrientGraphicRow> &rows, int nutrient) {
+        return *std::find_if(rows.begin(), rows.end(), [nutrient](const auto &r) { return r.nutrient == nutrient; });
+    };
+    int shortRow = -1;
+    for (int row : std::as_const(unknownRows)) {
+        const int nutrient = nutrients[row];
+        const QString name = NationalNutrientName(nutrient);
+        // "Vitamine B1  onbekend ?" or "Energie  (48%) ?": the share as the pictures write it.
+        const QString listed = lines->item(row)->text();
+        SCOPED_TRACE(listed.toStdString());
+        ASSERT_TRUE(listed.startsWith(name + QStringLiteral("  ")));
+        const QString share = listed.mid(name.size() + 2).remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+        const NutrientGraphicRow supplied = rowOf(supplyRows, nutrient);
+        EXPECT_EQ(SupplyPercentLabel(supplied), share);
+        EXPECT_NE(supplied.kind, NutrientRowKind::Below);
+        const NutrientGraphicRow contributed = rowOf(contributionRows, nutrient);
+        EXPECT_TRUE(ContributionAmountLabel(contributed).endsWith(UnknownValueMark()));
+        if (share.startsWith(feedtexts::Onbekend)) {
+            EXPECT_EQ(ContributionAmountLabel(contributed), share);
+            EXPECT_TRUE(ContributionPercentLabel(contributed).isEmpty());
+        } else {
+            EXPECT_EQ(ContributionPercentLabel(contributed), share);
+        }
+        if (shortRow < 0 && horse->Avvik()[size_t(nutrient)] &&
+            horse->Resultat()->GetAnalyse(nutrient) < horse->Behov()->GetAnalyse(nutrient))
+            shortRow = row;
+    }
+    ASSERT_GE(shortRow, 0) << "a nutrient falls short on the hay's known figures";
+
+    // The diet help of that nutrient, reached by a double-click in the ration page's list.
+    showPageChain(m_window->findChild<QWidget *>(QStringLiteral("tsForplan")), m_window);
+    emit lines->itemDoubleClicked(lines->item(shortRow));
+    ASSERT_TRUE(control<QWidget>(m_window, "paNutrientInfo")->isVisibleTo(m_window));
+    const QString help =
+        QString::fromUtf8(readFileBytes(preferences().TempDirectory() + QStringLiteral("nutrientinfo.html")));
+    const QString name = NationalNutrientName(nutrients[shortRow]);
+    SCOPED_TRACE(help.toStdString());
+    EXPECT_TRUE(help.contains(QStringLiteral("<td align=\"center\">") + feedtexts::Onbekend + QLatin1Char(' ') +
+                              UnknownValueMark() + QStringLiteral("</td>")));
+    EXPECT_TRUE(help.contains(UnknownValueMark() + QStringLiteral("</th>")));
+    EXPECT_FALSE(help.contains(QStringLiteral("Te weinig")));
+    EXPECT_TRUE(help.contains(UnknownFeedsNote(FeedsLackingNutrient(*horse->ForListe(), nutrients[shortRow]))));
+    EXPECT_EQ(rowsShortOfTheHeader(help), QStringList());
+}
+
+// A row of a report's nutrient table: from where the pattern matches to the row's end.
+QString reportRow(const QString &html, const QRegularExpression &start)
+{
+    const QRegularExpressionMatch found = start.match(html);
+    if (!found.hasMatch())
+        return {};
+    const qsizetype at = found.capturedStart();
+    return html.mid(at, html.indexOf(QStringLiteral("</tr>"), at) - at);
+}
+
+// With the shipped hay given, the ration sheet and the ration in short mark the share of
+// every nutrient whose sum rests on the hay's unknown figures as they mark its intake: no
+// such share reads as an established percentage, and the sheet shows no such nutrient as
+// outside the optimum unless it is known to be too much.
+TEST_F(RoughageDialogTest, TheRationReportsMarkTheSharesThatRestOnTheHaysUnknownFigures)
+{
+    THest *horse = giveShippedHay();
+    ASSERT_NE(horse, nullptr);
+    // The ration page computes what its reports show.
+    showPageChain(m_window->findChild<QWidget *>(QStringLiteral("tsForplan")), m_window);
+    const QString mark = QStringLiteral("<font color=\"grey\">") + UnknownValueMark() + QStringLiteral("</font>");
+    const QString sheet = horse->ForplanAsHTML(false);
+    const QString simple = horse->RationSimpleAsHTML();
+    const QList<int> sheetNutrients = RationNutrientIndexes(nationalTables().UseNutrientInRation);
+    const QList<int> simpleNutrients = {0, 1, 3, 4, 5, 7, 8, 9, 11, 12, 15, 16, 17};
+    int checked = 0;
+    for (const UnknownRationValue &value : UnknownRationValues(*horse->ForListe())) {
+        if (!(horse->Behov()->GetAnalyse(value.index) > 0.0))
+            continue;
+        const QString name = QRegularExpression::escape(NationalNutrientName(value.index));
+        SCOPED_TRACE(name.toStdString());
+        if (sheetNutrients.contains(value.index)) {
+            const QString row =
+                reportRow(sheet, QRegularExpression(QStringLiteral("<td Align=\"left\"><font color=\"(red|black)\">") +
+                                                    name + QStringLiteral("\\*?</td>")));
+            EXPECT_EQ(row.count(mark), 2) << row.toStdString();  // the intake and its share
+            // Not known to fall short: not red and starred as outside the optimum.
+            if (horse->Resultat()->GetAnalyse(value.index) <= horse->Behov()->GetAnalyse(value.index)) {
+                EXPECT_FALSE(row.contains(QStringLiteral("\"red\""))) << row.toStdString();
+            }
+            ++checked;
+        }
+        if (simpleNutrients.contains(value.index)) {
+            const QString row = reportRow(
+                simple, QRegularExpression(QStringLiteral("<td class=\"na left\">") + name + QStringLiteral("  \\(")));
+            EXPECT_EQ(row.count(mark), 2) << row.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << "the hay leaves out figures the reports show";
 }
 
 }  // namespace

@@ -12,9 +12,12 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "horses/nutrientgraphics.h"
+#include "horses/rasjonsgrafikk.h"
 #include "horses/stallinforules.h"
 #include "horses/treatment.h"
 #include "horses_xml/horse.h"
+#include "horses_xml/horserecordsources.h"
 #include "horses_xml/stable.h"
 #include "windows/common/windowtexts.h"
 #include "windows/horse/horsenutrientgraphicspage.h"
@@ -190,6 +193,31 @@ TEST_F(HorseScreenRecordPagesTest, TheGraphicsShowTheRationsFeedsWithoutARequire
     EXPECT_FALSE(nutrients->isEnabled());
     EXPECT_EQ(nutrients->toolTip(), windowtexts::NietBeschikbaar);
     EXPECT_TRUE(messages().records.empty()) << messages().texts().join(" | ").toStdString();
+}
+
+// The stable's feeds leave out every nutrient's figure: each row of the contribution picture
+// reads its amount "onbekend ?" and shows no share, as the first model's pictures read a sum
+// that no known figure adds to, never an established "0 %" of "0,0 g".
+TEST_F(HorseScreenRecordPagesTest, TheContributionPictureReadsUnknownWhereTheFeedsLeaveFiguresOut)
+{
+    TfrmHorse *window = open("tsNutrientContribution");
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(horse, nullptr);
+    auto *page = window->findChild<THorseNutrientGraphicsPage *>();
+    ASSERT_NE(page, nullptr);
+    const NutrientGraphicsValues values = NutrientGraphicsValuesOf(*horse, false);
+    QImage drawn;
+    DrawContributionGraphic(drawn, values,
+                            page->tabText(page->indexOf(control<QWidget>(window, "tsNutrientContribution"))));
+    EXPECT_EQ(page->contributionPicture(), drawn);
+    const std::vector<NutrientGraphicRow> rows = ContributionGraphicRows(values);
+    ASSERT_FALSE(rows.empty());
+    for (const NutrientGraphicRow &row : rows) {
+        SCOPED_TRACE(row.name.toStdString());
+        EXPECT_EQ(ContributionAmountLabel(row), RationGraphicNote(true, 0.0));
+        EXPECT_TRUE(ContributionPercentLabel(row).isEmpty());
+        EXPECT_FALSE(row.redName);
+    }
 }
 
 }  // namespace
