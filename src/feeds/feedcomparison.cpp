@@ -97,23 +97,26 @@ QString ComparisonTableAsHTML(const QStringList &nutrientLines, const QList<int>
     return html + HtmlTableEnd();
 }
 
+ComparisonRow ComparisonRowOf(const TFor &feed, const QList<int> &lines, bool perKgDM)
+{
+    // Per kilo of dry matter a copy is converted, so the list's feeds keep their values
+    // to the last bit.
+    const std::unique_ptr<TFor> copy(feed.Autokopier(nullptr));
+    if (perKgDM)
+        copy->PrKiloTilTs();
+    const QStringList keys = copy->GetAnalysesNames();
+    ComparisonRow row{copy->Fornavn(), copy->TorrStoff(), {}};
+    for (int line : lines)
+        row.cells << ComparisonCellText(line, copy->GetNutrientValue(keys.value(line)));
+    return row;
+}
+
 QString CompareFeedsAsHTML(const TForListe &list, const QStringList &feedNames, const QList<int> &lines, bool perKgDM)
 {
     QList<ComparisonRow> rows;
-    for (const TFor *listFeed : list.Liste()) {
-        if (!feedNames.contains(listFeed->Fornavn()))
-            continue;
-        // Per kilo of dry matter a copy is converted, so the list's feeds keep their values
-        // to the last bit.
-        const std::unique_ptr<TFor> copy(listFeed->Autokopier(nullptr));
-        if (perKgDM)
-            copy->PrKiloTilTs();
-        const QStringList keys = copy->GetAnalysesNames();
-        ComparisonRow row{copy->Fornavn(), copy->TorrStoff(), {}};
-        for (int line : lines)
-            row.cells << ComparisonCellText(line, copy->GetNutrientValue(keys.value(line)));
-        rows << row;
-    }
+    for (const TFor *listFeed : list.Liste())
+        if (feedNames.contains(listFeed->Fornavn()))
+            rows << ComparisonRowOf(*listFeed, lines, perKgDM);
     return ComparisonTableAsHTML(ComparisonNutrientLines(list), lines, rows, perKgDM);
 }
 

@@ -9,6 +9,7 @@
 
 namespace havrion {
 
+class TFor;
 class TForListe;
 
 // The line of the nutrient list that is the calcium/phosphorus ratio.
@@ -37,6 +38,9 @@ struct ComparisonRow {
     double dryMatter = 0.0;
     QStringList cells;
 };
+// The row of a feed of a list on the chosen lines; per kilo of dry matter a copy of the feed
+// is converted, the feed keeps its values.
+ComparisonRow ComparisonRowOf(const TFor &feed, const QList<int> &lines, bool perKgDM);
 // The text of a cell: the value of that line (the Ca/P ratio on line 6) with its unit.
 QString ComparisonCellText(int line, double value);
 // The comparison page of the rows (a heading row first, "Ca/P" for line 6); nutrientLines

@@ -4,6 +4,8 @@
 
 #include "feeds/feedcomparison.h"
 #include "feeds/feedtexts.h"
+#include "feeds/for.h"
+#include "feeds/keyedlistoutput.h"
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedcollection.h"
@@ -325,18 +327,12 @@ QString CompareKeyedFeedsAsHTML(const TFeedList &list, const TFeedCollection &co
         const FeedPtr stored = collection.GetFeed(number);
         if (!feedNames.contains(stored->FeedName()))
             continue;
-        const std::unique_ptr<TFeed> feed = stored->GetFeedCopy();
-        if (perKgDM)
-            feed->ExpressPerKGDM();
-        ComparisonRow row{feed->FeedName(), feed->DryMatter(), {}};
-        for (int line : lines) {
-            const bool known = line >= 0 && line < OldAnalysisCount;
-            const double value = line == CaPLine ? feed->CaPRatio()
-                                 : known         ? feed->NutrientValue(QString::fromLatin1(OldAnalysisNames[line]))
-                                                 : 0.0;
-            row.cells << ComparisonCellText(line, value);
-        }
-        rows << row;
+        // The collection keeps a feed's values per kilo of dry matter, energy and protein in
+        // the system of its origin country. Shown as they stand they were other figures than
+        // a list of the first model shows for the same feed, under the units of the setting
+        // in force; the feed is shown as a feed list takes it instead (energy and protein in
+        // that setting), per kilo of feed or per kilo of dry matter.
+        rows << ComparisonRowOf(*FeedAsListFeed(*stored), lines, perKgDM);
     }
     return ComparisonTableAsHTML(ComparisonNutrientLines(list.ProteinInfoStreng()), lines, rows, perKgDM);
 }

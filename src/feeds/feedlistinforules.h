@@ -108,8 +108,9 @@ QString BrandListOverwriteQuestion(const QString &fileName, bool fileExists, boo
 QStringList KeyedComparisonFeedNames(const TFeedList &list, const TFeedCollection &collection);
 // The comparison page over the named feeds of the list (list order) and the chosen lines
 // of the feed-list window's nutrient lines (ComparisonNutrientLines: the 24 national
-// nutrients, line 6 the Ca/P ratio, then the 9 extra ones). Per kilo of dry matter copies
-// are converted; the collection's feeds are not touched.
+// nutrients, line 6 the Ca/P ratio, then the 9 extra ones). Each feed is shown as a feed list
+// takes it (FeedAsListFeed: energy and protein in the setting in force), per kilo of feed or
+// per kilo of dry matter; the collection's feeds are not touched.
 QString CompareKeyedFeedsAsHTML(const TFeedList &list, const TFeedCollection &collection, const QStringList &feedNames,
                                 const QList<int> &lines, bool perKgDM);
 

@@ -938,9 +938,12 @@ QStringList TFor::GetNutrientsInfo(bool includeZeroValues) const
         const double value = FFeed.NutrientValue(name);
         if (value == 0 && !includeZeroValues)
             continue;
-        if (i == 0)
-            lines << NationalNutrientName(0) + QStringLiteral(": ") + FloatToFixedText(6, 2, value) +
-                         QStringLiteral(" FU");
+        // Energy and protein stand in the setting in force (a feed is taken into a list so,
+        // and the user types them so): their lines carry its names and units rather than a
+        // fixed feed unit and the nutrient's plain name.
+        if (i < 2)
+            lines << NationalNutrientName(i) + QStringLiteral(": ") + FloatToFixedText(6, 2, value) + QLatin1Char(' ') +
+                         NationalNutrientUnit(i);
         else
             lines << GlobalNutrientOrganizer().GetName(name) + QStringLiteral(": ") + FloatToFixedText(6, 2, value) +
                          QLatin1Char(' ') + FFeed.GetNutrientUnitText(name);

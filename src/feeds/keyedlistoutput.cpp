@@ -13,6 +13,13 @@
 
 namespace havrion {
 
+std::unique_ptr<TFor> FeedAsListFeed(const TFeed &feed)
+{
+    auto listed = std::make_unique<TFor>();
+    listed->SetValuesFromTFeed(&feed);
+    return listed;
+}
+
 std::unique_ptr<TForListe> KeyedListForMixing(const TFeedList &list, const TFeedCollection &collection)
 {
     auto mixing = std::make_unique<TForListe>();

@@ -12,7 +12,14 @@ namespace havrion {
 class TFeed;
 class TFeedCollection;
 class TFeedList;
+class TFor;
 class TForListe;
+
+// A feed of the collection as a feed list takes it (TFor::SetValuesFromTFeed): its values per
+// kilo of feed, energy and protein converted from the system of its origin country into the
+// setting in force. What the XML model shows of a feed's figures is taken from it, so a feed
+// shows the same figures in both models.
+std::unique_ptr<TFor> FeedAsListFeed(const TFeed &feed);
 
 // The list's feeds that the collection holds, in the list's order, as a feed list the
 // feed-mixing window mixes from: one feed per entry, filled from the collection's feed

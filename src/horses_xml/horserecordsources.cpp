@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QTextDocument>
 
+#include "feeds/for.h"
+#include "feeds/keyedlistoutput.h"
 #include "feeds/unknownvalues.h"
 #include "feeds_xml/feed.h"
 #include "foundation/oldanalysesupport.h"
@@ -55,13 +57,17 @@ NutrientGraphicsValues NutrientGraphicsValuesOf(const THorse &horse, bool shopMo
         // The legend gives supplements' kilos with three decimals.
         f.category = feed->FeedType() == TFeedType::vitminmix ? 4 : 0;
         f.kg = list.GetKilo(number);
+        // The graphics name energy and protein by the setting in force: the feed's values are
+        // those of the feed as a feed list takes it (energy and protein in that setting, per
+        // kilo of feed), not the collection's own figures.
+        const std::unique_ptr<TFor> listed = FeedAsListFeed(*feed);
         for (int i = 0; i < 24; ++i)
             if (i != kRatioNutrient)
-                f.values[size_t(i)] = feed->NutrientValue(globalNames[size_t(i)]);
+                f.values[size_t(i)] = listed->GetNutrientValue(globalNames[size_t(i)]);
         if (calcium >= 0 && phosphorus >= 0 && f.values[size_t(phosphorus)] > 0)
             f.values[size_t(kRatioNutrient)] = f.values[size_t(calcium)] / f.values[size_t(phosphorus)];
-        f.potassium = feed->NutrientValue(QStringLiteral("Potassium"));
-        f.chlor = feed->NutrientValue(QStringLiteral("Chlor"));
+        f.potassium = listed->GetNutrientValue(QStringLiteral("Potassium"));
+        f.chlor = listed->GetNutrientValue(QStringLiteral("Chlor"));
         for (int i = 0; i < 24; ++i)
             if (i != kRatioNutrient)
                 v.resultat[size_t(i)] += f.kg * f.values[size_t(i)];

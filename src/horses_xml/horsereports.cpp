@@ -10,8 +10,11 @@
 #include <cmath>
 
 #include "feeds/feedtexts.h"
+#include "feeds/for.h"
+#include "feeds/keyedlistoutput.h"
 #include "foundation/clock.h"
 #include "foundation/foundationtexts.h"
+#include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
@@ -191,7 +194,20 @@ void THorse::GetHorseFeedingInfo(QStringList &lines) const
     for (int number : feedNumbersTypeSorted())
         if (const FeedPtr feed = FeedList().GetFeed(number))
             lines << FloatToFixedPadded(8, 3, FeedList().GetKilo(number)) + QStringLiteral(" kg  ") + feed->FeedName();
-    lines << horsetexts::Levert + QStringLiteral(":") + QStringLiteral("FixMe");
+    // What the ration delivers of energy and protein, each feed's kilos times its values as a
+    // feed list takes the feed, under the setting's names and units, as the first model's list
+    // gives it. This model computes no requirement, so no share of one follows the amount.
+    lines << horsetexts::Levert + QStringLiteral(":");
+    double delivered[2] = {0.0, 0.0};
+    for (int number : FeedList().FeedNumbers())
+        if (const FeedPtr feed = FeedList().GetFeed(number)) {
+            const std::unique_ptr<TFor> listed = FeedAsListFeed(*feed);
+            delivered[0] += FeedList().GetKilo(number) * listed->GetNutrientValue(QStringLiteral("Energy"));
+            delivered[1] += FeedList().GetKilo(number) * listed->GetNutrientValue(QStringLiteral("Protein"));
+        }
+    for (int i = 0; i < 2; ++i)
+        lines << NationalNutrientName(i) + QLatin1Char(' ') + FloatToFixedPadded(8, 1, delivered[i]).trimmed() +
+                     QLatin1Char(' ') + NationalNutrientUnit(i);
 }
 
 // ---- HTML reports --------------------------------------------------------------------------

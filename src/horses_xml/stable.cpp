@@ -496,8 +496,12 @@ int TStable::BroadcastForpris(int FeedID, double price)
 }
 double TStable::DagsForKostnad()
 {
-    notImplemented("DagsForKostnad");
-    return 0;
+    // The stable's feeding page shows this figure as the stable's daily feed cost; a 0 said
+    // the horses cost nothing. It is what the horses' rations cost, as in the first model.
+    double cost = 0.0;
+    for (const THorse *horse : HorseCollection.HorsesInOrder())
+        cost += horse->FeedList().RationPrice();
+    return cost;
 }
 QObject *TStable::FeedsUsedByHorses()
 {

@@ -162,10 +162,11 @@ public:
     // number at another price takes the price and is marked changed (its open window
     // refreshes; the horses are stored with the stable file). The number of horses changed.
     int BroadcastForpris(int FeedID, double price);
+    // What the horses' rations cost a day: the sum of each horse's ration price.
+    double DagsForKostnad();
 
     // ---- Operations not built in this model: each shows its message and changes nothing.
     void BeregnStallensForbehov();
-    double DagsForKostnad();
     QObject *FeedsUsedByHorses();
     QString ForBehovASHTML();
     QStringList *GetAsStringList();

@@ -475,7 +475,8 @@ TEST_F(KeyedPagesTest, TheComparisonOffersTheGenericFeedsFirstAndShowsTheChosenF
               (QStringList{QStringLiteral("appelhooi"), QStringLiteral("Haver"), QStringLiteral("Brok"),
                            QStringLiteral("Zomerhooi"), QStringLiteral("Zout")}));
 
-    // Zomerhooi (88 % dry matter) with 4.4 g calcium and 2.2 g phosphorus per kg feed.
+    // Zomerhooi (88 % dry matter) with 4.4 g calcium and 2.2 g phosphorus per kg dry matter, as
+    // the collection keeps a feed's figures; shown as a feed list takes the feed.
     TFeed &hay = *GlobalFeedCollection()->GetFeed(1);
     hay.SetNutrient(QString::fromLatin1(OldAnalysisNames[3]),
                     TNutrient(QString::fromLatin1(OldAnalysisNames[3]), 4.4, TNutrientSource::nsAnalysed));
@@ -487,10 +488,11 @@ TEST_F(KeyedPagesTest, TheComparisonOffersTheGenericFeedsFirstAndShowsTheChosenF
     EXPECT_TRUE(perKg.contains(QStringLiteral("<td>Zomerhooi</td>")));
     EXPECT_FALSE(perKg.contains(QStringLiteral("Brok")));
     EXPECT_TRUE(perKg.contains(QStringLiteral("<td>Ca/P</td>")));
-    EXPECT_TRUE(perKg.contains(QStringLiteral(">") + ComparisonCellText(3, 4.4) + QStringLiteral("<")));
+    EXPECT_TRUE(perKg.contains(QStringLiteral(">") + ComparisonCellText(3, 4.4 * 0.88) + QStringLiteral("<")))
+        << perKg.toStdString();
     EXPECT_TRUE(perKg.contains(QStringLiteral(">") + ComparisonCellText(CaPLine, 2.0) + QStringLiteral("<")));
     const QString perDM = CompareKeyedFeedsAsHTML(list, *GlobalFeedCollection(), chosen, lines, true);
-    EXPECT_TRUE(perDM.contains(QStringLiteral(">") + ComparisonCellText(3, 5.0) + QStringLiteral("<")))
+    EXPECT_TRUE(perDM.contains(QStringLiteral(">") + ComparisonCellText(3, 4.4) + QStringLiteral("<")))
         << perDM.toStdString();
     EXPECT_TRUE(perDM.contains(QStringLiteral(">") + ComparisonCellText(CaPLine, 2.0) + QStringLiteral("<")));
     EXPECT_DOUBLE_EQ(hay.NutrientValue(QString::fromLatin1(OldAnalysisNames[3])), 4.4)

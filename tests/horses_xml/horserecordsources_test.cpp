@@ -2,6 +2,9 @@
 
 #include <QDir>
 
+#include "feeds/for.h"
+#include "feeds/keyedlistoutput.h"
+#include "feeds_xml/feedcollection.h"
 #include "foundation/nationaltables.h"
 #include "foundation/oldanalysesupport.h"
 #include "foundation/preferences.h"
@@ -191,9 +194,19 @@ TEST_F(HorsePageSourcesTest, TheGraphicsSnapshotHoldsTheRationsFeedsAndAmounts)
     const TOldAnalyseSupport names;
     const auto protein = size_t(names.GetOldAnalysisIndex(QStringLiteral("Protein")));
     const auto calcium = size_t(names.GetOldAnalysisIndex(QStringLiteral("Calcium")));
-    EXPECT_DOUBLE_EQ(v.feeds[0].values[protein], 120);
-    EXPECT_DOUBLE_EQ(v.resultat[protein], 8.05 * 120);
-    EXPECT_DOUBLE_EQ(v.resultat[calcium], 8.05 * 4.5);
+    // Each feed's values are those of the feed as a feed list takes it: per kilo of feed,
+    // energy and protein in the setting in force (what the information list and the first
+    // model show of the same feed).
+    const std::unique_ptr<TFor> hay = FeedAsListFeed(*GlobalFeedCollection()->GetFeed(11));
+    const std::unique_ptr<TFor> minerals = FeedAsListFeed(*GlobalFeedCollection()->GetFeed(12));
+    for (const size_t k : {size_t(0), protein, calcium})
+        EXPECT_DOUBLE_EQ(v.feeds[0].values[k], hay->GetNutrientValue(QString::fromLatin1(OldAnalysisNames[k])));
+    const auto amount = [&](const char *name) {
+        return 8 * hay->GetNutrientValue(QString::fromLatin1(name)) +
+               0.05 * minerals->GetNutrientValue(QString::fromLatin1(name));
+    };
+    EXPECT_DOUBLE_EQ(v.resultat[protein], amount("Protein"));
+    EXPECT_DOUBLE_EQ(v.resultat[calcium], amount("Calcium"));
     EXPECT_DOUBLE_EQ(v.resultat[size_t(kRatioNutrient)], 1.5);
     // No requirement: nothing deviates and every bar of the ration graphic stays 0.
     for (size_t k = 0; k < 24; ++k) {
@@ -203,7 +216,8 @@ TEST_F(HorsePageSourcesTest, TheGraphicsSnapshotHoldsTheRationsFeedsAndAmounts)
     const std::vector<NutrientGraphicRow> rows = ContributionGraphicRows(v);
     const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto &r) { return r.nutrient == int(protein); });
     ASSERT_NE(row, rows.end());
-    EXPECT_EQ(row->contributions, std::vector<double>({8 * 120.0, 0.05 * 120}));
+    EXPECT_EQ(row->contributions, std::vector<double>({8 * hay->GetNutrientValue(QStringLiteral("Protein")),
+                                                       0.05 * minerals->GetNutrientValue(QStringLiteral("Protein"))}));
     EXPECT_FALSE(HorseXmlNutrientGraphicsSource(*horse)->hasRequirement());
 }
 

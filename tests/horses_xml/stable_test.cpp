@@ -31,6 +31,7 @@
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 #include "support/xmltestsupport.h"
+#include "support/xmltestsupport.h"
 
 namespace havrion {
 namespace {
@@ -769,13 +770,31 @@ TEST(StableImportTest, ImportsAStableFileIntoTheTree)
 
 using test::DeveloperLog;
 
+// The stable's daily feed cost is what its horses' rations cost a day: each horse's kilos
+// times prices, summed over the horses; nothing is told.
+TEST(StableCostTest, TheDailyFeedCostIsWhatTheHorsesRationsCost)
+{
+    test::CollectionScope feeds{{11, TFeedType::hay}, {12, TFeedType::concentrate}};
+    DeveloperLog log;
+    TStable stable("S");
+    EXPECT_EQ(stable.DagsForKostnad(), 0.0);
+    auto *first = new THorse(QStringLiteral("A"));
+    first->FeedList().Add(11, std::make_unique<TFeedInfo>(8, 0.2));
+    first->FeedList().Add(12, std::make_unique<TFeedInfo>(1.5, 0.5));
+    auto *second = new THorse(QStringLiteral("B"));
+    second->FeedList().Add(11, std::make_unique<TFeedInfo>(6, 0.2));
+    stable.AddHorse(first);
+    stable.AddHorse(second);
+    EXPECT_DOUBLE_EQ(stable.DagsForKostnad(), 8 * 0.2 + 1.5 * 0.5 + 6 * 0.2);
+    EXPECT_TRUE(DeveloperLog::lines().isEmpty()) << DeveloperLog::lines().join(QLatin1Char('|')).toStdString();
+}
+
 TEST(StableStubTest, StubsTellTheDevelopersAndChangeNothing)
 {
     test::ScriptedMessages messages;
     DeveloperLog log;
     TStable stable("S");
     const int before = stable.GetCheckSumNow();
-    EXPECT_EQ(stable.DagsForKostnad(), 0);
     EXPECT_FALSE(stable.ImportHorse("x"));
     std::unique_ptr<QStringList> list(stable.Hesteliste());
     EXPECT_TRUE(list->isEmpty());
@@ -784,7 +803,7 @@ TEST(StableStubTest, StubsTellTheDevelopersAndChangeNothing)
     // The user sees none of them.
     EXPECT_TRUE(messages.texts("information").isEmpty());
     EXPECT_EQ(DeveloperLog::lines(),
-              QStringList({"TStable.DagsForKostnad not yet implemented", "TStable.ImportHorse not yet implemented",
+              QStringList({"TStable.ImportHorse not yet implemented",
                            QString::fromUtf8("TStable.Hesteliste not yet implemented  - MÅ FIXES i main+uStable"),
                            "TStable. not yet implemented", "TStable.StableMail not yet implemented"}));
     EXPECT_EQ(stable.GetCheckSumNow(), before);

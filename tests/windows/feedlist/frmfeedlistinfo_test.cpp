@@ -26,29 +26,31 @@
 #include "feeds/feedcomparison.h"
 #include "feeds/feedlistinforules.h"
 #include "feeds/feedtexts.h"
+#include "feeds/forliste.h"
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedcollection.h"
 #include "feeds_xml/feedlist.h"
 #include "feeds_xml/feedxmltexts.h"
+#include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
+#include "foundation/shopmode.h"
 #include "foundation/windowopening.h"
 #include "register/modelregister.h"
 #include "shell/maintree.h"
 #include "shell/registertreemodel.h"
-#include "foundation/shopmode.h"
 #include "support/defaultprinter.h"
 #include "support/eventually.h"
 #include "support/fieldinput.h"
+#include "support/localescope.h"
 #include "support/modalanswer.h"
 #include "support/testenv.h"
 #include "widgets/entergrid.h"
 #include "widgets/radiogroup.h"
 #include "widgets/windowmanager.h"
 #include "windows/common/windowtexts.h"
-#include "windows/feedlist/frmfeedlistinfo.h"
 #include "windows/feedlist/comparisonprint.h"
+#include "windows/feedlist/frmfeedlistinfo.h"
 #include "windows/feedlist/pricegrid.h"
-#include "support/localescope.h"
 #include "windows/support/windowworld.h"
 #include "windows/support/xmlfeedlistworld.h"
 #include "windows/support/xmlhorseworld.h"
@@ -508,6 +510,37 @@ TEST_F(FeedListInfoWindowTest, TheComparisonShowsTheChosenFeedsPerKiloAndPerKilo
     click(w, "btnCloseCompare");
     EXPECT_TRUE(control<QWidget>(w, "grbPickFeeds")->isVisible());
     EXPECT_EQ(list().CheckSumNow(), list().StartChecksum()) << "comparing changes nothing";
+}
+
+// Shipped feeds compared in this list show the figures the guaranty list of the first model
+// shows for them, per kilo of feed and per kilo of dry matter: energy and protein in the
+// setting in force, under its units.
+TEST_F(FeedListInfoWindowTest, ShippedFeedsShowTheGuarantyListsFiguresOnTheComparisonPage)
+{
+    TForListe *guaranty = nullptr;
+    for (TForListe *candidate : reg().GlobaleForlister())
+        if (candidate->ErGarantiForliste())
+            guaranty = candidate;
+    ASSERT_NE(guaranty, nullptr);
+    const QStringList shipped{QStringLiteral("Hooi, late snede"), QStringLiteral("Haver"), QStringLiteral("Gerst")};
+    const QList<int> energyAndProtein{0, 1};
+
+    QWidget *first = openNode(*guaranty);
+    ASSERT_NE(first, nullptr);
+    const auto [firstPerKg, firstPerDM] = compareFeeds(first, shipped, energyAndProtein);
+    closeFeedListWindowsUnchanged(mainWindow());
+
+    QWidget *w = openNode(*rows);
+    ASSERT_NE(w, nullptr);
+    const auto [perKg, perDM] = compareFeeds(w, shipped, energyAndProtein);
+    ASSERT_EQ(firstPerKg.size(), shipped.size());
+    ASSERT_EQ(firstPerDM.size(), shipped.size());
+    EXPECT_EQ(perKg, firstPerKg) << comparisonRowsText(perKg) << "\n" << comparisonRowsText(firstPerKg);
+    EXPECT_EQ(perDM, firstPerDM) << comparisonRowsText(perDM) << "\n" << comparisonRowsText(firstPerDM);
+    // Under the setting's own units ("EWpa" for the Dutch one).
+    for (const QStringList &row : perDM)
+        EXPECT_TRUE(row.value(2).endsWith(QLatin1Char(' ') + NationalNutrientUnit(0)))
+            << row.join(QLatin1Char('|')).toStdString();
 }
 
 // The comparison's print: the print dialog over the window, no second window; a shop's

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -121,6 +123,42 @@ TEST_F(RoughageDialogTest, TheSuggestionNamesTheRoughageAndItsAmount)
     EXPECT_TRUE(told.first().startsWith(QStringLiteral("Havrion stelt voor ") + FloatToFixedText(3, 1, hay->TildeltKg()) +
                                         QStringLiteral(" kg Weidehooi\r")))
         << told.first().toStdString();
+}
+
+// The summary of a roughage of the user's own (the shop's customer's too) names its energy
+// and protein by the setting in force, the units its figures were typed in.
+TEST_F(RoughageDialogTest, AnOwnRoughagesSummaryNamesTheUnitsOfTheSettingInForce)
+{
+    QPointer<TfrmRoughages> dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    control<TRadioGroup>(dialog, "rgSelectFeedSource")->setItemIndex(0);
+    click(dialog, "btnCreateMiniFeedWithoutXMLAnalysis");
+    QTest::keyClicks(control<QLineEdit>(dialog, "FornavnEdit_NyttFor"), QStringLiteral("Eigen hooi"));
+    const struct {
+        const char *field;
+        double value;
+    } typed[] = {{"pfDryMatter", 80.0}, {"pfEnergy", 0.45}, {"pfProtein", 60.0}};
+    for (const auto &t : typed) {
+        auto *field = control<QDoubleSpinBox>(dialog, t.field);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QLocale().toString(t.value));
+    }
+    messages().records.clear();
+    click(dialog, "btnOwnFeedOK");
+    QString summary;
+    for (const QString &told : messages().texts(QStringLiteral("information")))
+        if (told.contains(QStringLiteral("\"Eigen hooi\"")))
+            summary = told;
+    ASSERT_FALSE(summary.isEmpty()) << messages().texts().join(QLatin1Char('|')).toStdString();
+    // Typed per kilo of dry matter, told per kilo of feed.
+    const QStringList lines = summary.split(QLatin1Char('\r'));
+    EXPECT_TRUE(lines.contains(NationalNutrientName(0) + QStringLiteral(": ") + FloatToFixedText(6, 2, 0.45 * 0.8) +
+                               QLatin1Char(' ') + NationalNutrientUnit(0)))
+        << summary.toStdString();
+    EXPECT_TRUE(lines.contains(NationalNutrientName(1) + QStringLiteral(": ") + FloatToFixedText(6, 2, 60.0 * 0.8) +
+                               QLatin1Char(' ') + NationalNutrientUnit(1)))
+        << summary.toStdString();
 }
 
 // Every help button opens its page; the analysis fields pass the focus on with Enter; the

@@ -38,14 +38,18 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "feeds/for.h"
 #include "feeds_xml/feedcollection.h"
 #include "feeds_xml/feedlist.h"
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
 #include "foundation/shopmode.h"
 #include "foundation/shownfigures.h"
+#include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "horses/horsetexts.h"
 #include "horses_xml/horse.h"
+#include "horses_xml/horserecordsources.h"
 #include "horses_xml/horsescreenrules.h"
 #include "horses_xml/stable.h"
 #include "register/modelregister.h"
@@ -315,6 +319,58 @@ TEST_F(HorseScreenTest, ChosenFeedsGetKilosAndTheRationListsThemInTheListsOrder)
     EXPECT_TRUE(control<QLabel>(window, "TilstandsLabel")->text().contains(QStringLiteral("Lich.gewicht")));
     EXPECT_FALSE(control<QLabel>(window, "navnlabel")->text().isEmpty());
     EXPECT_TRUE(messages().records.empty()) << messages().texts().join(" | ").toStdString();
+}
+
+// The information list ends with what the ration delivers of energy and protein, as the first
+// model's list gives it: the kilos of each feed times its values as a feed list of the first
+// model takes the feed (energy and protein in the setting in force), under the setting's
+// names and units. This model computes no requirement, so no share of one follows.
+TEST_F(HorseScreenTest, TheInformationListEndsWithTheEnergyAndProteinTheRationDelivers)
+{
+    THorse *horse = weide->GetHorse(QStringLiteral("Zwerver"));
+    horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
+    TfrmHorse *window = openFromTree(horse);
+    ASSERT_NE(window, nullptr);
+    control<QTabWidget>(window, "pcForm")->setCurrentWidget(control<QWidget>(window, "tsFeedsAndfeeding"));
+    const QStringList shipped{QStringLiteral("Hooi, late snede"), QStringLiteral("Haver")};
+    const double kilos[] = {7.5, 1.5};
+    for (const QString &feed : shipped)
+        toggleFeed(window, feed);
+    click(window, "btnForvalgOK");
+    auto *allocations = control<QTableView>(window, "otAllocations");
+    const QStringList rows = rowTexts(allocations, 0);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_GE(rows.indexOf(shipped[i]), 0) << shipped[i].toStdString();
+        typeAmount(allocations, int(rows.indexOf(shipped[i])), kilos[i]);
+    }
+
+    double energy = 0.0;
+    double protein = 0.0;
+    for (int i = 0; i < 2; ++i) {
+        const FeedPtr feed = horse->FeedList().GetFeed(shipped[i]);
+        ASSERT_NE(feed, nullptr);
+        TFor listed;
+        listed.SetValuesFromTFeed(feed.get());
+        energy += kilos[i] * listed.GetNutrientValue(QStringLiteral("Energy"));
+        protein += kilos[i] * listed.GetNutrientValue(QStringLiteral("Protein"));
+    }
+    ASSERT_GT(energy, 0.0);
+    ASSERT_GT(protein, 0.0);
+    click(window, "btnRefreshInfo");
+    auto *list = control<QListWidget>(window, "lbHesteInfo");
+    const int count = list->count();
+    ASSERT_GE(count, 3);
+    EXPECT_EQ(list->item(count - 3)->text(), horsetexts::Levert + QLatin1Char(':'));
+    EXPECT_EQ(list->item(count - 2)->text(), NationalNutrientName(0) + QLatin1Char(' ') +
+                                                 FloatToFixedPadded(8, 1, energy).trimmed() + QLatin1Char(' ') +
+                                                 NationalNutrientUnit(0));
+    EXPECT_EQ(list->item(count - 1)->text(), NationalNutrientName(1) + QLatin1Char(' ') +
+                                                 FloatToFixedPadded(8, 1, protein).trimmed() + QLatin1Char(' ') +
+                                                 NationalNutrientUnit(1));
+    // The nutrient graphics of the ration take the same figures.
+    const NutrientGraphicsValues drawn = NutrientGraphicsValuesOf(*horse, false);
+    EXPECT_NEAR(drawn.resultat[0], energy, 1e-9);
+    EXPECT_NEAR(drawn.resultat[1], protein, 1e-9);
 }
 
 TEST_F(HorseScreenTest, AYoungHorsesGroupTakesItsGrowthTrainingAndAdultWeight)

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -23,6 +24,7 @@
 
 #include "feeds_xml/feedlist.h"
 #include "foundation/adresser.h"
+#include "foundation/shownfigures.h"
 #include "foundation/windowopening.h"
 #include "horses/horsetexts.h"
 #include "horses/stallinforules.h"
@@ -41,6 +43,7 @@
 #include "windows/person/frmperson_child.h"
 #include "windows/stable/frmstableinfo.h"
 #include "windows/support/windowworld.h"
+#include "windows/support/xmlhorseworld.h"
 
 namespace havrion::test {
 namespace {
@@ -158,6 +161,35 @@ TEST_F(XmlStableWindowTest, WhatTheModelLacksIsDisabledAndSaysSo)
     for (const char *name : {"wbStallenshester", "wbStableFeedUse"})
         EXPECT_EQ(control<TReportView>(w, name)->browser()->toPlainText(), windowtexts::NietBeschikbaar) << name;
     EXPECT_EQ(w->windowIcon().pixmap(16).toImage(), TImageList::icon(18).pixmap(16).toImage());
+}
+
+// The feeding page's daily cost is the sum of what the horses' rations cost a day, each as
+// its horse's ration page tells it, in the user's number text.
+TEST_F(XmlStableWindowTest, TheFeedingPagesCostIsWhatTheHorsesRationsCostADay)
+{
+    // Zwerver fed as the world feeds him, on his ration page; Appel with hay alone.
+    TfrmHorse *horseWindow = horseScreenPage(*m_env, "tsForplan");
+    ASSERT_NE(horseWindow, nullptr);
+    TStable *stable = importXmlStable(*m_env);
+    ASSERT_NE(stable, nullptr);
+    THorse *zwerver = stable->GetHorse(QStringLiteral("Zwerver"));
+    THorse *appel = stable->GetHorse(QStringLiteral("Appel"));
+    ASSERT_NE(appel, nullptr);
+    appel->FeedList().Add(kXmlFeeds[1].number, std::make_unique<TFeedInfo>(4.0, kXmlFeeds[1].price));
+    const double zwerverADay = zwerver->FeedList().RationPrice();
+    ASSERT_GT(zwerverADay, 0.0);
+    EXPECT_TRUE(control<QLabel>(horseWindow, "navnlabel")->text().startsWith(zwerver->FeedList().RationPriceInfo()));
+
+    TfrmStableInfo *w = doubleClick(*stable);
+    ASSERT_NE(w, nullptr);
+    auto *pages = control<QTabWidget>(w, "pcStallinfo");
+    pages->setCurrentWidget(control<QWidget>(w, "tsForing"));
+    QCoreApplication::processEvents();
+    const double aDay = zwerverADay + 4.0 * kXmlFeeds[1].price;
+    EXPECT_EQ(control<QGroupBox>(w, "grbStallForing")->title(),
+              StableFeedingCaption(stable->AntallHester(), aDay, ShownCurrency()));
+    EXPECT_TRUE(control<QGroupBox>(w, "grbStallForing")->title().contains(ShownNumber(aDay, 1) + QLatin1Char(' ')))
+        << control<QGroupBox>(w, "grbStallForing")->title().toStdString();
 }
 
 TEST_F(XmlStableWindowTest, TheMealTableFollowsTheNumberOfMealsAndNotTheWindow)
