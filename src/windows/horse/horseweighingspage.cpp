@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateEdit>
+#include <QEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -240,10 +242,15 @@ HorseWeighingsPage::HorseWeighingsPage(std::unique_ptr<WeighingsSource> horse, c
     // The chart's place keeps the chart's size from the start, so that the page is laid
     // out alike before and after the chart is made (placeWeightChart).
     m_chartPlace = new QWidget(ui->grbVektgrafikk);
-    m_chartPlace->setMinimumSize(360, 240);
+    m_chartPlace->setMinimumSize(360, 200);
     auto *chartLayout = new QVBoxLayout(m_chartPlace);
     chartLayout->setContentsMargins(0, 0, 0, 0);
     ui->grbVektgrafikk->layout()->addWidget(m_chartPlace);
+    // The chart's group is as wide as the chart needs, whatever the length of its caption
+    // (showChartCaption).
+    const QMargins margins = ui->grbVektgrafikk->layout()->contentsMargins();
+    ui->grbVektgrafikk->setMinimumWidth(m_chartPlace->minimumWidth() + margins.left() + margins.right() + 8);
+    ui->grbVektgrafikk->installEventFilter(this);
 
     ui->gbWeightHelp->hide();
     ui->paBodyWeight->hide();
@@ -390,9 +397,31 @@ void HorseWeighingsPage::GenerateWeightGraph()
     ui->grbVektgrafikk->setVisible(c.shown && !replaced);
     if (!c.shown)
         return;
-    ui->grbVektgrafikk->setTitle(c.caption);
+    m_chartCaption = c.caption;
+    showChartCaption();
     if (VektGraf)
         HorseCharts().value()->setWeightChart(VektGraf, c);
+}
+
+bool HorseWeighingsPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->grbVektgrafikk && event->type() == QEvent::Resize)
+        showChartCaption();
+    return QWidget::eventFilter(watched, event);
+}
+
+void HorseWeighingsPage::showChartCaption()
+{
+    // A group box's title cannot wrap, and as its title it would make the chart as wide as a
+    // long caption (a young horse's names both curves and today's theoretical weight): where
+    // the group is narrower the title is shortened, and the whole caption is its hint.
+    QGroupBox *group = ui->grbVektgrafikk;
+    const int room = group->width() - 24;
+    const bool shortened =
+        group->isVisible() && room > 0 && group->fontMetrics().horizontalAdvance(m_chartCaption) > room;
+    group->setTitle(shortened ? group->fontMetrics().elidedText(m_chartCaption, Qt::ElideRight, room)
+                              : m_chartCaption);
+    group->setToolTip(shortened ? m_chartCaption : QString());
 }
 
 bool HorseWeighingsPage::chartShown() const { return m_horse->alive() && ui->grbVektgrafikk->isVisibleTo(this); }

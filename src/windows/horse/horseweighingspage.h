@@ -105,9 +105,12 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void placeWeightChart();
+    // The chart group's title: the chart's caption, shortened where the group is narrower.
+    void showChartCaption();
     void btnAddVektClick();
     void btnDeleteWeightClick();
     void btnSorterClick();
@@ -139,6 +142,7 @@ private:
     bool m_chartPlaced = false;
     WindowServices m_services;
     std::function<double(int, double)> m_conditionFactor;
+    QString m_chartCaption;
 };
 
 }  // namespace havrion
