@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
@@ -22,6 +23,7 @@
 
 #include "foundation/labeltext.h"
 #include "horses/hestforing.h"
+#include "horses/chartdatelabels.h"
 #include "horses/weighingrules.h"
 #include "windows/horse/horsecharts.h"
 
@@ -57,6 +59,10 @@ QChart *makeChart(const WeightChart &c)
     chart->setPlotAreaBackgroundBrush(Qt::white);
     chart->setPlotAreaBackgroundVisible(true);
     chart->setMargins(QMargins(4, 4, 12, 4));
+    // The chart's own least size adds up its axis labels, and its view takes that as its
+    // least size: the page would grow past its window. Its place in the page gives the size;
+    // the date labels follow the width the chart gets (below).
+    chart->setMinimumSize(QSizeF(200, 150));
 
     auto *axisX = new QDateTimeAxis;
     axisX->setFormat(c.dateFormat.isEmpty() ? QStringLiteral("MM.yy") : c.dateFormat);
@@ -65,6 +71,17 @@ QChart *makeChart(const WeightChart &c)
     axisY->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
+    // As many date labels as the axis has room for whole at the chart's size: the chart cuts
+    // a label short where its share of the axis is too narrow.
+    const int wanted = qMax(2, c.dateTicks);
+    QObject::connect(chart, &QChart::plotAreaChanged, axisX, [axisX, wanted](const QRectF &plot) {
+        const QFontMetrics metrics(axisX->labelsFont());
+        const int labelWidth = qMax(metrics.horizontalAdvance(axisX->min().toString(axisX->format())),
+                                    metrics.horizontalAdvance(axisX->max().toString(axisX->format())));
+        const int ticks = DateLabelsThatFit(plot.width(), labelWidth, wanted);
+        if (axisX->tickCount() != ticks)
+            axisX->setTickCount(ticks);
+    });
 
     auto add = [&](QXYSeries *series) {
         chart->addSeries(series);

@@ -20,6 +20,7 @@
 #include "foundation/safenames.h"
 #include "foundation/trimmedlines.h"
 #include "foundation/visiblename.h"
+#include "horses/cutrenames.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
 #include "horses_xml/horsexmltexts.h"
@@ -529,7 +530,9 @@ Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const
             RemoveSaveLeftovers(file);
     };
     const QString file = folder.stableFile(entry);
-    if (file.isEmpty() || !QFileInfo(file).isFile())
+    // A stable's new name moves its file and then its folder at once: the program ended
+    // between the two leaves the folder with the file of the other name, which is its stable's.
+    if (file.isEmpty() || (!QFileInfo(file).isFile() && !SettleRenamedStableFile(folder, entry)))
         return std::unique_ptr<TStall>();
     auto stall = std::make_unique<TStall>();
     // The file is read once, for the stable and for its energy and protein text.
@@ -559,6 +562,12 @@ Result<std::unique_ptr<TStall>> LoadStableFolder(const SaveFolder &folder, const
     for (const SaveFolder::HorseEntry &horseEntry : folder.horseEntries(entry)) {
         const QString &name = horseEntry.name;
         Result<std::unique_ptr<THest>> read = LoadHorseFile(horseEntry.file);
+        // A new name typed for a horse moves its file and its folder at once, before the horse
+        // is saved: the program ended between the two moves leaves the folder with the file
+        // of the other name, which is the horse's. (Ended after both, the folder names the
+        // horse below, whatever name its file still holds.)
+        if (!read && !QFileInfo(horseEntry.file).isFile() && SettleRenamedHorseFile(folder, entry, name))
+            read = LoadHorseFile(horseEntry.file);
         if (!read) {
             // A horse folder without its file holds no horse; only a file that is there and
             // does not read is an error. (Asked only on failure: a start of ten thousand

@@ -288,6 +288,14 @@ TEST_F(ShopCustomers, TheWeightReportWorksForACustomersHorse)
     ASSERT_NE(window, nullptr);
     toWeights(window);
     QTest::mouseClick(control<QPushButton>(window, "btnAddVekt"), Qt::LeftButton);
+    QApplication::processEvents();
+    // The new weighing's weight is typed; the horse takes the weighing with it.
+    auto *weight = control<QWidget>(window, "otWeights")->findChild<QLineEdit *>(QStringLiteral("otWeightkgField"));
+    ASSERT_NE(weight, nullptr);
+    weight->selectAll();
+    QTest::keyClicks(weight, QStringLiteral("480"));
+    QTest::keyClick(weight, Qt::Key_Return);
+    QApplication::processEvents();
     ASSERT_EQ(customerHorse().VektListe()->count(), 2);
     ASSERT_TRUE(control<QWidget>(window, "grbVektgrafikk")->isVisibleTo(window));
     messages().records.clear();

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include "horses/cutrenames.h"
 #include "horses/horsetexts.h"
 #include "horses/savefolder.h"
 #include "platform/safesave.h"
@@ -133,6 +134,42 @@ TEST_F(SaveFolderTest, HorseEntriesAreTheHorseFoldersWithTheirFiles)
     EXPECT_TRUE(folder.horseEntries(QStringLiteral("..")).isEmpty());
     EXPECT_TRUE(SaveFolder(QString()).horseEntries(QStringLiteral("Stal A")).isEmpty());
 }
+
+struct CutRenameCase {
+    const char *name;
+    QStringList files;    // in the horse folder "Blesen"
+    bool settled;         // the folder holds Blesen.hvr afterwards
+    QStringList after;
+};
+
+void PrintTo(const CutRenameCase &c, std::ostream *os) { *os << c.name; }
+
+class SettleRenamedHorseFileTest : public SaveFolderTest, public ::testing::WithParamInterface<CutRenameCase> {};
+
+// A horse folder whose one horse file has another name (a rename cut off after moving the
+// file) gets it back under the folder's name; anything else is left as it is.
+TEST_P(SettleRenamedHorseFileTest, TheOneHorseFileTakesTheFoldersName)
+{
+    const QString horse = m_save + QStringLiteral("Stal A/Blesen/");
+    ASSERT_TRUE(QDir().mkpath(horse));
+    for (const QString &file : GetParam().files) {
+        QFile f(horse + file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(file.toUtf8());
+    }
+    const SaveFolder folder(m_save);
+    EXPECT_EQ(SettleRenamedHorseFile(folder, QStringLiteral("Stal A"), QStringLiteral("Blesen")), GetParam().settled);
+    EXPECT_EQ(entries(horse), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, SettleRenamedHorseFileTest,
+    ::testing::Values(
+        CutRenameCase{"OwnFile", {"Blesen.hvr"}, true, {"Blesen.hvr"}},
+        CutRenameCase{"OtherName", {"Storm.hvr", "00Journaal_Blesen.rtf"}, true, {"00Journaal_Blesen.rtf", "Blesen.hvr"}},
+        CutRenameCase{"TwoOthers", {"Storm.hvr", "Vos.hvr"}, false, {"Storm.hvr", "Vos.hvr"}},
+        CutRenameCase{"NoHorseFile", {"00Journaal_Blesen.rtf"}, false, {"00Journaal_Blesen.rtf"}}),
+    [](const ::testing::TestParamInfo<CutRenameCase> &info) { return std::string(info.param.name); });
 
 TEST_F(SaveFolderTest, CreateListAndRemove)
 {

@@ -10,6 +10,7 @@
 #include "foundation/vekt.h"
 #include "horses/hest.h"
 #include "horses/horsewindowrules.h"
+#include "horses/chartdatelabels.h"
 #include "horses/weighingrules.h"
 #include "support/testenv.h"
 
@@ -181,6 +182,29 @@ TEST_P(YoungLeftMaxTest, RoundOfAdultTimesFourOver35TimesTen)
 
 INSTANTIATE_TEST_SUITE_P(Adults, YoungLeftMaxTest,
                          ::testing::Values(LeftMaxCase{500, 570}, LeftMaxCase{600, 690}, LeftMaxCase{350, 400}));
+
+struct DateLabelRoom {
+    double axisWidth;
+    int labelWidth;
+    int wanted;
+    int fitting;
+};
+
+class DateLabelsFitTest : public ::testing::TestWithParam<DateLabelRoom> {};
+
+// The chart gives each of its n date labels a share of 1/n of the axis, less a padding on
+// either side: only as many labels as fit whole are drawn, never fewer than two nor more
+// than the rules want.
+TEST_P(DateLabelsFitTest, AsManyAsFitWholeBetweenTwoAndTheWanted)
+{
+    EXPECT_EQ(DateLabelsThatFit(GetParam().axisWidth, GetParam().labelWidth, GetParam().wanted), GetParam().fitting);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, DateLabelsFitTest,
+                         ::testing::Values(DateLabelRoom{1000, 70, 5, 5}, DateLabelRoom{400, 70, 5, 5},
+                                           DateLabelRoom{399, 70, 5, 4}, DateLabelRoom{300, 70, 5, 3},
+                                           DateLabelRoom{160, 70, 5, 2}, DateLabelRoom{50, 70, 5, 2},
+                                           DateLabelRoom{1000, 70, 3, 3}, DateLabelRoom{0, 70, 5, 2}));
 
 TEST_F(WeighingRulesTest, AYoungHorseOfFiveHundredKilosGetsAnAxisTo570)
 {

@@ -61,6 +61,8 @@
 #include "windows/support/xmlhorseworld.h"
 #include "windows/welcome/frmwelcome_child.h"
 #include <QAbstractScrollArea>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -385,6 +387,8 @@ QSize firstStartSize() { return FirstStartMainFormSize(screenSize()); }
 
 // The main window at the screen's size.
 using ScreenSizedWindowTest = MainWindowSizedTest<screenSize>;
+// The main window at the size the first start gives it on a 1366 x 768 screen.
+using FirstStartSizedWindowTest = MainWindowSizedTest<firstStartSize>;
 
 class WindowFitTest : public ScreenSizedWindowTest, public ::testing::WithParamInterface<FitCase> {};
 
@@ -477,6 +481,221 @@ const FitCase kDefineBreedFitCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(DefineBreed, WindowFitTest, ::testing::ValuesIn(kDefineBreedFitCases),
                          [](const ::testing::TestParamInfo<FitCase> &info) { return std::string(info.param.name); });
+
+// ---- The weighings page and the meal chart, maximised at 1366 x 768 ------------------------
+
+// The rectangle of w in the coordinates of `window`.
+QRect rectIn(const QWidget *w, const QWidget *window) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); }
+
+// The part of w that its ancestors up to `window` leave in view.
+QRect shownPartOf(const QWidget *w, const QWidget *window)
+{
+    QRect visible = rectIn(w, window);
+    for (const QWidget *up = w->parentWidget(); up && up != window; up = up->parentWidget())
+        visible &= rectIn(up, window);
+    return visible & window->rect();
+}
+
+// The horse window (the MDI child's widget) a page belongs to.
+QWidget *windowOfPage(QWidget *page)
+{
+    for (QWidget *w = page; w; w = w->parentWidget())
+        if (qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+            return w;
+    return nullptr;
+}
+
+// Zwerver's window of the XML model on a page, with the weighings given (date, kg) after the
+// one the world gives him.
+QWidget *xmlHorsePage(test::WindowWorld &w, const char *name, bool young)
+{
+    TfrmHorse *window = test::horseScreenPage(w, "tsHesteInformasjon");
+    THorse *horse = window ? test::importXmlStable(w)->GetHorse(QStringLiteral("Zwerver")) : nullptr;
+    if (!horse)
+        return nullptr;
+    if (young) {
+        horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acYoung; });
+        horse->EditData([&](TAnimalData &data) { data.BirthDate = clock().today().addMonths(-10); });
+        horse->EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = 500; });
+        horse->EditBodyWeights([&](TWeights &weights) { weights.Add(horse->Data().BirthDate, 48.5); });
+    } else {
+        horse->EditBodyWeights([&](TWeights &weights) { weights.Add(QDate(2026, 9, 1), 470); });
+    }
+    horse->MarkChanged();
+    QApplication::processEvents();
+    QWidget *shownPage = window->findChild<QWidget *>(QLatin1String(name));
+    test::showPageChain(shownPage, window);
+    return shownPage;
+}
+
+// The texts a chart draws that end cut short.
+QStringList elidedChartTexts(QWidget *page)
+{
+    QStringList cut;
+    for (QGraphicsView *view : page->findChildren<QGraphicsView *>()) {
+        if (!view->isVisible() || !view->scene())
+            continue;
+        for (QGraphicsItem *item : view->scene()->items())
+            if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible()) {
+                const QString shown = text->toPlainText();
+                if (shown.contains(QChar(0x2026)) || shown.contains(QLatin1String("...")))
+                    cut << shown;
+            }
+    }
+    return cut;
+}
+
+struct WeighingsPageCase {
+    const char *name;
+    std::function<QWidget *(test::WindowWorld &)> open;
+};
+
+void PrintTo(const WeighingsPageCase &c, std::ostream *os) { *os << c.name; }
+
+QWidget *openTreeNode(test::WindowWorld &w, QObject *object);
+
+// A horse's window opened from the main tree, on its weighings page.
+QWidget *weighingsPageOpened(test::WindowWorld &w, QObject *horse)
+{
+    QWidget *window = openTreeNode(w, horse);
+    QWidget *shownPage = window ? window->findChild<QWidget *>(QStringLiteral("tsVekt")) : nullptr;
+    if (shownPage)
+        test::showPageChain(shownPage, window);
+    return shownPage;
+}
+
+const WeighingsPageCase kWeighingsPageCases[] = {
+    {"frmHorseInfo_adult",
+     [](test::WindowWorld &w) {
+         THest *horse = w.world().horse(QStringLiteral("Blesen"));
+         horse->VektListe()->Insert(0, horse->VektListe()->GetVekt(0)->date().addMonths(-3), 505);
+         horse->SetNyopprettet(false);
+         return weighingsPageOpened(w, horse);
+     }},
+    {"frmHorseInfo_young",
+     [](test::WindowWorld &w) {
+         QWidget *window = test::horseDefinitionAs(w, -1, int(TDyreKategori::Ungdyr));
+         if (window)
+             test::showPageChain(window->findChild<QWidget *>(QStringLiteral("tsVekt")), window);
+         return page(window, "tsVekt");
+     }},
+    {"frmHorse_adult",
+     [](test::WindowWorld &w) -> QWidget * {
+         TStable *stable = test::importXmlStable(w);
+         THorse *horse = stable ? stable->GetHorse(QStringLiteral("Zwerver")) : nullptr;
+         if (!horse)
+             return nullptr;
+         horse->EditBodyWeights([&](TWeights &weights) {
+             weights.Add(QDate(2026, 9, 1), 470);
+             weights.Add(QDate(2026, 12, 1), 480);
+         });
+         return weighingsPageOpened(w, horse);
+     }},
+    {"frmHorse_young", [](test::WindowWorld &w) { return xmlHorsePage(w, "tsVekt", true); }},
+};
+
+class WeighingsPageFitTest : public FirstStartSizedWindowTest,
+                             public ::testing::WithParamInterface<WeighingsPageCase> {};
+
+// The weighings page, in the window as the program opens it on a 1366 x 768 screen, needs
+// no scrolling: its first line shows whole, the chart lies inside the window, and the
+// chart's date labels are not cut.
+TEST_P(WeighingsPageFitTest, OpensWholeWithTheChartAndItsDatesInView)
+{
+    QWidget *shownPage = GetParam().open(*m_env);
+    ASSERT_NE(shownPage, nullptr);
+    QWidget *window = windowOfPage(shownPage);
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    for (const QScrollArea *scroll : shownPage->findChildren<QScrollArea *>()) {
+        if (!scroll->isVisibleTo(window))
+            continue;
+        // It opens at its top; it needs no scrolling up and down where the window has the
+        // height the page needs (the first model's window as the tree opens it is some pixels lower).
+        EXPECT_EQ(scroll->verticalScrollBar()->value(), scroll->verticalScrollBar()->minimum());
+        EXPECT_TRUE(!scroll->verticalScrollBar()->isVisible() || scroll->verticalScrollBar()->maximum() <= 24)
+            << scroll->objectName().toStdString() << " scrolls up and down, "
+            << scroll->verticalScrollBar()->value() << " of " << scroll->verticalScrollBar()->maximum();
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
+            << scroll->objectName().toStdString() << " scrolls sideways";
+    }
+    auto *first = shownPage->findChild<QLabel *>(QStringLiteral("lblContinueInfo"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(shownPartOf(first, window), rectIn(first, window)) << first->text().toStdString();
+    auto *chart = shownPage->findChild<QWidget *>(QStringLiteral("VektGraf"));
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(chart->isVisibleTo(window));
+    EXPECT_EQ(shownPartOf(chart, window), rectIn(chart, window))
+        << "chart " << sizeText(chart->size()).toStdString() << " in a window of "
+        << sizeText(window->size()).toStdString();
+    const QStringList cut = elidedChartTexts(shownPage);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModels, WeighingsPageFitTest, ::testing::ValuesIn(kWeighingsPageCases),
+                         [](const ::testing::TestParamInfo<WeighingsPageCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// Blesen with feeds enough for eight rows of the meal grids.
+QWidget *mealSheetWithEightFeeds(test::WindowWorld &w)
+{
+    THest *horse = w.world().horse(QStringLiteral("Blesen"));
+    for (int i = 0; i < 5; ++i) {
+        test::FeedRow row = test::kWorldFeeds[i % 3];
+        const QByteArray name = QByteArray(row.name) + ' ' + QByteArray::number(i + 2);
+        row.name = name.constData();
+        horse->ForListe()->Add(test::makeWorldFeed(row));
+    }
+    horse->Beregnresultat();
+    return horseWindowPageOf(w, "tsMealSheet");
+}
+
+const WeighingsPageCase kMealChartCases[] = {
+    {"frmHorseInfo", mealSheetWithEightFeeds},
+    {"frmHorse", [](test::WindowWorld &w) { return test::horseScreenPageOf(w, "tsMealSheet"); }},
+};
+
+class MealChartFitTest : public ScreenSizedWindowTest, public ::testing::WithParamInterface<WeighingsPageCase> {};
+
+// "Toon maaltijd menu" in the maximised window: the chart shows its whole height, and the
+// meal buttons stand clear of the grids of feeds and meals.
+TEST_P(MealChartFitTest, ShowsTheWholeChartAndLeavesTheGridsClear)
+{
+    QWidget *shownPage = GetParam().open(*m_env);
+    ASSERT_NE(shownPage, nullptr);
+    QWidget *window = windowOfPage(shownPage);
+    ASSERT_NE(window, nullptr);
+    window->parentWidget()->showMaximized();
+    QTest::mouseClick(shownPage->findChild<QPushButton *>(QStringLiteral("btnShowWB")), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    auto *area = shownPage->findChild<QScrollArea *>(QStringLiteral("paMealSheetBrowser"));
+    auto *picture = shownPage->findChild<QLabel *>(QStringLiteral("imgMealSheet"));
+    ASSERT_TRUE(area && picture);
+    ASSERT_TRUE(area->isVisibleTo(window));
+    const int chartHeight = picture->pixmap().height();
+    ASSERT_GT(chartHeight, 0);
+    EXPECT_GE(area->viewport()->height(), chartHeight) << "the chart's area is " << area->height() << " px high";
+    for (const char *grid : {"otFeeds", "otMealSheet"}) {
+        auto *table = shownPage->findChild<QWidget *>(QLatin1String(grid));
+        ASSERT_NE(table, nullptr);
+        EXPECT_GE(table->height(), leastSize(table).height()) << grid;
+        for (const char *button : {"btnFordelLikt", "btnGiResten", "btnNullstill"}) {
+            auto *b = shownPage->findChild<QWidget *>(QLatin1String(button));
+            ASSERT_NE(b, nullptr);
+            EXPECT_FALSE(rectIn(b, window).intersects(rectIn(table, window)))
+                << button << " at " << rectIn(b, window).y() << " lies over " << grid << " ("
+                << rectIn(table, window).y() << " .. " << rectIn(table, window).bottom() << ")";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModels, MealChartFitTest, ::testing::ValuesIn(kMealChartCases),
+                         [](const ::testing::TestParamInfo<WeighingsPageCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // ---- Windows as the program opens them ---------------------------------------------------
 // Each window opened the way a user opens it (a double click in the main tree, a menu
@@ -692,9 +911,6 @@ const OpenCase kOpenCases[] = {
          return w.mainWindow().frmShopStart();
      }},
 };
-
-// The main window at the size the first start gives it on a 1366 x 768 screen.
-using FirstStartSizedWindowTest = MainWindowSizedTest<firstStartSize>;
 
 class WindowOpenFitTest : public FirstStartSizedWindowTest, public ::testing::WithParamInterface<OpenCase> {};
 

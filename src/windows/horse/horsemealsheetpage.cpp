@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
@@ -365,6 +366,12 @@ void THorseMealSheetPage::btnShowWBClick(bool print, QPrinter *printer)
     QImage chart(kMealChartWidth, kMealChartHeight, QImage::Format_RGB32);
     m_horse->drawMealChart(chart);
     ui->imgMealSheet->setPixmap(QPixmap::fromImage(chart));
+    // The chart's area shows the whole height of the chart; the page scrolls to it where the
+    // window is lower, and the grids above it keep their rows.
+    const QMargins margins = ui->layMealSheetBrowser->contentsMargins();
+    ui->paMealSheetBrowser->setMinimumHeight(chart.height() + margins.top() + margins.bottom() +
+                                             2 * ui->paMealSheetBrowser->frameWidth() +
+                                             style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     ui->paMealSheetBrowser->show();
     TellIfReportNotWritten(m_services.messages(), m_horse->writeFeedingBoard(m_shopMode));
     if (print)

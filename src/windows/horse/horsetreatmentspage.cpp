@@ -248,7 +248,7 @@ void HorseTreatmentsPage::showEditor(TTreatmentObj &treatment)
     ShowTreatmentDateControls();
     ui->grbTreatment->setTitle(TreatmentEditorCaption(treatment.Nodetekst()));
     setDate(ui->dtpPlannedDate, treatment.PlannedDate());
-    setDate(ui->dtpDoneDate, treatment.DoneDate());
+    setDoneDate(treatment.DoneDate());
     setDate(ui->dtpOKToStartDate, treatment.OKToStartDate());
     {
         const QSignalBlocker quiet(ui->cbTreatmenttype);
@@ -458,7 +458,7 @@ void HorseTreatmentsPage::dtpPlannedDateCloseUp()
 
 void HorseTreatmentsPage::btnDoneDateClick()
 {
-    setDate(ui->dtpDoneDate, today());
+    setDoneDate(today());
     ui->dtpDoneDate->show();
     ui->lblDoneDate->show();
     ui->btnDoneDate->hide();
@@ -473,17 +473,30 @@ void HorseTreatmentsPage::btnDoneDateClick()
     ui->btnPlanneddate->hide();
 }
 
+void HorseTreatmentsPage::setDoneDate(const QDate &date)
+{
+    setDate(ui->dtpDoneDate, date);
+    m_doneDateChecked = date;
+}
+
 void HorseTreatmentsPage::dtpDoneDateCloseUp()
 {
     if (!editorOpen())
         return;
+    // The picker ends its edit at Enter, again when it is left and when its calendar closes,
+    // and a message box taking the focus ends it once more while the box is up: each date is
+    // checked once, and a date the program put there (today, the treatment's own) is not.
+    const QDate picked = ui->dtpDoneDate->date();
+    if (picked == m_doneDateChecked)
+        return;
+    m_doneDateChecked = picked;
     const QDate t = today();
-    if (CheckDoneDate(ui->dtpDoneDate->date(), t) == DoneDateVerdict::Ask &&
+    if (CheckDoneDate(picked, t) == DoneDateVerdict::Ask &&
         m_services.messages().question(DoneDateQuestion(), false) != UserMessages::Answer::Yes)
-        setDate(ui->dtpDoneDate, t);
+        setDoneDate(t);
     if (CheckDoneDate(ui->dtpDoneDate->date(), t) == DoneDateVerdict::Refuse) {
         m_services.messages().warning(DoneDateRefusal(t));
-        setDate(ui->dtpDoneDate, t);
+        setDoneDate(t);
         ui->dtpDoneDate->setFocus();
     }
 }
@@ -507,7 +520,7 @@ void HorseTreatmentsPage::btnResetTreatmentClick()
     // The pickers take the dates of a treatment not yet done; the treatment takes them
     // when the editor is saved, and a cancel leaves it as it was.
     m_dateModeNew = true;
-    setDate(ui->dtpDoneDate, TTreatmentObj::InitialDonedate());
+    setDoneDate(TTreatmentObj::InitialDonedate());
     setDate(ui->dtpPlannedDate, today());
     setDate(ui->dtpOKToStartDate, today());
     ui->shOKToStart->hide();

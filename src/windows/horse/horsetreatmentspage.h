@@ -6,6 +6,7 @@
 // mail buttons. The rules live in horses/treatmentediting.h; the page wires them, and
 // reaches the horse through its source (horses/horsepagesources.h).
 
+#include <QDate>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -78,6 +79,8 @@ private:
     void dtpPlannedDateCloseUp();
     void btnDoneDateClick();
     void dtpDoneDateCloseUp();
+    // Puts a date into the done-date picker as one checked already.
+    void setDoneDate(const QDate &date);
     void btnOKToStartDateClick();
     void dtpOKToStartDateChange();
     void btnResetTreatmentClick();
@@ -91,6 +94,8 @@ private:
     bool ShowTreatmentDateMode = false;
     int wbTreatmentShown = 0;
     bool m_dateModeNew = false;  // the dates group in its new-treatment mode
+    // The done date last checked (or put into the picker by the page itself).
+    QDate m_doneDateChecked;
     QStringList m_names;         // the names and comments of the type in the name box
     QStringList m_comments;
     WindowServices m_services;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateEdit>
+#include <QEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -91,16 +93,28 @@ int WeighingsModel::rowCount(const QModelIndex &parent) const { return parent.is
 
 int WeighingsModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 2; }
 
+int WeighingsModel::weighingOfRow(int row) const
+{
+    if (row < 0 || row >= m_rows || row == m_pending)
+        return -1;
+    const int weighing = m_pending >= 0 && row > m_pending ? row - 1 : row;
+    return weighing < m_horse.count() ? weighing : -1;
+}
+
 QVariant WeighingsModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || !m_horse.alive() || index.row() >= m_horse.count())
+    if (!index.isValid() || !m_horse.alive() || index.row() >= m_rows)
         return {};
-    const int row = index.row();
+    const bool pending = index.row() == m_pending;
+    const int row = weighingOfRow(index.row());
+    if (!pending && row < 0)
+        return {};
+    const QDate date = pending ? m_pendingDate : m_horse.date(row);
+    const double kg = pending ? m_pendingKg : m_horse.weight(row);
     if (role == Qt::DisplayRole)
-        return index.column() == 0 ? m_horse.date(row).toString(dateFormat())
-                                   : FloatToFixedPadded(5, 0, m_horse.weight(row)).trimmed();
+        return index.column() == 0 ? date.toString(dateFormat()) : FloatToFixedPadded(5, 0, kg).trimmed();
     if (role == Qt::EditRole)
-        return index.column() == 0 ? QVariant(m_horse.date(row)) : QVariant(m_horse.weight(row));
+        return index.column() == 0 ? QVariant(date) : QVariant(kg);
     if (role == Qt::TextAlignmentRole && index.column() == 1)
         return int(Qt::AlignRight | Qt::AlignVCenter);
     return {};
@@ -120,9 +134,36 @@ Qt::ItemFlags WeighingsModel::flags(const QModelIndex &index) const
 
 bool WeighingsModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!index.isValid() || role != Qt::EditRole || !m_horse.alive() || index.row() >= m_horse.count())
+    if (!index.isValid() || role != Qt::EditRole || !m_horse.alive() || index.row() >= m_rows)
         return false;
-    const int row = index.row();
+    if (index.row() == m_pending) {
+        if (index.column() == 0) {
+            const QDate date = value.toDate();
+            if (!date.isValid())
+                return false;
+            m_pendingDate = date;
+            emit dataChanged(index, index);
+            return true;
+        }
+        double kg = 0;
+        if (value.typeId() == QMetaType::Double)
+            kg = value.toDouble();
+        else if (!ReadUserNumber(value.toString(), kg))
+            return false;
+        if (const QString problem = WeighingProblem(kg); !problem.isEmpty()) {
+            m_messages.warning(problem);
+            return false;
+        }
+        // The horse takes the new weighing with the weight typed: the row now shows it.
+        const int at = m_pending;
+        m_pending = -1;
+        m_horse.insert(at, m_pendingDate, kg);
+        emit dataChanged(this->index(index.row(), 0), this->index(index.row(), 1));
+        return true;
+    }
+    const int row = weighingOfRow(index.row());
+    if (row < 0)
+        return false;
     if (index.column() == 0) {
         const QDate date = value.toDate();
         if (!date.isValid() || date == m_horse.date(row))
@@ -147,17 +188,40 @@ bool WeighingsModel::setData(const QModelIndex &index, const QVariant &value, in
     return true;
 }
 
+void WeighingsModel::addPending(int index, const QDate &date, double kg)
+{
+    dropPending();
+    const int row = qBound(0, index, m_rows);
+    beginInsertRows({}, row, row);
+    m_pending = row;
+    m_pendingDate = date;
+    m_pendingKg = kg;
+    ++m_rows;
+    endInsertRows();
+}
+
+void WeighingsModel::dropPending()
+{
+    if (m_pending < 0)
+        return;
+    beginRemoveRows({}, m_pending, m_pending);
+    m_pending = -1;
+    --m_rows;
+    endRemoveRows();
+}
+
 void WeighingsModel::reload()
 {
     // The same rows: their cells are told, so a cell being edited stays open.
-    const int count = m_horse.alive() ? m_horse.count() : 0;
+    const int count = (m_horse.alive() ? m_horse.count() : 0) + (m_pending >= 0 ? 1 : 0);
     if (m_rows == count) {
         if (m_rows > 0)
             emit dataChanged(index(0, 0), index(m_rows - 1, 1));
         return;
     }
     beginResetModel();
-    m_rows = count;
+    m_pending = -1;
+    m_rows = m_horse.alive() ? m_horse.count() : 0;
     endResetModel();
 }
 
@@ -178,10 +242,15 @@ HorseWeighingsPage::HorseWeighingsPage(std::unique_ptr<WeighingsSource> horse, c
     // The chart's place keeps the chart's size from the start, so that the page is laid
     // out alike before and after the chart is made (placeWeightChart).
     m_chartPlace = new QWidget(ui->grbVektgrafikk);
-    m_chartPlace->setMinimumSize(360, 240);
+    m_chartPlace->setMinimumSize(360, 200);
     auto *chartLayout = new QVBoxLayout(m_chartPlace);
     chartLayout->setContentsMargins(0, 0, 0, 0);
     ui->grbVektgrafikk->layout()->addWidget(m_chartPlace);
+    // The chart's group is as wide as the chart needs, whatever the length of its caption
+    // (showChartCaption).
+    const QMargins margins = ui->grbVektgrafikk->layout()->contentsMargins();
+    ui->grbVektgrafikk->setMinimumWidth(m_chartPlace->minimumWidth() + margins.left() + margins.right() + 8);
+    ui->grbVektgrafikk->installEventFilter(this);
 
     ui->gbWeightHelp->hide();
     ui->paBodyWeight->hide();
@@ -210,6 +279,13 @@ HorseWeighingsPage::HorseWeighingsPage(std::unique_ptr<WeighingsSource> horse, c
     ui->cbBreedWeights->setVisible(breedChoice);
 
     connect(ui->otWeights, &TEnterGrid::cellStored, this, &HorseWeighingsPage::cellStored);
+    // A new row's edit ends with its editor closed or with another cell made the current one;
+    // what becomes of the row is settled once the grid is done with that.
+    const auto settleLater = [this] {
+        QMetaObject::invokeMethod(this, &HorseWeighingsPage::settleNewWeighing, Qt::QueuedConnection);
+    };
+    connect(ui->otWeights->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, settleLater);
+    connect(ui->otWeights->selectionModel(), &QItemSelectionModel::currentChanged, this, settleLater);
     ui->otWeights->setEnterOrder([this](const QModelIndex &from) {
         const auto [row, column] = WeighingEnterCell(from.row(), from.column(), m_model->rowCount());
         return m_model->index(row, column);
@@ -321,9 +397,31 @@ void HorseWeighingsPage::GenerateWeightGraph()
     ui->grbVektgrafikk->setVisible(c.shown && !replaced);
     if (!c.shown)
         return;
-    ui->grbVektgrafikk->setTitle(c.caption);
+    m_chartCaption = c.caption;
+    showChartCaption();
     if (VektGraf)
         HorseCharts().value()->setWeightChart(VektGraf, c);
+}
+
+bool HorseWeighingsPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->grbVektgrafikk && event->type() == QEvent::Resize)
+        showChartCaption();
+    return QWidget::eventFilter(watched, event);
+}
+
+void HorseWeighingsPage::showChartCaption()
+{
+    // A group box's title cannot wrap, and as its title it would make the chart as wide as a
+    // long caption (a young horse's names both curves and today's theoretical weight): where
+    // the group is narrower the title is shortened, and the whole caption is its hint.
+    QGroupBox *group = ui->grbVektgrafikk;
+    const int room = group->width() - 24;
+    const bool shortened =
+        group->isVisible() && room > 0 && group->fontMetrics().horizontalAdvance(m_chartCaption) > room;
+    group->setTitle(shortened ? group->fontMetrics().elidedText(m_chartCaption, Qt::ElideRight, room)
+                              : m_chartCaption);
+    group->setToolTip(shortened ? m_chartCaption : QString());
 }
 
 bool HorseWeighingsPage::chartShown() const { return m_horse->alive() && ui->grbVektgrafikk->isVisibleTo(this); }
@@ -382,7 +480,21 @@ void HorseWeighingsPage::hideReport()
 int HorseWeighingsPage::activeWeighing() const
 {
     const QModelIndex current = ui->otWeights->currentIndex();
-    return current.isValid() ? current.row() : -1;
+    return current.isValid() ? m_model->weighingOfRow(current.row()) : -1;
+}
+
+void HorseWeighingsPage::settleNewWeighing()
+{
+    const int row = m_model->pendingRow();
+    if (row < 0)
+        return;
+    // Its editor still open on that row: a closed editor is hidden at once.
+    bool editing = false;
+    for (const QWidget *editor : ui->otWeights->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        editing = editing || (!editor->isHidden() && editor->objectName().startsWith(QLatin1String("otWeight")));
+    const bool typing = editing && ui->otWeights->currentIndex().row() == row;
+    if (!typing)
+        m_model->dropPending();
 }
 
 void HorseWeighingsPage::cellStored()
@@ -395,22 +507,39 @@ void HorseWeighingsPage::btnAddVektClick()
 {
     if (!m_horse->alive())
         return;
+    m_model->dropPending();
     // Grid row r shows weighing r - 1: the new weighing goes right after the active one.
     const int active = activeWeighing();
     const int count = m_horse->count();
     const int index = NewWeighingIndex(count, active < 0 ? count : active + 1);
-    m_horse->insert(index, today(), NewWeighingKg(*m_horse));
-    m_model->reload();
+    const double kg = NewWeighingKg(*m_horse);
+    // A weight the rule refuses (an adult's new weighing starts at 0 kg) is not given to the
+    // horse: the row waits in the grid for the weight the user types.
+    const bool taken = WeighingProblem(kg).isEmpty();
+    if (taken) {
+        m_horse->insert(index, today(), kg);
+        m_model->reload();
+    } else {
+        m_model->addPending(index, today(), kg);
+    }
     const QModelIndex cell = m_model->index(index, 1);
     ui->otWeights->setFocus();
     ui->otWeights->setCurrentIndex(cell);
     ui->otWeights->edit(cell);
+    if (!taken)
+        return;
     GenerateWeightGraph();
     emit weighingsChanged();
 }
 
 void HorseWeighingsPage::btnDeleteWeightClick()
 {
+    // The new row the horse has not taken goes by itself.
+    if (m_model->pendingRow() >= 0 && ui->otWeights->currentIndex().row() == m_model->pendingRow()) {
+        m_model->dropPending();
+        return;
+    }
+    m_model->dropPending();
     const int active = activeWeighing();
     if (active < 0 || !m_horse->alive() || !m_horse->remove(active)) {
         m_services.messages().information(windowtexts::GeenGegevensOmTeWissen);
@@ -430,6 +559,7 @@ void HorseWeighingsPage::btnSorterClick()
 {
     if (!m_horse->alive() || !m_horse->canSort())
         return;
+    m_model->dropPending();
     m_horse->sortByDate();
     m_model->reload();
     GenerateWeightGraph();
@@ -517,6 +647,7 @@ void HorseWeighingsPage::btnEstimateClick()
 
 void HorseWeighingsPage::btnCalculateClick()
 {
+    m_model->dropPending();
     int cm = 0;
     if (!typedChestGirth(ui->nfChestGirth, cm) || !m_horse->alive())
         return;

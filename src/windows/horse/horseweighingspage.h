@@ -6,6 +6,7 @@
 // through a WeighingsSource, so the horse window of either model generation shows it.
 
 #include <QAbstractTableModel>
+#include <QDate>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
@@ -23,7 +24,9 @@ namespace havrion {
 class WeighingsSource;
 
 // The weighings of a horse, one row each in list order: date and weight. A weight typed
-// into a cell is checked by the body-weight rule first.
+// into a cell is checked by the body-weight rule first. A new weighing whose weight the rule
+// refuses (an adult's starts at 0 kg) is a row of the grid only: the horse takes it when a
+// weight the rule allows is typed into it, so a refused weight is never the horse's.
 class WeighingsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -34,13 +37,26 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
-    // The list changed underneath (added, deleted, sorted, another horse state).
+    // The list changed underneath (added, deleted, sorted, another horse state). A new row
+    // not yet taken stays while the horse's list is as long as before, else it goes.
     void reload();
+
+    // A new row before the weighing at `index` (the end: count) that the horse does not hold yet.
+    void addPending(int index, const QDate &date, double kg);
+    // The new row goes without the horse taking it.
+    void dropPending();
+    // The grid row of the new row, -1 when there is none.
+    int pendingRow() const { return m_pending; }
+    // The list index of the weighing a grid row shows, -1 for the new row or no row.
+    int weighingOfRow(int row) const;
 
 private:
     WeighingsSource &m_horse;
     UserMessages &m_messages;
     int m_rows;  // the rows the views know of
+    int m_pending = -1;
+    QDate m_pendingDate;
+    double m_pendingKg = 0;
 };
 
 class HorseWeighingsPage : public QWidget {
@@ -89,13 +105,19 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void placeWeightChart();
+    // The chart group's title: the chart's caption, shortened where the group is narrower.
+    void showChartCaption();
     void btnAddVektClick();
     void btnDeleteWeightClick();
     void btnSorterClick();
     void cellStored();
+    // A new row left without a weight the horse takes goes (the edit that was to give it one
+    // has ended).
+    void settleNewWeighing();
     void TurboMeterChange(int position);
     void btnVisVektRapportClick();
     void btnPrintBodyWeightsClick();
@@ -120,6 +142,7 @@ private:
     bool m_chartPlaced = false;
     WindowServices m_services;
     std::function<double(int, double)> m_conditionFactor;
+    QString m_chartCaption;
 };
 
 }  // namespace havrion

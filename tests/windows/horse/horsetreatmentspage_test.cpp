@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -20,11 +21,13 @@
 #include "horses/treatment.h"
 #include "horses/treatmentediting.h"
 #include "horses/treatmentreport.h"
+#include "support/eventually.h"
 #include "support/urlrecorder.h"
 #include "widgets/clicklabel.h"
 #include "windows/common/reportview.h"
 #include "windows/common/windowtexts.h"
 #include "windows/support/windowpages.h"
+#include "windows/support/xmlhorseworld.h"
 
 namespace havrion::test {
 namespace {
@@ -202,6 +205,78 @@ TEST_F(TreatmentsPageTest, ADoneDateAWeekAheadIsAskedAndEightDaysAheadRefused)
     EXPECT_EQ(messages().texts(QStringLiteral("warning")).size(), 1);
     EXPECT_EQ(date("dtpDoneDate")->date(), m_today.addDays(5000));
 }
+
+// A done date typed into the picker and ended with Enter, in either model's horse window: a
+// date a week ahead is asked about once, and the picker left afterwards does not ask again;
+// a date further ahead is refused once. A message box takes the focus from the picker while
+// it is up, as a real one does.
+struct DoneDateCase {
+    const char *name;
+    bool xmlWindow;
+    int daysAhead;
+    UserMessages::Answer answer;
+    int questions;
+    int warnings;
+    int keptDaysAhead;
+};
+
+void PrintTo(const DoneDateCase &c, std::ostream *os) { *os << c.name; }
+
+class DoneDateOnceTest : public TreatmentsPageTest, public ::testing::WithParamInterface<DoneDateCase> {};
+
+TEST_P(DoneDateOnceTest, IsCheckedOncePerDateTyped)
+{
+    const DoneDateCase &c = GetParam();
+    QWidget *window = nullptr;
+    if (c.xmlWindow) {
+        mainWindow().show();
+        ASSERT_NE(importXmlStable(*m_env), nullptr);
+        window = horseScreenPage(*m_env, "tsTreatments");
+    } else {
+        window = openPage();
+    }
+    ASSERT_NE(window, nullptr);
+    click(window, "btnNewTreatment");
+    click(window, "btnDoneDate");
+    messages().records.clear();
+    const auto boxTakesTheFocus = [](const ScriptedMessages::Record &) {
+        if (QWidget *focus = QApplication::focusWidget())
+            focus->clearFocus();
+    };
+    messages().whileAsked = boxTakesTheFocus;
+    messages().whileShown = boxTakesTheFocus;
+    messages().answers.push_back(c.answer);
+
+    mainWindow().show();
+    QApplication::setActiveWindow(&mainWindow());
+    ASSERT_EVENTUALLY(mainWindow().isActiveWindow());
+    auto *picker = control<QDateEdit>(window, "dtpDoneDate");
+    picker->setFocus();
+    ASSERT_TRUE(picker->hasFocus());
+    picker->setDate(m_today.addDays(c.daysAhead));
+    QTest::keyClick(picker, Qt::Key_Return);
+    // The user goes back into the picker and leaves it for the notes.
+    picker->setFocus();
+    control<QPlainTextEdit>(window, "meNotes")->setFocus();
+    QApplication::processEvents();
+    messages().whileAsked = nullptr;
+    messages().whileShown = nullptr;
+
+    EXPECT_EQ(messages().texts(QStringLiteral("question")).size(), c.questions)
+        << messages().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(messages().texts(QStringLiteral("warning")).size(), c.warnings)
+        << messages().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(picker->date(), m_today.addDays(c.keptDaysAhead));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothWindows, DoneDateOnceTest,
+    ::testing::Values(DoneDateCase{"WeekAheadConfirmed", false, 7, UserMessages::Answer::Yes, 1, 0, 7},
+                      DoneDateCase{"WeekAheadCancelled", false, 5, UserMessages::Answer::Cancel, 1, 0, 0},
+                      DoneDateCase{"EightDaysAheadRefused", false, 8, UserMessages::Answer::Yes, 0, 1, 0},
+                      DoneDateCase{"XmlWeekAheadConfirmed", true, 7, UserMessages::Answer::Yes, 1, 0, 7},
+                      DoneDateCase{"XmlEightDaysAheadRefused", true, 8, UserMessages::Answer::Yes, 0, 1, 0}),
+    [](const ::testing::TestParamInfo<DoneDateCase> &info) { return std::string(info.param.name); });
 
 TEST_F(TreatmentsPageTest, CancellingAnExistingTreatmentLeavesItAsItWas)
 {

@@ -101,9 +101,13 @@ TEST_F(HorseWeighingsPageTest, AnAdultsWeightTypedAsANewWeighingDrawsTheCurveAnd
     const double before = horse->Behov()->GetAnalyse(0);
 
     test::click(window, "btnAddVekt");
-    ASSERT_EQ(horse->VektListe()->count(), 2);
-    EXPECT_EQ(horse->VektListe()->GetVekt(1)->Vekt(), 0.0);  // after the active (last) one
+    // The new row stands after the active (last) one at 0 kg; the horse takes it with its weight.
+    auto *grid = control<QTableView>(window, "otWeights");
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(grid->model()->index(1, 1).data(Qt::EditRole).toDouble(), 0.0);
+    EXPECT_EQ(horse->VektListe()->count(), 1);
     typeWeight(window, QStringLiteral("600"));
+    ASSERT_EQ(horse->VektListe()->count(), 2);
     EXPECT_EQ(horse->VektListe()->GetLast()->Vekt(), 600.0);
     EXPECT_EQ(horse->Vekt(), 600.0);
     EXPECT_GT(horse->Behov()->GetAnalyse(0), before);
@@ -159,6 +163,66 @@ INSTANTIATE_TEST_SUITE_P(Kilos, WeighingRangeTest,
                          ::testing::Values(OutOfRange{"-500", "Fout gewicht (min 2 kg)"},
                                            OutOfRange{"0", "Fout gewicht (min 2 kg)"},
                                            OutOfRange{"1700", "Fout gewicht (max 1600 kg)"}));
+
+// How the user leaves the weight cell of a new weighing without typing a weight.
+enum class LeaveNewWeighing { Enter, OtherCell, Escape };
+
+struct LeftAtZero {
+    const char *name;
+    LeaveNewWeighing leave;
+    bool refusalSaid;
+};
+
+void PrintTo(const LeftAtZero &c, std::ostream *os) { *os << c.name; }
+
+class NewWeighingLeftAtZeroTest : public HorseWeighingsPageTest, public ::testing::WithParamInterface<LeftAtZero> {};
+
+// A new weighing left at the 0 kg it starts with is refused: it is not kept, the horse's
+// weight stays that of its last weighing and its requirement is not worked out for 0 kg.
+TEST_P(NewWeighingLeftAtZeroTest, IsNotKeptAndNeverBecomesTheCurrentWeight)
+{
+    TfrmHorseInfo *window = test::horseWindowPage(*m_env, "tsVekt");
+    ASSERT_NE(window, nullptr);
+    THest *horse = blesen();
+    ASSERT_EQ(horse->VektListe()->count(), 1);
+    horse->Beregnbehov();
+    const double energy = horse->Behov()->GetAnalyse(0);
+    messages().records.clear();
+
+    QTest::mouseClick(control<QPushButton>(window, "btnAddVekt"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto *grid = control<QTableView>(window, "otWeights");
+    auto *editor = grid->findChild<QLineEdit *>(QStringLiteral("otWeightkgField"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(horse->Vekt(), 520.0);
+    switch (GetParam().leave) {
+    case LeaveNewWeighing::Enter: QTest::keyClick(editor, Qt::Key_Return); break;
+    case LeaveNewWeighing::OtherCell: grid->setCurrentIndex(grid->model()->index(0, 0)); break;
+    case LeaveNewWeighing::Escape: QTest::keyClick(editor, Qt::Key_Escape); break;
+    }
+    QApplication::processEvents();
+
+    // Enter ends the edit once the editor has handled the key.
+    EXPECT_EQ_EVENTUALLY(grid->model()->rowCount(), 1);
+    EXPECT_EQ(horse->VektListe()->count(), 1);
+    EXPECT_EQ(horse->Vekt(), 520.0);
+    EXPECT_DOUBLE_EQ(horse->Behov()->GetAnalyse(0), energy);
+    EXPECT_EQ(messages().texts(QStringLiteral("warning")),
+              GetParam().refusalSaid ? QStringList{QStringLiteral("Fout gewicht (min 2 kg)")} : QStringList{})
+        << messages().texts().join(QLatin1Char('|')).toStdString();
+    // Saved, the horse file holds the one weighing.
+    test::click(window, "btnSaveBodyWeights");
+    std::unique_ptr<THest> stored = LoadHorseFile(horse->Hestedir() + horse->HorseObjectFilename()).take();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->VektListe()->count(), 1);
+    EXPECT_EQ(stored->Vekt(), 520.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, NewWeighingLeftAtZeroTest,
+                         ::testing::Values(LeftAtZero{"Enter", LeaveNewWeighing::Enter, true},
+                                           LeftAtZero{"AnotherCell", LeaveNewWeighing::OtherCell, true},
+                                           LeftAtZero{"Escape", LeaveNewWeighing::Escape, false}),
+                         [](const ::testing::TestParamInfo<LeftAtZero> &info) { return std::string(info.param.name); });
 
 struct FoalWeight {
     const char *typed;

@@ -25,6 +25,7 @@
 #include "windows/horse_xml/frmhorse.h"
 #include "windows/support/windowworld.h"
 #include "windows/support/xmlhorseworld.h"
+#include "support/eventually.h"
 
 namespace havrion::test {
 namespace {
@@ -104,9 +105,11 @@ TEST_F(HorseScreenPagesTest, AWeighingAddedIsStoredInTheHorseAndSavedWithTheStab
     expectNotOffered(window, "btnEmailBodyWeights");
 
     click(window, "btnAddVekt");
+    // The horse takes the new weighing with the weight typed into it.
+    EXPECT_EQ(zwerver->BodyWeights().Count(), 1);
+    typeWeight(window, QStringLiteral("495"));
     ASSERT_EQ(zwerver->BodyWeights().Count(), 2);
     EXPECT_EQ(zwerver->BodyWeights().GetWeight(1)->Date, windowWorldNow().date());
-    typeWeight(window, QStringLiteral("495"));
     EXPECT_EQ(zwerver->BodyWeights().GetLast()->Weight, 495.0);
     EXPECT_NE(zwerver->GetCheckSumNow(), zwerver->ChecksumStart());
     auto *curve = control<QGroupBox>(window, "grbVektgrafikk");
@@ -133,6 +136,35 @@ TEST_F(HorseScreenPagesTest, AWeighingAddedIsStoredInTheHorseAndSavedWithTheStab
     click(window, "btnDeleteWeight");
     EXPECT_EQ(zwerver->BodyWeights().Count(), 1);
     EXPECT_FALSE(curve->isVisible());
+}
+
+// A new weighing left at the 0 kg it starts with is refused and not kept: the horse keeps its
+// one weighing, in the window and in the stable file a save writes.
+TEST_F(HorseScreenPagesTest, ANewWeighingLeftAtZeroIsRefusedAndNotKept)
+{
+    TfrmHorse *window = horseScreenPage(*m_env, "tsVekt");
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(zwerver->BodyWeights().Count(), 1);
+    const double kg = zwerver->BodyWeights().GetLast()->Weight;
+    QTest::mouseClick(control<QPushButton>(window, "btnAddVekt"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto *grid = control<QTableView>(window, "otWeights");
+    auto *editor = grid->findChild<QLineEdit *>(QStringLiteral("otWeightkgField"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(messages().texts("warning"), QStringList{QStringLiteral("Fout gewicht (min 2 kg)")});
+    EXPECT_EQ(zwerver->BodyWeights().Count(), 1);
+    EXPECT_EQ(zwerver->BodyWeights().GetLast()->Weight, kg);
+    EXPECT_EQ_EVENTUALLY(grid->model()->rowCount(), 1);
+
+    click(window, "btnSaveBodyWeights");
+    std::unique_ptr<TStable> read = ReadStableFile(weide->StallDirNavn() + QStringLiteral("Weide.xml")).take();
+    ASSERT_NE(read, nullptr);
+    const THorse *stored = read->GetHorse(QStringLiteral("Zwerver"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->BodyWeights().Count(), 1);
+    EXPECT_EQ(stored->BodyWeights().GetLast()->Weight, kg);
 }
 
 // "Kopie" copies the weight curve; with one weighing there is no curve, and the user is
