@@ -76,6 +76,7 @@ public:
         return ended;
     }
     void signal(int number) { ::kill(pid_t(m_process.processId()), number); }
+    qint64 processId() const { return m_process.processId(); }
 
     bool running() const { return m_process.state() == QProcess::Running; }
     bool endedNormally() const { return m_process.exitStatus() == QProcess::NormalExit; }
