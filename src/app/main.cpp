@@ -39,17 +39,29 @@ int main(int argc, char *argv[])
     // shows, the run ends: a box the start shows closes as its Escape closes it, the start
     // shows no further box and goes no further than its end, and the run then ends with
     // the close's writing of the preferences.
+    // A further signal while that close runs (a box of it up: a file it cannot write) ends
+    // the run there, as the close would have ended it without the box: the box closes as its
+    // Escape closes it, the close shows no further box, and the run ends.
     bool endedDuringStart = false;
+    bool closeRunning = false;
     const havrion::TerminationRequest termination;
-    QObject::connect(&termination, &havrion::TerminationRequest::requested, &app, [&endedDuringStart, &messages] {
-        if (havrion::HasProgramBlock() && havrion::frmMain().isVisible()) {
-            havrion::CloseWhenFree([] { havrion::frmMain().CloseAsTheSystemAsks(); });
-            return;
-        }
-        endedDuringStart = true;
-        messages.closeBoxes();
-        QCoreApplication::quit();
-    });
+    QObject::connect(&termination, &havrion::TerminationRequest::requested, &app,
+                     [&endedDuringStart, &closeRunning, &messages] {
+                         if (!closeRunning && havrion::HasProgramBlock() && havrion::frmMain().isVisible()) {
+                             // The close waits for the window in front to end; the main window may be gone by then.
+                             havrion::CloseWhenFree([&closeRunning] {
+                                 if (!havrion::HasProgramBlock())
+                                     return;
+                                 closeRunning = true;
+                                 havrion::frmMain().CloseAsTheSystemAsks();
+                                 closeRunning = false;
+                             });
+                             return;
+                         }
+                         endedDuringStart = true;
+                         messages.closeBoxes();
+                         QCoreApplication::quit();
+                     });
 
     // The national language tables come first: without the national file the
     // program ends before any window exists or any file is written.

@@ -157,6 +157,13 @@ void TAnalyseArray::ReadAnalyser(const QByteArray &bytes)
     std::copy(values.cbegin(), values.cend(), m_values.begin());
 }
 
-void registerAnalyseArrayClasses() { ComponentRegistry::registerClass<TAnalyseArray>(); }
+void registerAnalyseArrayClasses()
+{
+    static const bool registered = [] {
+        ComponentRegistry::registerClass<TAnalyseArray>();
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
 
 }  // namespace havrion

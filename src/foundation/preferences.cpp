@@ -406,7 +406,14 @@ void TPreferences::SetMainWindowGeometrySource(std::function<bool(WindowGeometry
 
 // ---- The process-wide instance -------------------------------------------------
 
-void registerPreferencesClasses() { ComponentRegistry::registerClass<TPreferences>(); }
+void registerPreferencesClasses()
+{
+    static const bool registered = [] {
+        ComponentRegistry::registerClass<TPreferences>();
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
 
 TPreferences *CreatePreferences(QObject *owner)
 {

@@ -1,6 +1,7 @@
 #include "foundation/reportblocks.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QUrl>
@@ -10,6 +11,7 @@
 #include "foundation/preferences.h"
 #include "foundation/textroutines.h"
 #include "foundation/webaddresses.h"
+#include "platform/codepage.h"
 #include "platform/safesave.h"
 
 namespace havrion {
@@ -265,6 +267,16 @@ Result<QString> WriteReportFile(const QString &fileName, const QString &html)
         return ReportNotWritten(
             foundationtexts::RapportNietGeschrevenIn.arg(QDir::toNativeSeparators(fileName), saved.error()));
     return fileName;
+}
+
+Result<QString> ReadReportFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(foundationtexts::KanBestandNietOpenen.arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    // The writers keep to the characters ISO-8859-1 and Windows-1252 share; an older page
+    // may hold the Windows-only ones (the euro sign), which the code page reads right too.
+    return fromWindows1252(file.readAll());
 }
 
 }  // namespace havrion

@@ -106,6 +106,10 @@ Failure ReportNotWritten(const QString &why);
 // report) or a failed write gives the reason, with the path and the system's reason; it
 // shows nothing (the window that asked for the report does).
 Result<QString> WriteReportFile(const QString &fileName, const QString &html);
+// A report page read back in the code page the report writers use: what WriteReportFile
+// wrote comes back as it was given. A file that cannot be read gives the reason with its
+// path.
+Result<QString> ReadReportFile(const QString &fileName);
 // The bytes of a report file: characters U+0000-U+007F and U+00A0-U+00FF as
 // single bytes (the same in ISO-8859-1 and Windows-1252), every other
 // character as a numeric character reference, so that the page shows the

@@ -256,8 +256,12 @@ void TVektListe::defineProperties(ComponentFiler &filer)
 
 void registerWeighingClasses()
 {
-    ComponentRegistry::registerClass<TVekt>();
-    ComponentRegistry::registerClass<TVektListe>();
+    static const bool registered = [] {
+        ComponentRegistry::registerClass<TVekt>();
+        ComponentRegistry::registerClass<TVektListe>();
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 }  // namespace havrion

@@ -119,6 +119,7 @@ void TAnimal::SetUtegang(bool active)
 
 Outcome TAnimal::LoadTreatmentsfromFile(const QString &fileName)
 {
+    registerTreatmentClasses();
     const Result<QByteArray> text = ReadComponentFile(fileName);
     if (!text)
         return text.outcome();

@@ -118,8 +118,12 @@ void TBehovsListe::childLoaded(StreamedObject *child)
 
 void RegisterBehovsListeClasses()
 {
-    ComponentRegistry::registerClass<TBehovsListe>();
-    ComponentRegistry::registerClass<TBehovsobj>();
+    static const bool registered = [] {
+        ComponentRegistry::registerClass<TBehovsListe>();
+        ComponentRegistry::registerClass<TBehovsobj>();
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 TBehovsListe &GlobalBehovsListe()

@@ -78,6 +78,7 @@ const THest &THest::Beregnet() const
 
 Outcome THest::LoadFromFile(const QString &fileName)
 {
+    registerHorseClasses();
     m_readMoment = clock().now();
     // The steps after the read belong to it: they announce nothing either.
     const FileReadScope reading;
@@ -228,10 +229,14 @@ Result<std::unique_ptr<THest>> LoadHorseFile(const QString &fileName)
 
 void registerHorseClasses()
 {
-    registerWeighingClasses();
-    registerFeedListClasses();
-    registerTreatmentClasses();
-    ComponentRegistry::registerClass<THest>();
+    static const bool registered = [] {
+        registerWeighingClasses();
+        registerFeedListClasses();
+        registerTreatmentClasses();
+        ComponentRegistry::registerClass<THest>();
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 }  // namespace havrion

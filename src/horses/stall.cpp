@@ -618,8 +618,12 @@ Result<QString> GetEPStringFromForlisteFile(const QString &fileName)
 
 void registerStableClasses()
 {
-    registerHorseClasses();
-    ComponentRegistry::registerClass<TStall>();
+    static const bool registered = [] {
+        registerHorseClasses();
+        ComponentRegistry::registerClass<TStall>();
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 }  // namespace havrion

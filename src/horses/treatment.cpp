@@ -266,8 +266,12 @@ void TTreatmentList::childLoaded(StreamedObject *child)
 
 void registerTreatmentClasses()
 {
-    ComponentRegistry::registerClass<TTreatmentList>();
-    ComponentRegistry::registerClass<TTreatmentObj>();
+    static const bool registered = [] {
+        ComponentRegistry::registerClass<TTreatmentList>();
+        ComponentRegistry::registerClass<TTreatmentObj>();
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 }  // namespace havrion

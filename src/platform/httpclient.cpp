@@ -3,7 +3,9 @@
 #include "platform/serverconnection.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QUrl>
 #include <algorithm>
 #include <utility>
@@ -178,17 +180,25 @@ HttpReply HttpClient::run(HttpExchange exchange, HttpReplyKind kind)
     }
 
     // The deadline of this request: the client's own, or what is left of a shared budget
-    // when that ends earlier. A spent budget sends nothing.
+    // when that is less. A spent budget sends nothing.
     int deadlineMs = m_deadlineMs;
-    if (!m_budget.isForever()) {
-        const qint64 left = m_budget.remainingTime();
-        if (left <= 0) {
+    const bool budgeted = m_budgetLeftMs >= 0;
+    if (budgeted) {
+        if (m_budgetLeftMs == 0) {
             result.timedOut = true;
             result.error = platformtexts::TijdVerstreken.arg(url);
             return result;
         }
-        deadlineMs = int(std::min<qint64>(deadlineMs, left));
+        deadlineMs = int(std::min<qint64>(deadlineMs, m_budgetLeftMs));
     }
+    const bool budgetEndsIt = budgeted && deadlineMs == m_budgetLeftMs;
+    // The time the request waits from here on is used of the budget, and only that time.
+    QElapsedTimer waited;
+    waited.start();
+    const auto spend = qScopeGuard([&] {
+        if (m_budgetLeftMs >= 0)
+            m_budgetLeftMs = std::max<qint64>(0, m_budgetLeftMs - waited.elapsed());
+    });
 
     // The first request after the preparation, to the server that refused it and without a
     // proxy (which might reach it), fails as the network layer would fail it.
@@ -209,6 +219,9 @@ HttpReply HttpClient::run(HttpExchange exchange, HttpReplyKind kind)
     exchange.idleMs = m_timeoutMs;
     exchange.deadlineMs = deadlineMs;
     HttpExchangeResult seen = (*net)->exchange(exchange);
+    // Ended by the budget's end: the budget is spent, however the clocks round.
+    if (seen.pastDeadline && budgetEndsIt)
+        m_budgetLeftMs = 0;
 
     result.status = seen.status;
     result.timedOut = seen.idleTimedOut || seen.pastDeadline;
@@ -241,12 +254,17 @@ HttpClient &vendrelHttp()
     return *client;
 }
 
-HttpBudget::HttpBudget(HttpClient &client, int milliseconds) : m_client(client), m_before(client.m_budget)
+HttpBudget::HttpBudget(HttpClient &client, int milliseconds) : m_client(client), m_before(client.m_budgetLeftMs)
 {
-    const QDeadlineTimer mine(std::max(0, milliseconds));
-    m_client.m_budget = m_before.isForever() || mine < m_before ? mine : m_before;
+    const qint64 mine = std::max(0, milliseconds);
+    m_granted = m_before < 0 || mine < m_before ? mine : m_before;
+    m_client.m_budgetLeftMs = m_granted;
 }
 
-HttpBudget::~HttpBudget() { m_client.m_budget = m_before; }
+HttpBudget::~HttpBudget()
+{
+    const qint64 used = m_granted - m_client.m_budgetLeftMs;
+    m_client.m_budgetLeftMs = m_before < 0 ? -1 : std::max<qint64>(0, m_before - used);
+}
 
 }  // namespace havrion

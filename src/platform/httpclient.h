@@ -78,8 +78,8 @@ public:
     // Time a whole request may take, progress or not, in milliseconds (0 or less: the default).
     void setDeadline(int milliseconds);
     int deadline() const { return m_deadlineMs; }
-    // The time budget the requests share while an HttpBudget lives (Forever otherwise).
-    QDeadlineTimer budget() const { return m_budget; }
+    // Whether the requests share a time budget (an HttpBudget lives).
+    bool hasBudget() const { return m_budgetLeftMs >= 0; }
     // Largest reply body of a kind in bytes (0 or less: the default of the kind).
     void setReplyLimit(HttpReplyKind kind, qint64 bytes);
     qint64 replyLimit(HttpReplyKind kind) const;
@@ -122,13 +122,16 @@ private:
     HttpProxySettings m_proxy;
     int m_timeoutMs = DefaultTimeoutSeconds * 1000;
     int m_deadlineMs = DefaultDeadlineSeconds * 1000;
-    QDeadlineTimer m_budget{QDeadlineTimer::Forever};
+    // What is left of a shared budget in milliseconds; negative: no budget.
+    qint64 m_budgetLeftMs = -1;
     qint64 m_limits[3] = {DefaultFeedReplyLimit, DefaultListReplyLimit, DefaultPictureReplyLimit};
 };
 
-// A time budget the client's requests share while it lives: each request ends at the
-// budget's end at the latest, and once it is spent a request fails at once, unsent. A
-// budget made inside another keeps the earlier end of the two.
+// A time budget the client's requests share while it lives: it counts the time the requests
+// wait on the network, not the time between them (a box the user reads meanwhile). A request
+// ends when what is left is used up, and once it is spent a request fails at once, unsent. A
+// budget made inside another gets what is left of that one at most, and what it uses is
+// used of that one too.
 class HttpBudget {
 public:
     HttpBudget(HttpClient &client, int milliseconds);
@@ -136,11 +139,12 @@ public:
     HttpBudget(const HttpBudget &) = delete;
     HttpBudget &operator=(const HttpBudget &) = delete;
 
-    bool spent() const { return m_client.m_budget.hasExpired(); }
+    bool spent() const { return m_client.m_budgetLeftMs == 0; }
 
 private:
     HttpClient &m_client;
-    QDeadlineTimer m_before;
+    qint64 m_before;   // what was left of the budget around this one (negative: none)
+    qint64 m_granted;  // what this one began with
 };
 
 // The program's one client (created on first use, owned by the application object).

@@ -317,9 +317,16 @@ QStringList ImportStableHorses(TStall &stall, const QString &sourceStableFile)
             return name.endsWith(QStringLiteral(".hvr"), Qt::CaseInsensitive);
         }));
     }
-    failed.append(CopyMissingFiles(source, stall.StallDirNavn(), [](const QString &name) {
+    failed.append(ImportStableFolderFiles(stall, sourceStableFile));
+    return failed;
+}
+
+QStringList ImportStableFolderFiles(TStall &stall, const QString &sourceStableFile)
+{
+    const QString source = withSlash(QFileInfo(sourceStableFile).absolutePath());
+    QStringList failed = CopyMissingFiles(source, stall.StallDirNavn(), [](const QString &name) {
         return name.contains(QStringLiteral(".hvs"), Qt::CaseInsensitive);
-    }));
+    });
     for (const Outcome &saved : {stall.LagreStallen(), stall.LagreStallenshester()})
         if (!saved)
             failed.append(saved.error());

@@ -85,10 +85,13 @@ Result<TStall *> ImportStableFile(ModelRegister &reg, const QString &file, const
 Result<std::unique_ptr<TStable>> ReadImportedXmlStable(const ModelRegister &reg, const QString &file,
                                                       const ImportNameOffer &offer);
 // The horses of the imported stable's source folder (each sub-folder holding its horse
-// file) join the stable, with the other files of their folders; the other files of the
-// source folder join the stable's folder. Horses that cannot be imported are named in the
-// result.
+// file) join the stable, with the other files of their folders; then the folder's other
+// files as ImportStableFolderFiles. Horses that cannot be imported are named in the result.
 QStringList ImportStableHorses(TStall &stall, const QString &sourceStableFile);
+// The other files of the imported stable's source folder (its reports, pictures and notes;
+// not its stable file) that the stable's folder does not have yet join it, with or without
+// the horses; the stable and its horses are then saved. What failed is named in the result.
+QStringList ImportStableFolderFiles(TStall &stall, const QString &sourceStableFile);
 
 // Reads a feed-list or mix-list file, converts it to the setting in force when it was kept
 // under another one, clears its guaranty mark, gives it a name no list of the tree has

@@ -7,6 +7,7 @@
 #include "foundation/componenttext.h"
 #include "foundation/enproobj.h"
 #include "foundation/preferences.h"
+#include "foundation/progress.h"
 #include "foundation/savefolderlist.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
@@ -45,9 +46,14 @@ Result<SaveFolderSwitch> SwitchSaveFolder(ModelRegister &reg, const QString &fol
         return Fail(locked.error());
     TPreferences &prefs = preferences();
     const QString previous = prefs.ActiveSaveDirectory();
-    const QString guarantyFile = prefs.GuarantyFeedFile();
+    // The guaranty list's own file: the national file's name for it need not be the list's
+    // (the English-speaking countries share one list under one name).
+    QString guarantyFile = prefs.GuarantyFeedFile();
+    for (const TForListe *list : reg.GlobaleForlister())
+        if (list->ErGarantiForliste() && QFileInfo(list->ForListeFilNavn()).isFile())
+            guarantyFile = list->ForListeFilNavn();
     prefs.SetActiveSaveDirectory(path);
-    const QString newGuarantyFile = prefs.GuarantyFeedFile();
+    const QString newGuarantyFile = prefs.FeedsDirectory() + QFileInfo(guarantyFile).fileName();
     if (QFileInfo::exists(guarantyFile) && !QFileInfo::exists(newGuarantyFile))
         if (const Outcome copied = CopyTextFile(guarantyFile, newGuarantyFile); !copied)
             messages.error(copied.error());
@@ -55,6 +61,8 @@ Result<SaveFolderSwitch> SwitchSaveFolder(ModelRegister &reg, const QString &fol
     ModelRegister staged;
     // What does not read is told in the errors of the start; the rest of the folder loads.
     const UserDataStart loaded = LoadUserData(staged, messages);
+    // The loading's progress served its long steps; the switch is done with it, as the start is.
+    progress().dismiss();
     // Loaded: the register lets go of the old folder's objects and takes the new ones.
     reg.Clear();
     reg.TakeOverFrom(staged);

@@ -30,6 +30,7 @@
 #include "foundation/webservice.h"
 #include "horses/behovsliste.h"
 #include "horses/requirementeditorrules.h"
+#include "horses/stall.h"
 #include "horses_xml/breeds.h"
 #include "platform/httpclient.h"
 #include "platform/inifile.h"
@@ -573,8 +574,25 @@ LanguageWords ProgramLanguageWords()
 
 }  // namespace
 
+namespace {
+
+// Every class the program's files name is known to the reader before the first file is
+// read, whichever reader runs first: a horse file read back (a horse's changes dropped, a
+// horse imported) before any stable was read, a feed list read on a thread of its own.
+void RegisterStoredClasses()
+{
+    registerPreferencesClasses();
+    registerEnergyProteinClasses();
+    registerAddressBookClasses();
+    registerStableClasses();  // with the horse's, the feed list's, the feed's, the weighing's and the treatment's
+    RegisterBehovsListeClasses();
+}
+
+}  // namespace
+
 Outcome BeginProgramStart(const QLocale &locale, UserMessages &messages)
 {
+    RegisterStoredClasses();
     // One language in a window: the toolkit's buttons and dialogs and the program's own
     // button words are those of the program's texts, whatever the locale.
     (void)InstallToolkitTranslations(ProgramTextsLocale());

@@ -280,13 +280,14 @@ void MainCommands::miImportStableClick()
         return;
     }
     TStall *stall = *imported;
-    if (m_services.messages().question(stall->stallNavn() + QStringLiteral(": ") + shelltexts::InkluderenVanPaarden,
-                                       false) == UserMessages::Answer::Yes) {
-        const QStringList failed = ImportStableHorses(*stall, file);
-        if (!failed.isEmpty())
-            m_services.messages().information(windowtexts::KanNietGeimporteerd + QLatin1Char('\n') +
-                                              failed.join(QLatin1Char('\n')));
-    }
+    const bool withHorses =
+        m_services.messages().question(stall->stallNavn() + QStringLiteral(": ") + shelltexts::InkluderenVanPaarden,
+                                       false) == UserMessages::Answer::Yes;
+    // Without its horses the stable still takes the other files of its folder.
+    const QStringList failed = withHorses ? ImportStableHorses(*stall, file) : ImportStableFolderFiles(*stall, file);
+    if (!failed.isEmpty())
+        m_services.messages().information(windowtexts::KanNietGeimporteerd + QLatin1Char('\n') +
+                                          failed.join(QLatin1Char('\n')));
     m_tree.expandAll();
     m_tree.selectObject(stall);
     m_tree.registerModel()->UpdatetvAllIcons();

@@ -304,6 +304,35 @@ TEST(ReportFile, SmallTablePageMatchesGoldenFileAndShowsRight)
     EXPECT_TRUE(messages.records.empty());
 }
 
+// What a report writer wrote reads back as it was given: letters of the code page as
+// themselves, others as the references the page shows them by.
+TEST(ReportFile, AWrittenPageReadsBackAsWritten)
+{
+    const struct {
+        const char *written;
+        const char *read;
+    } cases[] = {
+        {"n\u00fctrienten", "n\u00fctrienten"},
+        {"F\u00f8ring H\u00e9l\u00e8ne \u00c5se", "F\u00f8ring H\u00e9l\u00e8ne \u00c5se"},
+        {"\u20ac 2,50", "&#8364; 2,50"},
+        {"plain", "plain"},
+    };
+    const QString path = test::testRoot() + QStringLiteral("/readback.html");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.written);
+        ASSERT_TRUE(WriteReportFile(path, QString::fromUtf8(c.written)));
+        const Result<QString> read = ReadReportFile(path);
+        ASSERT_TRUE(read) << read.error().toStdString();
+        EXPECT_EQ(*read, QString::fromUtf8(c.read));
+    }
+    // An older page with the code page's own euro sign reads it as the euro.
+    ASSERT_TRUE(test::writeFileBytes(path, "\x80 5"));
+    EXPECT_EQ(ReadReportFile(path).value(), QStringLiteral("\u20ac 5"));
+    const Result<QString> missing = ReadReportFile(path + QStringLiteral(".none"));
+    EXPECT_FALSE(missing);
+    EXPECT_TRUE(missing.error().contains(QStringLiteral("readback.html.none"))) << missing.error().toStdString();
+}
+
 TEST(ReportFile, FailedWriteGivesTheReasonWithPathAndShowsNothing)
 {
     test::ScriptedMessages messages;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QTest>
 
 #include "platform/httpclient.h"
 #include "support/fakewebservice.h"
@@ -171,8 +172,23 @@ TEST_F(HttpClientTest, RequestsShareABudgetAndAreNotSentOnceItIsSpent)
         const HttpBudget inner(client, 60000);
         EXPECT_TRUE(inner.spent());
     }
-    EXPECT_TRUE(client.budget().isForever());
+    EXPECT_FALSE(client.hasBudget());
     EXPECT_TRUE(client.get(web.rootUrl() + QStringLiteral("quick")).ok);
+}
+
+// A budget counts the time its requests wait on the network, not the time between them (a
+// box the user reads): quick requests far apart in time are all sent and answered.
+TEST_F(HttpClientTest, ABudgetCountsOnlyTheTimeItsRequestsTake)
+{
+    web.setReply(QStringLiteral("/quick"), {200, "ok"});
+    const HttpBudget budget(client, 1000);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(client.get(web.rootUrl() + QStringLiteral("quick")).ok);
+        QTest::qWait(600);  // the user meanwhile
+        EXPECT_FALSE(budget.spent());
+    }
+    EXPECT_EQ(web.requests().size(), 3);
 }
 
 TEST_F(HttpClientTest, AnOversizeReplyIsAbortedAndFails)

@@ -20,6 +20,7 @@
 #include "register/programstart.h"
 #include "register/startloading.h"
 #include "support/dutchsavefolder.h"
+#include "support/recordingprogress.h"
 #include "support/scriptedmessages.h"
 #include "support/testenv.h"
 
@@ -150,6 +151,21 @@ TEST_F(PreferencesCommands, ASwitchCopiesTheGuarantyListIntoTheNewFeedsFolder)
     EXPECT_EQ(preferences().ActiveSaveDirectory(), other);
     EXPECT_TRUE(QFileInfo::exists(preferences().GuarantyFeedFile()));
     EXPECT_TRUE(preferences().GuarantyFeedFile().startsWith(other));
+}
+
+// A switch into a folder that holds feed lists (a stable's among them) shows the loading's
+// progress and closes it once the folder is in use, as the start does.
+TEST_F(PreferencesCommands, ASwitchIntoAFolderWithFeedListsClosesItsProgress)
+{
+    const QString other = otherFolder(QStringLiteral("progress"));
+    writeStable(other, QStringLiteral("West"), {QStringLiteral("Bles")});
+    ModelRegister reg;
+    test::RecordingProgress progress;
+    const Result<SaveFolderSwitch> switched = SwitchSaveFolder(reg, other, m_messages);
+    ASSERT_TRUE(switched) << switched.error().toStdString();
+    ASSERT_NE(reg.LeverStallNode(QStringLiteral("West")), nullptr);
+    ASSERT_FALSE(progress.calls.isEmpty());
+    EXPECT_EQ(progress.calls.last(), QStringLiteral("dismiss")) << progress.calls.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(PreferencesCommands, ASettingChangeConvertsAndSavesEveryListButTheGuarantyList)

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include "feeds/forliste.h"
 #include "feeds/initfeedsystem.h"
@@ -545,6 +546,26 @@ TEST_F(ProgramStartRun, ASlowServerCostsTheStartItsBudgetAndNoMore)
     EXPECT_TRUE(GlobalNutrientOrganizer().HasNutrientElement(QStringLiteral("Energy")));
     // The client's own deadline is back for the rest of the run.
     EXPECT_EQ(http.deadline(), HttpClient::DefaultDeadlineSeconds * 1000);
+}
+
+// A start-up box read for longer than the start's requests may take together: only the
+// time the requests wait on the network counts, so a server that answers keeps the run
+// online and the catalogue and the brand list are still asked for.
+TEST_F(ProgramStartRun, TheTimeTheUserReadsABoxDoesNotCountAgainstTheRequests)
+{
+    web.setReply(QString::fromLatin1(kResources) + QStringLiteral("opensource.txt"), {500, "oops"});
+    start.setRequestBudget(3000);
+    // The user reads the box for longer than the whole budget (the box's own loop runs meanwhile).
+    messages.whileShown = [](const test::ScriptedMessages::Record &) { QTest::qWait(3500); };
+    ASSERT_TRUE(start.Run());
+    EXPECT_TRUE(shellState().online);
+    ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("opensource.txt")));
+    EXPECT_EQ(paths().count(QStringLiteral("/feedanalysis/getall/")), 2)
+        << paths().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(paths().contains(QStringLiteral("/res/general/havrionversion.txt")));
+    EXPECT_TRUE(paths().contains(QStringLiteral("/feedcompany/brandlist/")));
+    EXPECT_EQ(GlobalBrands().GetBrandName(12), QStringLiteral("Oatline"));
 }
 
 // ---- What the start reads for the calculation, and the user's data -------------------

@@ -123,6 +123,38 @@ TEST_F(BackupImportCommands, AFeedListFileThatCannotBeImportedIsToldByTheCommand
     EXPECT_FALSE(messages().texts(QStringLiteral("error")).first().isEmpty());
 }
 
+// The stable folder's other files (its reports among them) come with an imported stable
+// whether its horses are included or not; its horses only when they are.
+class StableImportAnswers : public BackupImportCommands, public ::testing::WithParamInterface<Answer> {};
+
+TEST_P(StableImportAnswers, TheStableFoldersOtherFilesComeWithTheStable)
+{
+    const Result<QString> report = m_env->world().stall->Store_StallInfoFileAsHTML(0);
+    ASSERT_TRUE(report) << report.error().toStdString();
+    answerNextModal([](QWidget *dialog) { dialog->findChild<QPushButton *>(QStringLiteral("btnOK"))->click(); },
+                    QStringLiteral("frmBackupChoice"));
+    control<QAction>(&form(), "miBackupData")->trigger();
+    const QString target = DefaultBackupTarget(preferences().DefaultBackupDirectory(), clock().today());
+    const QString reportName = QFileInfo(*report).fileName();
+    ASSERT_TRUE(QFileInfo(target + QStringLiteral("Stal A/") + reportName).isFile());
+
+    messages().fileNames = {target + QStringLiteral("Stal A/Stal A.hvs")};
+    messages().answers = {Answer::Yes, GetParam()};
+    control<QAction>(&form(), "miImportStable")->trigger();
+    TStall *copy = reg().LeverStallNode(QStringLiteral("Stal A_copy1"));
+    ASSERT_NE(copy, nullptr) << messages().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(QFileInfo(copy->StallDirNavn() + reportName).isFile());
+    EXPECT_EQ(copy->AntallHester(), GetParam() == Answer::Yes ? 2 : 0);
+    // The backup's own message only: nothing failed.
+    EXPECT_EQ(messages().texts(QStringLiteral("information")).size(), 1)
+        << messages().texts().join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(IncludeHorses, StableImportAnswers, ::testing::Values(Answer::Yes, Answer::No),
+                         [](const ::testing::TestParamInfo<Answer> &info) {
+                             return std::string(info.param == Answer::Yes ? "Yes" : "No");
+                         });
+
 // ---- Files far too large ---------------------------------------------------------------------------
 // A file the user chooses that is far larger than any the program writes is refused before
 // it is read, with a short message that names it; the program does not freeze reading it.

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <sys/resource.h>
 
 #include "foundation/preferences.h"
 #include "foundation/shopmode.h"
@@ -100,6 +101,32 @@ TEST_P(ProgramTermination, TheSignalWhileANewShopWaitsOnTheStaffsSetUpEndsThePro
     EXPECT_TRUE(program.endedNormally()) << program.logText();
     EXPECT_EQ(program.exitCode(), 0) << program.logText();
     EXPECT_EQ(preferenceFiles(home.path()).size(), 1) << program.logText();
+}
+
+// The disk full at the close: writing the preferences fails and the close shows it in a box.
+// A second signal while that box is up ends the run as the first one would without the box.
+TEST_P(ProgramTermination, ASecondSignalWhileTheCloseShowsAFailedWriteEndsTheRun)
+{
+    QTemporaryDir home(testRoot() + QStringLiteral("/signalfull-XXXXXX"));
+    ASSERT_TRUE(home.isValid());
+    ChildProgram program(home.path());
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.waitForReady()) << program.logText();
+    // From now on no file of the run can grow by a byte, as on a full disk.
+    const auto pid = pid_t(program.processId());
+    rlimit limit{};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, nullptr, &limit), 0);
+    limit.rlim_cur = 0;
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &limit, nullptr), 0);
+
+    program.signal(GetParam().signal);
+    ASSERT_TRUE(program.waitForLine(MessageBoxLine, 60000)) << program.logText();
+    ASSERT_TRUE(program.waitForLine(QFileInfo(TPreferences::PreferenceFileName()).fileName().toUtf8(), 10000))
+        << program.logText();
+    program.signal(GetParam().signal);
+    ASSERT_TRUE(program.waitForEnd()) << "the program did not end after the second signal: " << program.logText();
+    EXPECT_TRUE(program.endedNormally()) << program.logText();
+    EXPECT_EQ(program.exitCode(), 0) << program.logText();
 }
 
 // A run started with SIGHUP ignored (`nohup`, so that it outlives its terminal) keeps it

@@ -325,7 +325,7 @@ TEST_F(StartCommandTest, ASlowServerCostsTheStartItsBudgetAndNoMore)
         << m_messages.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(web.requests().isEmpty());
     // The client's own deadline is back for the rest of the run.
-    EXPECT_TRUE(vendrelHttp().budget().isForever());
+    EXPECT_FALSE(vendrelHttp().hasBudget());
 }
 
 }  // namespace

@@ -37,11 +37,9 @@ const char *const kReportFilter = "HTML|*.htm;*.html";
 
 QString readPageFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    // Report files are written in the system code page.
-    return fromWindows1252(file.readAll());
+    // Report files are written in the report code page.
+    const Result<QString> page = ReadReportFile(path);
+    return page ? *page : QString();
 }
 
 }  // namespace

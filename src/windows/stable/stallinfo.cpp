@@ -31,6 +31,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/notices.h"
 #include "foundation/preferences.h"
+#include "foundation/reportblocks.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
@@ -506,7 +507,8 @@ void TStallinfo::storeReport(int report, bool treatments)
         services().messages().question(OverwriteQuestion(file), false) != UserMessages::Answer::Yes)
         return;
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(html.toUtf8() + '\n') < 0 || !out.commit())
+    // Written as every report is, in the code page its page declares.
+    if (!out.open(QIODevice::WriteOnly) || out.write(ReportFileBytes(html + QLatin1Char('\n'))) < 0 || !out.commit())
         services().messages().error(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
 }
 

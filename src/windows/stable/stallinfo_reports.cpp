@@ -11,6 +11,7 @@
 #include "foundation/clock.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/preferences.h"
+#include "foundation/reportblocks.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "foundation/windowopening.h"
@@ -189,9 +190,9 @@ void TStallinfo::tvReportsDblClick()
     const QString path = StableReportPath(*OS, h.name, h.files.value(file));
     if (!IsStableReportFile(*OS, path))
         return;
-    QFile in(path);
-    if (in.open(QIODevice::ReadOnly))
-        VisHTMLText(services(), QString::fromUtf8(in.readAll()), QStringLiteral("Test"), 1, false);
+    // Read in the code page the reports are written in.
+    if (const Result<QString> page = ReadReportFile(path))
+        VisHTMLText(services(), *page, QStringLiteral("Test"), 1, false);
 }
 
 void TStallinfo::btnDeleteReportsClick()

@@ -77,6 +77,7 @@ public:
         return ended;
     }
     void signal(int number) { ::kill(pid_t(m_process.processId()), number); }
+    qint64 processId() const { return m_process.processId(); }
 
     // The most memory the running program has held at once (VmHWM), in bytes; -1 when unknown.
     qint64 peakMemoryBytes() const

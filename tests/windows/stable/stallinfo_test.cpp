@@ -18,16 +18,19 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/adresser.h"
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
+#include "foundation/reportblocks.h"
 #include "horses/hest.h"
 #include "horses/horsetexts.h"
 #include "horses/stall.h"
@@ -43,6 +46,7 @@
 #include "support/modalanswer.h"
 #include "support/testenv.h"
 #include "windows/common/frmmail.h"
+#include "windows/common/info_child.h"
 #include "windows/common/sharedwindows.h"
 #include "windows/common/windowtexts.h"
 #include "windows/horse/horsewindowmanager.h"
@@ -397,6 +401,56 @@ TEST_F(StableWindowTest, TheReportsTreeDeletesOnlyAfterAskingAndOnlyReports)
     EXPECT_FALSE(report.exists());
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("Tinka/Tinka.hvr")));
     EXPECT_EQ(messages().texts(QStringLiteral("question")).size(), 2);
+}
+
+// A horse's report holds letters beyond ASCII as the reports are written (the report code
+// page): opened from the reports tree, the viewer shows them as the horse has them.
+TEST_F(StableWindowTest, AReportOpenedFromTheReportsTreeShowsItsLettersAsWritten)
+{
+    THest *tinka = world().horse(QStringLiteral("Tinka"));
+    ASSERT_NE(tinka, nullptr);
+    const QString feedName = QStringLiteral("M\u00fcsli met n\u00fctrienten");
+    tinka->ForListe()->GetFor(1)->SetFornavn(feedName);
+    const Result<QString> written = tinka->LagForplanAsHTMLFil(false);
+    ASSERT_TRUE(written) << written.error().toStdString();
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    showPage(w, "tsStallBehandlinger");
+    auto *tree = find<QTreeWidget>(w, "tvReports");
+    QTreeWidgetItem *report = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->text(0) == QFileInfo(*written).fileName())
+            report = *it;
+    ASSERT_NE(report, nullptr);
+    const QList<TInfo_Child *> before = mainWindow().findChildren<TInfo_Child *>();
+    tree->setCurrentItem(report);
+    emit tree->itemDoubleClicked(report, 0);
+    QCoreApplication::processEvents();
+    TInfo_Child *viewer = nullptr;
+    for (TInfo_Child *v : mainWindow().findChildren<TInfo_Child *>())
+        if (!before.contains(v))
+            viewer = v;
+    ASSERT_NE(viewer, nullptr) << messages().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(viewer->browser()->toPlainText().contains(feedName)) << viewer->browser()->toPlainText().toStdString();
+}
+
+// A stable report the user stores is written as the program writes its reports (the report
+// code page its page declares): read back so, it holds the letters the stable window shows.
+TEST_F(StableWindowTest, AStoredStableReportIsWrittenInTheReportCodePage)
+{
+    THest *tinka = world().horse(QStringLiteral("Tinka"));
+    ASSERT_NE(tinka, nullptr);
+    const QString owner = QStringLiteral("J\u00fcrgen M\u00fcller");
+    tinka->SetEierNavn(owner);
+    TStallinfo *w = open(stall());
+    ASSERT_NE(w, nullptr);
+    showPage(w, "tsHester");
+    const QString target = m_env->saveFolder() + QStringLiteral("stored-owner.htm");
+    messages().fileNames = {target};
+    click(w, "btnStore_tsHester");
+    const Result<QString> read = ReadReportFile(target);
+    ASSERT_TRUE(read) << read.error().toStdString();
+    EXPECT_TRUE(read->contains(owner)) << read->toStdString();
 }
 
 // The treatment tree follows the horses' treatment lists while it is shown: a treatment

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "feeds/forliste.h"
 #include "foundation/preferences.h"
 #include "foundation/savefolderlist.h"
 #include "foundation/shellstate.h"
@@ -25,6 +26,8 @@
 #include "support/testenv.h"
 #include "support/urlrecorder.h"
 #include "widgets/clicklabel.h"
+#include "windows/common/frmprogress.h"
+#include "windows/common/sharedwindows.h"
 #include "windows/horse/horsewindowmanager.h"
 #include "windows/support/windowworld.h"
 #include "windows/welcome/frmwelcome_child.h"
@@ -308,6 +311,44 @@ TEST_F(WelcomeWindow, ADoubleClickSwitchesToTheFolderAfterItLoaded)
     doubleClickRow(folders(w), 1);
     EXPECT_EQ(preferences().ActiveSaveDirectory(), other);
 }
+
+// A switch in each locale's program: the guaranty list's own file (whatever the national file
+// names) goes along into the new folder's feeds, and the progress of the new folder's loading
+// is gone when the switch is done.
+class WelcomeWindowSwitch : public WelcomeWindow, public ::testing::WithParamInterface<const char *> {
+protected:
+    void SetUp() override
+    {
+        QFile::remove(SaveFolderListFileName());
+        static int run = 0;
+        m_env = std::make_unique<WindowWorld>(testRoot() + QStringLiteral("/welcomeswitch%1").arg(++run),
+                                              QLocale(QString::fromLatin1(GetParam())));
+        ASSERT_TRUE(m_env->ok());
+    }
+};
+
+TEST_P(WelcomeWindowSwitch, TheGuarantyListGoesAlongAndTheProgressCloses)
+{
+    const TForListe *guaranty = nullptr;
+    for (const TForListe *list : mainWindow().Register().GlobaleForlister())
+        if (list->ErGarantiForliste())
+            guaranty = list;
+    ASSERT_NE(guaranty, nullptr);
+    const QString guarantyFile = guaranty->ForListeFilNavn();
+    ASSERT_TRUE(QFileInfo(guarantyFile).isFile()) << guarantyFile.toStdString();
+
+    const QString other = secondFolder(QStringLiteral("switch"), QStringLiteral("Noord"));
+    TfrmWelcome_Child *w = open();
+    addFolder(w, other, QStringLiteral("Noord"));
+    doubleClickRow(folders(w), 1);
+    ASSERT_EQ(preferences().ActiveSaveDirectory(), other);
+    ASSERT_NE(mainWindow().Register().LeverStallNode(QStringLiteral("Noord")), nullptr);
+    EXPECT_TRUE(QFileInfo(preferences().FeedsDirectory() + QFileInfo(guarantyFile).fileName()).isFile())
+        << preferences().FeedsDirectory().toStdString();
+    EXPECT_FALSE(frmProgress().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, WelcomeWindowSwitch, ::testing::Values("nl_NL", "en_GB", "en_US", "C"));
 
 TEST_F(WelcomeWindow, UnsavedChangesAreAskedAboutFirstAndCancelKeepsTheFolder)
 {
