@@ -23,6 +23,7 @@
 #include <QTextBrowser>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <vector>
 
 #include "feeds/feedlistinforules.h"
 #include "feeds/for.h"
@@ -326,6 +327,50 @@ TEST_F(FeedPagesTest, ComparisonShowsTheChosenFeedsAndTheCaPColumn)
     EXPECT_TRUE(browser->toPlainText().contains("per kg droge stof"));
     click(w, "btnCloseCompare");
     EXPECT_TRUE(control<QGroupBox>(w, "grbPickFeeds")->isVisible());
+}
+
+// A page the menu brings forward offers the same choices as when its tab is clicked, from
+// whichever page the window shows: the comparison's feeds and nutrients, the copy page's lists
+// and feeds, the brand-list page's brands.
+TEST_F(FeedPagesTest, APageReachedByTheMenuIsFilledAsByItsTab)
+{
+    const struct {
+        const char *menu;
+        const char *page;
+        std::vector<const char *> lists;
+    } cases[] = {{"miSammenlignfor", "tsCompareFeeds", {"lbPickFeeds", "lbSelectedNutrients"}},
+                 {"miKopierFor", "tsCopyFeeds", {"cbFeedLists", "lbFeedChoices"}},
+                 {"miRedigersekvens", "tsRekkeFolge", {"lbBrands"}}};
+    const auto shown = [](TForListeInfo *w, const char *name) {
+        QStringList lines;
+        if (auto *list = w->findChild<QListWidget *>(QLatin1String(name)))
+            lines = texts(list);
+        else if (auto *box = w->findChild<QComboBox *>(QLatin1String(name)))
+            for (int i = 0; i < box->count(); ++i)
+                lines << box->itemText(i);
+        return lines;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.menu);
+        TForListeInfo *w = open(loose());
+        showListPage(w, c.page);
+        QList<QStringList> byTab;
+        for (const char *list : c.lists) {
+            byTab << shown(w, list);
+            EXPECT_FALSE(byTab.last().isEmpty()) << list;
+        }
+        test::closeFeedListWindowsUnchanged(mainWindow());
+        for (const char *from : {"tsInfo", "tsNewFeed", "tsCompareFeeds"}) {
+            SCOPED_TRACE(from);
+            w = open(loose());
+            test::showPageChain(control<QWidget>(w, from), w);
+            control<QAction>(w, c.menu)->trigger();
+            EXPECT_EQ(control<QTabWidget>(w, "pcFeedlist")->currentWidget(), control<QWidget>(w, c.page));
+            for (size_t i = 0; i < c.lists.size(); ++i)
+                EXPECT_EQ(shown(w, c.lists[i]), byTab[qsizetype(i)]) << c.lists[i];
+            test::closeFeedListWindowsUnchanged(mainWindow());
+        }
+    }
 }
 
 // The comparison's print: the print dialog over the window, no second window; a shop's
