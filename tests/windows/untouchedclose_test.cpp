@@ -399,6 +399,57 @@ TEST_P(UntouchedCloseTest, TheGuarantyListCopiedFromAsksNothingAtTheQuit)
     EXPECT_EQ(bytesOf(guarantyFile), guarantyStored);
 }
 
+// A feed ticked in a list's window and "Nee" at its close question: the list is as its file
+// holds it again, so opening it again and closing it untouched asks nothing, each time.
+TEST_P(UntouchedCloseTest, AListWhoseChangesWereRefusedAtTheCloseAsksNothingWhenOpenedAgain)
+{
+    TForListe *guaranty = nullptr;
+    for (TForListe *list : reg().GlobaleForlister())
+        if (list->ErGarantiForliste())
+            guaranty = list;
+    ASSERT_NE(guaranty, nullptr);
+    struct ListCase {
+        const char *what;
+        TForListe *list;
+    };
+    const ListCase lists[] = {{"the guaranty list", guaranty}, {"the user's saved list", world().feedList}};
+    for (const ListCase &c : lists) {
+        SCOPED_TRACE(c.what);
+        const QString file = c.list->ForListeFilNavn();
+        const QByteArray stored = bytesOf(file);
+        ASSERT_FALSE(stored.isEmpty());
+        messages().records.clear();
+        MdiChildWindow *window = openFromTheTree(*c.list);
+        ASSERT_NE(window, nullptr);
+        auto *tree = control<QTreeView>(window, "tvFeeds");
+        ASSERT_NE(tree, nullptr);
+        const QString feed = c.list->GetFor(0)->Fornavn();
+        const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, feed, 1,
+                                                           Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << feed.toStdString();
+        emit tree->clicked(found.first());
+        moveClock();
+        messages().answers = {UserMessages::Answer::No};
+        EXPECT_TRUE(close(window));
+        ASSERT_EQ(questions().size(), 1) << "the tick is asked about";
+        EXPECT_TRUE(questions().first().startsWith(c.list->ForlisteNavn() + QStringLiteral(": ")))
+            << questions().first().toStdString();
+        for (int again = 1; again <= 2; ++again) {
+            SCOPED_TRACE(again);
+            messages().records.clear();
+            moveClock();
+            messages().answers = {UserMessages::Answer::Cancel};
+            window = openFromTheTree(*c.list);
+            ASSERT_NE(window, nullptr);
+            moveClock();
+            EXPECT_TRUE(close(window));
+            EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString();
+        }
+        EXPECT_EQ(bytesOf(file), stored);
+    }
+    quitAskingNothing();
+}
+
 TEST_P(UntouchedCloseTest, AStableOpenedAndClosedUntouchedAsksNothing)
 {
     const QString file = m_env->saveFolder() + QStringLiteral("Stal A/Stal A.hvs");
