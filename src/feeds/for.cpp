@@ -8,6 +8,7 @@
 
 #include "feeds/feedtexts.h"
 #include "feeds/feedtree.h"
+#include "feeds/unknownvalues.h"
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedkilos.h"
@@ -204,6 +205,7 @@ TFor *TFor::Autokopier(QObject *owner) const
     copy->SetFeedUrl(FeedUrl());
     copy->intVendrelid = intVendrelid;
     copy->SetFordeling(IntFordeling);
+    SetNutrientsMarkedUnknown(*copy, NutrientsMarkedUnknown(*this));
     copy->SynkTForInnlesteVerdierTilFFeedVerdier();
     return copy;
 }
@@ -225,6 +227,12 @@ void TFor::defineProperties(ComponentFiler &filer)
     filer.defineBinaryProperty(
         "Analyser", [this](const QByteArray &bytes) { IntAnalyser->ReadAnalyser(bytes); },
         [this] { return IntAnalyser->WriteAnalyser(); }, true);
+    // The figures the feed's template lacked, written only for a feed that has any, so the
+    // files of all other feeds stay as they were.
+    const QStringList unknown = filer.isWriting() ? NutrientsMarkedUnknown(*this) : QStringList();
+    filer.defineStringListProperty(
+        "Onbekend", [this](const QStringList &names) { SetNutrientsMarkedUnknown(*this, names); },
+        [unknown] { return unknown; }, filer.isReading() || !unknown.isEmpty());
 }
 
 QList<StreamedObject *> TFor::streamedChildren() const { return {}; }

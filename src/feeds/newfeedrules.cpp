@@ -8,6 +8,7 @@
 #include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
 #include "feeds/labanalysis.h"
+#include "feeds/unknownvalues.h"
 #include "feeds_xml/feed.h"
 #include "foundation/countries.h"
 #include "foundation/foundationtexts.h"
@@ -83,6 +84,11 @@ int TemplateCategoryLine(const TFor &templateFeed, int current)
 std::unique_ptr<TFor> FeedFromTemplate(const TFor &templateFeed)
 {
     std::unique_ptr<TFor> feed(templateFeed.Autokopier(nullptr));
+    // What the template does not know, the new feed does not know either: its figures stay
+    // unknown instead of becoming known zeros once the feed is the user's own.
+    for (int i = 0; i < OldAnalysisCount; ++i)
+        if (NutrientUnknown(templateFeed, i))
+            SetNutrientMarkedUnknown(*feed, i, true);
     feed->SetNutrientDefinition(templateFeed.KanIkkeEndres() ? TNutrientAnalyse::Templated
                                                              : TNutrientAnalyse::Userdefined);
     feed->SetKanIkkeEndres(false);

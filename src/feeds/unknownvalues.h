@@ -20,11 +20,20 @@ class TForListe;
 bool FeedLacksNutrient(const TFeed &feed, int index);
 
 // True when the feed's figure at the analysis index (0..32) is unknown: the figure reads 0
-// as the feed's analysis gave it (not typed by the user, not from a template), and the
-// feed of the global collection it came from (its VendrelID) leaves that nutrient out
-// (for the calcium/phosphorus ratio: calcium or phosphorus). Own feeds, feeds unknown to
-// the collection and figures other than 0 are known.
+// and either it is marked unknown (below), or it reads so as the feed's analysis gave it
+// (not typed by the user, not from a template) and the feed of the global collection it
+// came from (its VendrelID) leaves that nutrient out (for the calcium/phosphorus ratio:
+// calcium or phosphorus). Other own feeds, feeds unknown to the collection and figures
+// other than 0 are known.
 bool NutrientUnknown(const TFor &feed, int index);
+
+// Figures marked unknown: a feed made from a template keeps the figures the template lacked
+// unknown, not as known zeros, until the user types one. The marks go with the feed into
+// its file (by nutrient name, "Onbekend") and into its copies.
+void SetNutrientMarkedUnknown(TFor &feed, int index, bool unknown);
+bool NutrientMarkedUnknown(const TFor &feed, int index);
+QStringList NutrientsMarkedUnknown(const TFor &feed);
+void SetNutrientsMarkedUnknown(TFor &feed, const QStringList &names);
 
 // The feeds the ration gives (kilos above 0) whose figure at the analysis index (0..32) is
 // unknown, in list order; with roughageOnly only the roughages among them.

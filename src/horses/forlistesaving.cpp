@@ -48,15 +48,22 @@ QByteArray ForListeSnapshot(const TForListe &list)
 Outcome ForkastEndringer(TForListe &list, const QByteArray &snapshot)
 {
     Outcome read;
+    bool fromFile = false;
     if (ForListeEierAv(list) == ForListeEier::MainWindow) {
         const QString file = list.ForListeFilNavn();
-        if (!file.isEmpty() && QFileInfo(file).isFile())
+        if (!file.isEmpty() && QFileInfo(file).isFile()) {
             read = list.LoadFromFile(file);
+            fromFile = true;
+        }
     } else if (!snapshot.isEmpty()) {
         read = list.LoadFromText(snapshot, list.ForlisteNavn());
     }
     if (!read)
         return read;
+    // Read back from its file, the list is as saved: the next window's close asks about
+    // edits made from here on, as it does for a list read at the start.
+    if (fromFile)
+        KeepForListeStart(list);
     if (list.OwnerNode())
         list.OwnerNode()->setNodeText(list.NodeText());
     return {};

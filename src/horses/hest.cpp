@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <utility>
 
+#include "feeds/forlistestart.h"
 #include "foundation/clock.h"
 #include "foundation/componenttext.h"
 #include "foundation/usermessages.h"
@@ -48,6 +49,10 @@ void THest::SetUnghestDefinert(bool value) { SetStored(*this, m_unghestDefinert,
 
 void THest::setStartChecksum(int value)
 {
+    // The horse read, made or saved as it stands: its own feed list counts as saved with it,
+    // so that the list's window, opened on its own, asks only about later edits.
+    if (value != 0 && ForListe())
+        KeepForListeStart(*ForListe());
     if (m_startChecksum == value)
         return;
     m_startChecksum = value;

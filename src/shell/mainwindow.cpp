@@ -250,6 +250,9 @@ void Tmainform::dressForm()
     // the welcome window opens). The area paints its whole background itself: the main window
     // need not fill it first.
     ui->mdiArea->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    // A window that closes gives the front back to the one in use before it (the stable
+    // whose "R" opened the contacts), as the classic MDI client does, not to the oldest one.
+    ui->mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     ui->splMain->setStretchFactor(0, 0);
     ui->splMain->setStretchFactor(1, 1);
     ui->splMain->setSizes({260, 764});

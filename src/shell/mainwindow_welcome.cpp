@@ -117,7 +117,7 @@ bool Tmainform::SwitchSaveFolder(const QString &folder)
     // Every window over the register's objects closes first, asking about its unsaved
     // changes; one that stays open keeps the folder in use.
     QWidget *welcome = welcomeWindow();
-    for (QMdiSubWindow *sub : ui->mdiArea->subWindowList())
+    for (QMdiSubWindow *sub : ui->mdiArea->subWindowList(QMdiArea::CreationOrder))
         if (sub->widget() != welcome && !sub->close())
             return false;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

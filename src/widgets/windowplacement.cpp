@@ -103,22 +103,21 @@ void CascadeInsideArea(QMdiArea *area)
 {
     if (!area)
         return;
-    // The cascade gives each frame its size hint, which may be smaller than the window was
-    // (a page control's hint leaves its tabs out): a frame keeps the size it had where that
-    // is larger, as far as the area reaches from its new place.
+    // The cascade gives each frame its size hint, which may be smaller or larger than the
+    // window was (a page control's hint leaves its tabs out): a frame keeps the size it had,
+    // the user's window is moved, not resized, as far as the area reaches from its new place.
+    // A frame whose scrolled contents lacked room (a scroll area keeps its hint small) grows
+    // by what they lacked.
     QHash<const QMdiSubWindow *, QSize> before;
     for (const QMdiSubWindow *sub : area->subWindowList())
-        before.insert(sub, sub->size());
+        before.insert(sub, sub->size() + ScrolledContentLack(sub->widget()).expandedTo(QSize(0, 0)));
     area->cascadeSubWindows();
     const QSize room = area->maximumViewportSize();
     for (QMdiSubWindow *sub : area->subWindowList()) {
         if (!sub->isVisible() || sub->isMaximized() || sub->isMinimized())
             continue;
         const QSize fromPlace(room.width() - sub->x(), room.height() - sub->y());
-        // The cascade sizes a frame by its size hint, which a scroll area keeps small: the
-        // frame grows by what its scrolled contents lack, as far as the area reaches.
-        const QSize lack = ScrolledContentLack(sub->widget()).expandedTo(QSize(0, 0));
-        ResizeFrameInArea(sub->widget(), (sub->size() + lack).expandedTo(before.value(sub)).boundedTo(fromPlace));
+        ResizeFrameInArea(sub->widget(), before.value(sub, sub->size()).boundedTo(fromPlace));
     }
 }
 

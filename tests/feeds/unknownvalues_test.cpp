@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <memory>
 
 #include "feeds/feedtexts.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds/newfeedrules.h"
 #include "feeds/unknownvalues.h"
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedcollection.h"
 #include "feeds_xml/feedtestdata.h"
+#include "foundation/componenttext.h"
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
 #include "foundation/oldanalysesupport.h"
@@ -78,6 +81,47 @@ TEST_F(UnknownValues, TypedOwnAndUnlistedFeedsAreKnown)
     elsewhere.SetValuesFromTFeed(GlobalFeedCollection()->GetFeed(990004).get());
     elsewhere.SetVendrelID(123456);
     EXPECT_FALSE(NutrientUnknown(elsewhere, 0));
+}
+
+// A feed made from a template: the figures the template lacks stay unknown in the user's own
+// feed, through its file and its copies; a figure typed into it is known, a typed 0 too.
+TEST_F(UnknownValues, AFeedFromATemplateKeepsTheTemplatesUnknownFigures)
+{
+    const std::unique_ptr<TFor> made = FeedFromTemplate(m_haylage);
+    ASSERT_EQ(made->VendrelID(), 0);
+    struct Case {
+        const char *what;
+        const TFor *feed;
+    };
+    const std::unique_ptr<TFor> copy(made->Autokopier(nullptr));
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("feed.hvf"));
+    ASSERT_TRUE(made->writeToFile(file));
+    TFor reread;
+    ASSERT_TRUE(reread.Loadfromfile(file));
+    for (const Case &c : {Case{"made", made.get()}, Case{"copied", copy.get()}, Case{"read again", &reread}}) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < OldAnalysisCount; ++i)
+            EXPECT_EQ(NutrientUnknown(*c.feed, i), NutrientUnknown(m_haylage, i)) << OldAnalysisNames[size_t(i)];
+    }
+    SetNutrientMarkedUnknown(*made, 0, false);
+    EXPECT_FALSE(NutrientUnknown(*made, 0)) << "typed, a 0 is known";
+    EXPECT_TRUE(NutrientUnknown(*made, 4));
+    // A feed of no template knows every figure, and its file holds no marks.
+    TFor own;
+    EXPECT_FALSE(WriteComponentToText(own).contains("Onbekend"));
+}
+
+TEST_F(UnknownValues, AKeyedFeedDoesNotKnowTheFiguresItHasNone)
+{
+    const FeedPtr haylage = GlobalFeedCollection()->GetFeed(990004);
+    const struct {
+        int index;
+        bool unknown;
+    } cases[] = {{0, true}, {1, false}, {3, false}, {4, true}, {CalciumPhosphorusIndex, true}, {26, true},
+                 {-1, false}, {OldAnalysisCount, false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(FeedLacksNutrient(*haylage, c.index), c.unknown) << c.index;
 }
 
 TEST_F(UnknownValues, TheRationNamesWhatRestsOnUnknownFiguresOfTheFeedsItGives)

@@ -116,6 +116,31 @@ protected:
         EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString();
     }
 
+    // "Nieuw paard" on the stable's node and the name typed into the new horse's window, as a
+    // new user makes a horse; its window, or null.
+    MdiChildWindow *newHorseNamed(const QString &name)
+    {
+        mainTree(&mainWindow()).selectObject(world().stall);
+        const qsizetype before = world().stall->Hester().size();
+        QTest::mouseClick(control<QToolButton>(&mainWindow(), "btnNewHorse"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(world().stall->Hester().size(), before + 1);
+        if (world().stall->Hester().size() != before + 1)
+            return nullptr;
+        THest *horse = world().stall->Hester().last();
+        auto *window = qobject_cast<MdiChildWindow *>(mainWindow().windowManager().windowOf(*horse));
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return nullptr;
+        auto *edit = control<QLineEdit>(window, "eNavn");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(horse->Navn(), name);
+        return window;
+    }
+
     QString horseFile(const QString &name) const
     {
         return m_env->saveFolder() + QStringLiteral("Stal A/") + name + QLatin1Char('/') + name +
@@ -258,20 +283,9 @@ TEST_P(UntouchedCloseTest, AHorseSavedAndReadAgainLaterClosesUntouchedUnasked)
 // at once it asks nothing and its file stays as saved, in the same run and after a restart.
 TEST_P(UntouchedCloseTest, ANewHorseGivenABreedThroughItsWindowAndSavedClosesUntouchedUnasked)
 {
-    mainTree(&mainWindow()).selectObject(world().stall);
-    QTest::mouseClick(control<QToolButton>(&mainWindow(), "btnNewHorse"), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(world().stall->Hester().size(), 3);
-    THest *horse = world().stall->Hester().last();
-    ASSERT_NE(horse->Navn(), QStringLiteral("Blesen"));
-    auto *window = qobject_cast<MdiChildWindow *>(mainWindow().windowManager().windowOf(*horse));
+    MdiChildWindow *window = newHorseNamed(QStringLiteral("Bles"));
     ASSERT_NE(window, nullptr);
-    auto *name = control<QLineEdit>(window, "eNavn");
-    name->setFocus();
-    name->selectAll();
-    QTest::keyClicks(name, QStringLiteral("Bles"));
-    QTest::keyClick(name, Qt::Key_Return);
-    ASSERT_EQ(horse->Navn(), QStringLiteral("Bles"));
+    THest *horse = world().stall->Hester().last();
 
     click(window, "btnBreedHelp");
     ASSERT_TRUE(control<QCheckBox>(window, "cbBrukRasebilde")->isChecked());
@@ -318,6 +332,52 @@ TEST_P(UntouchedCloseTest, ANewHorseGivenABreedThroughItsWindowAndSavedClosesUnt
         EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(bytesOf(file), saved);
         messages().records.clear();
+    }
+}
+
+// A horse's own feed list opened on its own and closed untouched asks nothing: for a horse the
+// start read, and for one made through the windows and saved, in the same run and after a
+// restart.
+TEST_P(UntouchedCloseTest, AHorsesOwnFeedListOpenedAndClosedUntouchedAsksNothing)
+{
+    MdiChildWindow *made = newHorseNamed(QStringLiteral("Bles"));
+    ASSERT_NE(made, nullptr);
+    click(made, "btnSave");
+    EXPECT_TRUE(close(made));
+    messages().records.clear();
+    const auto horseNamed = [this](const QString &name) -> THest * {
+        for (THest *h : world().stall->Hester())
+            if (h->Navn() == name)
+                return h;
+        return nullptr;
+    };
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "in the same run");
+        if (restarted) {
+            // The stable, which holds a horse more, is saved at the quit.
+            messages().answers = {UserMessages::Answer::Yes, UserMessages::Answer::Yes};
+            static_cast<void>(m_env->restart());
+            ASSERT_NE(world().stall, nullptr);
+            mainWindow().show();
+            messages().records.clear();
+        }
+        for (const QString &name : {QStringLiteral("Blesen"), QStringLiteral("Bles")}) {
+            SCOPED_TRACE(name.toStdString());
+            THest *horse = horseNamed(name);
+            ASSERT_NE(horse, nullptr);
+            const QByteArray stored = bytesOf(horseFile(name));
+            ASSERT_FALSE(stored.isEmpty());
+            moveClock();
+            messages().answers = {UserMessages::Answer::Cancel};
+            auto *window = qobject_cast<MdiChildWindow *>(mainWindow().windowManager().open(*horse->ForListe()));
+            ASSERT_NE(window, nullptr);
+            QCoreApplication::processEvents();
+            moveClock();
+            EXPECT_TRUE(close(window));
+            EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(bytesOf(horseFile(name)), stored);
+            messages().records.clear();
+        }
     }
 }
 
@@ -397,6 +457,57 @@ TEST_P(UntouchedCloseTest, TheGuarantyListCopiedFromAsksNothingAtTheQuit)
 
     quitAskingNothing();
     EXPECT_EQ(bytesOf(guarantyFile), guarantyStored);
+}
+
+// A feed ticked in a list's window and "Nee" at its close question: the list is as its file
+// holds it again, so opening it again and closing it untouched asks nothing, each time.
+TEST_P(UntouchedCloseTest, AListWhoseChangesWereRefusedAtTheCloseAsksNothingWhenOpenedAgain)
+{
+    TForListe *guaranty = nullptr;
+    for (TForListe *list : reg().GlobaleForlister())
+        if (list->ErGarantiForliste())
+            guaranty = list;
+    ASSERT_NE(guaranty, nullptr);
+    struct ListCase {
+        const char *what;
+        TForListe *list;
+    };
+    const ListCase lists[] = {{"the guaranty list", guaranty}, {"the user's saved list", world().feedList}};
+    for (const ListCase &c : lists) {
+        SCOPED_TRACE(c.what);
+        const QString file = c.list->ForListeFilNavn();
+        const QByteArray stored = bytesOf(file);
+        ASSERT_FALSE(stored.isEmpty());
+        messages().records.clear();
+        MdiChildWindow *window = openFromTheTree(*c.list);
+        ASSERT_NE(window, nullptr);
+        auto *tree = control<QTreeView>(window, "tvFeeds");
+        ASSERT_NE(tree, nullptr);
+        const QString feed = c.list->GetFor(0)->Fornavn();
+        const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, feed, 1,
+                                                           Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << feed.toStdString();
+        emit tree->clicked(found.first());
+        moveClock();
+        messages().answers = {UserMessages::Answer::No};
+        EXPECT_TRUE(close(window));
+        ASSERT_EQ(questions().size(), 1) << "the tick is asked about";
+        EXPECT_TRUE(questions().first().startsWith(c.list->ForlisteNavn() + QStringLiteral(": ")))
+            << questions().first().toStdString();
+        for (int again = 1; again <= 2; ++again) {
+            SCOPED_TRACE(again);
+            messages().records.clear();
+            moveClock();
+            messages().answers = {UserMessages::Answer::Cancel};
+            window = openFromTheTree(*c.list);
+            ASSERT_NE(window, nullptr);
+            moveClock();
+            EXPECT_TRUE(close(window));
+            EXPECT_TRUE(questions().isEmpty()) << questions().join(QLatin1Char('|')).toStdString();
+        }
+        EXPECT_EQ(bytesOf(file), stored);
+    }
+    quitAskingNothing();
 }
 
 TEST_P(UntouchedCloseTest, AStableOpenedAndClosedUntouchedAsksNothing)

@@ -13,6 +13,8 @@
 #include <functional>
 #include <ostream>
 
+#include "feeds/for.h"
+#include "feeds_xml/feed.h"
 #include "feeds/forliste.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/mainformsize.h"
@@ -1010,6 +1012,80 @@ TEST_F(WindowsOpenedInTurnTest, EveryFrameStaysInsideTheWorkArea)
                                    << cut.join(QLatin1Char('\n')).toStdString();
     }
 }
+
+// A window the user has open keeps its size when a feed-list window opens from the tree
+// beside it: the cascade that places the new window moves the others, it does not resize them.
+class FeedListOpenedBesideTest : public FirstStartSizedWindowTest, public ::testing::WithParamInterface<OpenCase> {};
+
+TEST_P(FeedListOpenedBesideTest, TheWindowOpenBeforeKeepsItsSize)
+{
+    QWidget *before = GetParam().open(*m_env);
+    ASSERT_NE(before, nullptr);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    auto *frame = qobject_cast<QMdiSubWindow *>(before->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    const QSize size = frame->size();
+    TStable *xml = test::importXmlStable(*m_env);
+    ASSERT_NE(xml, nullptr);
+    const struct {
+        const char *what;
+        QObject *list;
+    } lists[] = {{"the feed list", m_env->world().feedList},
+                 {"the second model's feed list", mainWindow().Register().xmlRowsOf(xml)}};
+    for (const auto &l : lists) {
+        SCOPED_TRACE(l.what);
+        ASSERT_NE(openTreeNode(*m_env, l.list), nullptr);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(frame->size(), size) << sizeText(frame->size()).toStdString() << " after "
+                                       << sizeText(size).toStdString();
+    }
+}
+
+const OpenCase kOpenBeforeCases[] = {kOpenCases[0], kOpenCases[1], kOpenCases[6], kOpenCases[9]};
+
+INSTANTIATE_TEST_SUITE_P(AsTheProgramOpensThem, FeedListOpenedBesideTest, ::testing::ValuesIn(kOpenBeforeCases),
+                         [](const ::testing::TestParamInfo<OpenCase> &info) { return std::string(info.param.name); });
+
+// The prices page's brand list shows each brand whole, "ALGEMEEN VOEDER" among them, in both
+// models' feed-list windows as the tree opens them.
+class PriceBrandListTest : public FirstStartSizedWindowTest, public ::testing::WithParamInterface<OpenCase> {};
+
+TEST_P(PriceBrandListTest, ShowsEveryBrandWhole)
+{
+    // A generic feed of the guaranty list in the loose list beside the user's own.
+    for (TForListe *list : mainWindow().Register().GlobaleForlister())
+        if (list->ErGarantiForliste())
+            for (const TFor *feed : list->Liste())
+                if (feed->Brand() == GenericBrand) {
+                    m_env->world().feedList->Add(feed->Autokopier(m_env->world().feedList));
+                    break;
+                }
+    QWidget *window = GetParam().open(*m_env);
+    ASSERT_NE(window, nullptr);
+    QWidget *prices = page(window, "tsFeedPrices");
+    ASSERT_NE(prices, nullptr);
+    test::showPageChain(prices, window);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    auto *brands = test::control<QListWidget>(window, "lbFeedListBrands");
+    ASSERT_GT(brands->count(), 0);
+    QStringList lines;
+    for (int i = 0; i < brands->count(); ++i) {
+        const QString text = brands->item(i)->text();
+        lines << text;
+        const int needed = brands->fontMetrics().horizontalAdvance(text) + 2 * brands->spacing() + 6;
+        EXPECT_GE(brands->viewport()->width(), needed) << text.toStdString();
+    }
+    EXPECT_TRUE(lines.contains(QStringLiteral("ALGEMEEN VOEDER")) || GetParam().name != std::string("TForListeInfo"))
+        << lines.join(QLatin1Char('|')).toStdString();
+}
+
+const OpenCase kPriceBrandCases[] = {kOpenCases[2], kOpenCases[10]};
+
+INSTANTIATE_TEST_SUITE_P(BothFeedListWindows, PriceBrandListTest, ::testing::ValuesIn(kPriceBrandCases),
+                         [](const ::testing::TestParamInfo<OpenCase> &info) { return std::string(info.param.name); });
 
 // The dialogs and the windows of their own, shown over the main window as the program
 // shows them: each fits the screen

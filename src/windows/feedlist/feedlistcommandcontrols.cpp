@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QStyle>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 
 namespace havrion {
 
@@ -44,6 +46,13 @@ void ApplyTickCommands(const QListWidget &lists, QWidget *tickAll, QWidget *unti
         ticked += lists.item(i)->checkState() == Qt::Checked ? 1 : 0;
     ApplyFeedListCommand(tickAll, FeedListNeed::ListsToTick, lists.count() - ticked);
     ApplyFeedListCommand(untickAll, FeedListNeed::TickedLists, ticked);
+}
+
+void FitBrandListWidth(QListWidget &brands)
+{
+    const int lines = brands.sizeHintForColumn(0);
+    const int scrollBar = brands.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &brands);
+    brands.setMinimumWidth(std::max(0, lines) + 2 * brands.frameWidth() + scrollBar + 2 * brands.spacing() + 4);
 }
 
 }  // namespace havrion

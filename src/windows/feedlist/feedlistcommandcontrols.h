@@ -15,5 +15,8 @@ void ApplyFeedListCommand(QWidget *control, FeedListNeed need, int count);
 void ApplyFeedListCommand(QAction *action, FeedListNeed need, int count);
 // The prices page's tick-all and untick-all buttons by the lists' check marks.
 void ApplyTickCommands(const QListWidget &lists, QWidget *tickAll, QWidget *untickAll);
+// The prices page's brand list at least as wide as its longest brand with its scroll bar,
+// so that no brand ("ALGEMEEN VOEDER") is cut by the page's other columns.
+void FitBrandListWidth(QListWidget &brands);
 
 }  // namespace havrion

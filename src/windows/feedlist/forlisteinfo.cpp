@@ -117,9 +117,20 @@ void TForListeInfo::connectFrame()
         pcFormChange();
     });
     connect(ui->miForlisteInfo, &QAction::triggered, this, [this] { showPage(ui->tsInfo); });
-    connect(ui->miKopierFor, &QAction::triggered, this, [this] { showPage(ui->tsCopyFeeds); });
-    connect(ui->miRedigersekvens, &QAction::triggered, this, [this] { showPage(ui->tsRekkeFolge); });
-    connect(ui->miSammenlignfor, &QAction::triggered, this, [this] { showPage(ui->tsCompareFeeds); });
+    // A page the menu brings forward is filled as its tab fills it: shown bare, the copy
+    // page, the brand-list page and the comparison would offer nothing to choose.
+    connect(ui->miKopierFor, &QAction::triggered, this, [this] {
+        showPage(ui->tsCopyFeeds);
+        prepareCopyPage();
+    });
+    connect(ui->miRedigersekvens, &QAction::triggered, this, [this] {
+        showPage(ui->tsRekkeFolge);
+        fillBrandsPage();
+    });
+    connect(ui->miSammenlignfor, &QAction::triggered, this, [this] {
+        showPage(ui->tsCompareFeeds);
+        fillComparisonLists();
+    });
     connect(ui->miNyttFor, &QAction::triggered, this, [this] { showPage(ui->tsNewFeed); });
     connect(ui->miEndreViseFor, &QAction::triggered, this, [this] { tvFeedsDblClick(); });
     connect(ui->miSaveList, &QAction::triggered, this, [this] { miSaveListClick(); });

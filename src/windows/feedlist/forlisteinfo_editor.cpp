@@ -153,6 +153,8 @@ public:
         if (!feed || i < 0 || index.column() != 1 || role != Qt::EditRole || !ok)
             return false;
         const QString key = feed->OldAnalyseSupport().GetNutrientNameFromIndex(i);
+        // A typed figure is known, a typed 0 as well.
+        SetNutrientMarkedUnknown(*feed, i, false);
         if (m_extra) {
             feed->SetNutrientValue(key, number);
         } else {

@@ -492,6 +492,7 @@ void TForListeInfo::FillPriceBrandList()
     m_list->GetBrandsAsStringList(brands);
     ui->lbFeedListBrands->addItems(brands);
     ui->lbFeedListBrands->setCurrentRow(-1);
+    FitBrandListWidth(*ui->lbFeedListBrands);
 }
 
 void TForListeInfo::fillBroadcastList()

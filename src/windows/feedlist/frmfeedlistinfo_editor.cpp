@@ -17,6 +17,7 @@
 #include "feeds/feedtexts.h"
 #include "feeds/feedtree.h"
 #include "feeds/forlistecommands.h"
+#include "feeds/unknownvalues.h"
 #include "feeds_xml/brands.h"
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedcollection.h"
@@ -95,7 +96,7 @@ public:
             return QVariant();
         const QString key = keyOf(index.row());
         if (role == Qt::BackgroundRole)
-            return background(*feed, key, index.column());
+            return FeedLacksNutrient(*feed, i) ? QVariant() : background(*feed, key, index.column());
         if (role == Qt::TextAlignmentRole && index.column() == 1)
             return int(Qt::AlignCenter);
         if (role != Qt::DisplayRole && role != Qt::EditRole)
@@ -106,6 +107,9 @@ public:
                            : NationalNutrientName(i);
         case 1: {
             const double value = i == CalciumPhosphorusIndex ? feed->CaPRatio() : feed->NutrientValue(key);
+            // A figure the feed has none for is unknown, not 0.
+            if (role == Qt::DisplayRole && FeedLacksNutrient(*feed, i))
+                return feedtexts::Onbekend;
             return role == Qt::EditRole ? QVariant(value) : QVariant(ShownNumber(value, 2));
         }
         case 2:

@@ -161,6 +161,7 @@ void TfrmFeedListInfo::preparePricesPage()
     list->GetBrandsAsStringList(brands);
     ui->lbFeedListBrands->addItems(brands);
     ui->lbFeedListBrands->setCurrentRow(-1);
+    FitBrandListWidth(*ui->lbFeedListBrands);
     for (QObject *node : priceTargetNodes()) {
         auto *item = new QListWidgetItem(listOf(node)->FeedListName(), ui->OvcCheckFeedlists);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

@@ -23,10 +23,14 @@
 #include <QTextBrowser>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <vector>
 
 #include "feeds/feedlistinforules.h"
 #include "feeds/for.h"
 #include "feeds/forliste.h"
+#include "feeds/feedtexts.h"
+#include "feeds/unknownvalues.h"
+#include "foundation/oldanalysesupport.h"
 #include "feeds_xml/feed.h"
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
@@ -328,6 +332,50 @@ TEST_F(FeedPagesTest, ComparisonShowsTheChosenFeedsAndTheCaPColumn)
     EXPECT_TRUE(control<QGroupBox>(w, "grbPickFeeds")->isVisible());
 }
 
+// A page the menu brings forward offers the same choices as when its tab is clicked, from
+// whichever page the window shows: the comparison's feeds and nutrients, the copy page's lists
+// and feeds, the brand-list page's brands.
+TEST_F(FeedPagesTest, APageReachedByTheMenuIsFilledAsByItsTab)
+{
+    const struct {
+        const char *menu;
+        const char *page;
+        std::vector<const char *> lists;
+    } cases[] = {{"miSammenlignfor", "tsCompareFeeds", {"lbPickFeeds", "lbSelectedNutrients"}},
+                 {"miKopierFor", "tsCopyFeeds", {"cbFeedLists", "lbFeedChoices"}},
+                 {"miRedigersekvens", "tsRekkeFolge", {"lbBrands"}}};
+    const auto shown = [](TForListeInfo *w, const char *name) {
+        QStringList lines;
+        if (auto *list = w->findChild<QListWidget *>(QLatin1String(name)))
+            lines = texts(list);
+        else if (auto *box = w->findChild<QComboBox *>(QLatin1String(name)))
+            for (int i = 0; i < box->count(); ++i)
+                lines << box->itemText(i);
+        return lines;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.menu);
+        TForListeInfo *w = open(loose());
+        showListPage(w, c.page);
+        QList<QStringList> byTab;
+        for (const char *list : c.lists) {
+            byTab << shown(w, list);
+            EXPECT_FALSE(byTab.last().isEmpty()) << list;
+        }
+        test::closeFeedListWindowsUnchanged(mainWindow());
+        for (const char *from : {"tsInfo", "tsNewFeed", "tsCompareFeeds"}) {
+            SCOPED_TRACE(from);
+            w = open(loose());
+            test::showPageChain(control<QWidget>(w, from), w);
+            control<QAction>(w, c.menu)->trigger();
+            EXPECT_EQ(control<QTabWidget>(w, "pcFeedlist")->currentWidget(), control<QWidget>(w, c.page));
+            for (size_t i = 0; i < c.lists.size(); ++i)
+                EXPECT_EQ(shown(w, c.lists[i]), byTab[qsizetype(i)]) << c.lists[i];
+            test::closeFeedListWindowsUnchanged(mainWindow());
+        }
+    }
+}
+
 // The comparison's print: the print dialog over the window, no second window; a shop's
 // customer's print goes to the default printer at once.
 TEST_F(FeedPagesTest, TheComparisonPrintsThroughThePrintDialogAndAShopCustomersAtOnce)
@@ -509,6 +557,75 @@ TEST_F(FeedPagesTest, NewFeedFromATemplateOfTheList)
     EXPECT_DOUBLE_EQ(made->GetNutrientValue("Energy"),
                      loose().FinnForNodeFraNavn("Weidehooi")->GetNutrientValue("Energy"));
     EXPECT_EQ(loose().AntallFor(), 4);
+}
+
+// A feed made from a template of the guaranty list that lacks figures: the new feed's editor
+// shows those as unknown, as the template's do, and they stay unknown when the list is saved
+// and read again at the next start.
+TEST_F(FeedPagesTest, ANewFeedFromATemplateKeepsTheFiguresItLacksUnknown)
+{
+    TForListe *guaranty = nullptr;
+    for (TForListe *list : reg().GlobaleForlister())
+        if (list->ErGarantiForliste())
+            guaranty = list;
+    ASSERT_NE(guaranty, nullptr);
+    const TFor *source = nullptr;
+    QList<int> unknown;
+    for (const TFor *feed : guaranty->Liste()) {
+        unknown.clear();
+        for (int i = 0; i < OldAnalysisCount; ++i)
+            if (NutrientUnknown(*feed, i))
+                unknown << i;
+        if (!unknown.isEmpty()) {
+            source = feed;
+            break;
+        }
+    }
+    ASSERT_NE(source, nullptr) << "a feed of the guaranty list lacks a figure";
+    const int templateRow = int(guaranty->Liste().indexOf(const_cast<TFor *>(source)));
+
+    TForListeInfo *w = open(loose());
+    click(w, "btnNewFeed");
+    click(w, "btnCreateFeedWithMissingAnalysis");
+    control<QLineEdit>(w, "edFeedName_NewFeed")->setText("Eigen kuil");
+    auto *lists = control<QComboBox>(w, "cbAndreLister");
+    lists->setCurrentIndex(lists->findText(guaranty->ForlisteNavn()));
+    ASSERT_EQ(lists->currentText(), guaranty->ForlisteNavn());
+    click(w, "btnFeedTemplate");
+    auto *templates = control<QListWidget>(w, "lbselectfeed");
+    ASSERT_GT(templates->count(), templateRow);
+    templates->setCurrentRow(templateRow);
+    emit templates->itemClicked(templates->item(templateRow));
+    click(w, "btnInfoReady");
+    ASSERT_TRUE(test::showsFeedEditor(w));
+    const auto expectUnknownShown = [&](const char *when) {
+        SCOPED_TRACE(when);
+        for (const int i : unknown) {
+            if (i != 1) {
+                EXPECT_EQ(test::shownFigure(w, i), feedtexts::Onbekend) << OldAnalysisNames[size_t(i)];
+            }
+        }
+    };
+    expectUnknownShown("in the new feed's editor");
+    click(w, "btnOKFeedEditor");
+    TFor *made = loose().FinnForNodeFraNavn("Eigen kuil");
+    ASSERT_NE(made, nullptr);
+    for (int i = 0; i < OldAnalysisCount; ++i)
+        EXPECT_EQ(NutrientUnknown(*made, i), unknown.contains(i)) << OldAnalysisNames[size_t(i)];
+    control<QAction>(w, "miSaveList")->trigger();
+    test::closeFeedListWindowsUnchanged(mainWindow());
+
+    ASSERT_TRUE(m_env->restart());
+    mainWindow().resize(1366, 768);
+    mainWindow().show();
+    made = loose().FinnForNodeFraNavn("Eigen kuil");
+    ASSERT_NE(made, nullptr);
+    for (int i = 0; i < OldAnalysisCount; ++i)
+        EXPECT_EQ(NutrientUnknown(*made, i), unknown.contains(i)) << "read again: " << OldAnalysisNames[size_t(i)];
+    w = open(loose());
+    ASSERT_TRUE(test::doubleClickFeedNode(control<QTreeView>(w, "tvFeeds"), "Eigen kuil").isValid());
+    ASSERT_TRUE(test::showsFeedEditor(w));
+    expectUnknownShown("in the editor after the next start");
 }
 
 TEST_F(FeedPagesTest, NewFeedWithoutANameAsksForIt)

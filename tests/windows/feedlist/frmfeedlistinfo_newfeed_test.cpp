@@ -17,6 +17,7 @@
 #include "feeds/feedtexts.h"
 #include "feeds/newfeedrules.h"
 #include "feeds/templatechoice.h"
+#include "foundation/oldanalysesupport.h"
 #include "feeds_xml/feed.h"
 #include "feeds_xml/feedcollection.h"
 #include "feeds_xml/feedlist.h"
@@ -133,6 +134,54 @@ TEST_F(XmlNewFeedWindowTest, ANewFeedFromATemplateJoinsTheCollectionUnderAFreeOw
     click(w, "btnOKFeedEditor");
     EXPECT_TRUE(list().HasFeed(expected - 1));
     EXPECT_EQ(GlobalFeedCollection()->GetFeed(expected - 1)->NutrientCount(), 0);
+}
+
+// The figures a template lacks stay unknown in the new feed: its editor shows them so, and
+// the collection's file holds no figure for them.
+TEST_F(XmlNewFeedWindowTest, ANewFeedFromATemplateShowsTheFiguresItLacksAsUnknown)
+{
+    GlobalFeedCollection()->GetFeed(-907)->AddNutrient(
+        QStringLiteral("Energy"), TNutrient(QStringLiteral("Energy"), 8.4, TNutrientSource::nsAnalysed));
+    QWidget *w = openNode(*rows);
+    ASSERT_NE(w, nullptr);
+    const int expected = GlobalFeedCollection()->GetFirstFreeUserFeedID();
+    startNewFeed(w, QStringLiteral("Hooi van de buren"));
+    click(w, "btnFeedTemplate");
+    chooseTemplate(w, QStringLiteral("Hooi"));
+    click(w, "btnInfoReady");
+    ASSERT_TRUE(tabShown(control<QWidget>(w, "tsFeedEdit")));
+    const QList<int> lacking = {2, 3, 24, 25, 26, 27};
+    const auto expectShown = [&](const char *when) {
+        SCOPED_TRACE(when);
+        for (const int i : lacking)
+            EXPECT_EQ(shownFigure(w, i), feedtexts::Onbekend) << OldAnalysisNames[size_t(i)];
+        EXPECT_NE(shownFigure(w, 0), feedtexts::Onbekend);
+        EXPECT_FALSE(shownFigure(w, 0).isEmpty());
+    };
+    expectShown("the new feed");
+    click(w, "btnOKFeedEditor");
+    ASSERT_TRUE(list().HasFeed(expected));
+
+    TFeedCollection reread;
+    reread.SetCollFileName(GlobalFeedCollection()->CollFileName());
+    ASSERT_TRUE(reread.LoadFromFile());
+    ASSERT_TRUE(reread.HasFeed(expected));
+    for (const int i : lacking)
+        EXPECT_FALSE(reread.GetFeed(expected)->HasNutrient(QLatin1String(OldAnalysisNames[size_t(i)])))
+            << OldAnalysisNames[size_t(i)];
+
+    // Opened again from the list's tree.
+    auto *tree = control<QTreeWidget>(w, "tvFeeds");
+    QTreeWidgetItem *item = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->text(0) == QStringLiteral("Hooi van de buren") && (*it)->childCount() == 0)
+            item = *it;
+    ASSERT_NE(item, nullptr);
+    tree->setCurrentItem(item);
+    emit tree->itemClicked(item, 0);
+    click(w, "btnVisValgte");
+    ASSERT_TRUE(tabShown(control<QWidget>(w, "tsFeedEdit")));
+    expectShown("opened again");
 }
 
 TEST_F(XmlNewFeedWindowTest, ANewFeedNeedsANameAndCancelAddsNothing)

@@ -11,7 +11,10 @@
 #include "foundation/windowopening.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
+#include "shell/maintree.h"
 #include "shell/mainwindow.h"
+#include "shell/registertreemodel.h"
+#include "widgets/windowmanager.h"
 #include "windows/common/windowtexts.h"
 #include "windows/horse/frmhorseinfo.h"
 #include "windows/person/frmperson_child.h"
@@ -414,6 +417,49 @@ TEST_F(PersonRegisterTest, TheHorsesOwnerOpensAsAHorseOwner)
     EXPECT_EQ(book().GetAdresseNr(QStringLiteral("Anna Bos"), TAdrKategori::Horseowner), 0);
     EXPECT_EQ(owner->count(), 1) << "the horse's owner box offers the saved contact";
     EXPECT_EQ(owner->currentText(), QStringLiteral("Anna Bos"));
+}
+
+// The register opened by an owner's "R" beside the start's welcome window: closed, it gives
+// the front back to the window whose "R" opened it, not to the welcome window.
+TEST_F(PersonRegisterTest, ClosingTheRegisterOpenedByAnOwnersRBringsThatWindowForward)
+{
+    QMdiArea *area = mainWindow().mdiArea();
+    ASSERT_NE(mainWindow().ShowWelcomeWindow(), nullptr);
+    THest *blesen = world().horse(QStringLiteral("Blesen"));
+    blesen->SetNyopprettet(false);
+    struct OwnerCase {
+        const char *what;
+        QObject *object;
+        const char *box;
+    };
+    const OwnerCase cases[] = {{"the stable window", world().stall, "cbStallEier"},
+                               {"the horse window", blesen, "cbHesteeier"}};
+    for (const OwnerCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        MainTree &tree = test::mainTree(&mainWindow());
+        tree.OpenNode(tree.registerModel()->indexOf(c.object));
+        QCoreApplication::processEvents();
+        QWidget *window = mainWindow().windowManager().windowOf(*c.object);
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(area->activeSubWindow(), window->parentWidget());
+        auto *owner = control<QComboBox>(window, c.box);
+        test::showPageChain(owner, window);
+        if (owner->currentText().isEmpty())
+            owner->setEditText(QStringLiteral("Anna Bos"));
+        click(window, "btnRegistrer");
+        QCoreApplication::processEvents();
+        TfrmPerson_Child *w = registerWindow();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(area->activeSubWindow(), w->parentWidget());
+        click(w, "btnClose");
+        QCoreApplication::processEvents();
+        test::runDeferredDeletes();
+        EXPECT_EQ(registerWindow(), nullptr);
+        ASSERT_NE(area->activeSubWindow(), nullptr);
+        EXPECT_EQ(area->activeSubWindow()->widget(), window)
+            << "in front: " << area->activeSubWindow()->widget()->objectName().toStdString();
+        EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), window->parentWidget());
+    }
 }
 
 TEST_F(PersonRegisterTest, AnEmptyOwnerBoxOpensNothing)

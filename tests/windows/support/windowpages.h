@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTreeWidget>
 
 #include "feeds/forliste.h"
+#include "foundation/nationaltables.h"
 #include "foundation/windowopening.h"
 #include "horses/animal.h"
 #include "horses/hest.h"
@@ -103,6 +105,25 @@ inline QModelIndex doubleClickFeedNode(QTreeView *tree, const QString &name)
     tree->setCurrentIndex(found.last());
     emit tree->doubleClicked(found.last());
     return found.last();
+}
+
+// The figure a feed-list window's editor shows for the analysis index (the extra nutrients'
+// grid from index 24 on, the analysis grid's line of the nutrient's national name below it);
+// a null text when the editor shows no line for it.
+inline QString shownFigure(const QWidget *window, int index)
+{
+    constexpr int firstExtra = 24;
+    const auto *grid = window->findChild<QTableView *>(
+        QLatin1String(index >= firstExtra ? "otExtraNutrients" : "otAnalysis"));
+    if (!grid || !grid->model())
+        return {};
+    const QAbstractItemModel &m = *grid->model();
+    if (index >= firstExtra)
+        return index - firstExtra < m.rowCount() ? m.index(index - firstExtra, 1).data().toString() : QString();
+    for (int row = 0; row < m.rowCount(); ++row)
+        if (m.index(row, 0).data().toString() == NationalNutrientName(index))
+            return m.index(row, 1).data().toString();
+    return {};
 }
 
 // Closes every feed-list window of the main window without its close question: each list
