@@ -131,7 +131,7 @@ QStringList nutrientTableHead(bool commentColumn)
         QStringLiteral("<a name=\"StartShow\"></a>"),
         HtmlTitleBar(horsetexts::RequirementOf + QLatin1Char(' ') + LowerFirst(horsetexts::Nutrients), QString()),
         HtmlTableBegin() + HtmlHeaderRowBegin(),
-        headerCell(QStringLiteral("width=\"21%\" align=\"left\""), feedxmltexts::Nutrient),
+        headerCell(QStringLiteral("width=\"22%\" align=\"left\""), feedxmltexts::Nutrient),
         headerCell(QStringLiteral("width=\"10%\" align=\"center\""), horsetexts::Eenheid)};
     const QString column = QStringLiteral("width=\"17%\" align=\"center\"");
     for (const QString &word : {horsetexts::Behoefte, horsetexts::Opname, horsetexts::Balance})
