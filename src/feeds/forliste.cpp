@@ -589,7 +589,13 @@ Outcome TForListe::PrintEnAnalyse(int) const
 }
 Outcome TForListe::SammenlignAnalyser() const { return Fail(QStringLiteral("TForliste.Sammenlignanalyser")); }
 Outcome TForListe::PrintAnalyseverdier() const { return Fail(QStringLiteral("tforliste.printanalyseverdier")); }
-bool TForListe::ForFordelingSatt() const { return true; }
+Reported<bool> TForListe::ForFordelingSatt() const
+{
+    Reported<bool> set;
+    set.value = true;
+    set.notices.information(QStringLiteral("Tforliste.forfordelingsatt"));
+    return set;
+}
 Result<QString> TForListe::FeedListInfoFileName(int) const { return Fail(feedtexts::NogNietGeimplementeerd); }
 Result<QString> TForListe::PathFeedListInfoFileName(int) const { return Fail(feedtexts::NogNietGeimplementeerd); }
 

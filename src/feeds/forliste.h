@@ -38,6 +38,7 @@
 #include "foundation/epcalculations.h"
 #include "foundation/feedconstants.h"
 #include "foundation/nationaltables.h"
+#include "foundation/notices.h"
 #include "platform/result.h"
 
 namespace havrion {
@@ -333,8 +334,9 @@ public:
     Outcome PrintEnAnalyse(int number) const;
     Outcome SammenlignAnalyser() const;
     Outcome PrintAnalyseverdier() const;
-    // The feed distribution is not kept apart from the amounts: always set.
-    bool ForFordelingSatt() const;
+    // The feed distribution is not kept apart from the amounts: always set, and its
+    // placeholder text is told.
+    Reported<bool> ForFordelingSatt() const;
     Result<QString> FeedListInfoFileName(int number) const;
     Result<QString> PathFeedListInfoFileName(int number) const;
 

@@ -60,12 +60,32 @@ TAdrRec OwnerRecord(const TAdresser &book, const QString &name, TAdrKategori box
     return record;
 }
 
-ContactSaveResult SaveContact(TAdresser &book, const TAdrRec &record, int *shown)
+TAdrRec CustomerOwnerRecord(const TAdresser &book, const QString &name, TAdrKategori boxCategory, int visitContact,
+                            int *index)
+{
+    *index = visitContact >= 0 && visitContact < book.count() && book.GetName(visitContact) == name ? visitContact : -1;
+    if (*index >= 0)
+        return TAdresser::StringToAdrRec(book.AdresseListe().at(*index));
+    TAdrRec record;
+    record.navn = name;
+    record.AdressatKategori = boxCategory;
+    return record;
+}
+
+namespace {
+int g_visitContact = -1;
+}  // namespace
+
+int ShopVisitContact() { return g_visitContact; }
+
+void SetShopVisitContact(int index) { g_visitContact = index; }
+
+ContactSaveResult SaveContact(TAdresser &book, const TAdrRec &record, int *shown, bool byName)
 {
     if (record.navn.trimmed().isEmpty())
         return ContactSaveResult::EmptyName;
     int index = shown && *shown >= 0 && book.GetName(*shown) == record.navn ? *shown : -1;
-    if (index < 0 && book.DuplicateNameExists(record.navn))
+    if (index < 0 && byName && book.DuplicateNameExists(record.navn))
         index = book.GetAdresseNr(record.navn, record.AdressatKategori);
     if (index >= 0) {
         // The window shows no comment: a record saved without one keeps the stored comment.
@@ -108,6 +128,7 @@ PersonRegisterOffer PersonRegisterOfferFor(bool shopCustomer)
     offer.nameEditable = false;
     offer.openLinks = false;
     offer.writeAndTellOnSave = true;
+    offer.visitContactOnly = true;
     return offer;
 }
 

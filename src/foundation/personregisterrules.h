@@ -40,6 +40,16 @@ TAdrRec ContactToOpen(const TAdresser &book, const QString &name, TAdrKategori s
 // The record an owner box opens in the register: the address of that name in any category,
 // or a new record with that name and the box's category (StableOwner, Horseowner).
 TAdrRec OwnerRecord(const TAdresser &book, const QString &name, TAdrKategori boxCategory);
+// The record an owner box opens for a shop's customer: the contact made in this visit
+// (`visitContact`, its index in the book; -1 for none) when it has that name, else a new
+// record with that name and the box's category, never an earlier customer's contact of the
+// same name. `*index` gets the book's index of the record, -1 for a new one.
+TAdrRec CustomerOwnerRecord(const TAdresser &book, const QString &name, TAdrKategori boxCategory, int visitContact,
+                            int *index);
+// The contact a shop's customer made in this visit: its index in the address book, -1 for
+// none. Each new customer starts without one.
+int ShopVisitContact();
+void SetShopVisitContact(int index);
 
 // Saving a contact. A record whose name is empty (or blank) is not saved. A record of that
 // name and category is replaced; a name the book does not hold in that category is
@@ -49,9 +59,10 @@ TAdrRec OwnerRecord(const TAdresser &book, const QString &name, TAdrKategori box
 // the stored one (the register does not show comments). A record opened from the book
 // (*shown: its index, -1 for a new one) that keeps its name replaces that record whatever
 // category it now has, so a changed category is no second record of the name; *shown
-// then holds the index of the record saved.
+// then holds the index of the record saved. Without `byName` (a shop's customer) only the
+// record shown is replaced: a record the book holds under the name is never overwritten.
 enum class ContactSaveResult { EmptyName, Refused, Appended, Replaced };
-ContactSaveResult SaveContact(TAdresser &book, const TAdrRec &record, int *shown = nullptr);
+ContactSaveResult SaveContact(TAdresser &book, const TAdrRec &record, int *shown = nullptr, bool byName = true);
 
 // The index the delete of a selected name removes: the address of that name in the
 // selection's category (any for UnSpecified); -1 when none (nothing is deleted).
@@ -67,12 +78,15 @@ bool OffersSaveBeforeDelete(const TAdresser &book, const TAdrRec &record);
 // open their address on a double-click nor promise it in their hints. The customer's saved
 // record is written to the book's file at once and the save is told: the shop runs on after
 // the customer has gone, where the book is otherwise kept in memory until the program closes.
+// A customer sees and edits only the contact made in this visit (CustomerOwnerRecord, and
+// SaveContact without its save by name).
 struct PersonRegisterOffer {
     bool selection = true;  // the name list with its category filter, and New
     bool deleteContact = true;
     bool nameEditable = true;
     bool openLinks = true;
     bool writeAndTellOnSave = false;
+    bool visitContactOnly = false;
 };
 PersonRegisterOffer PersonRegisterOfferFor(bool shopCustomer);
 

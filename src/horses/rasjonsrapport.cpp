@@ -141,6 +141,8 @@ QStringList nutrientTableHead(bool commentColumn)
         QStringLiteral("<a name=\"StartShow\"></a>"),
         HtmlTitleBar(horsetexts::RequirementOf + QLatin1Char(' ') + LowerFirst(horsetexts::Nutrients), QString()),
         HtmlTableBegin() + HtmlHeaderRowBegin(),
+        // 22 % rather than 21 %: with the unit's 10 % and four columns of 17 % the header
+        // cells then share the whole width of the table, which they otherwise fall 1 % short of.
         headerCell(QStringLiteral("width=\"22%\" align=\"left\""), feedxmltexts::Nutrient),
         headerCell(QStringLiteral("width=\"10%\" align=\"center\""), horsetexts::Eenheid)};
     const QString column = QStringLiteral("width=\"17%\" align=\"center\"");

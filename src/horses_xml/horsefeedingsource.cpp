@@ -434,6 +434,10 @@ bool THorseFeedingSource::storeCellAmount(int row, double typed)
     return true;
 }
 
+// The spinner steps the feed of the table's active row. Looking the feed up by the name of
+// the feed tree's node at that row, as this model's window once did, steps another feed
+// (or none) whenever the tree's order or its names differ from the table's rows, or two
+// feeds share a name.
 bool THorseFeedingSource::spinFeed(int row, bool up)
 {
     const int number = rowFeed(row);

@@ -269,6 +269,8 @@ public:
         return true;
     }
     int mealCount() const override { return std::clamp(m_horse->NumberOfMeals(), 0, kMaxMeals); }
+    // The meal hours are stored as seconds after midnight, which say nothing to the user: the
+    // label shows them as times of day ("hh:mm"), as the first model's horse window does.
     QString mealHours() const override
     {
         return MealHoursText(m_horse->MealHours().mid(0, std::max(0, m_horse->NumberOfMeals())));

@@ -346,6 +346,8 @@ QString THorse::RationSimpleAsHTML() const
                    QStringLiteral("</h5></td>") + QStringLiteral("</tr>") + QStringLiteral("</table>") +
                    QStringLiteral("<br><h3>") + foundationtexts::Rantsoen + QLatin1Char(' ') +
                    shortDate(FeedList().LastUpdated().date()) + QStringLiteral("</h3><hr>") +
+                   // The cells are padded by 4, as on the first model's short ration page: with
+                   // a padding of 1 the feed names, kilos and units run into each other.
                    QStringLiteral("<table id=\"rasjon\" cellpadding=\"4\" cellspacing=\"1\" border=\"0\" "
                                   "style=\"width:450px;max-width:450px !important;border:solid 0px #cccccc;"
                                   "padding:10px; margin-bottom: 0px;\">");

@@ -22,6 +22,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/nutrientorganizer.h"
 #include "foundation/preferences.h"
+#include "foundation/shopmode.h"
 #include "foundation/proxyparams.h"
 #include "foundation/shellstate.h"
 #include "foundation/textroutines.h"
@@ -393,7 +394,12 @@ void ProgramStart::overridePreferences()
 
 void ProgramStart::loadAddressBook()
 {
-    const QString file = preferences().ActiveSaveDirectory() + QStringLiteral("HorseOwners.txt");
+    // A shop keeps its customers' contacts in its own save folder, beside its stable: the
+    // user's own address book is not the shop's, nor the shop's customers the user's.
+    const QString folder = ShopMode() ? ShopSaveDirectory() : preferences().ActiveSaveDirectory();
+    if (ShopMode())
+        QDir().mkpath(folder);
+    const QString file = folder + QStringLiteral("HorseOwners.txt");
     TAdresser &book = GlobalAddressBook();
     if (QFileInfo(file).isFile()) {
         book.setFileName(file);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdlib>
 #include <memory>
 
 #include "feeds/feedtexts.h"
@@ -217,6 +218,11 @@ Reported<TForListe *> NewMixListCommand(ModelRegister &reg, const QString &name)
 // ---- Moving a horse ---------------------------------------------------------------------------------
 
 bool CanDropHorseOn(const THest *horse, const QObject *target) { return horse && qobject_cast<const TStall *>(target); }
+
+bool HorseDragBegins(const QPoint &pressed, const QPoint &now)
+{
+    return std::abs(now.x() - pressed.x()) >= HorseDragDistance || std::abs(now.y() - pressed.y()) >= HorseDragDistance;
+}
 
 HorseMoveResult MoveHorseToStable(THest &horse, TStall &target, const std::optional<QString> &newName)
 {

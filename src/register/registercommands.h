@@ -6,6 +6,7 @@
 // from the user gives the question as data, and the window asks it.
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -83,6 +84,11 @@ struct [[nodiscard]] HorseMoveResult {
 HorseMoveResult MoveHorseToStable(THest &horse, TStall &target, const std::optional<QString> &newName = std::nullopt);
 // True when a horse can be dropped on the object: a stable.
 bool CanDropHorseOn(const THest *horse, const QObject *target);
+// The distance, across or down, the mouse moves from where a horse was pressed before the
+// horse's drag begins.
+inline constexpr int HorseDragDistance = 20;
+// True when the drag of a horse pressed at `pressed` begins with the mouse at `now`.
+bool HorseDragBegins(const QPoint &pressed, const QPoint &now);
 
 // ---- Saving ---------------------------------------------------------------------------------------
 // The stable with its horses (every one is tried); the reasons, one per line, of what could

@@ -10,6 +10,8 @@
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/componenttext.h"
+#include "foundation/foundationtexts.h"
+#include "foundation/personregisterrules.h"
 #include "foundation/preferences.h"
 #include "foundation/safenames.h"
 #include "foundation/shoppassword.h"
@@ -92,6 +94,7 @@ TStall *ShopStable(const ModelRegister &reg, const TPreferences &prefs)
 Reported<THest *> StartShopCustomer(TStall &stall)
 {
     Reported<THest *> started;
+    SetShopVisitContact(-1);
     if (stall.AntallHester() > 0)
         for (const QString &reason : stall.SlettStallensHester())
             started.notices.error(reason);
@@ -280,6 +283,16 @@ Outcome SendShopTerminationMail(THest &horse, const QString &address, const Shop
     if (const Result<QString> written = WriteShopRationReport(horse); !written)
         return written.outcome();
     return horse.SendShopEmail({address.trimmed()}, choices.includeHorseData, choices.receiveFutureOffers);
+}
+
+Notices ShopTerminationMailNotices(const Outcome &sent)
+{
+    Notices told;
+    if (sent)
+        told.information(foundationtexts::HandedOver);
+    else if (!sent.error().isEmpty())
+        told.error(sent.error());
+    return told;
 }
 
 // ---- The backup on closing -------------------------------------------------------------------------------

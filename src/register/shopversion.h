@@ -144,6 +144,9 @@ struct ShopCustomerMail {
 // the program's mail transport. A failure when the address is empty (with no reason:
 // nothing to tell) or the mail was not handed over (the reason).
 Outcome SendShopTerminationMail(THest &horse, const QString &address, const ShopCustomerMail &choices = {});
+// What the customer is told of the mail: that the mail program has it (as after every mail
+// of the program), or the reason it has not; nothing for a mail without an address.
+Notices ShopTerminationMailNotices(const Outcome &sent);
 
 // ---- The backup on closing -------------------------------------------------------------------
 

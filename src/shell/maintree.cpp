@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include "feeds/feedtexts.h"
 #include "feeds/forliste.h"
@@ -376,6 +377,21 @@ void MainTree::popDefineBreedClick()
 }
 
 // ---- Dragging -----------------------------------------------------------------------------------
+
+void MainTree::mousePressEvent(QMouseEvent *event)
+{
+    m_pressedAt = event->position().toPoint();
+    QTreeView::mousePressEvent(event);
+}
+
+void MainTree::mouseMoveEvent(QMouseEvent *event)
+{
+    // A pressed horse is dragged only once the mouse has moved far enough from where it was
+    // pressed (further than the desktop's drag distance).
+    if (state() == DraggingState && !HorseDragBegins(m_pressedAt, event->position().toPoint()))
+        return;
+    QTreeView::mouseMoveEvent(event);
+}
 
 void MainTree::startDrag(Qt::DropActions supportedActions)
 {

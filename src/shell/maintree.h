@@ -6,6 +6,7 @@
 // The work itself is the register commands' (horses/registercommands.h).
 
 #include <QMdiArea>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QTreeView>
@@ -79,6 +80,8 @@ signals:
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void startDrag(Qt::DropActions supportedActions) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     QAction *addPopupItem(const char *name, void (MainTree::*handler)());
@@ -90,6 +93,8 @@ private:
     std::optional<WindowServices> m_services;  // set with the register
     RegisterTreeModel *m_model = nullptr;
     QPointer<QMdiArea> m_mdi;
+    // Where the mouse was pressed: a horse's drag begins at a distance from there.
+    QPoint m_pressedAt;
     std::function<void()> m_saveOpenWindows;
     std::function<void()> m_openSourceRemoved;
     QMenu *m_popup = nullptr;

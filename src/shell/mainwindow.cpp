@@ -388,7 +388,7 @@ void Tmainform::installWindows()
         ShowPreferencesPage(QStringLiteral("tsEnergyProtein"));
         preferencesDialog().lbEPListeDblClick(index);
     });
-    RegisterHorseXmlWindows(*m_windows, this, [this] { ShowPreferencesPage(QStringLiteral("tsTreatments")); });
+    RegisterHorseXmlWindows(*m_windows, [this] { ShowPreferencesPage(QStringLiteral("tsTreatments")); });
     // The XML model's feed lists (a top list and a stable's list) open in their own window.
     RegisterFeedListInfoWindow(*m_windows, {m_register.get()});
     // The feed-mixing window; a horse a mix went to opens as its tree node does.

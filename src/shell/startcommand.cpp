@@ -22,11 +22,14 @@ StartCommandResult RunStartCommand(ModelRegister &reg, UserMessages &messages, i
     // main window's start does: a slow server costs the Start that much at most, and the
     // run goes on off-line.
     const HttpBudget budget(vendrelHttp(), requestBudgetMs);
-    // The usage log of an online run with a user number; its reply and failures are not
-    // used.
+    // The usage log of an online run with a user number: a post that fails is told and the
+    // start goes on; the reply is not used.
     const ShellState &state = shellState();
     if (state.online && state.userNumber != 0)
-        (void)PostUsageLog(vendrelHttp(), state.userNumber, ShellState::ProgramVersionText());
+        if (const Result<std::optional<int>> posted =
+                PostUsageLog(vendrelHttp(), state.userNumber, ShellState::ProgramVersionText());
+            !posted)
+            messages.error(posted.error());
 
     // The wait cursor while the save folder's stables and their horses are read, which takes
     // seconds for a thousand stables; the shown windows paint first, so that the main window

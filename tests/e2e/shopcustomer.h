@@ -102,9 +102,9 @@ struct ShopCustomerHorse {
 // A shop's first start on an empty documents folder, with a customer at the horse window.
 class ShopCustomerRun {
 public:
-    ShopCustomerRun()
+    explicit ShopCustomerRun(const QLocale &locale = QLocale(QStringLiteral("nl_NL")))
     {
-        m_program = std::make_unique<RunningProgram>(QLocale(QStringLiteral("nl_NL")));
+        m_program = std::make_unique<RunningProgram>(locale);
     }
 
     bool started() const { return m_program->ok() && ShopMode() && main().frmShopStart(); }

@@ -13,11 +13,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <functional>
 
@@ -25,7 +29,11 @@
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "feeds/unknownvalues.h"
+#include "foundation/adresser.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
+#include "foundation/shopmode.h"
 #include "horses/hest.h"
 #include "horses/nutrientgraphics.h"
 #include "horses/stall.h"
@@ -36,6 +44,7 @@
 #include "widgets/mdichildwindow.h"
 #include "widgets/radiogroup.h"
 #include "widgets/windowmanager.h"
+#include "windows/common/reportview.h"
 #include "windows/horse/horsenutrientgraphicspage.h"
 #include "windows/support/windowworld.h"
 
@@ -341,6 +350,115 @@ TEST_F(ShopCustomers, TheNutrientPicturesMarkWhatRestsOnTheHaysUnknownFigures)
         EXPECT_TRUE(SupplyPercentLabel(row).endsWith(UnknownValueMark()));
         EXPECT_NE(row.kind, NutrientRowKind::Below);
     }
+}
+
+// The shop page's intro box shows the shop's intro in the program's language, a page with
+// nothing to follow out of the shop.
+struct ShopIntroCase {
+    const char *locale;
+    const char *opening;  // the intro's first words
+};
+
+class ShopIntro : public ::testing::TestWithParam<ShopIntroCase> {};
+
+TEST_P(ShopIntro, TheShopPageShowsTheShopsIntroInTheProgramsLanguage)
+{
+    FreshRun run{QLocale(QLatin1String(GetParam().locale))};
+    ShopCustomerRun shop{QLocale(QLatin1String(GetParam().locale))};
+    ASSERT_TRUE(shop.started());
+    QWidget *window = shop.startCustomer();
+    ASSERT_NE(window, nullptr);
+    auto *intro = control<TReportView>(window, "wbShopInfo");
+    ASSERT_TRUE(intro->isVisibleTo(window));
+    const QTextDocument *page = intro->browser()->document();
+    EXPECT_TRUE(page->toPlainText().trimmed().startsWith(QLatin1String(GetParam().opening)))
+        << page->toPlainText().toStdString();
+    EXPECT_FALSE(page->toHtml().contains(QLatin1String("href"), Qt::CaseInsensitive)) << page->toHtml().toStdString();
+    shop.quit(run.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShopIntro,
+                         ::testing::Values(ShopIntroCase{"nl_NL", "Welkom in onze winkel"},
+                                           ShopIntroCase{"en_GB", "Welcome to our shop"},
+                                           ShopIntroCase{"C", "Welcome to our shop"}));
+
+// "Verstuur email" at the visit's end tells the customer that the mail program has the mail,
+// as every other mail of the program does, once for the one mail handed over.
+TEST_F(ShopCustomers, TheVisitsMailTellsTheCustomerTheMailProgramHasIt)
+{
+    QWidget *window = newCustomer();
+    ASSERT_NE(window, nullptr);
+    enterFeeding(window, tickFirstDryRoughage);
+    messages().records.clear();
+
+    closeWindow(window);
+    ASSERT_EVENTUALLY(m_visitEnds.terminations > 0);
+    ASSERT_EQ(m_mails.handed.size(), 1);
+    EXPECT_EQ(messages().texts(QStringLiteral("information")), QStringList{foundationtexts::HandedOver})
+        << messages().texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(messages().texts(QStringLiteral("error")).isEmpty())
+        << messages().texts(QStringLiteral("error")).join(QLatin1Char('|')).toStdString();
+}
+
+// The owner's contacts window, opened by "R" beside the owner on the horse page.
+QWidget *openOwnersContacts(ShopCustomerRun &shop)
+{
+    shop.showPage("tsHest");
+    QTest::mouseClick(control<QPushButton>(shop.horseWindow(), "btnRegistrer"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (QMdiSubWindow *sub : shop.main().mdiArea()->subWindowList())
+        if (sub->widget()->objectName() == QLatin1String("frmPerson_Child") && sub->isVisible())
+            return sub->widget();
+    return nullptr;
+}
+
+// A customer whose horse has the owner's name of an earlier customer sees none of that
+// customer's contact: "R" shows the name only, and the customer's save keeps the earlier
+// contact as it was. The shop keeps both for the staff, in the shop's own save folder.
+TEST_F(ShopCustomers, ACustomerSeesNoContactOfAnEarlierCustomer)
+{
+    QWidget *first = newCustomer();
+    ASSERT_NE(first, nullptr);
+    QWidget *contacts = openOwnersContacts(*m_shop);
+    ASSERT_NE(contacts, nullptr);
+    ASSERT_EQ(control<QLineEdit>(contacts, "edNavn")->text(), QStringLiteral("Jan Jansen"));
+    QTest::keyClicks(control<QLineEdit>(contacts, "edAdresse1"), QStringLiteral("Dorpsstraat 1"));
+    QTest::keyClicks(control<QLineEdit>(contacts, "edEmail"), QStringLiteral("jan@example.org"));
+    QTest::keyClicks(control<QLineEdit>(contacts, "edWeb"), QStringLiteral("www.jansen.example"));
+    QTest::mouseClick(control<QPushButton>(contacts, "btnSave"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    // Opened again in the same visit, the contact is the one just made.
+    contacts = openOwnersContacts(*m_shop);
+    ASSERT_NE(contacts, nullptr);
+    EXPECT_EQ(control<QLineEdit>(contacts, "edAdresse1")->text(), QStringLiteral("Dorpsstraat 1"));
+    enterFeeding(first, tickFirstDryRoughage);
+    closeWindow(first);
+    ASSERT_EVENTUALLY(m_visitEnds.terminations > 0);
+
+    // The next customer, an owner of the same name.
+    QWidget *next = newCustomer({QStringLiteral("Vos")});
+    ASSERT_NE(next, nullptr);
+    contacts = openOwnersContacts(*m_shop);
+    ASSERT_NE(contacts, nullptr);
+    EXPECT_EQ(control<QLineEdit>(contacts, "edNavn")->text(), QStringLiteral("Jan Jansen"));
+    for (const char *field : {"edAdresse1", "edAdresse2", "edAdresse3", "edTelefon", "edMobiltelefon", "edEmail",
+                              "edWeb", "edKontaktperson"})
+        EXPECT_TRUE(control<QLineEdit>(contacts, field)->text().isEmpty())
+            << field << ": " << control<QLineEdit>(contacts, field)->text().toStdString();
+    QTest::keyClicks(control<QLineEdit>(contacts, "edAdresse1"), QStringLiteral("Kerkweg 2"));
+    QTest::mouseClick(control<QPushButton>(contacts, "btnSave"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    // Both contacts are the shop's, in the book of its own save folder; the user's own book
+    // of the ordinary save folder holds none of them.
+    const QString bookFile = GlobalAddressBook().fileName();
+    EXPECT_TRUE(bookFile.startsWith(ShopSaveDirectory())) << bookFile.toStdString();
+    const QByteArray stored = readFileBytes(bookFile);
+    EXPECT_TRUE(stored.contains("%Jan Jansen%Dorpsstraat 1%")) << stored.toStdString();
+    EXPECT_TRUE(stored.contains("%jan@example.org%www.jansen.example%")) << stored.toStdString();
+    EXPECT_TRUE(stored.contains("%Jan Jansen%Kerkweg 2%")) << stored.toStdString();
+    EXPECT_FALSE(
+        readFileBytes(preferences().ActiveSaveDirectory() + QStringLiteral("HorseOwners.txt")).contains("Jan Jansen"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "feeds_xml/feedxmltexts.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
+#include "foundation/notices.h"
 #include "foundation/preferences.h"
 #include "foundation/programversion.h"
 #include "foundation/textroutines.h"
@@ -524,7 +525,11 @@ TEST_F(ForListeTest, OperationsThatAreNotThereGiveTheirPlaceholderAndShowNothing
         EXPECT_FALSE(outcome) << placeholder.toStdString();
         EXPECT_EQ(outcome.error(), placeholder);
     }
-    EXPECT_TRUE(list.ForFordelingSatt());
+    // The feed distribution is set, and says so by its placeholder.
+    const Reported<bool> distribution = list.ForFordelingSatt();
+    EXPECT_TRUE(distribution.value);
+    EXPECT_EQ(distribution.notices.texts(Notice::Kind::Information),
+              QStringList{QStringLiteral("Tforliste.forfordelingsatt")});
     TFor feed;
     EXPECT_TRUE(
         feed.ReportKontrollStreng(QStringLiteral("Hooi")).startsWith(QStringLiteral("Hooi\rNy kontrolstreng->")));

@@ -196,6 +196,59 @@ INSTANTIATE_TEST_SUITE_P(
                       OwnerCase{"Nieuwe Eigenaar", TAdrKategori::StableOwner, TAdrKategori::StableOwner, ""},
                       OwnerCase{"Nieuwe Eigenaar", TAdrKategori::Horseowner, TAdrKategori::Horseowner, ""}));
 
+// A shop's customer opens the contact made in this visit when it has the owner's name, else a
+// new record of that name: never an earlier customer's contact of the same name.
+TEST(CustomerOwner, OpensTheVisitsContactOrANewRecord)
+{
+    TAdresser book;
+    fillBook(book);  // Jansen (horse owner, 0), De Vries, Jansen (vet, 2), Smid
+    const struct {
+        const char *name;
+        int visitContact;
+        int index;
+        const char *street;
+    } cases[] = {
+        {"Jansen", -1, -1, ""},            // an earlier customer's Jansen is not offered
+        {"Jansen", 2, 2, "Kliniekweg 9"},  // the visit's own Jansen
+        {"Smid", 2, -1, ""},               // the visit's contact has another name
+        {"Jansen", 9, -1, ""},             // no such contact (any more)
+        {"Nieuwe Eigenaar", -1, -1, ""},
+    };
+    for (const auto &c : cases) {
+        int index = 7;
+        const TAdrRec record =
+            CustomerOwnerRecord(book, QString::fromUtf8(c.name), TAdrKategori::Horseowner, c.visitContact, &index);
+        EXPECT_EQ(record.navn, QString::fromUtf8(c.name)) << c.name << " " << c.visitContact;
+        EXPECT_EQ(index, c.index) << c.name << " " << c.visitContact;
+        EXPECT_EQ(record.Gate, QString::fromUtf8(c.street)) << c.name << " " << c.visitContact;
+        if (c.index < 0) {
+            EXPECT_EQ(record.AdressatKategori, TAdrKategori::Horseowner) << c.name;
+        }
+    }
+}
+
+// A customer's new contact of a name the book holds is a record of its own: the earlier one
+// stays as it was. Saved again in the same visit, the customer's record is replaced.
+TEST(CustomerContactSave, AppendsBesideAnEarlierContactOfTheNameAndReplacesItsOwn)
+{
+    TAdresser book;
+    fillBook(book);
+    int shown = -1;
+    EXPECT_EQ(SaveContact(book,
+                          contact(QStringLiteral("Jansen"), TAdrKategori::Horseowner, QStringLiteral("Kerkweg 2")),
+                          &shown, false),
+              ContactSaveResult::Appended);
+    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(TAdresser::StringToAdrRec(book.AdresseListe().at(0)).Gate, QStringLiteral("Dorpsstraat 1"));
+    EXPECT_EQ(SaveContact(book,
+                          contact(QStringLiteral("Jansen"), TAdrKategori::Horseowner, QStringLiteral("Kerkweg 3")),
+                          &shown, false),
+              ContactSaveResult::Replaced);
+    EXPECT_EQ(book.count(), 5);
+    EXPECT_EQ(TAdresser::StringToAdrRec(book.AdresseListe().at(4)).Gate, QStringLiteral("Kerkweg 3"));
+    EXPECT_EQ(TAdresser::StringToAdrRec(book.AdresseListe().at(0)).Gate, QStringLiteral("Dorpsstraat 1"));
+}
+
 TEST(ContactDelete, RemovesTheNameOfTheSelectionsCategoryOnly)
 {
     TAdresser book;
@@ -232,7 +285,7 @@ TEST(ContactRecord, NullstillKeepsOnlyTheComment)
 
 struct OfferCase {
     bool shopCustomer;
-    bool selection, deleteContact, nameEditable, openLinks, writeAndTellOnSave;
+    bool selection, deleteContact, nameEditable, openLinks, writeAndTellOnSave, visitContactOnly;
 };
 
 class PersonRegisterOffers : public ::testing::TestWithParam<OfferCase> {};
@@ -246,11 +299,12 @@ TEST_P(PersonRegisterOffers, AShopsCustomerGetsTheOwnRecordOnlyAndNoLinks)
     EXPECT_EQ(offer.nameEditable, c.nameEditable);
     EXPECT_EQ(offer.openLinks, c.openLinks);
     EXPECT_EQ(offer.writeAndTellOnSave, c.writeAndTellOnSave);
+    EXPECT_EQ(offer.visitContactOnly, c.visitContactOnly);
 }
 
 INSTANTIATE_TEST_SUITE_P(Users, PersonRegisterOffers,
-                         ::testing::Values(OfferCase{false, true, true, true, true, false},
-                                           OfferCase{true, false, false, false, false, true}));
+                         ::testing::Values(OfferCase{false, true, true, true, true, false, false},
+                                           OfferCase{true, false, false, false, false, true, true}));
 
 TEST(ContactLinks, MailAndWebLinks)
 {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPoint>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -491,6 +493,22 @@ TEST_F(RegisterCommandsTest, DeletingWhatCannotLeaveTheDiskShowsEachReasonInOrde
     EXPECT_TRUE(errors.at(2).startsWith(QStringLiteral("Fout: Verwijderen van "))) << errors.at(2).toStdString();
     EXPECT_TRUE(m_reg.LeverStallNavneListe().isEmpty());
     EXPECT_TRUE(QFileInfo::exists(m_save + QStringLiteral("Oost/Blesen/sub")));
+}
+
+// A horse's drag begins once the mouse has moved 20 pixels, across or down, from where it was
+// pressed.
+TEST(HorseDrag, BeginsOnceTheMouseHasMovedTwentyPixels)
+{
+    const QPoint pressed(100, 50);
+    const struct {
+        QPoint now;
+        bool begins;
+    } cases[] = {
+        {{100, 50}, false}, {{119, 50}, false}, {{81, 50}, false}, {{100, 69}, false}, {{114, 64}, false},
+        {{120, 50}, true},  {{80, 50}, true},   {{100, 70}, true}, {{100, 30}, true},  {{130, 75}, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HorseDragBegins(pressed, c.now), c.begins) << c.now.x() << "," << c.now.y();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "feeds/for.h"
 #include "feeds/forliste.h"
 #include "foundation/clock.h"
+#include "foundation/foundationtexts.h"
 #include "foundation/mailsending.h"
 #include "foundation/preferences.h"
 #include "foundation/shopmode.h"
@@ -388,6 +389,26 @@ TEST_F(ShopRegisterTest, TheEndOfAVisitWritesTheRationAndMailsItWithTheAdvisorsC
     ASSERT_FALSE(m_sent.first().Attachments.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(m_sent.first().Attachments.first()));
     EXPECT_TRUE(QFileInfo::exists(horse->PathHorseInfoFileName(1)));
+}
+
+// What the termination window tells after "Verstuur email": the mail program has it, or the
+// reason it has not; nothing when no address was given.
+TEST(ShopTerminationMail, TellsTheHandOverOrItsReason)
+{
+    const struct {
+        Outcome sent;
+        QStringList information, errors;
+    } cases[] = {
+        {Outcome(), {foundationtexts::HandedOver}, {}},
+        {Fail(QStringLiteral("geen e-mailprogramma")), {}, {QStringLiteral("geen e-mailprogramma")}},
+        {Fail(QString()), {}, {}},
+    };
+    for (const auto &c : cases) {
+        const Notices told = ShopTerminationMailNotices(c.sent);
+        EXPECT_EQ(told.texts(Notice::Kind::Information), c.information);
+        EXPECT_EQ(told.texts(Notice::Kind::Error), c.errors);
+        EXPECT_TRUE(told.texts(Notice::Kind::Warning).isEmpty());
+    }
 }
 
 TEST_F(ShopRegisterTest, TheBackupHoldsTheGuarantyListAndTheShopStable)

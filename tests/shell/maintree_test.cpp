@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDrag>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
@@ -107,6 +109,36 @@ TEST_F(MainTreeTest, ADoubleClickOpensTheNodesWindowOnceAndWithoutAWindowSaysSo)
     EXPECT_TRUE(stal()->frmStallChildAktiv());
     m_tree->pop_tvAllPopup();
     EXPECT_TRUE(popupItem("popShowItem")->isEnabled());
+}
+
+// A horse pressed in the tree is dragged once the mouse has moved 20 pixels; a shorter move,
+// longer than the desktop's own drag distance, drags nothing.
+TEST_F(MainTreeTest, AHorseIsDraggedOnceTheMouseHasMovedTwentyPixels)
+{
+    const QModelIndex index = indexOf(horse("Blesen"));
+    m_tree->scrollTo(index);
+    const QPoint at = m_tree->visualRect(index).center() - QPoint(30, 0);
+    ASSERT_LT(QApplication::startDragDistance(), 19);
+    QWidget *view = m_tree->viewport();
+    const auto send = [view](QEvent::Type type, const QPoint &pos, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, pos, view->mapToGlobal(pos), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    };
+    const struct {
+        QPoint moved;
+        bool drags;
+    } cases[] = {{{19, 0}, false}, {{0, 19}, false}, {{20, 0}, true}, {{0, 20}, true}};
+    for (const auto &c : cases) {
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        send(QEvent::MouseMove, at + QPoint(1, 0), Qt::LeftButton);
+        send(QEvent::MouseMove, at + c.moved, Qt::LeftButton);
+        // A drag that began leaves its drag object with the tree until the events run.
+        EXPECT_EQ(!m_tree->findChildren<QDrag *>().isEmpty(), c.drags) << c.moved.x() << "," << c.moved.y();
+        send(QEvent::MouseButtonRelease, at + c.moved, Qt::NoButton);
+        QCoreApplication::processEvents();
+        runDeferredDeletes();
+        EXPECT_EQ(m_tree->registerModel()->dragHorse(), nullptr);
+    }
 }
 
 TEST_F(MainTreeTest, F2RenamesAStableWithItsFolderAndItsOpenWindowShowsTheNewName)

@@ -270,12 +270,13 @@ TEST_F(StartCommandTest, ListsFoldersWithControlCharactersInTheirNamesVisibly)
     EXPECT_FALSE(explanation.contains(QStringLiteral("\\r"))) << explanation.toStdString();
 }
 
-// The start command posts the usage log of an online run with a user number; a failing
-// post says nothing. When the loading is done the progress window is closed.
+// The start command posts the usage log of an online run with a user number; a reply that
+// is no number says nothing. When the loading is done the progress window is closed.
 TEST_F(StartCommandTest, PostsTheUsageLogIgnoresItsFailureAndClosesTheProgressWindow)
 {
     test::FakeWebService web;
     test::UseFakeWebService use{web};
+    web.setReply(QStringLiteral("/use_log/add/*"), {200, "dank"});
     shellState().online = true;
     shellState().userNumber = 12;
     preferences().SetDisableFeedUpdateFromVendrel(true);  // no feed downloads in this test
@@ -298,6 +299,31 @@ TEST_F(StartCommandTest, PostsTheUsageLogIgnoresItsFailureAndClosesTheProgressWi
     offline.InitialiserMain2();
     for (const auto &r : web.requests())
         EXPECT_FALSE(r.path.startsWith(QStringLiteral("/use_log/"))) << r.path.toStdString();
+}
+
+// A usage log the server refuses: the start says so, with the reason, and goes on.
+TEST_F(StartCommandTest, AFailedUsageLogPostIsToldAndTheStartGoesOn)
+{
+    test::FakeWebService web;
+    test::UseFakeWebService use{web};
+    web.setResponder([](const test::FakeWebService::Request &request) {
+        if (!request.path.startsWith(QStringLiteral("/use_log/")))
+            return std::optional<test::FakeWebService::Reply>();
+        return std::optional<test::FakeWebService::Reply>(test::FakeWebService::Reply{500, QByteArray("refused")});
+    });
+    shellState().online = true;
+    shellState().userNumber = 12;
+    preferences().SetDisableFeedUpdateFromVendrel(true);  // no feed downloads in this test
+    Tmainform w;
+    const SharedWindows shared(w.services(), &w);
+    w.InitialiserMain2();
+    const QStringList told = m_messages.texts();
+    ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(told.first().startsWith(QStringLiteral("Error encountered during POST: ")))
+        << told.first().toStdString();
+    EXPECT_GT(told.first().size(), QStringLiteral("Error encountered during POST: ").size());
+    EXPECT_TRUE(shellState().online);
+    EXPECT_FALSE(frmProgress().isVisible());
 }
 
 // A server that trickles: the Start's requests (the usage log, the feed update) share one

@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -160,10 +163,18 @@ TEST_F(XmlStableInTreeTest, AHorseOpensItsControlWindowAndARenameChangesOnlyItsR
     auto *window = mainWindow().windowManager().windowOf<TfrmViewHorseControl>(*horse, WindowKind::ControlData);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
+    // It opens inside the main window, as a window of its area.
+    QPointer<QMdiSubWindow> frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(mainWindow().mdiArea()->subWindowList().contains(frame.data()));
     auto *name = window->findChild<QLineEdit *>(QStringLiteral("edHorseName"));
     name->clear();
     QTest::keyClicks(name, QStringLiteral("Bliksem"));
-    window->close();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    runDeferredDeletes();
+    // Its close takes its frame along.
+    EXPECT_TRUE(frame.isNull());
     EXPECT_EQ(horse->HorseName(), QStringLiteral("Bliksem"));
     EXPECT_EQ(row.data().toString(), QStringLiteral("Bliksem"));
     EXPECT_EQ(resets.count(), 0);

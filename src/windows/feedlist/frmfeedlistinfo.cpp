@@ -311,6 +311,9 @@ void TfrmFeedListInfo::pcFormChange()
         m_download->pageShown();
 }
 
+// Each page of the list is prepared when it is shown, as in the first model's window. Left
+// with what it showed last (or empty, the copy and brand pages), a page would show another
+// state of the list than the one the user now works on.
 void TfrmFeedListInfo::pcFeedlistChange()
 {
     QWidget *page = ui->pcFeedlist->currentWidget();

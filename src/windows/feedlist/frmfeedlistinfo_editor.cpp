@@ -113,6 +113,8 @@ public:
             return role == Qt::EditRole ? QVariant(value) : QVariant(ShownNumber(value, 2));
         }
         case 2:
+            // Each row shows its nutrient's own unit. A fixed placeholder text in every row
+            // (as this model's window once showed) tells the user nothing about the value.
             if (m_extra) {
                 static const char *units[] = {"mg", "g", "g", "g", "g", "g", "g", "g", "mg"};
                 return QString::fromLatin1(units[index.row()]);
@@ -213,8 +215,10 @@ void TfrmFeedListInfo::connectEditor()
         if (m_edFeed)
             m_edFeed->SetDryMatter(ui->DMFelt->value());
     });
-    // The price typed stays in the field until OK takes it into the list. Enter in either
-    // field ends its edit and goes on to the analysis.
+    // The price typed stays in the field until OK takes it into the list. Storing it when the
+    // field is left would keep it even when the user cancels the edit, the one change of the
+    // editor that Cancel did not undo. Enter in either field ends its edit and goes on to the
+    // analysis.
     for (QDoubleSpinBox *field : {ui->DMFelt, ui->PrisFelt})
         if (auto *edit = field->findChild<QLineEdit *>())
             connect(edit, &QLineEdit::returnPressed, this, [this] { ui->otAnalysis->setFocus(); });

@@ -98,6 +98,9 @@ void TfrmFeedListInfo::btnToggleDM_PerKgClick()
     QStringList feeds;
     for (const QListWidgetItem *item : ui->lbPickFeeds->selectedItems())
         feeds.append(item->text());
+    // A chosen line stands for the nutrient the line names (its row of the nutrient table the
+    // list shows). Taken as the nutrient at the same place in the vocabulary's sequence, the
+    // report showed other nutrients than the ones chosen, since the two orders differ.
     QList<int> lines;
     for (int i = 0; i < ui->lbSelectedNutrients->count(); ++i)
         if (ui->lbSelectedNutrients->item(i)->isSelected())

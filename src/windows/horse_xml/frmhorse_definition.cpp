@@ -100,6 +100,9 @@ void TfrmHorse::connectDefinitionPage()
     // A date the horse does not have shows as an empty box.
     for (QDateEdit *date : {ui->dtpFodselsDato, ui->dtpBedekkingsDato, ui->dtpPartusDato})
         date->setSpecialValueText(QStringLiteral(" "));
+    // The name step runs when the edit of the name ends, not at every keystroke: run at each
+    // change it renamed the horse (its folder and tree node) to every partial name typed on
+    // the way, and a name that meets another horse's would be replaced before it was whole.
     connect(edHorseName, &QLineEdit::editingFinished, this, [this] {
         if (!ExitControlstoHorse && HO && edHorseName->text().trimmed() != HO->HorseName())
             edHorseNameExit();

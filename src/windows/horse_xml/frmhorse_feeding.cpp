@@ -35,7 +35,9 @@ void TfrmHorse::buildFeedingPages()
     ui->lay_tsSelectFeeds->addWidget(m_feedChoice);
     m_allocation = new HorseAllocationPage(*m_feeding, services());
     ui->lay_tsAllocateFeed->addWidget(m_allocation);
-    // The roughage dialog works on the first model's horse and feed list only.
+    // The roughage dialog works on the first model's horse and feed list only; how it would
+    // serve this model's horse and list is not worked out, so its button is disabled rather
+    // than open a dialog that cannot take this horse's choice (or only say so).
     if (auto *roughage = m_feedChoice->findChild<QPushButton *>(QStringLiteral("btnSelectRoughage")))
         horseScreenControlNotBuilt(roughage);
     connect(m_feedChoice, &HorseFeedChoicePage::choiceClosed, this, [this] { SetTabVisibility(); });

@@ -4,7 +4,9 @@
 
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTimer>
 
 #include "foundation/usermessages.h"
 #include "horses_xml/horse.h"
@@ -16,7 +18,7 @@
 namespace havrion {
 
 TfrmViewHorseControl::TfrmViewHorseControl(QWidget *AOwner, THorse *SP, const WindowServices &services)
-    : QWidget(AOwner, Qt::Window), HorsePtr(SP), ui(std::make_unique<Ui::TfrmViewHorseControl>()), m_services(services)
+    : QWidget(AOwner), HorsePtr(SP), ui(std::make_unique<Ui::TfrmViewHorseControl>()), m_services(services)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -79,18 +81,21 @@ void TfrmViewHorseControl::closeEvent(QCloseEvent *event)
     }
     HorseControlData.reset();
     event->accept();
+    // In the main window's area the frame goes with the window (closed from its own button,
+    // the window alone would close and leave its frame empty).
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        QTimer::singleShot(0, frame, &QObject::deleteLater);
     m_services.messages().information(windowtexts::CloseQueryDone);
     formCloseStep();
 }
 
-void RegisterHorseXmlWindows(WindowManager &windows, QWidget *mainWindow, std::function<void()> editTreatmentRegister)
+void RegisterHorseXmlWindows(WindowManager &windows, std::function<void()> editTreatmentRegister)
 {
-    QPointer<QWidget> owner(mainWindow);
     const WindowServices program = windows.services();
-    windows.registerWindow<THorse>(
-        WindowKind::ControlData,
-        [owner, program](THorse &horse) { return new TfrmViewHorseControl(owner.data(), &horse, program); },
-        WindowManager::Place::Own);
+    // A window of the main window's area, as every window of a horse.
+    windows.registerWindow<THorse>(WindowKind::ControlData, [program](THorse &horse) {
+        return new TfrmViewHorseControl(nullptr, &horse, program);
+    });
     RegisterHorseScreenWindow(windows, {std::move(editTreatmentRegister)});
 }
 

@@ -44,10 +44,9 @@ private:
     WindowServices m_services;
 };
 
-// Registers the windows of the XML horse with the window manager: its control-data window
-// (owner: the main window) and its own horse window (TfrmHorse, in the MDI area), whose
-// treatments page opens the treatment register through editTreatmentRegister.
-void RegisterHorseXmlWindows(WindowManager &windows, QWidget *mainWindow,
-                             std::function<void()> editTreatmentRegister = {});
+// Registers the windows of the XML horse with the window manager, both in the MDI area: its
+// control-data window and its own horse window (TfrmHorse), whose treatments page opens the
+// treatment register through editTreatmentRegister.
+void RegisterHorseXmlWindows(WindowManager &windows, std::function<void()> editTreatmentRegister = {});
 
 }  // namespace havrion

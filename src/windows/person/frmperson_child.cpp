@@ -119,14 +119,17 @@ void TfrmPerson_Child::MakeControlsVisible()
     ui->grbEierInfo->hide();
 }
 
-void TfrmPerson_Child::ShowSingleRecord(const TAdrRec &record, bool focusStreet)
+void TfrmPerson_Child::ShowSingleRecord(const TAdrRec &record, bool focusStreet, std::optional<int> index)
 {
     applyOffer();
     ui->btnNew->hide();
     ui->grbSelect->hide();
     ui->btnSave->show();
     ui->grbEierInfo->show();
-    m_shownIndex = m_book ? m_book->GetAdresseNr(record.navn, record.AdressatKategori) : -1;
+    if (index)
+        m_shownIndex = *index;
+    else
+        m_shownIndex = m_book ? m_book->GetAdresseNr(record.navn, record.AdressatKategori) : -1;
     RecordToControls(record);
     if (focusStreet)
         ui->edAdresse1->setFocus();
@@ -211,7 +214,7 @@ void TfrmPerson_Child::btnSaveClick()
     if (!m_book)
         return;
     ControlsToRecord(TempRec);
-    const ContactSaveResult saved = SaveContact(*m_book, TempRec, &m_shownIndex);
+    const ContactSaveResult saved = SaveContact(*m_book, TempRec, &m_shownIndex, !m_offer.visitContactOnly);
     // An empty name is not saved, and the user is told so; a refused record stays in the
     // fields and the book's reason is shown.
     if (saved == ContactSaveResult::EmptyName) {
@@ -224,6 +227,9 @@ void TfrmPerson_Child::btnSaveClick()
         services().messages().warning(m_book->errorString());
         return;
     }
+    // The customer's contact is the one this visit offers again.
+    if (m_offer.visitContactOnly)
+        SetShopVisitContact(m_shownIndex);
     if (m_offer.writeAndTellOnSave) {
         // The record is kept in the book's file now, and the window stays on it.
         if (const Outcome written = m_book->SaveIfChanged(); !written)
@@ -350,8 +356,15 @@ TfrmPerson_Child *OpenOwnerInPersonRegister(const QString &name, TAdrKategori bo
         return nullptr;
     TAdresser &book = GlobalAddressBook();
     auto *window = qobject_cast<TfrmPerson_Child *>(OpenWindow(book));
-    if (window)
+    if (!window)
+        return nullptr;
+    if (PersonRegisterOfferFor(!ShopStaffPresent()).visitContactOnly) {
+        int index = -1;
+        const TAdrRec record = CustomerOwnerRecord(book, owner, boxCategory, ShopVisitContact(), &index);
+        window->ShowSingleRecord(record, focusStreet, index);
+    } else {
         window->ShowSingleRecord(OwnerRecord(book, owner, boxCategory), focusStreet);
+    }
     return window;
 }
 

@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <functional>
+#include <optional>
 #include <memory>
 
 #include "foundation/adresser.h"
@@ -45,8 +46,10 @@ public:
     // The selection mode: New, Save and the selection group shown, the record group hidden.
     void MakeControlsVisible();
     // The single-record mode over one record: New and the selection group hidden, Save and
-    // the record group shown; the street field takes the focus when asked.
-    void ShowSingleRecord(const TAdrRec &record, bool focusStreet);
+    // the record group shown; the street field takes the focus when asked. `index` is the
+    // book's index of the record (-1 for a new one); without it the record of its name and
+    // category is meant.
+    void ShowSingleRecord(const TAdrRec &record, bool focusStreet, std::optional<int> index = std::nullopt);
     void RecordToControls(const TAdrRec &R);
     // The edits and the category into the record; its comment is kept.
     void ControlsToRecord(TAdrRec &R) const;
@@ -92,8 +95,9 @@ void RegisterPersonWindow(WindowManager &windows, PersonRegisterServices service
 // window's contacts command); nullptr when the program has no register.
 TfrmPerson_Child *OpenPersonRegister();
 // Opens the register in its single-record mode on the owner of an owner box: the book's
-// record of that name in any category, else a new one of the box's category. Nothing for an
-// empty (blank) name.
+// record of that name in any category, else a new one of the box's category; for a shop's
+// customer the contact made in this visit, else a new one (CustomerOwnerRecord). Nothing for
+// an empty (blank) name.
 TfrmPerson_Child *OpenOwnerInPersonRegister(const QString &name, TAdrKategori boxCategory, bool focusStreet);
 
 }  // namespace havrion

@@ -69,6 +69,10 @@ void TfrmPreferences::fillRequirementPage()
         for (const TEnergyProteinObj *setting : m_requirementChoices)
             items.append(setting->EPObjectShortDescriptionString());
     }
+    // The group takes the height its items need from the page's layout, not a height of its
+    // own (the items times the font size times 4): a height worked out from the font is too
+    // low for long descriptions that wrap, and too high for many settings to fit the page at
+    // 1366 x 768.
     ui->rgEPObjects->setItems(items);
     ui->rgEPObjects->setItemIndex(RequirementSystemIndexOf(m_requirementChoices, GlobalEPObject()));
     InitializingEPScreen = false;

@@ -98,8 +98,7 @@ void TfrmShopTermination::btnEmail_RationClick()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Outcome sent = SendShopTerminationMail(*AHorse, ui->edEmailAdress->text(), m_customer);
     QApplication::restoreOverrideCursor();
-    if (!sent && !sent.error().isEmpty())
-        m_services.messages().error(sent.error());
+    Tell(m_services.messages(), ShopTerminationMailNotices(sent));
 }
 
 }  // namespace havrion

@@ -88,7 +88,10 @@ QObject *TfrmWelcome_Child::modelObject() const { return m_reg.data(); }
 
 QSize TfrmWelcome_Child::openingFrameSize(const QSize &area) const
 {
-    // The window takes the size of its content, within the main window's area.
+    // The window takes the size of its content, within the main window's area, and the area
+    // places it. A fixed place and size (left 250, 100 below the main window's top, a width
+    // and height worked out from its controls' pixel positions) would put part of it outside
+    // a small area, and the laid-out form has no fixed positions to work them out from.
     const QMdiSubWindow *frame = mdiFrame();
     return frame ? frame->sizeHint().expandedTo(QSize(560, 420)).boundedTo(area) : QSize();
 }

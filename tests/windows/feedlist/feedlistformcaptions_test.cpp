@@ -44,6 +44,8 @@ const Caption kFeedListCaptions[] = {
     {"tsFeeds", "tab", "Werk met Voeder(s)"},
     {"tsCompareFeeds", "tab", " Vergelijk n\u00FCtrient concentraties in voeders "},
     {"tsProducer", "tab", "Voerproducenten"},
+    {"lblFeedProducer_AnalysisDownload", "text",
+     "Download voederanalyses op ruwvoeder van producenten die samenwerken met Havrion"},
     {"grbDonorForliste", "title", " Selecteer voederlijst en voeders om te kopieeren "},
     {"btnSortFeeds", "text", "Sorteer "},
     {"lbFeedChoices", "toolTip",

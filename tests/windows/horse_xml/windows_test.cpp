@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
 
@@ -55,15 +56,18 @@ TEST(DefineBreedWindowTest, CancelLeavesTheBreed)
     EXPECT_EQ(breed, TBreed::CreateTest());
 }
 
+// The control-data window in the area of a shown main window.
 class HorseControlWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        m_area.show();
         m_windows.install();
         RegisterHorseXmlWindows(m_windows, nullptr);
     }
     test::ScriptedMessages messages;
-    WindowManager m_windows{nullptr, WindowServices(messages)};
+    QMdiArea m_area;
+    WindowManager m_windows{&m_area, WindowServices(messages)};
 };
 
 TEST_F(HorseControlWindowTest, TheWindowsFixedCaptionsComeFromItsForm)
