@@ -21,30 +21,36 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "feeds_xml/feedcollection.h"
 #include "feeds_xml/feedlist.h"
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
 #include "foundation/shopmode.h"
 #include "foundation/shownfigures.h"
 #include "foundation/usermessages.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/horsescreenrules.h"
 #include "horses_xml/stable.h"
@@ -570,6 +576,38 @@ TEST_F(HorseScreenTest, AHorseWithoutABirthDateHasAnUnknownOneInItsInformation)
     EXPECT_TRUE(diary.contains(QStringLiteral("Geboren: onbekend"))) << diary.toStdString();
     EXPECT_FALSE(diary.contains(QStringLiteral("1899"))) << diary.toStdString();
 }
+
+// A new horse without a picture of its own shows the shipped stand-in in its picture frame:
+// in the first model a horse made with the main window's new-horse button, in the second a
+// horse of an imported stable.
+class HorseStandInPictureTest : public HorseScreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HorseStandInPictureTest, ANewHorseShowsTheStandInPicture)
+{
+    const QImage standIn(TPreferences::Imagesdirectory() + QStringLiteral("cavehorse.jpg"));
+    ASSERT_FALSE(standIn.isNull()) << "the data tree ships the stand-in";
+    QWidget *window = nullptr;
+    if (GetParam()) {
+        window = openFromTree(weide->GetHorse(QStringLiteral("Appel1")));
+    } else {
+        mainTree(&mainWindow()).selectObject(world().stall);
+        QTest::mouseClick(control<QToolButton>(&mainWindow(), "btnNewHorse"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        THest *horse = world().stall->Hester().last();
+        window = mainWindow().windowManager().windowOf(*horse);
+    }
+    ASSERT_NE(window, nullptr);
+    QCoreApplication::processEvents();
+    const QPixmap shown = control<QLabel>(window, "imgHest")->pixmap();
+    ASSERT_FALSE(shown.isNull());
+    // The stand-in, scaled into the frame.
+    EXPECT_NEAR(double(shown.width()) / shown.height(), double(standIn.width()) / standIn.height(), 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, HorseStandInPictureTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "XmlHorse" : "FirstModelHorse");
+                         });
 
 // A picture of the horse that does not load is said, with its file.
 TEST_F(HorseScreenTest, APictureThatDoesNotLoadIsSaid)
