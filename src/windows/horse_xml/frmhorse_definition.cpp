@@ -35,6 +35,7 @@
 #include "horses_xml/horsecategoryrules.h"
 #include "horses_xml/horsescreenrules.h"
 #include "horses_xml/horsexmltexts.h"
+#include "widgets/datefields.h"
 #include "widgets/doubleclickfilter.h"
 #include "widgets/radiogroup.h"
 #include "windows/common/dlgbilde_hest.h"
@@ -97,9 +98,12 @@ void TfrmHorse::addBreedControls()
 
 void TfrmHorse::connectDefinitionPage()
 {
-    // A date the horse does not have shows as an empty box.
-    for (QDateEdit *date : {ui->dtpFodselsDato, ui->dtpBedekkingsDato, ui->dtpPartusDato})
+    // A date the horse does not have shows as an empty box, which offers today when the user
+    // types into it or opens its calendar.
+    for (QDateEdit *date : {ui->dtpFodselsDato, ui->dtpBedekkingsDato, ui->dtpPartusDato}) {
         date->setSpecialValueText(QStringLiteral(" "));
+        OfferTodayWhenEmpty(date);
+    }
     connect(edHorseName, &QLineEdit::editingFinished, this, [this] {
         if (!ExitControlstoHorse && HO && edHorseName->text().trimmed() != HO->HorseName())
             edHorseNameExit();
