@@ -1,4 +1,5 @@
 #include "foundation/shownfigures.h"
+#include "foundation/shownlongdate.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -39,6 +40,13 @@ QString ShownDateTime(const QDateTime &dateTime)
 QString ShownDateLongTime(const QDateTime &dateTime)
 {
     return ShownDate(dateTime.date()) + QLatin1Char(' ') + QLocale().toString(dateTime.time(), QLocale::LongFormat);
+}
+
+QString ShownLongDate(const QDate &date)
+{
+    // The program's texts are Dutch in every locale (the language of its windows).
+    static const QLocale programTexts(QLocale::Dutch, QLocale::Netherlands);
+    return programTexts.toString(date, QLocale::LongFormat);
 }
 
 int ShownCountry() { return HasPreferences() ? preferences().GSpraakNr() : nationalTables().iniGSpraaknr; }

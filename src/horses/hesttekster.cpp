@@ -5,12 +5,14 @@
 #include "feeds/feedtexts.h"
 #include "feeds_xml/feedxmltexts.h"
 #include "foundation/clock.h"
+#include "foundation/componenttext.h"
 #include "foundation/countries.h"
 #include "foundation/foundationtexts.h"
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/reportblocks.h"
 #include "foundation/shownfigures.h"
+#include "foundation/shownlongdate.h"
 #include "foundation/textroutines.h"
 #include "horses/hest.h"
 #include "horses/hestrapporter.h"
@@ -20,7 +22,13 @@
 namespace havrion {
 namespace {
 
-QString longDate(const QDate &date) { return QLocale().toString(date, QLocale::LongFormat); }
+QString longDate(const QDate &date) { return ShownLongDate(date); }
+
+// The date of the ration's feed list: "onbekend" for a list stored without one.
+QString rationDate(const QDateTime &changed)
+{
+    return changed.isValid() && changed.date() != DelphiToDate(0) ? longDate(changed.date()) : feedtexts::Onbekend;
+}
 
 QString categoryName(const THest &h) { return nationalTables().CategoryNames.value(int(h.Kategori())); }
 
@@ -165,7 +173,7 @@ void LeverHesteForStrenger(THest &hest, QStringList *aList)
     const TForListe *feeds = hest.ForListe();
     if (!aList || !feeds || feeds->Liste().isEmpty())
         return;
-    *aList << foundationtexts::Rantsoen + QLatin1Char(' ') + longDate(feeds->EndretDato().date());
+    *aList << foundationtexts::Rantsoen + QLatin1Char(' ') + rationDate(feeds->EndretDato());
     for (const TFor *feed : feeds->Liste())
         *aList << FloatToFixedPadded(8, 3, feed->TildeltKg()) + QStringLiteral(" kg  ") + feed->Feed().FeedName();
     *aList << horsetexts::Levert + QLatin1Char(':');

@@ -17,6 +17,7 @@
 #include "foundation/nationaltables.h"
 #include "foundation/preferences.h"
 #include "foundation/shownfigures.h"
+#include "foundation/shownlongdate.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
 #include "horses/animal.h"
@@ -33,23 +34,25 @@ namespace T = HorseXmlTexts;
 
 namespace {
 
-QString shortDate(const QDate &date)
+// Dates as the program shows them everywhere: numeric in the user's short date format, or
+// written out in the language of the program's texts (never the locale's English words in a
+// Dutch line).
+QString shortDate(const QDate &date) { return ShownDate(date.isValid() ? date : DelphiToDate(0)); }
+QString longDate(const QDate &date) { return ShownLongDate(date.isValid() ? date : DelphiToDate(0)); }
+
+// The date of the ration's feed list: "onbekend" for a list stored without one (older
+// files), never the day 0 its absence would read as.
+QString rationDate(const QDateTime &updated, QString (*form)(const QDate &))
 {
-    return QLocale().toString(date.isValid() ? date : DelphiToDate(0), QLocale::ShortFormat);
-}
-QString longDate(const QDate &date)
-{
-    return QLocale().toString(date.isValid() ? date : DelphiToDate(0), QLocale::LongFormat);
+    const bool known = updated.isValid() && updated.date() != DelphiToDate(0);
+    return known ? form(updated.date()) : feedtexts::Onbekend;
 }
 QString html(const QString &text) { return text.toHtmlEscaped(); }
 
 // A horse's birth date as its texts show it: "onbekend" for a horse without one, never the
 // day 0 (30/12/1899) the file form writes for it.
 bool born(const QDate &birthDate) { return birthDate.isValid() && birthDate != DelphiToDate(0); }
-QString birthDateText(const QDate &birthDate, QLocale::FormatType form)
-{
-    return born(birthDate) ? QLocale().toString(birthDate, form) : feedtexts::Onbekend;
-}
+QString birthDateText(const QDate &birthDate) { return born(birthDate) ? shortDate(birthDate) : feedtexts::Onbekend; }
 
 // A meal time line (seconds after midnight) as "hhmm"; empty for "0" or a missing line.
 QString mealTime(const QStringList &hours, int meal)
@@ -102,7 +105,7 @@ QString THorse::StatusInfo() const
     switch (m_data.AnimalCategory) {
     case TAnimalCategory::acYoung:
         return QStringLiteral("%1 %2 %3. %4 %5 %6. %7 %8 kg")
-            .arg(category, horsetexts::Geboren, birthDateText(m_data.BirthDate, QLocale::ShortFormat), horsetexts::Toename,
+            .arg(category, horsetexts::Geboren, birthDateText(m_data.BirthDate), horsetexts::Toename,
                  ShownNumber(m_data.LastWeightGain, 2), horsetexts::KgDag, horsetexts::VerwachtVolwassenGewicht,
                  ShownNumber(m_data.ExpectedAdultWeight, 0));
     case TAnimalCategory::acTraining: return category + QStringLiteral(". ") + AdultTrainingInfo();
@@ -190,7 +193,7 @@ void THorse::GetHorseFeedingInfo(QStringList &lines) const
 {
     if (FeedList().Count() == 0)
         return;
-    lines << foundationtexts::Rantsoen + QLatin1Char(' ') + longDate(FeedList().LastUpdated().date());
+    lines << foundationtexts::Rantsoen + QLatin1Char(' ') + rationDate(FeedList().LastUpdated(), longDate);
     for (int number : feedNumbersTypeSorted())
         if (const FeedPtr feed = FeedList().GetFeed(number))
             lines << FloatToFixedPadded(8, 3, FeedList().GetKilo(number)) + QStringLiteral(" kg  ") + feed->FeedName();
@@ -328,7 +331,7 @@ QString THorse::RationSimpleAsHTML() const
             conclusion += knownBirth ? QStringLiteral(", ") + LowerFirst(detail) : detail;
         }
     } else {
-        conclusion += horsetexts::Geboortedatum + QLatin1Char(' ') + birthDateText(m_data.BirthDate, QLocale::ShortFormat) +
+        conclusion += horsetexts::Geboortedatum + QLatin1Char(' ') + birthDateText(m_data.BirthDate) +
                       QStringLiteral(".  ") + YoungHorseWorkIntensityText(m_data.YoungHorseWorkIntensity);
         conclusion += m_data.YoungHorseWeightGainRate == TYoungHorseWeightGainRate::wgFast
                           ? QStringLiteral(", ") + horsetexts::Snel
@@ -345,7 +348,7 @@ QString THorse::RationSimpleAsHTML() const
                    QStringLiteral("<td colspan=\"3\" class=\"konklusjon\"><h5>") + conclusion +
                    QStringLiteral("</h5></td>") + QStringLiteral("</tr>") + QStringLiteral("</table>") +
                    QStringLiteral("<br><h3>") + foundationtexts::Rantsoen + QLatin1Char(' ') +
-                   shortDate(FeedList().LastUpdated().date()) + QStringLiteral("</h3><hr>") +
+                   rationDate(FeedList().LastUpdated(), shortDate) + QStringLiteral("</h3><hr>") +
                    // The cells are padded by 4, as on the first model's short ration page: with
                    // a padding of 1 the feed names, kilos and units run into each other.
                    QStringLiteral("<table id=\"rasjon\" cellpadding=\"4\" cellspacing=\"1\" border=\"0\" "

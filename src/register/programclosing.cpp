@@ -10,6 +10,7 @@
 
 #include "feeds/forliste.h"
 #include "foundation/adresser.h"
+#include "foundation/preferences.h"
 #include "foundation/unstoredchanges.h"
 #include "horses/forlistesaving.h"
 #include "horses/hest.h"
@@ -253,6 +254,15 @@ void DeleteExchangeTempFiles(const QString &tempFolder)
         if (QFileInfo(path).isFile())
             QFile::remove(path);
     }
+}
+
+void DeleteShownTempPages(const TPreferences &prefs)
+{
+    // The page is written anew each time a report is shown; left behind it would sit in the
+    // user's folder with the last horse's treatments after the program has ended.
+    const QString page = prefs.TempTreatmentHTMLFile();
+    if (QFileInfo(page).isFile())
+        QFile::remove(page);
 }
 
 }  // namespace havrion

@@ -16,6 +16,8 @@ class QObject;
 
 namespace havrion {
 
+class TPreferences;
+
 class ModelRegister;
 
 // ---- The save question for objects without a window --------------------------------------------
@@ -77,5 +79,8 @@ Outcome SettleKeptFolders(const QString &saveFolder, const QStringList &folders,
 QStringList ExchangeTempFileNames();
 // Deletes those of them that are in the folder.
 void DeleteExchangeTempFiles(const QString &tempFolder);
+// Deletes the pages written into the temporary folder only to be shown in a window (the
+// treatment report of the horse windows): they do not outlive the run.
+void DeleteShownTempPages(const TPreferences &prefs);
 
 }  // namespace havrion

@@ -145,7 +145,27 @@ QStringList LanguageBoxEntries()
             QStringLiteral("NLD")};
 }
 
-int LanguageBoxIndex(const QLocale &locale) { return int(LanguageBoxEntries().indexOf(LanguageAbbreviation(locale))); }
+int LanguageBoxIndex(const QLocale &locale)
+{
+    const QStringList entries = LanguageBoxEntries();
+    const QString abbreviation = LanguageAbbreviation(locale);
+    if (const qsizetype exact = entries.indexOf(abbreviation); exact >= 0)
+        return int(exact);
+    // A variant the box does not list ("ENU" of the C locale and US English, "NLB", "SVF")
+    // shows its language's entry rather than an empty box: the abbreviations of one language
+    // share their first two letters.
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (abbreviation.size() == 3 && entries.at(i).startsWith(abbreviation.left(2)))
+            return int(i);
+    return -1;
+}
+
+OfflineReason OfflineReasonOf(const ShellState &state)
+{
+    if (state.offlineByConfiguration)
+        return OfflineReason::NoServer;
+    return state.online ? OfflineReason::None : OfflineReason::NoAnswer;
+}
 
 void ApplyNrcWorkNames(bool nrc2007)
 {

@@ -34,6 +34,7 @@ class ModelRegister;
 class TEnProList;
 class TForListe;
 class TOpenSourceController;
+struct ShellState;
 class UserMessages;
 
 // ---- Rules ------------------------------------------------------------------------
@@ -73,9 +74,15 @@ QString NewVersionCaption(const QString &versionText);
 QString EPSystemDisplayName(const QString &lastGlobalEPObjectName);
 QString OtherVessholmSetting(const QString &lastGlobalEPObjectName);
 
-// The language box: its entries, and the entry of the system's language (-1: none).
+// The language box: its entries, and the entry of the system's language: the entry of its
+// abbreviation, else the entry of the same language (-1: none).
 QStringList LanguageBoxEntries();
 int LanguageBoxIndex(const QLocale &locale);
+
+// Why the run is off-line, as the main window's status bar says it: no server configured,
+// or a server that did not answer the start (or whose time ran out); None while on-line.
+enum class OfflineReason { None, NoServer, NoAnswer };
+OfflineReason OfflineReasonOf(const ShellState &state);
 
 // Under the NRC 2007 energy system the third and fourth work intensities are named
 // "Heavy" and "Very heavy"; a shorter national table is left as it is.

@@ -526,8 +526,11 @@ bool Tmainform::FormClose()
         if (const Outcome settled = SettleKeptFolders(defaultSave, kept, aside); !settled)
             m_services.messages().error(settled.error());
     }
-    // 5. The feed-server exchange's temporary files.
+    // 5. The feed-server exchange's temporary files, and the pages written there only to be
+    // shown.
     DeleteExchangeTempFiles(temp);
+    if (m_services.hasPreferences())
+        DeleteShownTempPages(m_services.preferences());
     m_closed = true;
     // 6. The new-version notice.
     if (shellState().newVersion)
@@ -609,7 +612,14 @@ void Tmainform::Oversett()
 
 void Tmainform::SetProgramFunctions()
 {
-    m_offline->setVisible(shellState().offlineByConfiguration);
+    // Off-line by the configuration or because the server did not answer the start: the
+    // status bar says which.
+    switch (OfflineReasonOf(shellState())) {
+    case OfflineReason::NoServer: m_offline->setText(shelltexts::OfflineGeenServer); break;
+    case OfflineReason::NoAnswer: m_offline->setText(feedxmltexts::Offline); break;
+    case OfflineReason::None: break;
+    }
+    m_offline->setVisible(OfflineReasonOf(shellState()) != OfflineReason::None);
     ui->actNewHorse->setEnabled(m_register->AntallStallerRegistrert() > 0);
     // A command the run's state rules out says why in its tooltip.
     const auto apply = [](QAction *action, const ProgramFunction &function) {

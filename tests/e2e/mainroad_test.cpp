@@ -621,6 +621,53 @@ INSTANTIATE_TEST_SUITE_P(Locales, MainRoadSteps, ::testing::Values("nl_NL", "en_
                              return QString::fromLatin1(info.param).remove(QLatin1Char('_')).toStdString();
                          });
 
+// The tool bar's language box shows the language the program started in; a locale whose
+// own abbreviation the box does not hold shows the box's entry of its language (the C
+// locale reads the English tables).
+TEST_P(MainRoadSteps, TheLanguageBoxShowsTheLanguageOfTheStart)
+{
+    FreshRun run(locale());
+    RunningProgram program(locale());
+    ASSERT_TRUE(program.ok());
+    const QString expected =
+        QLatin1String(GetParam()) == QLatin1String("nl_NL") ? QStringLiteral("NLD") : QStringLiteral("ENG");
+    EXPECT_EQ(control<QComboBox>(&program.main(), "cbLanguage")->currentText(), expected);
+}
+
+// The treatment report a horse window shows lies in the temporary folder only while the
+// program runs: the quit removes it.
+TEST_P(MainRoadSteps, TheShownTreatmentReportIsGoneWhenTheProgramEnds)
+{
+    FreshRun run(locale());
+    QString page;
+    {
+        RunningProgram program(locale());
+        ASSERT_TRUE(program.ok());
+        Tmainform &form = program.main();
+        control<QAction>(&form, "miOpprettModellhester")->trigger();
+        ASSERT_EQ(program.reg().Staller().size(), 1) << run.messages.texts().join(QLatin1Char('|')).toStdString();
+        THest *horse = program.reg().Staller().first()->Hester().value(0);
+        ASSERT_NE(horse, nullptr);
+        mainTree(&form).OpenNode(mainTree(&form).registerModel()->indexOf(horse));
+        QWidget *window = form.windowManager().windowOf(*horse);
+        ASSERT_NE(window, nullptr) << run.messages.texts().join(QLatin1Char('|')).toStdString();
+        // A treatment planned and stored, then the list's report shown.
+        clickTab(control<QWidget>(window, "tsTreatments"));
+        QTest::mouseClick(control<QAbstractButton>(window, "btnNewTreatment"), Qt::LeftButton);
+        QTest::mouseClick(control<QAbstractButton>(window, "btnControlsToTreatment"), Qt::LeftButton);
+        ASSERT_TRUE(control<QAbstractButton>(window, "btnReport")->isEnabled());
+        QTest::mouseClick(control<QAbstractButton>(window, "btnReport"), Qt::LeftButton);
+        page = preferences().TempTreatmentHTMLFile();
+        ASSERT_TRUE(QFileInfo(page).isFile());
+
+        // Nothing of the run is kept: every question of the quit is answered No.
+        run.messages.answers.assign(8, UserMessages::Answer::No);
+        control<QAction>(&form, "FileExitItem")->trigger();
+        ASSERT_FALSE(form.isVisible()) << run.messages.texts().join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(page));
+}
+
 // Model horses from their menu: the first time a model stable with one horse of each
 // category; with an ordinary stable selected, the six go into that stable, whose list came
 // from the guaranty list. The working horse there shows the requirements the core computes

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <functional>
@@ -413,49 +412,28 @@ TEST_F(FeedTreeTest, TiesInTheRoughageOrderPutTheLastPlacedFirst)
     EXPECT_EQ(feeds(), (std::vector<TFor *>{a, x, hooi2, hooi1, stro}));
 }
 
-// The time of the tree grows with the number of feeds times its logarithm, not with its
-// square: one brand of 40,000 feeds, placed in the order that puts each one first, takes not
-// much more than eight times one of 5,000 (placing each in a sorted run took sixty times and
-// more). Each time is the best of a few, so that a busy machine weighs less; the large tree
-// is given up once it took past the bound.
-TEST(FeedTreeGrowth, OneBrandOfManyFeedsIsBuiltInNearLinearTime)
+// One brand of many feeds, placed in the order that puts each one first, is one run of all
+// of them in name order (how its time grows with the number of feeds is measured by
+// bench/feedtree_bench.cpp).
+TEST(FeedTreeGrowth, OneBrandOfManyFeedsIsOneRunInNameOrder)
 {
-    constexpr int Small = 5000;
-    constexpr int Large = 8 * Small;
-    constexpr double Bound = 3 * 8;  // three times the growth of the number of feeds
-    // The best time of a few trees of `count` feeds, in ns; a tree that takes past `limit` ns
-    // is not finished, and its time is the time until then.
-    const auto bestTime = [](int count, double limit) {
-        double best = std::numeric_limits<double>::max();
-        for (int round = 0; round < 3; ++round) {
-            FeedListTreeBuilder builder(QStringLiteral("Groot"), QStringList());
-            QElapsedTimer timer;
-            timer.start();
-            bool givenUp = false;
-            for (int i = 0; i < count && !givenUp; ++i) {
-                FeedTreeEntry e;
-                e.name = QStringLiteral("Voer %1").arg(count - i, 6, 10, QLatin1Char('0'));
-                e.brand = QStringLiteral("Molen");
-                e.groupOrder = 1;
-                e.feedNumber = i + 1;
-                builder.place(e);
-                givenUp = i % 1000 == 0 && double(timer.nsecsElapsed()) > limit;
-            }
-            if (givenUp)
-                return double(timer.nsecsElapsed());
-            const FeedListTreeNode root = builder.takeRoot();
-            best = std::min(best, double(timer.nsecsElapsed()));
-            const auto &feeds = root.children.at(0).children.at(0).children;
-            EXPECT_EQ(feeds.size(), size_t(count));
-            EXPECT_EQ(feeds.front().feedNumber, count);
-            EXPECT_EQ(feeds.back().feedNumber, 1);
-        }
-        return best;
-    };
-    const double small = bestTime(Small, std::numeric_limits<double>::max());
-    const double large = bestTime(Large, Bound * small);
-    EXPECT_LT(large, Bound * small) << "5,000 feeds: " << small / 1e6 << " ms, 40,000 feeds: " << large / 1e6
-                                    << " ms or more";
+    constexpr int Count = 40000;
+    FeedListTreeBuilder builder(QStringLiteral("Groot"), QStringList());
+    for (int i = 0; i < Count; ++i) {
+        FeedTreeEntry e;
+        e.name = QStringLiteral("Voer %1").arg(Count - i, 6, 10, QLatin1Char('0'));
+        e.brand = QStringLiteral("Molen");
+        e.groupOrder = 1;
+        e.feedNumber = i + 1;
+        builder.place(e);
+    }
+    const FeedListTreeNode root = builder.takeRoot();
+    const auto &feeds = root.children.at(0).children.at(0).children;
+    ASSERT_EQ(feeds.size(), size_t(Count));
+    EXPECT_EQ(feeds.front().feedNumber, Count);
+    EXPECT_EQ(feeds.back().feedNumber, 1);
+    EXPECT_TRUE(std::is_sorted(feeds.begin(), feeds.end(),
+                               [](const FeedListTreeNode &a, const FeedListTreeNode &b) { return a.text < b.text; }));
 }
 
 }  // namespace

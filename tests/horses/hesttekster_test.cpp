@@ -2,6 +2,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
+#include "foundation/shownlongdate.h"
 #include "horses/hest.h"
 #include "horses/hestrapporter.h"
 #include "horses/hesttekster.h"
@@ -49,7 +50,7 @@ protected:
         return t;
     }
     static QString day(int inDays) { return QLocale().toString(kToday.addDays(inDays), QLocale::ShortFormat); }
-    static QString longDay(const QDate &d) { return QLocale().toString(d, QLocale::LongFormat); }
+    static QString longDay(const QDate &d) { return ShownLongDate(d); }
 
     std::array<QStringList, 4> m_saved;
     test::LocaleScope m_locale{QLocale(QStringLiteral("nl_NL"))};

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDir>
+#include <QImage>
+#include <cstdlib>
 #include <QTemporaryDir>
 
 #include "horses/horsepicture.h"
+#include "horses/standinhorse.h"
 #include "support/testenv.h"
 
 namespace havrion {
@@ -84,6 +88,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, BreedPictureChoice,
                          [](const ::testing::TestParamInfo<BreedPictureCase> &info) {
                              return std::string(info.param.name);
                          });
+
+// The stand-in picture the data tree ships is the program's own drawing, saved as a JPEG.
+// HAVRION_WRITE_STANDIN=1 writes the shipped file from the drawing.
+TEST(ShippedStandInPicture, IsTheProgramsOwnDrawing)
+{
+    const QString path = QStringLiteral(HAVRION_SOURCE_DATA_DIR "/Images/cavehorse.jpg");
+    const QImage drawn = DrawStandInHorse();
+    if (qEnvironmentVariableIntValue("HAVRION_WRITE_STANDIN") == 1) {
+        EXPECT_TRUE(drawn.save(path, "JPEG", 90));
+    }
+    const QImage shipped(path);
+    ASSERT_FALSE(shipped.isNull()) << qPrintable(path);
+    ASSERT_EQ(shipped.size(), drawn.size());
+    // A JPEG keeps the drawing up to its small losses.
+    long long difference = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor a = drawn.pixelColor(x, y);
+            const QColor b = shipped.pixelColor(x, y);
+            difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        }
+    EXPECT_LT(double(difference) / (3.0 * drawn.width() * drawn.height()), 3.0);
+}
 
 }  // namespace
 }  // namespace havrion

@@ -11,6 +11,8 @@
 #include "foundation/shellstate.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
+#include "horses/treatment.h"
+#include "horses/treatmentediting.h"
 #include "register/modelregister.h"
 #include "register/programclosing.h"
 #include "support/dutchsavefolder.h"
@@ -347,6 +349,28 @@ TEST(ExchangeTempFiles, OnlyTheExchangeFilesAreDeleted)
         EXPECT_FALSE(QFileInfo::exists(folder + name)) << name.toStdString();
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("rapport.htm")));
     EXPECT_EQ(ExchangeTempFileNames().size(), 5);
+}
+
+// The treatment report a horse window showed goes at the end of the run; the folder's other
+// files stay.
+TEST(ShownTempPages, TheShownTreatmentPageIsDeleted)
+{
+    const bool had = HasPreferences();
+    if (!had)
+        CreatePreferences();
+    const QString page = preferences().TempTreatmentHTMLFile();
+    const QString other = QFileInfo(page).absolutePath() + QStringLiteral("/rapport.htm");
+    QDir().mkpath(QFileInfo(page).absolutePath());
+    TTreatmentList list(nullptr);
+    ASSERT_TRUE(WriteShownTreatmentPage(list, nullptr).ok());
+    ASSERT_TRUE(QFileInfo::exists(page));
+    ASSERT_TRUE(test::writeFileBytes(other, "x"));
+    DeleteShownTempPages(preferences());
+    EXPECT_FALSE(QFileInfo::exists(page));
+    EXPECT_TRUE(QFileInfo::exists(other));
+    QFile::remove(other);
+    if (!had)
+        DiscardPreferences();
 }
 
 }  // namespace

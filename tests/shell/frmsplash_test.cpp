@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -142,13 +141,8 @@ TEST_F(SplashTest, TheStartPictureShowsOnlyWhenTheStartWaits)
 {
     const QSize size(805, 584);
     {
-        QElapsedTimer timer;
-        timer.start();
         const std::unique_ptr<QWidget> quick = TfrmSplash::ShowStartPicture();
-        QCoreApplication::processEvents();
-        if (timer.elapsed() < 150) {  // a machine this slow cannot tell a quick start
-            EXPECT_FALSE(quick->isVisible());
-        }
+        EXPECT_FALSE(quick->isVisible());
     }
     const std::unique_ptr<QWidget> waiting = TfrmSplash::ShowStartPicture();
     EXPECT_FALSE(waiting->isVisible());
@@ -228,8 +222,12 @@ TEST_F(SplashTest, SmallShellWindowsTexts)
 TEST_F(SplashTest, WindowsAreCentredWhenShown)
 {
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    // A shown window is placed when the window system has placed it: the test waits for
+    // that rather than for a time.
     auto expectCentre = [](const QWidget &w, const QPoint &centre) {
-        EXPECT_LE((w.frameGeometry().center() - centre).manhattanLength(), 2) << w.objectName().toStdString();
+        const auto off = [&] { return (w.frameGeometry().center() - centre).manhattanLength(); };
+        (void)QTest::qWaitFor([&] { return off() <= 2; });
+        EXPECT_LE(off(), 2) << w.objectName().toStdString();
     };
     main.resize(600, 400);
     main.move(0, 0);

@@ -35,6 +35,7 @@
 #include "horses_xml/horsecategoryrules.h"
 #include "horses_xml/horsescreenrules.h"
 #include "horses_xml/horsexmltexts.h"
+#include "widgets/datefields.h"
 #include "widgets/doubleclickfilter.h"
 #include "widgets/radiogroup.h"
 #include "windows/common/dlgbilde_hest.h"
@@ -97,9 +98,11 @@ void TfrmHorse::addBreedControls()
 
 void TfrmHorse::connectDefinitionPage()
 {
-    // A date the horse does not have shows as an empty box.
-    for (QDateEdit *date : {ui->dtpFodselsDato, ui->dtpBedekkingsDato, ui->dtpPartusDato})
+    // A date the horse does not have shows as an empty box, whose calendar opens at today.
+    for (QDateEdit *date : {ui->dtpFodselsDato, ui->dtpBedekkingsDato, ui->dtpPartusDato}) {
         date->setSpecialValueText(QStringLiteral(" "));
+        OfferTodayWhenEmpty(date);
+    }
     // The name step runs when the edit of the name ends, not at every keystroke: run at each
     // change it renamed the horse (its folder and tree node) to every partial name typed on
     // the way, and a name that meets another horse's would be replaced before it was whole.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -372,9 +373,13 @@ TEST_F(PictureDialogTest, BreedWithoutPictureTakesTheStandIn)
     d.fillBreeds();
     d.show();
     ASSERT_GT(breedList(d)->count(), 0);
-    // no breed picture in the images folder, and no stand-in yet: nothing changes
+    // no breed picture in the images folder, and no stand-in (the shipped one put aside):
+    // nothing changes
     const QString images = TPreferences::Imagesdirectory();
-    QFile::remove(images + QStringLiteral("cavehorse.jpg"));
+    const QString shipped = images + QStringLiteral("cavehorse.jpg");
+    const QString aside = images + QStringLiteral("cavehorse.jpg.aside");
+    QFile::remove(aside);
+    ASSERT_TRUE(!QFileInfo::exists(shipped) || QFile::rename(shipped, aside));
     d.lbHorseImageDblClick(breedList(d)->item(0));
     EXPECT_TRUE(d.fileName().isEmpty());
     QImage standIn(200, 100, QImage::Format_RGB32);
@@ -383,7 +388,9 @@ TEST_F(PictureDialogTest, BreedWithoutPictureTakesTheStandIn)
     d.lbHorseImageDblClick(breedList(d)->item(0));
     EXPECT_EQ(d.fileName(), images + QStringLiteral("cavehorse.jpg"));
     EXPECT_EQ(control<QFrame>(&d, "Panel1")->width(), 338);
-    QFile::remove(images + QStringLiteral("cavehorse.jpg"));
+    QFile::remove(shipped);
+    if (QFileInfo::exists(aside))
+        QFile::rename(aside, shipped);
     d.hide();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
@@ -18,6 +20,8 @@
 #include "horses_xml/horse.h"
 #include "horses_xml/horseconst.h"
 #include "horses_xml/stable.h"
+#include "support/eventually.h"
+#include "support/fieldinput.h"
 #include "support/modalanswer.h"
 #include "widgets/radiogroup.h"
 #include "widgets/windowmanager.h"
@@ -135,6 +139,28 @@ TEST_F(HorseDefinitionTest, ABreedOfTheUsersOwnIsDefinedChosenAndStored)
 
 // A young horse without a birth date that takes a breed's weight gets its birth weighing
 // dated today, not 30/12/1899.
+// A horse imported without a birth date: its empty birth-date field opens its calendar at
+// today's month, not at the field's lowest date.
+TEST_F(HorseDefinitionTest, AnEmptyBirthDateOpensItsCalendarAtToday)
+{
+    ASSERT_FALSE(horse->Data().BirthDate.isValid());
+    QApplication::setActiveWindow(&mainWindow());
+    window->activateWindow();
+    ASSERT_EVENTUALLY(window->isActiveWindow());
+    auto *birth = control<QDateEdit>(window, "dtpFodselsDato");
+    ASSERT_TRUE(birth->isVisible());
+
+    // The field's drop-down arrow, at its right end.
+    QTest::mouseClick(birth, Qt::LeftButton, {}, QPoint(birth->width() - 6, birth->height() / 2));
+    QCalendarWidget *calendar = birth->calendarWidget();
+    ASSERT_EVENTUALLY(calendar->isVisible());
+    EXPECT_EQ(calendar->yearShown(), today().year());
+    EXPECT_EQ(calendar->monthShown(), today().month());
+    calendar->window()->close();
+    ASSERT_EVENTUALLY(!calendar->isVisible());
+    EXPECT_FALSE(horse->Data().BirthDate.isValid()) << "opening the calendar picks no date";
+}
+
 TEST_F(HorseDefinitionTest, ABirthWeighingOfAHorseWithoutABirthDateIsDatedToday)
 {
     horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acYoung; });

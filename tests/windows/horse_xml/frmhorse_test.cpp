@@ -21,21 +21,25 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "feeds/for.h"
@@ -43,11 +47,15 @@
 #include "feeds_xml/feedlist.h"
 #include "foundation/enproobj.h"
 #include "foundation/nationaltables.h"
+#include "foundation/preferences.h"
 #include "foundation/shopmode.h"
 #include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "foundation/usermessages.h"
+#include "horses/hest.h"
 #include "horses/horsetexts.h"
+#include "horses/rationview.h"
+#include "horses/stall.h"
 #include "horses_xml/horse.h"
 #include "horses_xml/horserecordsources.h"
 #include "horses_xml/horsescreenrules.h"
@@ -57,6 +65,7 @@
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
 #include "support/eventually.h"
+#include "support/localescope.h"
 #include "support/modalanswer.h"
 #include "widgets/radiogroup.h"
 #include "widgets/windowmanager.h"
@@ -626,6 +635,111 @@ TEST_F(HorseScreenTest, AHorseWithoutABirthDateHasAnUnknownOneInItsInformation)
     EXPECT_TRUE(diary.contains(QStringLiteral("Geboren: onbekend"))) << diary.toStdString();
     EXPECT_FALSE(diary.contains(QStringLiteral("1899"))) << diary.toStdString();
 }
+
+// The date of a horse's ration as its information list, its short ration page and its
+// diary show it: a list stored without a date has an unknown one (not 30 December 1899), and
+// a written-out date is in the program's language whatever the locale.
+struct RationDateCase {
+    const char *locale;
+    QDateTime stored;
+    const char *longText;  // the information list and the diary
+    QDate shortDate;       // the short ration page, in the shown date format (none: unknown)
+};
+
+class HorseRationDateTest : public HorseScreenTest, public ::testing::WithParamInterface<RationDateCase> {};
+
+TEST_P(HorseRationDateTest, TheRationDateIsUnknownWithoutAStoredOneAndInTheProgramsLanguage)
+{
+    const RationDateCase &c = GetParam();
+    LocaleScope locale{QLocale(QString::fromLatin1(c.locale))};
+    // A stable file whose horse's feed list holds hay and no date of change, as older files
+    // do, imported as the user imports it.
+    const QString file = m_env->saveFolder() + QStringLiteral("/hooiberg.xml");
+    {
+        TStable stable(QStringLiteral("Hooiberg"));
+        auto *vos = new THorse(QStringLiteral("Vos"));
+        vos->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
+        vos->FeedList().Add(-907, std::make_unique<TFeedInfo>(8.0, 0.18));
+        vos->FeedList().SetLastUpdated(c.stored);
+        stable.AddHorse(vos);
+        ASSERT_TRUE(stable.Savetofile(file));
+    }
+    TStable *hooiberg = importXmlStableFile(*m_env, file);
+    ASSERT_NE(hooiberg, nullptr);
+    THorse *horse = hooiberg->GetHorse(QStringLiteral("Vos"));
+    ASSERT_NE(horse, nullptr);
+    const QString expectedLong = QStringLiteral("Rantsoen ") + QString::fromUtf8(c.longText);
+    const QString expectedShort =
+        QStringLiteral("Rantsoen ") + (c.shortDate.isValid() ? ShownDate(c.shortDate) : QStringLiteral("onbekend"));
+
+    TfrmHorse *window = openFromTree(horse);
+    ASSERT_NE(window, nullptr);
+    showPageChain(control<QWidget>(window, "tsHesteInformasjon"), window);
+    auto *info = control<QListWidget>(window, "lbHesteInfo");
+    QStringList infoLines;
+    for (int i = 0; i < info->count(); ++i)
+        infoLines << info->item(i)->text();
+    EXPECT_TRUE(infoLines.contains(expectedLong)) << infoLines.join(QLatin1Char('|')).toStdString();
+
+    showPageChain(control<QWidget>(window, "tsForplan"), window);
+    auto *simple = control<QPushButton>(window, "btnSimpleRationsheet");
+    if (simple->text() == RationViewCaption(RationViewState::ShortOffered))
+        QTest::mouseClick(simple, Qt::LeftButton);
+    ASSERT_EQ(simple->text(), RationViewCaption(RationViewState::CompleteOffered));
+    QString shortPage;
+    for (QTextBrowser *browser : control<QWidget>(window, "tsForplan")->findChildren<QTextBrowser *>())
+        shortPage += browser->toPlainText();
+    EXPECT_TRUE(shortPage.contains(expectedShort)) << shortPage.toStdString();
+    EXPECT_FALSE(shortPage.contains(QStringLiteral("1899"))) << shortPage.toStdString();
+
+    showPageChain(control<QWidget>(window, "tsHesteOpplysninger"), window);
+    click(window, "btnAddRation");
+    const QString diary = control<QTextEdit>(window, "reDagBok")->toPlainText();
+    EXPECT_EQ(diary.section(QLatin1Char('\n'), 0, 0), expectedLong) << diary.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, HorseRationDateTest,
+                         ::testing::Values(RationDateCase{"nl_NL", QDateTime(), "onbekend", QDate()},
+                                           RationDateCase{"en_GB", QDateTime(), "onbekend", QDate()},
+                                           RationDateCase{"C", QDateTime(), "onbekend", QDate()},
+                                           RationDateCase{"nl_NL", QDateTime(QDate(2026, 3, 5), QTime(14, 30)),
+                                                          "donderdag 5 maart 2026", QDate(2026, 3, 5)},
+                                           RationDateCase{"en_GB", QDateTime(QDate(2026, 3, 5), QTime(14, 30)),
+                                                          "donderdag 5 maart 2026", QDate(2026, 3, 5)},
+                                           RationDateCase{"C", QDateTime(QDate(2026, 3, 5), QTime(14, 30)),
+                                                          "donderdag 5 maart 2026", QDate(2026, 3, 5)}));
+
+// A new horse without a picture of its own shows the shipped stand-in in its picture frame:
+// in the first model a horse made with the main window's new-horse button, in the second a
+// horse of an imported stable.
+class HorseStandInPictureTest : public HorseScreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HorseStandInPictureTest, ANewHorseShowsTheStandInPicture)
+{
+    const QImage standIn(TPreferences::Imagesdirectory() + QStringLiteral("cavehorse.jpg"));
+    ASSERT_FALSE(standIn.isNull()) << "the data tree ships the stand-in";
+    QWidget *window = nullptr;
+    if (GetParam()) {
+        window = openFromTree(weide->GetHorse(QStringLiteral("Appel1")));
+    } else {
+        mainTree(&mainWindow()).selectObject(world().stall);
+        QTest::mouseClick(control<QToolButton>(&mainWindow(), "btnNewHorse"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        THest *horse = world().stall->Hester().last();
+        window = mainWindow().windowManager().windowOf(*horse);
+    }
+    ASSERT_NE(window, nullptr);
+    QCoreApplication::processEvents();
+    const QPixmap shown = control<QLabel>(window, "imgHest")->pixmap();
+    ASSERT_FALSE(shown.isNull());
+    // The stand-in, scaled into the frame.
+    EXPECT_NEAR(double(shown.width()) / shown.height(), double(standIn.width()) / standIn.height(), 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, HorseStandInPictureTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "XmlHorse" : "FirstModelHorse");
+                         });
 
 // A picture of the horse that does not load is said, with its file.
 TEST_F(HorseScreenTest, APictureThatDoesNotLoadIsSaid)

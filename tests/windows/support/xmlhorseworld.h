@@ -35,6 +35,19 @@ inline const XmlFeed kXmlFeeds[] = {
     {-909, "Weide", TFeedType::pasture, 0},
 };
 
+// Imports the stable file through File > import XML stable, as the user imports it.
+inline TStable *importXmlStableFile(WindowWorld &w, const QString &file)
+{
+    QAction *import = control<QAction>(&w.mainWindow(), "miImportXmlStable");
+    if (!import)
+        return nullptr;
+    w.messages().fileNames = {file};
+    import->trigger();
+    const QList<TStable *> stables = w.mainWindow().Register().XmlStables();
+    w.messages().records.clear();
+    return stables.isEmpty() ? nullptr : stables.last();
+}
+
 // Imports the stable "Weide" into the world's main window (once: a second call finds it).
 inline TStable *importXmlStable(WindowWorld &w)
 {
@@ -63,14 +76,7 @@ inline TStable *importXmlStable(WindowWorld &w)
         if (!stable.Savetofile(file))
             return nullptr;
     }
-    QAction *import = control<QAction>(&w.mainWindow(), "miImportXmlStable");
-    if (!import)
-        return nullptr;
-    w.messages().fileNames = {file};
-    import->trigger();
-    const QList<TStable *> stables = w.mainWindow().Register().XmlStables();
-    w.messages().records.clear();
-    return stables.isEmpty() ? nullptr : stables.last();
+    return importXmlStableFile(w, file);
 }
 
 // Zwerver's window, maximised in the main window, on the page of that objectName; with
