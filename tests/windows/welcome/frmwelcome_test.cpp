@@ -18,6 +18,7 @@
 #include "foundation/preferences.h"
 #include "foundation/savefolderlist.h"
 #include "foundation/shellstate.h"
+#include "horses/forlistesaving.h"
 #include "horses/hest.h"
 #include "horses/stall.h"
 #include "register/modelregister.h"
@@ -336,6 +337,12 @@ TEST_P(WelcomeWindowSwitch, TheGuarantyListGoesAlongAndTheProgressCloses)
     ASSERT_NE(guaranty, nullptr);
     const QString guarantyFile = guaranty->ForListeFilNavn();
     ASSERT_TRUE(QFileInfo(guarantyFile).isFile()) << guarantyFile.toStdString();
+    // The user's own prices make the list's file the user's, no longer the shipped one.
+    auto *edited = const_cast<TForListe *>(guaranty);
+    ASSERT_FALSE(edited->Liste().isEmpty());
+    edited->Liste().first()->SetPris(1.23);
+    ASSERT_TRUE(LagreForliste(*edited));
+    const QByteArray usersList = readFileBytes(guarantyFile);
 
     const QString other = secondFolder(QStringLiteral("switch"), QStringLiteral("Noord"));
     TfrmWelcome_Child *w = open();
@@ -343,7 +350,7 @@ TEST_P(WelcomeWindowSwitch, TheGuarantyListGoesAlongAndTheProgressCloses)
     doubleClickRow(folders(w), 1);
     ASSERT_EQ(preferences().ActiveSaveDirectory(), other);
     ASSERT_NE(mainWindow().Register().LeverStallNode(QStringLiteral("Noord")), nullptr);
-    EXPECT_TRUE(QFileInfo(preferences().FeedsDirectory() + QFileInfo(guarantyFile).fileName()).isFile())
+    EXPECT_EQ(readFileBytes(preferences().FeedsDirectory() + QFileInfo(guarantyFile).fileName()), usersList)
         << preferences().FeedsDirectory().toStdString();
     EXPECT_FALSE(frmProgress().isVisible());
 }
