@@ -680,6 +680,10 @@ void rightClickNode(WindowWorld &w, const QObject *object)
 void mainWindowMidWork(WindowWorld &w)
 {
     OpenWindow(*w.world().stall);
+    // The user has moved the stable's window aside: the cascade has a window to put in place
+    // (it moves windows, and keeps their sizes).
+    if (QMdiSubWindow *sub = w.mainWindow().mdiArea()->activeSubWindow())
+        sub->move(60, 40);
     rightClickNode(w, w.world().horse(QStringLiteral("Blesen")));
 }
 

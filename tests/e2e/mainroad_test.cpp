@@ -71,6 +71,7 @@
 #include "horses_xml/stable.h"
 #include "horses_xml/xmlmodelio.h"
 #include "platform/knownfolders.h"
+#include "register/registertexts.h"
 #include "register/modelregister.h"
 #include "register/programstart.h"
 #include "shell/frmhavriondownload.h"
@@ -794,10 +795,18 @@ TEST_P(MainRoadSteps, FileSluitenAsksForTheNewStableAndHorseAndTheFindWindowFind
         auto [stall, horse] = newStableAndHorse(again.main(), again.reg());
         ASSERT_NE(horse, nullptr);
         droppedStable = stall->stallNavn();
+        const QString droppedHorse = horse->Navn();
         messages.records.clear();
-        messages.answers = {Answer::No, Answer::No};
+        messages.answers = {Answer::No, Answer::No, Answer::No};
         EXPECT_TRUE(sluiten(again.main()));
-        EXPECT_EQ(messages.texts(QStringLiteral("question")).size(), 2);
+        // The stable window, in front again once the horse's window is gone, has shown its
+        // horses page, which writes its report into the stable's folder: the dropped stable's
+        // folder keeps that file, and the close names it once (No: it stays, not named again).
+        const QStringList asked = messages.texts(QStringLiteral("question"));
+        ASSERT_EQ(asked.size(), 3) << messages.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(asked.mid(0, 2), (QStringList{CloseQuestionText(droppedStable), CloseQuestionText(droppedHorse)}));
+        EXPECT_TRUE(asked.at(2).startsWith(registertexts::MappenBlijven)) << asked.at(2).toStdString();
+        EXPECT_TRUE(asked.at(2).contains(droppedStable)) << asked.at(2).toStdString();
     }
     RunningProgram third(locale());
     ASSERT_TRUE(third.ok());

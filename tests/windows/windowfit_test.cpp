@@ -912,6 +912,17 @@ const OpenCase kOpenCases[] = {
              return nullptr;
          return w.mainWindow().frmShopStart();
      }},
+    // The horse's control data, a window inside the main window.
+    {"frmViewHorseControl",
+     [](test::WindowWorld &w) -> QWidget * {
+         TStable *stable = test::importXmlStable(w);
+         THorse *horse = stable ? stable->GetHorse(QStringLiteral("Zwerver")) : nullptr;
+         if (!horse)
+             return nullptr;
+         w.mainWindow().show();
+         horse->ShowViewControlData();
+         return w.mainWindow().windowManager().windowOf<TfrmViewHorseControl>(*horse, WindowKind::ControlData);
+     }},
 };
 
 class WindowOpenFitTest : public FirstStartSizedWindowTest, public ::testing::WithParamInterface<OpenCase> {};
@@ -1109,16 +1120,6 @@ TEST_P(DialogOpenFitTest, FitsTheScreenWithNoTextCut)
 }
 
 const OpenCase kDialogOpenCases[] = {
-    {"frmViewHorseControl",
-     [](test::WindowWorld &w) -> QWidget * {
-         TStable *stable = test::importXmlStable(w);
-         THorse *horse = stable ? stable->GetHorse(QStringLiteral("Zwerver")) : nullptr;
-         if (!horse)
-             return nullptr;
-         w.mainWindow().show();
-         horse->ShowViewControlData();
-         return w.mainWindow().windowManager().windowOf<TfrmViewHorseControl>(*horse, WindowKind::ControlData);
-     }},
     {"frmDefYoungHorse",
      [](test::WindowWorld &w) -> QWidget * {
          TfrmDefYoungHorse &dialog = frmDefYoungHorse(&w.mainWindow(), w.services());
