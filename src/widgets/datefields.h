@@ -7,11 +7,13 @@ class QWidget;
 
 namespace havrion {
 
-// Gives every date field in root (and root itself, when it is one) that format.
+// Gives every date field in root (and root itself, when it is one) that format; a date typed
+// whole, with its separators, is taken part by part.
 void ShowDatesInUserFormat(QWidget *root);
 
 // A date field that shows "no date" as its special value text at its lowest date opens its
-// calendar on today's month while it is empty.
+// calendar on today's month while it is empty, and takes a date typed into it: the typing
+// starts from today's date, and the field is empty again when it is left with that date.
 void OfferTodayWhenEmpty(QDateEdit *edit);
 
 }  // namespace havrion

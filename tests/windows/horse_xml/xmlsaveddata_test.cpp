@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QDateTime>
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <functional>
@@ -18,6 +21,7 @@
 #include "feeds_xml/feedcollection.h"
 #include "feeds_xml/feedlist.h"
 #include "foundation/preferences.h"
+#include "foundation/shownfigures.h"
 #include "foundation/usermessages.h"
 #include "horses/treatment.h"
 #include "horses_xml/horse.h"
@@ -26,6 +30,9 @@
 #include "shell/maintree.h"
 #include "shell/mainwindow.h"
 #include "shell/registertreemodel.h"
+#include "support/eventually.h"
+#include "support/fieldinput.h"
+#include "support/localescope.h"
 #include "support/testenv.h"
 #include "widgets/windowmanager.h"
 #include "windows/horse_xml/frmhorse.h"
@@ -727,6 +734,62 @@ TEST_F(XmlSavedDataTest, AFeedOfTheUsersOwnComesBackAfterTheNextStart)
         EXPECT_EQ(own->FeedName(), QString::fromUtf8(f.name));
     }
 }
+
+// A birth date typed into the empty birth-date field of a horse that has none, as the short
+// date format of the locale writes it, and the field left with Enter or by clicking into
+// another field: the horse has that date, and has it again after saving and the next start.
+struct TypedBirthDateCase {
+    const char *locale;
+    const char *typed;  // 1 June 2026 (the C locale's short format names the month: the program's own)
+    bool enter;         // else the user clicks into the name field
+};
+
+class XmlTypedBirthDateTest : public XmlSavedDataTest, public ::testing::WithParamInterface<TypedBirthDateCase> {};
+
+TEST_P(XmlTypedBirthDateTest, ADateTypedIntoTheEmptyBirthDateIsTheHorsesAfterTheNextStart)
+{
+    const TypedBirthDateCase &c = GetParam();
+    LocaleScope locale{QLocale(QString::fromLatin1(c.locale))};
+    const QDate born(2026, 6, 1);
+    ASSERT_EQ(ShownDate(born).toStdString(), c.typed) << "the date is typed as the program shows it";
+    TfrmHorse *window = horseScreenPage(*m_env, "tsHesteInformasjon", false);
+    ASSERT_NE(window, nullptr);
+    THorse *horse = weide->GetHorse(QStringLiteral("Zwerver"));
+    ASSERT_FALSE(horse->Data().BirthDate.isValid());
+    ASSERT_EQ(horse->Data().AnimalCategory, TAnimalCategory::acYoung);
+    QApplication::setActiveWindow(&mainWindow());
+    window->activateWindow();
+    ASSERT_EVENTUALLY(window->isActiveWindow());
+
+    auto *birth = control<QDateEdit>(window, "dtpFodselsDato");
+    clickIntoField(birth);
+    QTest::keyClicks(birth, QString::fromLatin1(c.typed));
+    if (c.enter)
+        QTest::keyClick(birth, Qt::Key_Return);
+    else
+        clickIntoField(control<QWidget>(window, "edHorseName"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(birth->date(), born) << birth->text().toStdString();
+    EXPECT_EQ(horse->Data().BirthDate, born);
+
+    messages().answers = {Answer::Yes};
+    click(window, "btnSave");
+    closeWindow(window);
+    startAgain();
+    TStable *stable = xmlStable(QStringLiteral("Weide"));
+    ASSERT_NE(stable, nullptr);
+    horse = stable->GetHorse(QStringLiteral("Zwerver"));
+    ASSERT_NE(horse, nullptr);
+    EXPECT_EQ(horse->Data().BirthDate, born);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, XmlTypedBirthDateTest,
+                         ::testing::Values(TypedBirthDateCase{"nl_NL", "01-06-2026", true},
+                                           TypedBirthDateCase{"nl_NL", "01-06-2026", false},
+                                           TypedBirthDateCase{"en_GB", "01/06/2026", true},
+                                           TypedBirthDateCase{"en_GB", "01/06/2026", false},
+                                           TypedBirthDateCase{"C", "01-06-2026", true},
+                                           TypedBirthDateCase{"C", "01-06-2026", false}));
 
 }  // namespace
 }  // namespace havrion::test
