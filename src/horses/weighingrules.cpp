@@ -81,6 +81,14 @@ public:
     bool young() const override { return m_horse->Kategori() == TDyreKategori::Ungdyr; }
     bool male() const override { return m_horse->Kjonn() == TKjonn::Hann; }
     QString breedName() const override { return m_horse->RaseNavn(); }
+    // The first line, unless a breed name of the table holds the horse's breed: the last such.
+    int breedWeightLineOnShow(const QStringList &) const override
+    {
+        QStringList names;
+        for (const BreedWeightRec &b : nationalTables().BreedWeights)
+            names << b.BreedName;
+        return qMax(0, BreedWeightIndex(names, breedName()));
+    }
     double maintenanceFactor() const override { return m_horse->VedlikeholdsTurbo(); }
     void setMaintenanceFactor(double factor) override { m_horse->SetVedlikeholdsTurbo(factor); }
     void updateTodaysYoungWeight() override { m_horse->SettDagensUngdyrvekt(); }

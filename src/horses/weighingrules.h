@@ -65,6 +65,9 @@ public:
     virtual bool male() const = 0;
     // The breed name the breed-weight list is searched for.
     virtual QString breedName() const = 0;
+    // The line of the breed-weight list the page selects as it is shown, given the list's
+    // lines (one per breed of the national table, in its order); -1 selects none.
+    virtual int breedWeightLineOnShow(const QStringList &lines) const = 0;
     // The maintenance correction as a fraction (0.12 for 12 %).
     virtual double maintenanceFactor() const = 0;
     virtual void setMaintenanceFactor(double factor) = 0;

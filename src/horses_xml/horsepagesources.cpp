@@ -92,6 +92,9 @@ public:
     {
         return m_horse->Breed().GlobalName.isEmpty() ? QString() : m_horse->Breed().DisplayName(country());
     }
+    // The last line naming the horse's breed; none for a breed the list does not hold or a
+    // horse without a breed.
+    int breedWeightLineOnShow(const QStringList &lines) const override { return BreedWeightIndex(lines, breedName()); }
     double maintenanceFactor() const override { return m_horse->Data().UserDefMaintenanceEnergyFactor; }
     void setMaintenanceFactor(double factor) override
     {

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include "foundation/clock.h"
+#include "foundation/nationaltables.h"
 #include "foundation/vekt.h"
 #include "horses/hest.h"
 #include "horses/horsewindowrules.h"
@@ -318,6 +319,46 @@ TEST(ChestGirth, TheLastBreedItemContainingTheNameWins)
     EXPECT_EQ(BreedWeightIndex(items, QString()), -1);
     EXPECT_EQ(BreedWeightIndex(items, QStringLiteral("Shire")), -1);
 }
+
+// The first model's weights page, as it is shown, selects the last breed line whose name
+// holds the horse's breed, else the first line.
+struct ShownBreedLineCase {
+    const char *breed;
+    int line;
+};
+
+class ShownBreedLineTest : public WeighingRulesTest, public ::testing::WithParamInterface<ShownBreedLineCase> {
+protected:
+    void SetUp() override
+    {
+        WeighingRulesTest::SetUp();
+        m_saved = nationalTables().BreedWeights;
+        nationalTables().BreedWeights.clear();
+        for (const char *name : {"Arab", "Fjord", "Fjord cross"})
+            nationalTables().BreedWeights.append(BreedWeightRec{QString::fromUtf8(name), QStringLiteral("500"),
+                                                                QStringLiteral("450"), TBlodsType::ColdBlood,
+                                                                QString()});
+    }
+    void TearDown() override
+    {
+        nationalTables().BreedWeights = m_saved;
+        WeighingRulesTest::TearDown();
+    }
+    QVector<BreedWeightRec> m_saved;
+};
+
+TEST_P(ShownBreedLineTest, TheLastLineNamingTheBreedElseTheFirst)
+{
+    m_horse.SetRaseNavn(QString::fromUtf8(GetParam().breed));
+    const QStringList lines{QStringLiteral("Arab   (500 kg / 450 kg)"), QStringLiteral("Fjord   (500 kg / 450 kg)"),
+                            QStringLiteral("Fjord cross   (500 kg / 450 kg)")};
+    EXPECT_EQ(WeighingsOf(m_horse)->breedWeightLineOnShow(lines), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Breeds, ShownBreedLineTest,
+                         ::testing::Values(ShownBreedLineCase{"Fjord", 2}, ShownBreedLineCase{"Arab", 0},
+                                           ShownBreedLineCase{"Shire", 0}, ShownBreedLineCase{"", 0},
+                                           ShownBreedLineCase{"kg", 0}));
 
 TEST(ChestGirth, TheBreedChoiceIsOfferedOnlyWhenTheTableNamesABreed)
 {

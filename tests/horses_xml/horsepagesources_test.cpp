@@ -144,6 +144,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdultWeightOfBreedItemTest,
                                            AdultWeightCase{TAnimalCategory::acYoung, TSex::seMale, -1, ""},
                                            AdultWeightCase{TAnimalCategory::acMaintenance, TSex::seMale, 0, ""}));
 
+// As the weights page is shown, its breed weights select the last line that names the
+// horse's breed (its display name in the program's language), and none for a breed they do
+// not hold or a horse without a breed.
+struct ShownBreedLineCase {
+    const char *breed;
+    int line;
+};
+
+class XmlShownBreedLineTest : public XmlHorsePagesTest, public ::testing::WithParamInterface<ShownBreedLineCase> {};
+
+TEST_P(XmlShownBreedLineTest, TheLastLineNamingTheBreedOrNone)
+{
+    m_horse->EditBreed([&](TBreed &breed) { breed.GlobalName = QString::fromUtf8(GetParam().breed); });
+    const QStringList lines{QStringLiteral("Arab   (500 kg / 450 kg)"), QStringLiteral("Fjord   (500 kg / 450 kg)"),
+                            QStringLiteral("Fjord cross   (500 kg / 450 kg)")};
+    EXPECT_EQ(WeighingsOf(*m_horse)->breedWeightLineOnShow(lines), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Breeds, XmlShownBreedLineTest,
+                         ::testing::Values(ShownBreedLineCase{"Fjord", 2}, ShownBreedLineCase{"Arab", 0},
+                                           ShownBreedLineCase{"_Veenpaard", -1}, ShownBreedLineCase{"", -1}));
+
 TEST_F(XmlHorsePagesTest, TheChestGirthHelpWorksOnTheHorsesData)
 {
     m_horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });

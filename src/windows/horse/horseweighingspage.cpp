@@ -341,15 +341,16 @@ void HorseWeighingsPage::enter()
     // The page's own show step.
     {
         const QSignalBlocker quiet(ui->cbBreedWeights);
-        ui->cbBreedWeights->setCurrentIndex(0);
         ui->cbHull->setCurrentIndex(1);
-        QStringList breeds;
-        for (const BreedWeightRec &b : nationalTables().BreedWeights)
-            breeds << b.BreedName;
-        const int breed = BreedWeightIndex(breeds, m_horse->breedName());
-        if (breed >= 0)
-            ui->cbBreedWeights->setCurrentIndex(breed);
+        ui->cbBreedWeights->setCurrentIndex(m_horse->breedWeightLineOnShow(breedWeightLines()));
     }
+    refresh();
+}
+
+void HorseWeighingsPage::refresh()
+{
+    if (!m_horse->alive())
+        return;
     if (m_horse->count() == 0)
         m_horse->insert(0, today(), 500);
     // The frame's entry step.
@@ -461,6 +462,14 @@ bool HorseWeighingsPage::SaveWeightGraphFile(bool tell)
 void HorseWeighingsPage::setChestGirth(int cm) { ui->nfChestGirth->setText(QString::number(cm)); }
 
 QString HorseWeighingsPage::chestGirthText() const { return ui->nfChestGirth->text(); }
+
+QStringList HorseWeighingsPage::breedWeightLines() const
+{
+    QStringList lines;
+    for (int i = 0; i < ui->cbBreedWeights->count(); ++i)
+        lines << ui->cbBreedWeights->itemText(i);
+    return lines;
+}
 
 void HorseWeighingsPage::setBreedWeightIndex(int index)
 {
@@ -626,12 +635,9 @@ void HorseWeighingsPage::btnShowWeightHelpClick()
     ui->btnVisVektRapport->setText(windowtexts::ToonRapport);
     ui->grbVektgrafikk->hide();
     ui->gbWeightHelp->show();
-    QStringList items;
-    for (int i = 0; i < ui->cbBreedWeights->count(); ++i)
-        items << ui->cbBreedWeights->itemText(i);
     {
         const QSignalBlocker quiet(ui->cbBreedWeights);
-        ui->cbBreedWeights->setCurrentIndex(BreedWeightIndex(items, m_horse->breedName()));
+        ui->cbBreedWeights->setCurrentIndex(BreedWeightIndex(breedWeightLines(), m_horse->breedName()));
     }
     btnEstimateClick();
 }

@@ -69,6 +69,9 @@ public:
     // The window enters the page: its own show step, the correction from the horse, the
     // grid, the chart, the active cell on the last weighing.
     void enter();
+    // The horse changed while the page is shown: as enter(), but the weight help's choices
+    // (the condition, the breed line) stay as the user left them.
+    void refresh();
     // Draws the chart from the horse (hidden when the horse has too few weighings).
     void GenerateWeightGraph();
     // Writes the chart pictures into the horse's folder and puts the chart on the
@@ -109,6 +112,8 @@ protected:
 
 private:
     void placeWeightChart();
+    // The texts of the breed-weight list's lines.
+    QStringList breedWeightLines() const;
     // The chart group's title: the chart's caption, shortened where the group is narrower.
     void showChartCaption();
     void btnAddVektClick();

@@ -92,10 +92,13 @@ void TfrmHorse::refreshHorsePages()
     if (!HO)
         return;
     QWidget *page = ui->pcForm->currentWidget() == ui->tsHest ? ui->pcHest->currentWidget() : nullptr;
-    if (page == ui->tsVekt)
-        enterWeighingsPage();
-    else if (page == ui->tsTrening)
+    if (page == ui->tsVekt) {
+        // Not the page's show step: a line the user chose in the weight help stays chosen.
+        m_weighings->hideReport();
+        m_weighings->refresh();
+    } else if (page == ui->tsTrening) {
         enterTrainingPage(false);
+    }
 }
 
 }  // namespace havrion

@@ -603,6 +603,59 @@ TEST_F(HorseScreenTest, TheRationPageShowsTheWeekAndMonthCostsAndTheSettingInFor
     EXPECT_EQ(control<QLabel>(window, "lblRationCalculation")->text(), setting->EPObjectDescriptionString());
 }
 
+// The breed weights of the weights page and of its weight help select the last line that
+// names the horse's breed, and nothing for a breed they do not hold or a horse without a
+// breed. Chosen by the user afterwards, any line gives a young horse its own breed's weight.
+struct BreedWeightsCase {
+    const char *breed;  // the horse's breed; "*" for the national table's second breed
+    bool held;          // a line of the breed weights names it
+};
+
+class HorseBreedWeightsTest : public HorseScreenTest, public ::testing::WithParamInterface<BreedWeightsCase> {};
+
+TEST_P(HorseBreedWeightsTest, TheBreedWeightsSelectTheBreedsLastLineOrNothing)
+{
+    const BreedWeightsCase &c = GetParam();
+    THorse *horse = weide->GetHorse(QStringLiteral("Zwerver"));
+    ASSERT_EQ(horse->Data().AnimalCategory, TAnimalCategory::acYoung);
+    const QString breed = QLatin1String(c.breed) == QLatin1String("*")
+                              ? nationalTables().BreedWeights.value(1).BreedName.trimmed()
+                              : QString::fromUtf8(c.breed);
+    horse->EditBreed([&](TBreed &b) {
+        b = TBreed();
+        b.GlobalName = breed;
+        b.MaleWeight = 433;
+        b.FemaleWeight = 411;
+    });
+    TfrmHorse *window = openFromTree(horse);
+    ASSERT_NE(window, nullptr);
+    showPageChain(control<QWidget>(window, "tsVekt"), window);
+    auto *weights = control<QComboBox>(window, "cbBreedWeights");
+    int expected = -1;
+    for (int i = 0; !breed.isEmpty() && i < weights->count(); ++i)
+        if (weights->itemText(i).contains(breed))
+            expected = i;
+    EXPECT_EQ(expected >= 0, c.held) << breed.toStdString();
+    EXPECT_EQ(weights->currentIndex(), expected) << breed.toStdString();
+    click(window, "btnShowWeightHelp");
+    EXPECT_EQ(weights->currentIndex(), expected) << breed.toStdString();
+
+    // Another line chosen: the horse's own breed's weight all the same.
+    weights->setFocus();
+    QTest::keyClick(weights, expected < weights->count() - 1 ? Qt::Key_Down : Qt::Key_Up);
+    QCoreApplication::processEvents();
+    ASSERT_GE(weights->currentIndex(), 0);
+    EXPECT_NE(weights->currentIndex(), expected);
+    EXPECT_EQ(control<QLineEdit>(window, "eForventetVoksenVekt")->text().trimmed(),
+              horse->Data().Sex == TSex::seMale ? QStringLiteral("433") : QStringLiteral("411"));
+    messages().answers.push_back(UserMessages::Answer::No);
+    closeWindow(window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Breeds, HorseBreedWeightsTest,
+                         ::testing::Values(BreedWeightsCase{"_Veenpaard", false}, BreedWeightsCase{"", false},
+                                           BreedWeightsCase{"*", true}));
+
 // The weighings page shows the chest girth the horse has.
 TEST_F(HorseScreenTest, TheWeighingsPageShowsTheHorsesChestGirth)
 {
