@@ -14,26 +14,42 @@ namespace havrion {
 
 namespace {
 
-// A date typed whole, separators and all ("01-06-2026"): a field moves on to the next part by
-// itself once a part is typed full, and would take the separator typed after it as one more
-// move on (the month would be skipped). The separator that follows a part the field has
-// already left is the one it stands behind: it is passed over.
-class TypedSeparators final : public QObject {
+// A date typed whole, separators and all ("01-06-2026"), into a field the user clicked or
+// tabbed into:
+// - the part the typing starts in is typed over (a digit typed into the middle of a part the
+//   field has already filled would make it too long, and be refused);
+// - a field moves on to the next part by itself once a part is typed full, and would take the
+//   separator typed after it as one more move on (the month would be skipped). The separator
+//   that follows a part the field has already left is the one it stands behind: it is passed
+//   over.
+class TypedDate final : public QObject {
 public:
-    explicit TypedSeparators(QDateEdit *edit) : QObject(edit), m_edit(edit), m_line(edit->findChild<QLineEdit *>())
+    explicit TypedDate(QDateEdit *edit) : QObject(edit), m_edit(edit), m_line(edit->findChild<QLineEdit *>())
     {
         edit->installEventFilter(this);
+        if (m_line)
+            m_line->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
+            m_fresh = true;
+            return false;
+        }
+        if (watched != m_edit || event->type() != QEvent::KeyPress || !m_line)
             return false;
         const QString text = static_cast<QKeyEvent *>(event)->text();
+        const bool fresh = m_fresh;
         const bool afterDigit = m_afterDigit;
+        m_fresh = false;
         m_afterDigit = text.size() == 1 && text.at(0).isDigit();
-        if (!afterDigit || text.size() != 1 || text.at(0).isLetterOrNumber() || !text.at(0).isPrint() || !m_line)
+        if (m_afterDigit && fresh && !m_line->hasSelectedText()) {
+            m_edit->setSelectedSection(m_edit->currentSection());
+            return false;
+        }
+        if (!afterDigit || text.size() != 1 || text.at(0).isLetterOrNumber() || !text.at(0).isPrint())
             return false;
         const int at = m_line->hasSelectedText() ? m_line->selectionStart() : m_line->cursorPosition();
         return at > 0 && m_line->text().at(at - 1) == text.at(0);
@@ -42,16 +58,17 @@ protected:
 private:
     QDateEdit *m_edit;
     QLineEdit *m_line;
+    bool m_fresh = false;       // no key since the field was entered or clicked
     bool m_afterDigit = false;  // the key before was a digit
 };
 
-void takeTypedSeparators(QDateEdit *edit)
+void takeTypedDates(QDateEdit *edit)
 {
-    static const char *const taken = "havrionTypedSeparators";
+    static const char *const taken = "havrionTypedDate";
     if (edit->property(taken).toBool())
         return;
     edit->setProperty(taken, true);
-    new TypedSeparators(edit);
+    new TypedDate(edit);
 }
 
 }  // namespace
@@ -66,7 +83,7 @@ void ShowDatesInUserFormat(QWidget *root)
         edits.prepend(own);
     for (QDateEdit *edit : edits) {
         edit->setDisplayFormat(format);
-        takeTypedSeparators(edit);
+        takeTypedDates(edit);
     }
 }
 

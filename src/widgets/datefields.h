@@ -8,7 +8,7 @@ class QWidget;
 namespace havrion {
 
 // Gives every date field in root (and root itself, when it is one) that format; a date typed
-// whole, with its separators, is taken part by part.
+// whole after a click or Tab, with its separators, is taken part by part.
 void ShowDatesInUserFormat(QWidget *root);
 
 // A date field that shows "no date" as its special value text at its lowest date opens its

@@ -17,6 +17,7 @@
 #include "horses/weighingrules.h"
 #include "ui_frmdefyounghorse.h"
 #include "widgets/clicklabel.h"
+#include "widgets/datefields.h"
 #include "windows/common/windowtexts.h"
 
 namespace havrion {
@@ -25,7 +26,7 @@ TfrmDefYoungHorse::TfrmDefYoungHorse(const WindowServices &services, QWidget *pa
     : QDialog(parent), ui(std::make_unique<Ui::TfrmDefYoungHorse>()), m_services(services)
 {
     ui->setupUi(this);
-    ui->dtpDato->setDisplayFormat(ShownDateFormat());
+    ShowDatesInUserFormat(ui->dtpDato);
     const QDate today = clock().today();
     ui->lblFodselsDato->setText(horsetexts::Geboortedatum);
     ui->lblForventetVoksenvekt->setText(horsetexts::VerwachtVolwassenGewicht + QStringLiteral(", kg"));

@@ -28,12 +28,14 @@
 #include "foundation/enproobj.h"
 #include "foundation/preferences.h"
 #include "foundation/shopmode.h"
+#include "foundation/shownfigures.h"
 #include "foundation/textroutines.h"
 #include "foundation/vekt.h"
 #include "horses/hestrapporter.h"
 #include "horses/horsedefinition.h"
 #include "horses/horsewindowrules.h"
 #include "support/fieldinput.h"
+#include "support/localescope.h"
 #include "support/modalanswer.h"
 #include "support/urlrecorder.h"
 #include "widgets/clicklabel.h"
@@ -621,6 +623,23 @@ TEST_F(HorseWindowTest, WhileTheYoungBirthDateMessageIsUpAgeAndBirthDateAgree)
     EXPECT_EQ(find<QDateEdit>(w, "dtpFodselsDato")->date(), h->Fodselsdato());
 }
 
+// The young-horse dialog's birth date typed whole after a click, as the program shows dates.
+TEST_F(HorseWindowTest, YoungHorseDialogTakesABirthDateTypedWhole)
+{
+    TfrmDefYoungHorse &d = frmDefYoungHorse(&mainWindow(), services());
+    const QDate born = test::windowWorldNow().date().addMonths(-5).addDays(-3);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_EVENTUALLY(d.isActiveWindow());
+    auto *date = test::control<QDateEdit>(&d, "dtpDato");
+    test::clickIntoField(date);
+    QTest::keyClicks(date, ShownDate(born));
+    QTest::keyClick(date, Qt::Key_Tab);
+    EXPECT_EQ(d.date(), born) << date->text().toStdString();
+    EXPECT_EQ(test::control<QSlider>(&d, "tbAge")->value(), 5);
+    d.hide();
+}
+
 TEST_F(HorseWindowTest, YoungHorseDialogKeepsTrackBarAndDateTogetherWithinItsLimits)
 {
     TfrmDefYoungHorse &d = frmDefYoungHorse(&mainWindow(), services());
@@ -704,6 +723,40 @@ TEST_F(HorseDefinitionPageTest, AnUnchangedBirthDateLeavesTheYoungHorsesGainAndW
     EXPECT_DOUBLE_EQ(h->VektListe()->GetVekt(0)->Vekt(), BirthWeighingKg(h->ForventetVoksenvekt()));
     EXPECT_DOUBLE_EQ(h->Sistetilvekst(), h->TeoretiskTilvekst(today));
 }
+
+// A birth date typed whole into the birth-date field, as the short date format of the locale
+// writes it, and ended with Enter: the horse has that date.
+struct TypedBirthDateCase {
+    const char *locale;
+    const char *typed;  // 1 June 2016 (the C locale's short format names the month: the program's own)
+};
+
+class TypedBirthDateTest : public HorseDefinitionPageTest, public ::testing::WithParamInterface<TypedBirthDateCase> {};
+
+TEST_P(TypedBirthDateTest, ABirthDateTypedWholeIsTheHorses)
+{
+    const TypedBirthDateCase &c = GetParam();
+    test::LocaleScope locale{QLocale(QString::fromLatin1(c.locale))};
+    const QDate born(2016, 6, 1);
+    ASSERT_EQ(ShownDate(born).toStdString(), c.typed) << "the date is typed as the program shows it";
+    THest *h = horse("Blesen");
+    TfrmHorseInfo *w = open(h);
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(&mainWindow());
+    w->activateWindow();
+    ASSERT_EVENTUALLY(w->isActiveWindow());
+    auto *date = find<QDateEdit>(w, "dtpFodselsDato");
+    clickInto(w, "dtpFodselsDato");
+    QTest::keyClicks(date, QString::fromLatin1(c.typed));
+    QTest::keyClick(date, Qt::Key_Return);
+    EXPECT_EQ(date->date(), born) << date->text().toStdString();
+    EXPECT_EQ(h->Fodselsdato(), born);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TypedBirthDateTest,
+                         ::testing::Values(TypedBirthDateCase{"nl_NL", "01-06-2016"},
+                                           TypedBirthDateCase{"en_GB", "01/06/2016"},
+                                           TypedBirthDateCase{"C", "01-06-2016"}));
 
 // The age left as it was, like the birth date, rewrites nothing: neither a young horse's
 // gain and birth weighing nor an adult's birth date.

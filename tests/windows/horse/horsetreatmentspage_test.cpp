@@ -16,12 +16,14 @@
 
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
+#include "foundation/shownfigures.h"
 #include "horses/hest.h"
 #include "horses/horsetexts.h"
 #include "horses/treatment.h"
 #include "horses/treatmentediting.h"
 #include "horses/treatmentreport.h"
 #include "support/eventually.h"
+#include "support/fieldinput.h"
 #include "support/urlrecorder.h"
 #include "widgets/clicklabel.h"
 #include "windows/common/reportview.h"
@@ -180,6 +182,28 @@ TEST_F(TreatmentsPageTest, ANewTreatmentDoneBeforeItsPlannedDateIsSavedWithTheDo
     // The tree shows it under its type.
     EXPECT_NE(node(saved->Nodetekst()), nullptr);
     EXPECT_TRUE(control<QPushButton>(m_window, "btnReport")->isEnabled());
+}
+
+// A planned date typed whole into its field after a click, as the program shows dates, and
+// ended with Enter: the treatment is planned for that date.
+TEST_F(TreatmentsPageTest, APlannedDateTypedWholeIsTheTreatments)
+{
+    ASSERT_NE(openPage(), nullptr);
+    QApplication::setActiveWindow(&mainWindow());
+    m_window->activateWindow();
+    ASSERT_EVENTUALLY(m_window->isActiveWindow());
+    click(m_window, "btnNewTreatment");
+    click(m_window, "btnPlanneddate");
+    QDateEdit *planned = date("dtpPlannedDate");
+    ASSERT_FALSE(planned->isHidden());
+    const QDate day = m_today.addDays(40);
+    clickIntoField(planned);
+    QTest::keyClicks(planned, ShownDate(day));
+    QTest::keyClick(planned, Qt::Key_Return);
+    EXPECT_EQ(planned->date(), day) << planned->text().toStdString();
+    click(m_window, "btnControlsToTreatment");
+    ASSERT_EQ(list()->count(), 1);
+    EXPECT_EQ(list()->GetTreatment(0)->PlannedDate(), day);
 }
 
 TEST_F(TreatmentsPageTest, ADoneDateAWeekAheadIsAskedAndEightDaysAheadRefused)
