@@ -51,12 +51,10 @@ TEST_P(FirstSession, ASavedHorseFileIsReadBeforeAnyStableWasRead)
     Tmainform &form = program.main();
 
     // A new stable and its new horse, saved from the horse's window.
-    QTest::mouseClick(control<QToolButton>(&form, "btnNewStable"), Qt::LeftButton);
-    ASSERT_EQ(program.reg().Staller().size(), 1);
-    TStall *stall = program.reg().Staller().first();
-    QTest::mouseClick(control<QPushButton>(activeWindow(form), "btnNyHest"), Qt::LeftButton);
-    ASSERT_EQ(stall->Hester().size(), 1);
-    THest *horse = stall->Hester().first();
+    TStall *stall = program.newStable();
+    ASSERT_NE(stall, nullptr);
+    THest *horse = program.newHorse(*stall);
+    ASSERT_NE(horse, nullptr);
     QWidget *horseWindow = activeWindow(form);
     ASSERT_NE(horseWindow, nullptr);
     ASSERT_EQ(horseWindow->objectName(), QStringLiteral("frmHorseInfo"));
@@ -88,9 +86,8 @@ TEST_P(FirstSession, ASavedHorseFileIsReadBeforeAnyStableWasRead)
     }
     case FirstRead::ImportIntoAnotherStable: {
         // A second new stable takes the saved horse from its file.
-        QTest::mouseClick(control<QToolButton>(&form, "btnNewStable"), Qt::LeftButton);
-        ASSERT_EQ(program.reg().Staller().size(), 2);
-        TStall *second = program.reg().Staller().last();
+        TStall *second = program.newStable();
+        ASSERT_NE(second, nullptr);
         QWidget *stableWindow = activeWindow(form);
         ASSERT_NE(stableWindow, nullptr);
         messages.fileNames = {horseFile};

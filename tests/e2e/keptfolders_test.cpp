@@ -53,8 +53,8 @@ TEST_P(KeptFolderQuit, IsAskedAboutOnceAndKeepsItsFiles)
         // The model stable first; then a new stable of the user's, into which the model horses
         // are made.
         control<QAction>(&form, "miOpprettModellhester")->trigger();
-        QTest::mouseClick(control<QToolButton>(&form, "btnNewStable"), Qt::LeftButton);
-        TStall *stall = program.reg().Staller().last();
+        TStall *stall = program.newStable();
+        ASSERT_NE(stall, nullptr);
         ASSERT_FALSE(stall->ErModellHestStall());
         mainTree(&form).selectObject(stall);
         control<QAction>(&form, "miOpprettModellhester")->trigger();

@@ -306,10 +306,8 @@ TEST_P(MainRoad, AWorkingHorsesRationFromTheGuarantyListSurvivesAQuitAndAStart)
         EXPECT_EQ(program.reg().LeverStallNode(stableName), stall);
 
         // New horse, opened from the tree.
-        mainTree(&form).selectObject(stall);
-        QTest::mouseClick(control<QToolButton>(&form, "btnNewHorse"), Qt::LeftButton);
-        ASSERT_EQ(stall->Hester().size(), 1);
-        THest *horse = stall->Hester().first();
+        THest *horse = program.newHorse(*stall);
+        ASSERT_NE(horse, nullptr);
         horseName = horse->Navn();
         mainTree(&form).expandAll();
         doubleClickNode(form, horse);
@@ -754,15 +752,9 @@ TEST_P(MainRoadSteps, FileSluitenAsksForTheNewStableAndHorseAndTheFindWindowFind
     using Answer = UserMessages::Answer;
     FreshRun run(locale());
     ScriptedMessages &messages = run.messages;
-    auto newStableAndHorse = [](Tmainform &form, ModelRegister &reg) -> std::pair<TStall *, THest *> {
-        const qsizetype before = reg.Staller().size();
-        QTest::mouseClick(control<QToolButton>(&form, "btnNewStable"), Qt::LeftButton);
-        if (reg.Staller().size() != before + 1)
-            return {};
-        TStall *stall = reg.Staller().last();
-        mainTree(&form).selectObject(stall);
-        QTest::mouseClick(control<QToolButton>(&form, "btnNewHorse"), Qt::LeftButton);
-        return {stall, stall->Hester().value(0)};
+    auto newStableAndHorse = [](const RunningProgram &program) -> std::pair<TStall *, THest *> {
+        TStall *stall = program.newStable();
+        return {stall, stall ? program.newHorse(*stall) : nullptr};
     };
     auto sluiten = [](Tmainform &form) {
         control<QAction>(&form, "FileExitItem")->trigger();
@@ -773,7 +765,7 @@ TEST_P(MainRoadSteps, FileSluitenAsksForTheNewStableAndHorseAndTheFindWindowFind
         RunningProgram program(locale());
         ASSERT_TRUE(program.ok());
         Tmainform &form = program.main();
-        auto [stall, horse] = newStableAndHorse(form, program.reg());
+        auto [stall, horse] = newStableAndHorse(program);
         ASSERT_NE(horse, nullptr);
         ASSERT_NE(form.mdiArea()->activeSubWindow(), nullptr);  // the new horse's window
         stableName = stall->stallNavn();
@@ -792,7 +784,7 @@ TEST_P(MainRoadSteps, FileSluitenAsksForTheNewStableAndHorseAndTheFindWindowFind
         RunningProgram again(locale());
         ASSERT_TRUE(again.ok());
         ASSERT_NE(again.reg().LeverHesteNode_prStall(stableName, horseName), nullptr);
-        auto [stall, horse] = newStableAndHorse(again.main(), again.reg());
+        auto [stall, horse] = newStableAndHorse(again);
         ASSERT_NE(horse, nullptr);
         droppedStable = stall->stallNavn();
         const QString droppedHorse = horse->Navn();
@@ -866,9 +858,8 @@ TEST_P(MainRoad, TheNewStablesWindowTakesOwnerAndMealTimesAndTheHorseFollows)
     RunningProgram program(locale);
     ASSERT_TRUE(program.ok());
     Tmainform &form = program.main();
-    QTest::mouseClick(control<QToolButton>(&form, "btnNewStable"), Qt::LeftButton);
-    ASSERT_EQ(program.reg().Staller().size(), 1);
-    TStall *stall = program.reg().Staller().first();
+    TStall *stall = program.newStable();
+    ASSERT_NE(stall, nullptr);
     QMdiSubWindow *sub = form.mdiArea()->activeSubWindow();
     ASSERT_NE(sub, nullptr);
     QWidget *window = sub->widget();
@@ -1034,10 +1025,8 @@ TEST_P(MainRoadWelcome, AFirstStartWelcomesAndAChangedSettingReachesTheHorse)
         EXPECT_EQ(control<QComboBox>(welcome, "cbStables")->itemText(0), stableName);
 
         // A horse with a requirement under the setting in force.
-        mainTree(&form).selectObject(stall);
-        QTest::mouseClick(control<QToolButton>(&form, "btnNewHorse"), Qt::LeftButton);
-        ASSERT_EQ(stall->Hester().size(), 1);
-        THest *horse = stall->Hester().first();
+        THest *horse = program.newHorse(*stall);
+        ASSERT_NE(horse, nullptr);
         // Eight years old and weighed today.
         horse->SetFodselsdato(run.clock.today().addYears(-8));
         horse->VektListe()->Add(run.clock.today(), 500.0);
@@ -1194,9 +1183,8 @@ TEST_P(MainRoadSteps, ACustomersRationIsMailedAndTheUsersOwnStableIsKept)
         RunningProgram program(locale());
         ASSERT_TRUE(program.ok());
         EXPECT_FALSE(ShopMode());
-        QTest::mouseClick(control<QToolButton>(&program.main(), "btnNewStable"), Qt::LeftButton);
-        ASSERT_EQ(program.reg().Staller().size(), 1);
-        TStall *stall = program.reg().Staller().first();
+        TStall *stall = program.newStable();
+        ASSERT_NE(stall, nullptr);
         ownStable = stall->StallFilPath();
         mainTree(&program.main()).selectObject(stall);
         control<QAction>(&program.main(), "miSaveStableAndHorses")->trigger();
@@ -1649,17 +1637,14 @@ TEST(MainRoadMealSheet, AllocatedKilosAreSplitOverTheMealsAndSavedWithTheHorse)
         RunningProgram program(QLocale(QStringLiteral("nl_NL")));
         ASSERT_TRUE(program.ok());
         Tmainform &form = program.main();
-        QTest::mouseClick(control<QToolButton>(&form, "btnNewStable"), Qt::LeftButton);
-        ASSERT_EQ(program.reg().Staller().size(), 1);
-        TStall *stall = program.reg().Staller().first();
+        TStall *stall = program.newStable();
+        ASSERT_NE(stall, nullptr);
         const TFor *hay = firstOfCategory(*stall->ForListe(), {6});
         const TFor *concentrate = firstOfCategory(*stall->ForListe(), {8, 7});
         ASSERT_NE(hay, nullptr);
         ASSERT_NE(concentrate, nullptr);
-        mainTree(&form).selectObject(stall);
-        QTest::mouseClick(control<QToolButton>(&form, "btnNewHorse"), Qt::LeftButton);
-        ASSERT_EQ(stall->Hester().size(), 1);
-        THest *horse = stall->Hester().first();
+        THest *horse = program.newHorse(*stall);
+        ASSERT_NE(horse, nullptr);
         mainTree(&form).expandAll();
         doubleClickNode(form, horse);
         QMdiSubWindow *sub = form.mdiArea()->activeSubWindow();
@@ -1960,14 +1945,11 @@ TEST(MainRoadTreatmentsAndDiary, ATreatmentAndABoldDiaryLineSurviveAQuitAndAStar
         RunningProgram program(QLocale(QStringLiteral("nl_NL")));
         ASSERT_TRUE(program.ok());
         Tmainform &form = program.main();
-        QTest::mouseClick(control<QToolButton>(&form, "btnNewStable"), Qt::LeftButton);
-        ASSERT_EQ(program.reg().Staller().size(), 1);
-        TStall *stall = program.reg().Staller().first();
+        TStall *stall = program.newStable();
+        ASSERT_NE(stall, nullptr);
         stableName = stall->stallNavn();
-        mainTree(&form).selectObject(stall);
-        QTest::mouseClick(control<QToolButton>(&form, "btnNewHorse"), Qt::LeftButton);
-        ASSERT_EQ(stall->Hester().size(), 1);
-        THest *horse = stall->Hester().first();
+        THest *horse = program.newHorse(*stall);
+        ASSERT_NE(horse, nullptr);
         horseName = horse->Navn();
         mainTree(&form).expandAll();
         doubleClickNode(form, horse);
@@ -2116,9 +2098,8 @@ TEST_P(MainRoad, TodaysWeightTypedForAnAdultHorseChangesItsRequirement)
     RunningProgram program(locale);
     ASSERT_TRUE(program.ok());
     Tmainform &form = program.main();
-    QTest::mouseClick(control<QToolButton>(&form, "btnNewStable"), Qt::LeftButton);
-    ASSERT_EQ(program.reg().Staller().size(), 1);
-    TStall *stall = program.reg().Staller().first();
+    TStall *stall = program.newStable();
+    ASSERT_NE(stall, nullptr);
     QWidget *stallWindow = form.mdiArea()->activeSubWindow()->widget();
     QTest::mouseClick(control<QPushButton>(stallWindow, "btnNyHest"), Qt::LeftButton);
     ASSERT_EQ(stall->Hester().size(), 1);

@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QLocale>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
+#include "horses/hest.h"
+#include "horses/stall.h"
 #include "platform/fontwarmup.h"
 #include "register/modelregister.h"
 #include "register/programstart.h"
@@ -17,6 +20,7 @@
 #include "shell/programblock.h"
 #include "support/localescope.h"
 #include "support/scriptedmessages.h"
+#include "windows/support/windowworld.h"
 
 namespace havrion::test {
 
@@ -81,6 +85,24 @@ public:
     bool ok() const { return m_ok; }
     Tmainform &main() const { return frmMain(); }
     ModelRegister &reg() const { return frmMain().Register(); }
+
+    // "Nieuwe stal" on the tool bar: the stable it made (its window is the active one), or
+    // nullptr when none was made.
+    TStall *newStable() const
+    {
+        const qsizetype before = reg().Staller().size();
+        QTest::mouseClick(control<QToolButton>(&main(), "btnNewStable"), Qt::LeftButton);
+        return reg().Staller().size() == before + 1 ? reg().Staller().last() : nullptr;
+    }
+    // The stable chosen in the tree and "Nieuw paard" on the tool bar: the horse it made (its
+    // window is the active one), or nullptr when none was made.
+    THest *newHorse(TStall &stall) const
+    {
+        const qsizetype before = stall.Hester().size();
+        mainTree(&main()).selectObject(&stall);
+        QTest::mouseClick(control<QToolButton>(&main(), "btnNewHorse"), Qt::LeftButton);
+        return stall.Hester().size() == before + 1 ? stall.Hester().last() : nullptr;
+    }
 
 private:
     const FontConfigWarmUp m_fontConfig;  // first, as in main(); waited for last
