@@ -577,7 +577,10 @@ void TForListe::OpprettfrmFeedCalc_Child()
     m_filNavn = GenerateDefaultFileName();
 }
 
-void TForListe::DaterEndringen() { m_endretDato = QDateTime(clock().today(), QTime(0, 0)); }
+// The date and the time of the change, not the date alone: "Laatst gewijzigd" shows both, and
+// a date alone would read as a change at midnight. The file keeps the time as the fraction of
+// the day's number, which every reader of the list takes back.
+void TForListe::DaterEndringen() { m_endretDato = clock().now(); }
 
 // ---- Operations that are not there: their placeholder is the reason ------------------------------------------------
 

@@ -325,7 +325,7 @@ public:
     // guarantee list, before the list's name.
     QString WindowCaption() const;
     void OpprettfrmFeedCalc_Child();
-    // Dates the change: EndretDato := today (a save of the list does this first).
+    // Dates the change: EndretDato := now (a save of the list does this first).
     void DaterEndringen();
 
     // ---- Operations that are not there: each gives its placeholder text as the reason --------

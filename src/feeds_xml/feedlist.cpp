@@ -41,6 +41,18 @@ TEnergiRec settingInForce()
     return setting ? setting->EnergiRec() : TEnergiRec{};
 }
 
+// The list's file keeps the minute of its last change, not its seconds. The list holds its
+// date as the file will keep it, so that "Laatst gewijzigd" reads the same when the list is
+// made or changed and after it is saved and read again.
+QDateTime toStoredMinute(const QDateTime &moment)
+{
+    if (!moment.isValid())
+        return moment;
+    QDateTime minute = moment;
+    minute.setTime(QTime(moment.time().hour(), moment.time().minute()));
+    return minute;
+}
+
 bool lessIgnoringCase(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
 
 // Sorted ignoring letter case, each name once (names that differ only in case count as one).
@@ -181,7 +193,7 @@ private:
     TFeedList &m_list;
 };
 
-TFeedList::TFeedList() : FLastUpdated(clock().now()) {}
+TFeedList::TFeedList() : FLastUpdated(toStoredMinute(clock().now())) {}
 
 TFeedList::~TFeedList() = default;
 
@@ -207,9 +219,10 @@ void TFeedList::announce()
 
 void TFeedList::SetLastUpdated(const QDateTime &value)
 {
-    if (FLastUpdated == value)
+    const QDateTime stored = toStoredMinute(value);
+    if (FLastUpdated == stored)
         return;
-    FLastUpdated = value;
+    FLastUpdated = stored;
     announce();
 }
 

@@ -183,7 +183,8 @@ public:
     Outcome OpprettfrmFeedCalc_Child();
 
     // Now for a list made by the program; what the file holds for a list read (null, an
-    // unknown date, where it holds none).
+    // unknown date, where it holds none). Held to the minute, as the file keeps it: a time
+    // set or made drops its seconds.
     QDateTime LastUpdated() const { return FLastUpdated; }
     void SetLastUpdated(const QDateTime &value);
     QString FeedListName() const { return m_name; }

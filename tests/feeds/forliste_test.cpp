@@ -805,9 +805,10 @@ TEST_F(ForListeTest, WindowsOpenThroughTheWindowOpening)
     ASSERT_TRUE(list->writeToFile(list->GenerateDefaultFileName()));
     EXPECT_FALSE(ForListeChangedSinceStart(*list));
 
-    // A save dates the change.
+    // A save dates the change, with the time of the change.
+    fixed.set(QDateTime(QDate(2024, 2, 1), QTime(15, 12, 27, 800)));
     list->DaterEndringen();
-    EXPECT_EQ(list->EndretDato(), QDateTime(fixed.today(), QTime(0, 0)));
+    EXPECT_EQ(list->EndretDato(), QDateTime(QDate(2024, 2, 1), QTime(15, 12, 27, 800)));
     EXPECT_FALSE(ForListeChangedSinceStart(*list));  // no edit: no save question
     list->GetFor(0)->SetPris(list->GetFor(0)->Pris() + 1);
     EXPECT_TRUE(ForListeChangedSinceStart(*list));

@@ -379,6 +379,56 @@ TEST_F(KeyedFeedList, EveryStoredEditIsAnnouncedOnce)
     }
 }
 
+// The list holds the time of its last change as its file keeps it, to the minute: made or
+// set, its seconds are dropped, so the info text reads the same before a save and after the
+// file is read again.
+struct StampCase {
+    const char *what;
+    QDateTime given;
+    QDateTime held;
+    const char *stored;  // the text of the "LastUpdated" element
+};
+
+void PrintTo(const StampCase &c, std::ostream *out) { *out << c.what; }
+
+std::string iso(const QDateTime &moment) { return moment.toString(Qt::ISODateWithMs).toStdString(); }
+
+class KeyedFeedListStamp : public KeyedFeedList, public ::testing::WithParamInterface<StampCase> {};
+
+TEST_P(KeyedFeedListStamp, MadeOrSetTheListHoldsTheMinuteItsFileKeeps)
+{
+    const StampCase &c = GetParam();
+    FixedClock fixed(c.given);
+    setClock(&fixed);
+    TFeedList made;
+    setClock(nullptr);
+    list.SetLastUpdated(c.given);
+    for (const TFeedList *held : {&made, &list}) {
+        EXPECT_EQ(iso(held->LastUpdated()), iso(c.held)) << (held == &made ? "made" : "set");
+        QStringList lines;
+        held->AsXML(lines, 0);
+        EXPECT_EQ(lines.value(2), QStringLiteral("  <LastUpdated>%1</LastUpdated>").arg(QLatin1String(c.stored)));
+        QDomDocument doc;
+        ASSERT_TRUE(doc.setContent(lines.join("\n")));
+        TFeedList read;
+        read.LoadFromXMLNode(doc.documentElement());
+        EXPECT_EQ(iso(read.LastUpdated()), iso(held->LastUpdated()));
+        EXPECT_EQ(read.InfoStreng().toStdString(), held->InfoStreng().toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, KeyedFeedListStamp,
+                         ::testing::Values(StampCase{"seconds", QDateTime(QDate(2026, 12, 13), QTime(14, 37, 42, 345)),
+                                                     QDateTime(QDate(2026, 12, 13), QTime(14, 37)), "13/12/2026/14/37"},
+                                           StampCase{"last_second_of_the_day",
+                                                     QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999)),
+                                                     QDateTime(QDate(2026, 12, 31), QTime(23, 59)), "31/12/2026/23/59"},
+                                           StampCase{"whole_minute", QDateTime(QDate(2025, 1, 2), QTime(3, 4)),
+                                                     QDateTime(QDate(2025, 1, 2), QTime(3, 4)), "02/01/2025/03/04"},
+                                           StampCase{"midnight", QDateTime(QDate(2025, 1, 2), QTime(0, 0, 30)),
+                                                     QDateTime(QDate(2025, 1, 2), QTime(0, 0)), "02/01/2025/00/00"}),
+                         [](const ::testing::TestParamInfo<StampCase> &info) { return std::string(info.param.what); });
+
 TEST_F(KeyedFeedList, TextsAndWindowCaption)
 {
     FixedClock fixed(QDateTime(QDate(2025, 6, 1), QTime(12, 0)));

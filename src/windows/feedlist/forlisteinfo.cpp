@@ -394,6 +394,8 @@ void TForListeInfo::miSaveListClick()
         services().messages().error(saved.error());
     else
         saveSnapshot();
+    // The information shows the change as the save dated it.
+    ShowListInfo();
 }
 
 void TForListeInfo::miSaveListAsClick()
