@@ -570,6 +570,7 @@ const WeighingsPageCase kWeighingsPageCases[] = {
          THorse *horse = stable ? stable->GetHorse(QStringLiteral("Zwerver")) : nullptr;
          if (!horse)
              return nullptr;
+         horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
          horse->EditBodyWeights([&](TWeights &weights) {
              weights.Add(QDate(2026, 9, 1), 470);
              weights.Add(QDate(2026, 12, 1), 480);
