@@ -675,6 +675,71 @@ INSTANTIATE_TEST_SUITE_P(BothModels, WeighingsPageFitTest, ::testing::ValuesIn(k
                              return std::string(info.param.name);
                          });
 
+// The training page of a horse in training, in the window as the tree opens it: Blesen's
+// category chosen on his definition page; Zwerver with the stable's three feeds.
+const WeighingsPageCase kTrainingPageCases[] = {
+    {"frmHorseInfo",
+     [](test::WindowWorld &w) -> QWidget * {
+         THest *horse = w.world().horse(QStringLiteral("Blesen"));
+         horse->SetNyopprettet(false);
+         QWidget *window = openTreeNode(w, horse);
+         if (!window)
+             return nullptr;
+         test::chooseSexAndCategory(window, -1, int(TDyreKategori::Trening));
+         QWidget *shownPage = window->findChild<QWidget *>(QStringLiteral("tsTrening"));
+         test::showPageChain(shownPage, window);
+         return shownPage;
+     }},
+    {"frmHorse",
+     [](test::WindowWorld &w) -> QWidget * {
+         TStable *stable = test::importXmlStable(w);
+         THorse *horse = stable ? stable->GetHorse(QStringLiteral("Zwerver")) : nullptr;
+         if (!horse)
+             return nullptr;
+         const double kilos[] = {0.05, 8.0, 1.5};
+         for (int i = 0; i < 3; ++i)
+             horse->FeedList().Add(test::kXmlFeeds[i].number,
+                                   std::make_unique<TFeedInfo>(kilos[i], test::kXmlFeeds[i].price));
+         horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acTraining; });
+         QWidget *window = openTreeNode(w, horse);
+         QWidget *shownPage = window ? window->findChild<QWidget *>(QStringLiteral("tsTrening")) : nullptr;
+         if (shownPage)
+             test::showPageChain(shownPage, window);
+         return shownPage;
+     }},
+};
+
+class TrainingPageFitTest : public FirstStartSizedWindowTest,
+                            public ::testing::WithParamInterface<WeighingsPageCase> {};
+
+// The training page with its feed table (and the first model's energy picture), in the window
+// as the program opens it on a 1366 x 768 screen, needs no scrolling either way.
+TEST_P(TrainingPageFitTest, OpensWholeWithoutScrolling)
+{
+    QWidget *shownPage = GetParam().open(*m_env);
+    ASSERT_NE(shownPage, nullptr);
+    QWidget *window = windowOfPage(shownPage);
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    ASSERT_TRUE(shownPage->findChild<QWidget *>(QStringLiteral("otAllocations2"))->isVisibleTo(window));
+    for (const QScrollArea *scroll : shownPage->findChildren<QScrollArea *>()) {
+        if (!scroll->isVisibleTo(window))
+            continue;
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0)
+            << scroll->objectName().toStdString() << " scrolls sideways in a viewport "
+            << scroll->viewport()->width() << " px wide; its page needs "
+            << scroll->widget()->minimumSizeHint().width();
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0)
+            << scroll->objectName().toStdString() << " scrolls up and down";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModels, TrainingPageFitTest, ::testing::ValuesIn(kTrainingPageCases),
+                         [](const ::testing::TestParamInfo<WeighingsPageCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
 // Blesen with feeds enough for eight rows of the meal grids.
 QWidget *mealSheetWithEightFeeds(test::WindowWorld &w)
 {
