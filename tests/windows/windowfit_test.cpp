@@ -631,8 +631,8 @@ TEST_P(WeighingsPageFitTest, OpensWholeWithTheChartAndItsDatesInView)
         // It opens at its top and needs no scrolling up and down at the window's opening size.
         EXPECT_EQ(scroll->verticalScrollBar()->value(), scroll->verticalScrollBar()->minimum());
         EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0)
-            << scroll->objectName().toStdString() << " scrolls up and down, "
-            << scroll->verticalScrollBar()->value() << " of " << scroll->verticalScrollBar()->maximum();
+            << scroll->objectName().toStdString() << " scrolls up and down, " << scroll->verticalScrollBar()->value()
+            << " of " << scroll->verticalScrollBar()->maximum();
         EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
             << scroll->objectName().toStdString() << " scrolls sideways";
     }
@@ -661,9 +661,8 @@ TEST_P(WeighingsPageFitTest, OpensWholeWithTheChartAndItsDatesInView)
         EXPECT_TRUE(QDateTime::fromString(text, axis->format()).isValid())
             << "\"" << text.toStdString() << "\" is no whole date of " << axis->format().toStdString();
         EXPECT_TRUE(view->viewport()->rect().contains(where))
-            << "\"" << text.toStdString() << "\" at " << where.x() << " .. " << where.right() << ", "
-            << where.y() << " .. " << where.bottom() << " in a view of "
-            << sizeText(view->viewport()->size()).toStdString();
+            << "\"" << text.toStdString() << "\" at " << where.x() << " .. " << where.right() << ", " << where.y()
+            << " .. " << where.bottom() << " in a view of " << sizeText(view->viewport()->size()).toStdString();
         for (qsizetype j = 0; j < i; ++j)
             EXPECT_FALSE(where.intersects(labels.at(j).second))
                 << "\"" << text.toStdString() << "\" lies over \"" << labels.at(j).first.toStdString() << "\"";
@@ -727,9 +726,8 @@ TEST_P(TrainingPageFitTest, OpensWholeWithoutScrolling)
         if (!scroll->isVisibleTo(window))
             continue;
         EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0)
-            << scroll->objectName().toStdString() << " scrolls sideways in a viewport "
-            << scroll->viewport()->width() << " px wide; its page needs "
-            << scroll->widget()->minimumSizeHint().width();
+            << scroll->objectName().toStdString() << " scrolls sideways in a viewport " << scroll->viewport()->width()
+            << " px wide; its page needs " << scroll->widget()->minimumSizeHint().width();
         EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0)
             << scroll->objectName().toStdString() << " scrolls up and down";
     }
