@@ -75,6 +75,7 @@
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -688,6 +689,23 @@ const WeighingsPageCase kTrainingPageCases[] = {
          QWidget *shownPage = window->findChild<QWidget *>(QStringLiteral("tsTrening"));
          test::showPageChain(shownPage, window);
          return shownPage;
+     }},
+    // A mare late in her pregnancy, trained: the page warns against the training.
+    {"frmHorseInfo_pregnant",
+     [](test::WindowWorld &w) -> QWidget * {
+         THest *horse = w.world().horse(QStringLiteral("Blesen"));
+         horse->SetNyopprettet(false);
+         horse->SetParringsDato(clock().today().addDays(-290));
+         QWidget *window = openTreeNode(w, horse);
+         if (!window)
+             return nullptr;
+         test::chooseSexAndCategory(window, int(TKjonn::Hunn), int(TDyreKategori::Drektig));
+         QWidget *shownPage = window->findChild<QWidget *>(QStringLiteral("tsTrening"));
+         test::showPageChain(shownPage, window);
+         window->findChild<QSlider *>(QStringLiteral("tbTreningsMengde"))->setValue(50);
+         return shownPage->findChild<QWidget *>(QStringLiteral("lblAdvarselTreningDrektig"))->isVisibleTo(window)
+                    ? shownPage
+                    : nullptr;
      }},
     {"frmHorse",
      [](test::WindowWorld &w) -> QWidget * {
