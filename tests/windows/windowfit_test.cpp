@@ -63,6 +63,9 @@
 #include "windows/support/xmlhorseworld.h"
 #include "windows/welcome/frmwelcome_child.h"
 #include <QAbstractScrollArea>
+#include <QChart>
+#include <QChartView>
+#include <QDateTimeAxis>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QComboBox>
@@ -72,6 +75,7 @@
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -507,29 +511,6 @@ QWidget *windowOfPage(QWidget *page)
     return nullptr;
 }
 
-// Zwerver's window of the XML model on a page, with the weighings given (date, kg) after the
-// one the world gives him.
-QWidget *xmlHorsePage(test::WindowWorld &w, const char *name, bool young)
-{
-    TfrmHorse *window = test::horseScreenPage(w, "tsHesteInformasjon");
-    THorse *horse = window ? test::importXmlStable(w)->GetHorse(QStringLiteral("Zwerver")) : nullptr;
-    if (!horse)
-        return nullptr;
-    if (young) {
-        horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acYoung; });
-        horse->EditData([&](TAnimalData &data) { data.BirthDate = clock().today().addMonths(-10); });
-        horse->EditData([&](TAnimalData &data) { data.ExpectedAdultWeight = 500; });
-        horse->EditBodyWeights([&](TWeights &weights) { weights.Add(horse->Data().BirthDate, 48.5); });
-    } else {
-        horse->EditBodyWeights([&](TWeights &weights) { weights.Add(QDate(2026, 9, 1), 470); });
-    }
-    horse->MarkChanged();
-    QApplication::processEvents();
-    QWidget *shownPage = window->findChild<QWidget *>(QLatin1String(name));
-    test::showPageChain(shownPage, window);
-    return shownPage;
-}
-
 // The texts a chart draws that end cut short.
 QStringList elidedChartTexts(QWidget *page)
 {
@@ -575,11 +556,14 @@ const WeighingsPageCase kWeighingsPageCases[] = {
          return weighingsPageOpened(w, horse);
      }},
     {"frmHorseInfo_young",
-     [](test::WindowWorld &w) {
-         QWidget *window = test::horseDefinitionAs(w, -1, int(TDyreKategori::Ungdyr));
-         if (window)
-             test::showPageChain(window->findChild<QWidget *>(QStringLiteral("tsVekt")), window);
-         return page(window, "tsVekt");
+     [](test::WindowWorld &w) -> QWidget * {
+         THest *horse = w.world().horse(QStringLiteral("Blesen"));
+         horse->SetNyopprettet(false);
+         QWidget *window = openTreeNode(w, horse);
+         if (!window)
+             return nullptr;
+         test::chooseSexAndCategory(window, -1, int(TDyreKategori::Ungdyr));
+         return weighingsPageOpened(w, horse);
      }},
     {"frmHorse_adult",
      [](test::WindowWorld &w) -> QWidget * {
@@ -587,14 +571,46 @@ const WeighingsPageCase kWeighingsPageCases[] = {
          THorse *horse = stable ? stable->GetHorse(QStringLiteral("Zwerver")) : nullptr;
          if (!horse)
              return nullptr;
+         horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acMaintenance; });
          horse->EditBodyWeights([&](TWeights &weights) {
              weights.Add(QDate(2026, 9, 1), 470);
              weights.Add(QDate(2026, 12, 1), 480);
          });
          return weighingsPageOpened(w, horse);
      }},
-    {"frmHorse_young", [](test::WindowWorld &w) { return xmlHorsePage(w, "tsVekt", true); }},
+    {"frmHorse_young",
+     [](test::WindowWorld &w) -> QWidget * {
+         TStable *stable = test::importXmlStable(w);
+         THorse *horse = stable ? stable->GetHorse(QStringLiteral("Zwerver")) : nullptr;
+         if (!horse)
+             return nullptr;
+         horse->EditData([&](TAnimalData &data) {
+             data.AnimalCategory = TAnimalCategory::acYoung;
+             data.BirthDate = clock().today().addMonths(-10);
+             data.ExpectedAdultWeight = 500;
+         });
+         horse->EditBodyWeights([&](TWeights &weights) { weights.Add(horse->Data().BirthDate, 48.5); });
+         return weighingsPageOpened(w, horse);
+     }},
 };
+
+// The date labels a weight chart draws below its plot area, each with its rectangle in the
+// chart view's viewport.
+QList<std::pair<QString, QRect>> drawnDateLabels(QChartView *view)
+{
+    QList<std::pair<QString, QRect>> labels;
+    QChart *chart = view->chart();
+    const QRectF plot = chart->mapRectToScene(chart->plotArea());
+    for (QGraphicsItem *item : view->scene()->items(Qt::AscendingOrder)) {
+        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+        if (!text || !text->isVisible() || text->toPlainText().isEmpty())
+            continue;
+        const QRectF where = text->sceneBoundingRect();
+        if (where.top() >= plot.bottom() - 1)
+            labels.append({text->toPlainText(), view->mapFromScene(where).boundingRect()});
+    }
+    return labels;
+}
 
 class WeighingsPageFitTest : public FirstStartSizedWindowTest,
                              public ::testing::WithParamInterface<WeighingsPageCase> {};
@@ -613,12 +629,11 @@ TEST_P(WeighingsPageFitTest, OpensWholeWithTheChartAndItsDatesInView)
     for (const QScrollArea *scroll : shownPage->findChildren<QScrollArea *>()) {
         if (!scroll->isVisibleTo(window))
             continue;
-        // It opens at its top; it needs no scrolling up and down where the window has the
-        // height the page needs (the first model's window as the tree opens it is some pixels lower).
+        // It opens at its top and needs no scrolling up and down at the window's opening size.
         EXPECT_EQ(scroll->verticalScrollBar()->value(), scroll->verticalScrollBar()->minimum());
-        EXPECT_TRUE(!scroll->verticalScrollBar()->isVisible() || scroll->verticalScrollBar()->maximum() <= 24)
-            << scroll->objectName().toStdString() << " scrolls up and down, "
-            << scroll->verticalScrollBar()->value() << " of " << scroll->verticalScrollBar()->maximum();
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0)
+            << scroll->objectName().toStdString() << " scrolls up and down, " << scroll->verticalScrollBar()->value()
+            << " of " << scroll->verticalScrollBar()->maximum();
         EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
             << scroll->objectName().toStdString() << " scrolls sideways";
     }
@@ -633,9 +648,110 @@ TEST_P(WeighingsPageFitTest, OpensWholeWithTheChartAndItsDatesInView)
         << sizeText(window->size()).toStdString();
     const QStringList cut = elidedChartTexts(shownPage);
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('|')).toStdString();
+    // The dates along the bottom: each a whole date of the axis' format, inside the view and
+    // clear of the others.
+    auto *view = qobject_cast<QChartView *>(chart);
+    ASSERT_NE(view, nullptr);
+    const auto *axis = qobject_cast<QDateTimeAxis *>(view->chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(axis, nullptr);
+    EXPECT_FALSE(axis->labelsTruncated());
+    const auto labels = drawnDateLabels(view);
+    EXPECT_GE(labels.size(), 2);
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const auto &[text, where] = labels.at(i);
+        EXPECT_TRUE(QDateTime::fromString(text, axis->format()).isValid())
+            << "\"" << text.toStdString() << "\" is no whole date of " << axis->format().toStdString();
+        EXPECT_TRUE(view->viewport()->rect().contains(where))
+            << "\"" << text.toStdString() << "\" at " << where.x() << " .. " << where.right() << ", " << where.y()
+            << " .. " << where.bottom() << " in a view of " << sizeText(view->viewport()->size()).toStdString();
+        for (qsizetype j = 0; j < i; ++j)
+            EXPECT_FALSE(where.intersects(labels.at(j).second))
+                << "\"" << text.toStdString() << "\" lies over \"" << labels.at(j).first.toStdString() << "\"";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, WeighingsPageFitTest, ::testing::ValuesIn(kWeighingsPageCases),
+                         [](const ::testing::TestParamInfo<WeighingsPageCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// The training page of a horse in training, in the window as the tree opens it: Blesen's
+// category chosen on his definition page; Zwerver with the stable's three feeds.
+const WeighingsPageCase kTrainingPageCases[] = {
+    {"frmHorseInfo",
+     [](test::WindowWorld &w) -> QWidget * {
+         THest *horse = w.world().horse(QStringLiteral("Blesen"));
+         horse->SetNyopprettet(false);
+         QWidget *window = openTreeNode(w, horse);
+         if (!window)
+             return nullptr;
+         test::chooseSexAndCategory(window, -1, int(TDyreKategori::Trening));
+         QWidget *shownPage = window->findChild<QWidget *>(QStringLiteral("tsTrening"));
+         test::showPageChain(shownPage, window);
+         return shownPage;
+     }},
+    // A mare late in her pregnancy, trained: the page warns against the training.
+    {"frmHorseInfo_pregnant",
+     [](test::WindowWorld &w) -> QWidget * {
+         THest *horse = w.world().horse(QStringLiteral("Blesen"));
+         horse->SetNyopprettet(false);
+         horse->SetParringsDato(clock().today().addDays(-290));
+         QWidget *window = openTreeNode(w, horse);
+         if (!window)
+             return nullptr;
+         test::chooseSexAndCategory(window, int(TKjonn::Hunn), int(TDyreKategori::Drektig));
+         QWidget *shownPage = window->findChild<QWidget *>(QStringLiteral("tsTrening"));
+         test::showPageChain(shownPage, window);
+         window->findChild<QSlider *>(QStringLiteral("tbTreningsMengde"))->setValue(50);
+         return shownPage->findChild<QWidget *>(QStringLiteral("lblAdvarselTreningDrektig"))->isVisibleTo(window)
+                    ? shownPage
+                    : nullptr;
+     }},
+    {"frmHorse",
+     [](test::WindowWorld &w) -> QWidget * {
+         TStable *stable = test::importXmlStable(w);
+         THorse *horse = stable ? stable->GetHorse(QStringLiteral("Zwerver")) : nullptr;
+         if (!horse)
+             return nullptr;
+         const double kilos[] = {0.05, 8.0, 1.5};
+         for (int i = 0; i < 3; ++i)
+             horse->FeedList().Add(test::kXmlFeeds[i].number,
+                                   std::make_unique<TFeedInfo>(kilos[i], test::kXmlFeeds[i].price));
+         horse->EditData([&](TAnimalData &data) { data.AnimalCategory = TAnimalCategory::acTraining; });
+         QWidget *window = openTreeNode(w, horse);
+         QWidget *shownPage = window ? window->findChild<QWidget *>(QStringLiteral("tsTrening")) : nullptr;
+         if (shownPage)
+             test::showPageChain(shownPage, window);
+         return shownPage;
+     }},
+};
+
+class TrainingPageFitTest : public FirstStartSizedWindowTest,
+                            public ::testing::WithParamInterface<WeighingsPageCase> {};
+
+// The training page with its feed table (and the first model's energy picture), in the window
+// as the program opens it on a 1366 x 768 screen, needs no scrolling either way.
+TEST_P(TrainingPageFitTest, OpensWholeWithoutScrolling)
+{
+    QWidget *shownPage = GetParam().open(*m_env);
+    ASSERT_NE(shownPage, nullptr);
+    QWidget *window = windowOfPage(shownPage);
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    ASSERT_TRUE(shownPage->findChild<QWidget *>(QStringLiteral("otAllocations2"))->isVisibleTo(window));
+    for (const QScrollArea *scroll : shownPage->findChildren<QScrollArea *>()) {
+        if (!scroll->isVisibleTo(window))
+            continue;
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0)
+            << scroll->objectName().toStdString() << " scrolls sideways in a viewport " << scroll->viewport()->width()
+            << " px wide; its page needs " << scroll->widget()->minimumSizeHint().width();
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0)
+            << scroll->objectName().toStdString() << " scrolls up and down";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModels, TrainingPageFitTest, ::testing::ValuesIn(kTrainingPageCases),
                          [](const ::testing::TestParamInfo<WeighingsPageCase> &info) {
                              return std::string(info.param.name);
                          });

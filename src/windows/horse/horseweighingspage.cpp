@@ -243,6 +243,9 @@ HorseWeighingsPage::HorseWeighingsPage(std::unique_ptr<WeighingsSource> horse, c
     // out alike before and after the chart is made (placeWeightChart).
     m_chartPlace = new QWidget(ui->grbVektgrafikk);
     m_chartPlace->setMinimumSize(360, 200);
+    // The chart and the grid take the height the page has left; the height they would like
+    // would make the page's scroll area scroll at the window's opening size.
+    m_chartPlace->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     auto *chartLayout = new QVBoxLayout(m_chartPlace);
     chartLayout->setContentsMargins(0, 0, 0, 0);
     ui->grbVektgrafikk->layout()->addWidget(m_chartPlace);

@@ -58,13 +58,10 @@ inline TfrmHorseInfo *horseWindowPage(WindowWorld &w, const char *page)
     return window;
 }
 
-// The definition page of Blesen's horse window with the category (and sex) the user chose
-// there, so that the category's own boxes are shown.
-inline TfrmHorseInfo *horseDefinitionAs(WindowWorld &w, int sex, int category)
+// The sex (when not -1) and category chosen on the definition page of a horse window, as the
+// user chooses them there.
+inline void chooseSexAndCategory(QWidget *window, int sex, int category)
 {
-    TfrmHorseInfo *window = horseWindowPage(w, "tsHesteInformasjon");
-    if (!window)
-        return nullptr;
     if (auto *group = window->findChild<TRadioGroup *>(QStringLiteral("rgKjonn")); group && sex >= 0)
         group->setItemIndex(sex);
     // A young horse asks for its age and adult weight first.
@@ -79,6 +76,15 @@ inline TfrmHorseInfo *horseDefinitionAs(WindowWorld &w, int sex, int category)
             QStringLiteral("frmDefYoungHorse"));
     if (auto *group = window->findChild<TRadioGroup *>(QStringLiteral("rgHestetype")))
         group->setItemIndex(category);
+}
+
+// The definition page of Blesen's horse window with the category (and sex) the user chose
+// there, so that the category's own boxes are shown.
+inline TfrmHorseInfo *horseDefinitionAs(WindowWorld &w, int sex, int category)
+{
+    TfrmHorseInfo *window = horseWindowPage(w, "tsHesteInformasjon");
+    if (window)
+        chooseSexAndCategory(window, sex, category);
     return window;
 }
 
