@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "feeds/feedsreadway.h"
 #include "feeds/feedtexts.h"
 #include "feeds/forlistepending.h"
 #include "feeds/forlistestart.h"
@@ -29,8 +30,10 @@
 #include "foundation/progress.h"
 #include "foundation/safenames.h"
 #include "foundation/showntext.h"
+#include "foundation/sidebyside.h"
 #include "foundation/trimmedlines.h"
 #include "foundation/unstoredchanges.h"
+#include "platform/memoryroom.h"
 
 namespace havrion {
 
@@ -506,6 +509,13 @@ bool TForListe::ReadFeedsAhead(int feeds)
 {
     if (!m_pending || m_pending->block)
         return false;
+    // A read ahead begins only where the file's feeds fit, read a piece at a time; else the
+    // first use finds the room the program then has, and reads them or says why it cannot.
+    if (!m_pending->ahead && !m_pending->aheadGivenUp &&
+        ChooseFeedsReadWay(m_pending->bytesLeft(), MeasureMemoryRoom(), 1) == FeedsReadWay::Refused) {
+        m_pending->giveUpAhead();
+        return false;
+    }
     AheadStep step = AheadStep::GivenUp;
     try {
         step = readAheadStep(*m_pending, feeds);
@@ -659,21 +669,32 @@ TForListe::PendingRead TForListe::readPendingFile(PendingFeeds &pending, bool ma
 {
     auto &self = const_cast<TForListe &>(*this);
     m_noMemory.clear();
+    // The way of the read is chosen before it begins, from what is left of the file and the
+    // room the process has: a read that finds no memory halfway may end the program where
+    // nothing can catch it (a container's growth, a thread's start or end). Where even one
+    // piece at a time does not fit, nothing is read.
+    const FeedsReadWay way =
+        ChooseFeedsReadWay(pending.bytesLeft(), MeasureMemoryRoom(), SideBySideThreads(FinishingPiecesAtOnce));
+    if (way == FeedsReadWay::Refused)
+        return PendingRead::NoMemory;
     try {
         FileReadScope reading;
         // A read ahead under way reads the rest of the file the same way; its feeds are taken
         // when all of them read. One that gave up leaves the file to the whole read below.
         // A large file is read so too, read ahead or not, showing how far the reading is.
-        // Its pieces are read several at a time, side by side. The user may stop such a read
-        // between two of these steps, when the caller lets it stop.
+        // Its pieces are read several at a time, side by side, where there is room for that;
+        // else a read ahead goes on a piece at a time, and a large file is read whole, which
+        // reads it a piece at a time too. The user may stop such a read between two of these
+        // steps, when the caller lets it stop.
         ReadingProgress shown(m_navn, pending.fileName, mayStop);
-        AheadStep ahead = pending.aheadGivenUp ? AheadStep::GivenUp
-                          : pending.ahead      ? (pending.ahead->complete ? AheadStep::Done : AheadStep::More)
-                          : shown.shown()      ? AheadStep::More
-                                               : AheadStep::GivenUp;
+        const bool sideBySide = way == FeedsReadWay::SideBySide;
+        AheadStep ahead = pending.aheadGivenUp          ? AheadStep::GivenUp
+                          : pending.ahead               ? (pending.ahead->complete ? AheadStep::Done : AheadStep::More)
+                          : shown.shown() && sideBySide ? AheadStep::More
+                                                        : AheadStep::GivenUp;
         try {
             while (ahead == AheadStep::More) {
-                ahead = readAheadSideBySide(pending, FinishingPiecesAtOnce, FinishingPieceBytes);
+                ahead = readAheadSideBySide(pending, sideBySide ? FinishingPiecesAtOnce : 1, FinishingPieceBytes);
                 if (pending.ahead)
                     shown.readTo(pending.ahead->file.isOpen() ? pending.ahead->file.pos() : shown.size());
                 if (ahead == AheadStep::More && shown.stopAsked())
