@@ -790,11 +790,13 @@ Outcome TForListe::writeToFile(const QString &fileName)
 
 QString TForListe::GenerateDefaultFileName() const
 {
-    if (!IsSafeFileName(m_navn))
+    const QString extension = m_forListeType == ForListeTyp::MixForliste ? MixListExtension : FeedListExtension;
+    // A name longer than a file name can be names no file: its path is not built (a damaged
+    // file's name may run to megabytes, each character a byte of the name at least).
+    if (m_navn.size() > FileNameLimitBytes || !IsSafeFileNameOfRoom(m_navn, int(QFile::encodeName(extension).size())))
         return QString();
     const QString folder = feedsFolder();
-    const QString path =
-        folder + m_navn + (m_forListeType == ForListeTyp::MixForliste ? MixListExtension : FeedListExtension);
+    const QString path = folder + m_navn + extension;
     return IsInsideFolder(path, folder) ? path : QString();
 }
 
