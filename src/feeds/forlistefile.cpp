@@ -10,6 +10,7 @@
 #include <QSet>
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <new>
 #include <unordered_map>
 #include <vector>
@@ -740,29 +741,56 @@ bool TForListe::PendingFeedsMayHold(const QSet<int> &vendrelIds) const
 {
     if (!m_pending)
         return true;
+    // Whether the lines of the text give a number among vendrelIds, or one in another form.
+    const auto mayHold = [&vendrelIds](QByteArrayView text) {
+        static constexpr QByteArrayView Name = "VendrelID";
+        TrimmedLines lines(text);
+        for (QByteArrayView line; lines.next(line);) {
+            if (line.size() <= Name.size() || qstrnicmp(line.data(), Name.data(), Name.size()) != 0)
+                continue;
+            QByteArrayView rest = line.sliced(Name.size()).trimmed();
+            if (!rest.startsWith('='))
+                continue;
+            bool number = false;
+            const int id = rest.sliced(1).trimmed().toInt(&number);
+            if (!number || vendrelIds.contains(id))
+                return true;
+        }
+        return false;
+    };
+    if (m_pending->block)
+        return mayHold(m_pending->block->bytes());
+    // The file is looked through a piece at a time, in whole lines: a large list's file is not
+    // held whole (there may be no room for it).
+    QFile file(m_pending->fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return true;
+    constexpr qsizetype Piece = 1024 * 1024;
     QByteArray text;
-    if (m_pending->block) {
-        text = m_pending->block->bytes();
-    } else {
-        Result<QByteArray> read = ReadComponentFile(m_pending->fileName);
-        if (!read)
+    text.reserve(2 * Piece);  // a piece and what is left of the last one's last line
+    for (;;) {
+        const qsizetype kept = text.size();
+        text.resize(kept + Piece);
+        const qint64 got = file.read(text.data() + kept, Piece);
+        if (got < 0)
             return true;
-        text = read.take();
-    }
-    static constexpr QByteArrayView Name = "VendrelID";
-    TrimmedLines lines(text);
-    for (QByteArrayView line; lines.next(line);) {
-        if (line.size() <= Name.size() || qstrnicmp(line.data(), Name.data(), Name.size()) != 0)
+        text.resize(kept + qsizetype(got));
+        if (got == 0)
+            return mayHold(text);  // the last line, ended or not
+        const qsizetype lastEnd = QByteArrayView(text).sliced(kept).lastIndexOf('\n');
+        if (lastEnd < 0) {
+            // A line past the longest a file holds: the file does not read.
+            if (text.size() > ComponentMaxLineBytes)
+                return true;
             continue;
-        QByteArrayView rest = line.sliced(Name.size()).trimmed();
-        if (!rest.startsWith('='))
-            continue;
-        bool number = false;
-        const int id = rest.sliced(1).trimmed().toInt(&number);
-        if (!number || vendrelIds.contains(id))
+        }
+        const qsizetype looked = kept + lastEnd + 1;
+        if (mayHold(QByteArrayView(text).first(looked)))
             return true;
+        // The rest of the last line moves to the front, in the same room.
+        std::memmove(text.data(), text.constData() + looked, size_t(text.size() - looked));
+        text.resize(text.size() - looked);
     }
-    return false;
 }
 
 Outcome TForListe::writeToFile(const QString &fileName)

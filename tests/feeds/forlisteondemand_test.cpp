@@ -784,5 +784,48 @@ TEST_F(ForListeLargeFileTest, OpenedWithoutRoomForItsFeedsALargeListIsNotReadAtA
     qputenv("ASAN_OPTIONS", sanitizer);
 }
 
+// A figure of this process's status in bytes ("VmHWM:", "VmRSS:").
+qint64 statusBytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// Looking for server numbers in the file of a large list whose feeds are still to read finds
+// what the file holds, without holding the file whole: the peak of the process's memory
+// grows by less than a quarter of the file. Ends the process, with 0 when it went so.
+[[noreturn]] void lookForNumbersInALargeFile(const QString &large)
+{
+    TForListe list;
+    if (!list.LoadFromFileOnDemand(large))
+        std::_Exit(2);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));  // "5": the peak starts again from now
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        std::_Exit(2);
+    clear.close();
+    const qint64 before = statusBytes("VmRSS:");
+    const bool other = list.PendingFeedsMayHold({987654});
+    const bool zero = list.PendingFeedsMayHold({0});
+    const qint64 grown = statusBytes("VmHWM:") - before;
+    std::fprintf(stderr, "may hold another number %d, may hold 0 %d, grown by %lld KB of a file of %lld KB\n",
+                 int(other), int(zero), static_cast<long long>(grown >> 10),
+                 static_cast<long long>(QFileInfo(large).size() >> 10));
+    if (other || !zero || !list.FeedsPending())
+        std::_Exit(3);
+    std::_Exit(grown < QFileInfo(large).size() / 4 ? 0 : 4);
+}
+
+TEST_F(ForListeLargeFileTest, ItsNumbersAreLookedForWithoutHoldingTheFileWhole)
+{
+    const QString large = largeFile();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(lookForNumbersInALargeFile(large), ::testing::ExitedWithCode(0), "may hold another number 0");
+}
+
 }  // namespace
 }  // namespace havrion
