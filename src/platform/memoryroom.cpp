@@ -45,6 +45,37 @@ std::int64_t mappedBytes()
     return read && pageSize > 0 ? std::int64_t(pages) * pageSize : -1;
 }
 
+// The largest mapping of this process that reserves address space without a file and without
+// access, from 1 MiB to 64 MiB: the unused part of a heap of the C library. (Smaller ones are
+// guard pages, larger ones are no heap's: a memory checker's reserves.)
+std::int64_t largestReservedHeap()
+{
+    std::FILE *in = std::fopen("/proc/self/maps", "re");
+    if (!in)
+        return 0;
+    constexpr std::int64_t MiB = 1024 * 1024;
+    std::int64_t largest = 0;
+    char line[512];
+    while (std::fgets(line, sizeof line, in)) {
+        unsigned long long from = 0;
+        unsigned long long to = 0;
+        char access[8] = {};
+        unsigned long long offset = 0;
+        char device[16] = {};
+        unsigned long long inode = 1;
+        int used = 0;
+        if (std::sscanf(line, "%llx-%llx %7s %llx %15s %llu %n", &from, &to, access, &offset, device, &inode, &used) <
+                6 ||
+            std::strcmp(access, "---p") != 0 || inode != 0 || (line[used] != '\n' && line[used] != '\0'))
+            continue;
+        const std::int64_t size = std::int64_t(to - from);
+        if (size >= MiB && size <= 64 * MiB)
+            largest = std::max(largest, size);
+    }
+    std::fclose(in);
+    return largest;
+}
+
 }  // namespace
 
 MemoryRoom MeasureMemoryRoom()
@@ -55,6 +86,7 @@ MemoryRoom MeasureMemoryRoom()
         // A limit whose use cannot be read leaves no room that can be counted on.
         const std::int64_t mapped = mappedBytes();
         room.addressSpace = mapped < 0 ? 0 : std::max<std::int64_t>(std::int64_t(limit.rlim_cur) - mapped, 0);
+        room.reservedHeap = largestReservedHeap();
     }
     if (const std::int64_t kb = procKilobytes("/proc/meminfo", "MemAvailable:"); kb >= 0)
         room.available = kb * 1024;

@@ -11,6 +11,11 @@ struct MemoryRoom {
     // The address space left under the process's limit (RLIMIT_AS) beyond what it has mapped;
     // -1 when the process has no such limit.
     std::int64_t addressSpace = -1;
+    // The largest address space the C library has reserved for one of its heaps and not used
+    // yet (each thread's heap reserves 64 MiB at once, and keeps it when the thread ends): an
+    // allocation on a thread whose own heap cannot grow is taken from such a heap, so that a
+    // read on one thread has this room beside addressSpace, mapped or not.
+    std::int64_t reservedHeap = 0;
     // The memory the system can still give without swapping (MemAvailable); -1 when the
     // system does not tell.
     std::int64_t available = -1;

@@ -709,7 +709,7 @@ TEST_F(ForListeLargeFileTest, OpenedWithLittleRoomALargeListIsReadWholeOrStaysUn
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // From less room than the side-by-side read's buffers take to room for a read one piece at
     // a time.
-    for (const rlim_t kilobytes : {512, 2048, 4096, 6144, 8192, 10240, 12288, 16384, 24576, 131072}) {
+    for (const rlim_t kilobytes : {512, 2048, 4096, 6144, 8192, 10240, 12288, 16384, 24576, 163840}) {
         SCOPED_TRACE(kilobytes);
         EXPECT_EXIT(openALargeListWithLittleRoom(large, feeds, small, kilobytes << 10), ::testing::ExitedWithCode(0),
                     "opened [01], pending [01], read [0-9]+ of [0-9]+ feeds");

@@ -34,9 +34,13 @@ TEST(MemoryRoomTest, WithoutALimitTheAddressSpaceDoesNotLimit)
     if (!test::limitAddressSpaceToWhatIsMapped(rlim_t(extra)))
         std::_Exit(2);
     const MemoryRoom room = MeasureMemoryRoom();
-    std::fprintf(stderr, "room %lld of %lld\n", static_cast<long long>(room.addressSpace),
-                 static_cast<long long>(extra));
-    std::_Exit(room.addressSpace <= extra && room.addressSpace > extra - 2 * MiB ? 0 : 3);
+    std::fprintf(stderr, "room %lld of %lld, reserved heap %lld\n", static_cast<long long>(room.addressSpace),
+                 static_cast<long long>(extra), static_cast<long long>(room.reservedHeap));
+    // A heap reserved and not used is one of the C library's, 64 MiB at most.
+    std::_Exit(room.addressSpace <= extra && room.addressSpace > extra - 2 * MiB && room.reservedHeap >= 0 &&
+                       room.reservedHeap <= 64 * MiB
+                   ? 0
+                   : 3);
 }
 
 TEST(MemoryRoomTest, UnderALimitTheRoomIsTheLimitLessWhatIsMapped)
