@@ -10,7 +10,10 @@
 // painted a window more than its peer. Both on the offscreen platform and on the
 // X display of DISPLAY (scripts/bench gives one through xvfb-run when there is none).
 // Budget: at most 1.15 times the peer on each. A start under an address-space limit of
-// 500,000 KB (ulimit -v 500000) must reach its idle main window too.
+// 500,000 KB (ulimit -v 500000) must reach its idle main window too. A start over a feed list
+// whose name is just under the longest text a file holds (a damaged or hand-made file) takes
+// at most a second and 64 MB more than the same start without it (the name itself takes
+// 32 MiB as text).
 //
 // Wall time counts from the moment the parent spawns the process (steady clock, shared by
 // both processes); CPU time is the process's own from its first instruction.
@@ -27,6 +30,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -158,6 +162,53 @@ void BM_StartUnderAddressSpaceLimit(benchmark::State &state)
     bench::budgetAtMost(state, "starts failed under ulimit -v 500000", "failed", failed, 0);
 }
 BENCHMARK(BM_StartUnderAddressSpaceLimit)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The start over a save folder with a feed list whose name is a line of 16 MiB less 1 KiB,
+// beside the start over the same folder without that list, in turns, offscreen: the median
+// of the differences of their times and of their peaks.
+void BM_StartWithALongFeedListName(benchmark::State &state)
+{
+    const std::string what = "start with a feed list named in 16 MiB over the start without it, ";
+    const char *chosen = std::getenv("HAVRION_BENCH_DIR");
+    QTemporaryDir home((chosen ? QString::fromLocal8Bit(chosen) : QDir::tempPath()) +
+                       QStringLiteral("/programstart_bench-XXXXXX"));
+    const std::string folder = home.path().toStdString();
+    const std::string port = closedPort();
+    std::vector<double> moreMs;
+    std::vector<double> moreMb;
+    try {
+        bench::runProgram(kProgram, {kProgram, folder, "0", port});
+        const QDir feeds(home.path() + QStringLiteral("/Documents/Havrion/Save/Feeds"));
+        const QStringList countries = feeds.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (countries.isEmpty())
+            throw std::runtime_error("the first start made no feeds folder");
+        const QString file = feeds.filePath(countries.first() + QStringLiteral("/Lang.hvf"));
+        QByteArray text = "object TForListe\r\n  ForlisteNavn = '";
+        text.append(QByteArray((16 << 20) - 1024, 'N')).append("'\r\nend\r\n");
+        for (auto _ : state) {
+            for (int i = 0; i < 5; ++i) {
+                QFile::remove(file);
+                const bench::Measured plain =
+                    bench::runProgram(kProgram, {kProgram, folder, bench::spawnTimeNow(), port});
+                QFile out(file);
+                if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.flush())
+                    throw std::runtime_error("the long list could not be written");
+                out.close();
+                const bench::Measured withName =
+                    bench::runProgram(kProgram, {kProgram, folder, bench::spawnTimeNow(), port});
+                moreMs.push_back(withName.wallMs - plain.wallMs);
+                moreMb.push_back(withName.peakMb - plain.peakMb);
+            }
+            state.SetIterationTime(bench::median(moreMs) / 1000.0);
+        }
+    } catch (const std::exception &e) {
+        bench::budgetNotMeasured(state, what + "ms", e.what());
+        return;
+    }
+    bench::budgetAtMost(state, what + "ms", "more_ms", bench::median(moreMs), 1000);
+    bench::budgetAtMost(state, what + "MB at the peak", "more_peak_MB", bench::median(moreMb), 64);
+}
+BENCHMARK(BM_StartWithALongFeedListName)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace havrion

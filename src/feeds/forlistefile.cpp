@@ -10,10 +10,12 @@
 #include <QSet>
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <new>
 #include <unordered_map>
 #include <vector>
 
+#include "feeds/feedsreadway.h"
 #include "feeds/feedtexts.h"
 #include "feeds/forlistepending.h"
 #include "feeds/forlistestart.h"
@@ -29,8 +31,10 @@
 #include "foundation/progress.h"
 #include "foundation/safenames.h"
 #include "foundation/showntext.h"
+#include "foundation/sidebyside.h"
 #include "foundation/trimmedlines.h"
 #include "foundation/unstoredchanges.h"
+#include "platform/memoryroom.h"
 
 namespace havrion {
 
@@ -506,6 +510,13 @@ bool TForListe::ReadFeedsAhead(int feeds)
 {
     if (!m_pending || m_pending->block)
         return false;
+    // A read ahead begins only where the file's feeds fit, read a piece at a time; else the
+    // first use finds the room the program then has, and reads them or says why it cannot.
+    if (!m_pending->ahead && !m_pending->aheadGivenUp &&
+        ChooseFeedsReadWay(m_pending->bytesLeft(), MeasureMemoryRoom(), 1) == FeedsReadWay::Refused) {
+        m_pending->giveUpAhead();
+        return false;
+    }
     AheadStep step = AheadStep::GivenUp;
     try {
         step = readAheadStep(*m_pending, feeds);
@@ -659,21 +670,32 @@ TForListe::PendingRead TForListe::readPendingFile(PendingFeeds &pending, bool ma
 {
     auto &self = const_cast<TForListe &>(*this);
     m_noMemory.clear();
+    // The way of the read is chosen before it begins, from what is left of the file and the
+    // room the process has: a read that finds no memory halfway may end the program where
+    // nothing can catch it (a container's growth, a thread's start or end). Where even one
+    // piece at a time does not fit, nothing is read.
+    const FeedsReadWay way =
+        ChooseFeedsReadWay(pending.bytesLeft(), MeasureMemoryRoom(), SideBySideThreads(FinishingPiecesAtOnce));
+    if (way == FeedsReadWay::Refused)
+        return PendingRead::NoMemory;
     try {
         FileReadScope reading;
         // A read ahead under way reads the rest of the file the same way; its feeds are taken
         // when all of them read. One that gave up leaves the file to the whole read below.
         // A large file is read so too, read ahead or not, showing how far the reading is.
-        // Its pieces are read several at a time, side by side. The user may stop such a read
-        // between two of these steps, when the caller lets it stop.
+        // Its pieces are read several at a time, side by side, where there is room for that;
+        // else a read ahead goes on a piece at a time, and a large file is read whole, which
+        // reads it a piece at a time too. The user may stop such a read between two of these
+        // steps, when the caller lets it stop.
         ReadingProgress shown(m_navn, pending.fileName, mayStop);
-        AheadStep ahead = pending.aheadGivenUp ? AheadStep::GivenUp
-                          : pending.ahead      ? (pending.ahead->complete ? AheadStep::Done : AheadStep::More)
-                          : shown.shown()      ? AheadStep::More
-                                               : AheadStep::GivenUp;
+        const bool sideBySide = way == FeedsReadWay::SideBySide;
+        AheadStep ahead = pending.aheadGivenUp          ? AheadStep::GivenUp
+                          : pending.ahead               ? (pending.ahead->complete ? AheadStep::Done : AheadStep::More)
+                          : shown.shown() && sideBySide ? AheadStep::More
+                                                        : AheadStep::GivenUp;
         try {
             while (ahead == AheadStep::More) {
-                ahead = readAheadSideBySide(pending, FinishingPiecesAtOnce, FinishingPieceBytes);
+                ahead = readAheadSideBySide(pending, sideBySide ? FinishingPiecesAtOnce : 1, FinishingPieceBytes);
                 if (pending.ahead)
                     shown.readTo(pending.ahead->file.isOpen() ? pending.ahead->file.pos() : shown.size());
                 if (ahead == AheadStep::More && shown.stopAsked())
@@ -719,29 +741,56 @@ bool TForListe::PendingFeedsMayHold(const QSet<int> &vendrelIds) const
 {
     if (!m_pending)
         return true;
+    // Whether the lines of the text give a number among vendrelIds, or one in another form.
+    const auto mayHold = [&vendrelIds](QByteArrayView text) {
+        static constexpr QByteArrayView Name = "VendrelID";
+        TrimmedLines lines(text);
+        for (QByteArrayView line; lines.next(line);) {
+            if (line.size() <= Name.size() || qstrnicmp(line.data(), Name.data(), Name.size()) != 0)
+                continue;
+            QByteArrayView rest = line.sliced(Name.size()).trimmed();
+            if (!rest.startsWith('='))
+                continue;
+            bool number = false;
+            const int id = rest.sliced(1).trimmed().toInt(&number);
+            if (!number || vendrelIds.contains(id))
+                return true;
+        }
+        return false;
+    };
+    if (m_pending->block)
+        return mayHold(m_pending->block->bytes());
+    // The file is looked through a piece at a time, in whole lines: a large list's file is not
+    // held whole (there may be no room for it).
+    QFile file(m_pending->fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return true;
+    constexpr qsizetype Piece = 1024 * 1024;
     QByteArray text;
-    if (m_pending->block) {
-        text = m_pending->block->bytes();
-    } else {
-        Result<QByteArray> read = ReadComponentFile(m_pending->fileName);
-        if (!read)
+    text.reserve(2 * Piece);  // a piece and what is left of the last one's last line
+    for (;;) {
+        const qsizetype kept = text.size();
+        text.resize(kept + Piece);
+        const qint64 got = file.read(text.data() + kept, Piece);
+        if (got < 0)
             return true;
-        text = read.take();
-    }
-    static constexpr QByteArrayView Name = "VendrelID";
-    TrimmedLines lines(text);
-    for (QByteArrayView line; lines.next(line);) {
-        if (line.size() <= Name.size() || qstrnicmp(line.data(), Name.data(), Name.size()) != 0)
+        text.resize(kept + qsizetype(got));
+        if (got == 0)
+            return mayHold(text);  // the last line, ended or not
+        const qsizetype lastEnd = QByteArrayView(text).sliced(kept).lastIndexOf('\n');
+        if (lastEnd < 0) {
+            // A line past the longest a file holds: the file does not read.
+            if (text.size() > ComponentMaxLineBytes)
+                return true;
             continue;
-        QByteArrayView rest = line.sliced(Name.size()).trimmed();
-        if (!rest.startsWith('='))
-            continue;
-        bool number = false;
-        const int id = rest.sliced(1).trimmed().toInt(&number);
-        if (!number || vendrelIds.contains(id))
+        }
+        const qsizetype looked = kept + lastEnd + 1;
+        if (mayHold(QByteArrayView(text).first(looked)))
             return true;
+        // The rest of the last line moves to the front, in the same room.
+        std::memmove(text.data(), text.constData() + looked, size_t(text.size() - looked));
+        text.resize(text.size() - looked);
     }
-    return false;
 }
 
 Outcome TForListe::writeToFile(const QString &fileName)
@@ -769,11 +818,13 @@ Outcome TForListe::writeToFile(const QString &fileName)
 
 QString TForListe::GenerateDefaultFileName() const
 {
-    if (!IsSafeFileName(m_navn))
+    const QString extension = m_forListeType == ForListeTyp::MixForliste ? MixListExtension : FeedListExtension;
+    // A name longer than a file name can be names no file: its path is not built (a damaged
+    // file's name may run to megabytes, each character a byte of the name at least).
+    if (m_navn.size() > FileNameLimitBytes || !IsSafeFileNameOfRoom(m_navn, int(QFile::encodeName(extension).size())))
         return QString();
     const QString folder = feedsFolder();
-    const QString path =
-        folder + m_navn + (m_forListeType == ForListeTyp::MixForliste ? MixListExtension : FeedListExtension);
+    const QString path = folder + m_navn + extension;
     return IsInsideFolder(path, folder) ? path : QString();
 }
 

@@ -7,7 +7,9 @@
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -49,6 +51,16 @@ struct TForListe::PendingFeeds {
     };
     std::unique_ptr<Ahead> ahead;
     bool aheadGivenUp = false;
+    // The bytes of the file still to read: all of it, or what follows the part a read ahead
+    // has taken.
+    qint64 bytesLeft() const
+    {
+        if (!ahead)
+            return QFileInfo(fileName).size();
+        if (ahead->complete)
+            return 0;
+        return std::max<qint64>(QFileInfo(fileName).size() - ahead->file.pos(), 0) + ahead->buffer.size();
+    }
     // The read ahead ends; the whole file's read reads the feeds.
     AheadStep giveUpAhead()
     {

@@ -735,9 +735,12 @@ Outcome ModelRegister::LegginnForliste(const QString &fileName, const QString &g
     }
     {
         // Only the list's own lines are read now, for its energy and protein text and its
-        // properties; its feeds are made when anything first asks for them.
-        const Result<QByteArray> head = ReadFeedListHead(fileName);
-        const Result<QString> ep = head ? epStringOfText(*head, fileName) : Result<QString>(Fail(head.error()));
+        // properties; its feeds are made when anything first asks for them. The lines are let
+        // go before the list reads them: a damaged file's line may run to megabytes.
+        Result<QString> ep = [&fileName] {
+            const Result<QByteArray> head = ReadFeedListHead(fileName);
+            return head ? epStringOfText(*head, fileName) : Result<QString>(Fail(head.error()));
+        }();
         if (!ep)
             return ep.outcome();
         epString = *ep;

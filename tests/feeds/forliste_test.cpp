@@ -14,6 +14,7 @@
 #include "feeds_xml/feedlist.h"
 #include "feeds_xml/feedxmltexts.h"
 #include "foundation/clock.h"
+#include "foundation/componenttext.h"
 #include "foundation/nationaltables.h"
 #include "foundation/notices.h"
 #include "foundation/preferences.h"
@@ -173,14 +174,23 @@ TEST_F(ForListeTest, FileNamesOfListsAndMixLists)
     EXPECT_EQ(list.GenerateDefaultFileName(), feeds() + QStringLiteral("Mix1.mix"));
     EXPECT_TRUE(feeds().endsWith(QStringLiteral("/Feeds/31/")));
 
-    for (const char *bad : {"", "../elders", "a/b", "a\\b", ".verborgen", "tab\there"}) {
-        list.SetForlisteNavn(QString::fromLatin1(bad));
-        EXPECT_EQ(list.GenerateDefaultFileName(), QString()) << bad;
+    // The longest name with its extension fills a file name (255 bytes); one more does not fit,
+    // nor a name of megabytes from a damaged file.
+    list.SetForListeType(ForListeTyp::Enkeltforliste);
+    list.SetForlisteNavn(QString(251, QLatin1Char('a')));
+    EXPECT_EQ(list.GenerateDefaultFileName(), feeds() + QString(251, QLatin1Char('a')) + QStringLiteral(".hvf"));
+    for (const QString &bad :
+         {QString(), QStringLiteral("../elders"), QStringLiteral("a/b"), QStringLiteral("a\\b"),
+          QStringLiteral(".verborgen"), QStringLiteral("tab\there"), QString(252, QLatin1Char('a')),
+          QString(ComponentMaxStringChars - 1024, QLatin1Char('N'))}) {
+        const std::string shown = bad.left(40).toStdString();
+        list.SetForlisteNavn(bad);
+        EXPECT_EQ(list.GenerateDefaultFileName(), QString()) << shown;
         const Outcome written = list.writeToFile(list.GenerateDefaultFileName());
-        EXPECT_FALSE(written) << bad;
+        EXPECT_FALSE(written) << shown;
         EXPECT_TRUE(written.error().contains(
             QStringLiteral("kan niet opgeslagen worden: haar naam kan geen bestandsnaam zijn")))
-            << bad;
+            << shown;
     }
     list.SetForlisteNavn(QStringLiteral("Goed"));
     const Outcome renamed = list.RegistrerNyttNavn(QStringLiteral("../../weg"));

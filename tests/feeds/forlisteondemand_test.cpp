@@ -7,11 +7,14 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <unistd.h>
 #include <optional>
 
+#include "feeds/feedsreadway.h"
 #include "feeds/forliste.h"
+#include "feeds/forlistereadahead.h"
 #include "feeds_xml/feedlist.h"
 #include "foundation/clock.h"
 #include "foundation/nationaltables.h"
@@ -664,8 +667,9 @@ TEST_F(ForListeLargeFileTest, AtItsMemoryLimitALargeListHoldsAllItsFeedsOrNoneAn
 // the list's feeds above what it has mapped (`headroom`): the read that opening the list
 // makes ends, within a minute, with the list holding all its feeds and telling nothing, or
 // with the list unread (its feeds still to read, nothing of them taken, nothing built in
-// their place) and the reason in the program's own words, and then only when a whole read
-// of the file finds no room either; a small list reads afterwards.
+// their place) and the reason in the program's own words, and then only when the room is
+// short of what a read of the file one piece at a time counts on; a small list reads
+// afterwards.
 // Ends the process, with 0 when it went so; what it told goes to the error output.
 [[noreturn]] void openALargeListWithLittleRoom(const QString &large, int feeds, const QString &small, rlim_t headroom)
 {
@@ -686,12 +690,9 @@ TEST_F(ForListeLargeFileTest, AtItsMemoryLimitALargeListHoldsAllItsFeedsOrNoneAn
                         !why.contains(QStringLiteral("bad_alloc"));
     if ((!whole && !unread) || rebuilt)
         std::_Exit(3);
-    if (unread) {
-        // The file read piece by piece, as a whole read of the list reads it.
-        TForListe wholeRead;
-        if (LoadComponentFromFile(wholeRead, large) && wholeRead.Count() == feeds)
-            std::_Exit(5);  // there was room for the feeds
-    }
+    if (unread &&
+        qint64(headroom) >= FeedsReadNeeds(QFileInfo(large).size(), FeedsReadWay::PieceByPiece, 1).addressSpace)
+        std::_Exit(5);  // there was room for the feeds
     TForListe other;
     if (!other.LoadFromFile(small) || other.Count() != 2)
         std::_Exit(4);
@@ -706,13 +707,124 @@ TEST_F(ForListeLargeFileTest, OpenedWithLittleRoomALargeListIsReadWholeOrStaysUn
     const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
     qputenv("ASAN_OPTIONS", sanitizer + ":allocator_may_return_null=1");
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // From less room than the side-by-side read's buffers take to room for all of it.
-    for (const rlim_t kilobytes : {512, 2048, 4096, 6144, 8192, 10240, 12288, 16384, 24576}) {
+    // From less room than the side-by-side read's buffers take to room for a read one piece at
+    // a time.
+    for (const rlim_t kilobytes : {512, 2048, 4096, 6144, 8192, 10240, 12288, 16384, 24576, 163840}) {
         SCOPED_TRACE(kilobytes);
         EXPECT_EXIT(openALargeListWithLittleRoom(large, feeds, small, kilobytes << 10), ::testing::ExitedWithCode(0),
                     "opened [01], pending [01], read [0-9]+ of [0-9]+ feeds");
     }
     qputenv("ASAN_OPTIONS", sanitizer);
+}
+
+// The peak address space of this process so far, in bytes (VmPeak).
+rlim_t peakAddressSpace()
+{
+    std::FILE *status = std::fopen("/proc/self/status", "re");
+    char line[256];
+    rlim_t kb = 0;
+    while (status && std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmPeak:", 7) == 0)
+            kb = rlim_t(std::strtoull(line + 7, nullptr, 10));
+    if (status)
+        std::fclose(status);
+    return kb * 1024;
+}
+
+// In a process whose address space has less room above what it has mapped (`headroom`) than
+// a read of the large list's feeds takes, even one piece at a time: opening the list reads
+// nothing of it (nothing shown, no memory taken for it, no thread started), the list stays
+// unread and says why in the program's own words. With the limit lifted, the next open reads
+// every feed. Ends the process, with 0 when it went so; what it told goes to the error output.
+[[noreturn]] void openALargeListThatDoesNotFit(const QString &large, int feeds, rlim_t headroom)
+{
+    alarm(60);
+    test::RecordingProgress progress;
+    TForListe list;
+    if (!list.LoadFromFileOnDemand(large))
+        std::_Exit(2);
+    rlimit unlimited{};
+    if (getrlimit(RLIMIT_AS, &unlimited) != 0 || !test::limitAddressSpaceToWhatIsMapped(headroom))
+        std::_Exit(2);
+    const rlim_t before = test::mappedBytes();
+    // The read ahead, which may come first, does not begin either.
+    const bool readingAhead = list.ReadFeedsAhead(ForListeReadAhead::PieceFeeds);
+    const bool opened = list.ReadFeedsUnlessStopped();
+    const rlim_t grown = peakAddressSpace() > before ? peakAddressSpace() - before : 0;
+    const QString why = list.LastFeedsRead().error();
+    std::fprintf(stderr,
+                 "reading ahead %d, opened %d, pending %d, read %d feeds, shown: %s, address space grown by %llu KB, "
+                 "told: %s\n",
+                 int(readingAhead), int(opened), int(list.FeedsPending()), int(list.Liste().size()),
+                 qPrintable(progress.calls.join(QLatin1Char('|'))), static_cast<unsigned long long>(grown >> 10),
+                 qPrintable(why));
+    if (readingAhead || opened || !list.FeedsPending() || !list.Liste().isEmpty() ||
+        !why.contains(QStringLiteral("geheugen")) || !why.contains(large))
+        std::_Exit(3);
+    if (!progress.calls.isEmpty() || grown > 1024 * 1024)
+        std::_Exit(4);  // the read was begun
+    if (setrlimit(RLIMIT_AS, &unlimited) != 0)
+        std::_Exit(2);
+    if (!list.ReadFeedsUnlessStopped() || list.Count() != feeds || !list.LastFeedsRead())
+        std::_Exit(5);
+    std::_Exit(0);
+}
+
+TEST_F(ForListeLargeFileTest, OpenedWithoutRoomForItsFeedsALargeListIsNotReadAtAll)
+{
+    const QString large = largeFile();
+    const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS", sanitizer + ":allocator_may_return_null=1");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const rlim_t megabytes : {8, 32, 64}) {
+        SCOPED_TRACE(megabytes);
+        EXPECT_EXIT(openALargeListThatDoesNotFit(large, feeds, megabytes << 20), ::testing::ExitedWithCode(0),
+                    "reading ahead 0, opened 0, pending 1, read 0 feeds");
+    }
+    qputenv("ASAN_OPTIONS", sanitizer);
+}
+
+// A figure of this process's status in bytes ("VmHWM:", "VmRSS:").
+qint64 statusBytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// Looking for server numbers in the file of a large list whose feeds are still to read finds
+// what the file holds, without holding the file whole: the peak of the process's memory
+// grows by less than a quarter of the file. Ends the process, with 0 when it went so.
+[[noreturn]] void lookForNumbersInALargeFile(const QString &large)
+{
+    TForListe list;
+    if (!list.LoadFromFileOnDemand(large))
+        std::_Exit(2);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));  // "5": the peak starts again from now
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        std::_Exit(2);
+    clear.close();
+    const qint64 before = statusBytes("VmRSS:");
+    const bool other = list.PendingFeedsMayHold({987654});
+    const bool zero = list.PendingFeedsMayHold({0});
+    const qint64 grown = statusBytes("VmHWM:") - before;
+    std::fprintf(stderr, "may hold another number %d, may hold 0 %d, grown by %lld KB of a file of %lld KB\n",
+                 int(other), int(zero), static_cast<long long>(grown >> 10),
+                 static_cast<long long>(QFileInfo(large).size() >> 10));
+    if (other || !zero || !list.FeedsPending())
+        std::_Exit(3);
+    std::_Exit(grown < QFileInfo(large).size() / 4 ? 0 : 4);
+}
+
+TEST_F(ForListeLargeFileTest, ItsNumbersAreLookedForWithoutHoldingTheFileWhole)
+{
+    const QString large = largeFile();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(lookForNumbersInALargeFile(large), ::testing::ExitedWithCode(0), "may hold another number 0");
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ TEST_P(LongTextStart, TheStartComesUpSoonWithoutTheMemoryOfTheName)
     qint64 plainPeak = 0;
     {
         ChildProgram plain(home.path());
+        plain.measureMemory();
         ASSERT_TRUE(plain.start());
         ASSERT_TRUE(plain.waitForReady()) << plain.logText();
         plainPeak = plain.peakMemoryBytes();
@@ -91,6 +92,7 @@ TEST_P(LongTextStart, TheStartComesUpSoonWithoutTheMemoryOfTheName)
     ASSERT_TRUE(writeFileBytes(file, fileWithName(c)));
 
     ChildProgram program(home.path());
+    program.measureMemory();
     ASSERT_TRUE(program.start());
     EXPECT_TRUE(program.waitForReady(StartMilliseconds)) << program.log().right(2000).toStdString();
     const qint64 peak = program.peakMemoryBytes();
@@ -109,7 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
     Names, LongTextStart,
     ::testing::Values(LongNameCase{"feed_list_name_of_192_MiB", Holder::FeedList, qsizetype(192) << 20, true},
                       LongNameCase{"stable_name_of_192_MiB", Holder::Stable, qsizetype(192) << 20, true},
-                      LongNameCase{"feed_list_name_of_1_MiB", Holder::FeedList, qsizetype(1) << 20, false}),
+                      LongNameCase{"feed_list_name_of_1_MiB", Holder::FeedList, qsizetype(1) << 20, false},
+                      LongNameCase{"feed_list_name_just_under_the_longest_text", Holder::FeedList,
+                                   ComponentMaxStringChars - 1024, false},
+                      LongNameCase{"stable_name_just_under_the_longest_text", Holder::Stable,
+                                   ComponentMaxStringChars - 1024, false}),
     [](const ::testing::TestParamInfo<LongNameCase> &info) { return std::string(info.param.name); });
 
 }  // namespace

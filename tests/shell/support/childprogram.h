@@ -40,10 +40,19 @@ public:
     ChildProgram(const ChildProgram &) = delete;
     ChildProgram &operator=(const ChildProgram &) = delete;
 
+    // For a run whose memory is measured: under the address sanitizer freed memory is not held
+    // back for its checks, so that the peak is what the program held at once, as without it.
+    void measureMemory()
+    {
+        QProcessEnvironment env = m_process.processEnvironment();
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:quarantine_size_mb=0"));
+        m_process.setProcessEnvironment(env);
+    }
     // Started at once, with the further switches given (a shop's run: ShopModeSwitch).
     bool start(const QStringList &switches = {})
     {
-        m_process.start(QStringLiteral(HAVRION_PROGRAM), QStringList{QString::fromLatin1(StartAtOnceSwitch)} + switches);
+        m_process.start(QStringLiteral(HAVRION_PROGRAM),
+                        QStringList{QString::fromLatin1(StartAtOnceSwitch)} + switches);
         return m_process.waitForStarted();
     }
     // Started at once through `nohup`, as from a terminal that is to be closed: SIGHUP ignored.
