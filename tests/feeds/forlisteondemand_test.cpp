@@ -717,20 +717,6 @@ TEST_F(ForListeLargeFileTest, OpenedWithLittleRoomALargeListIsReadWholeOrStaysUn
     qputenv("ASAN_OPTIONS", sanitizer);
 }
 
-// The peak address space of this process so far, in bytes (VmPeak).
-rlim_t peakAddressSpace()
-{
-    std::FILE *status = std::fopen("/proc/self/status", "re");
-    char line[256];
-    rlim_t kb = 0;
-    while (status && std::fgets(line, sizeof line, status))
-        if (std::strncmp(line, "VmPeak:", 7) == 0)
-            kb = rlim_t(std::strtoull(line + 7, nullptr, 10));
-    if (status)
-        std::fclose(status);
-    return kb * 1024;
-}
-
 // In a process whose address space has less room above what it has mapped (`headroom`) than
 // a read of the large list's feeds takes, even one piece at a time: opening the list reads
 // nothing of it (nothing shown, no memory taken for it, no thread started), the list stays
@@ -750,7 +736,7 @@ rlim_t peakAddressSpace()
     // The read ahead, which may come first, does not begin either.
     const bool readingAhead = list.ReadFeedsAhead(ForListeReadAhead::PieceFeeds);
     const bool opened = list.ReadFeedsUnlessStopped();
-    const rlim_t grown = peakAddressSpace() > before ? peakAddressSpace() - before : 0;
+    const rlim_t grown = test::peakAddressSpace() > before ? test::peakAddressSpace() - before : 0;
     const QString why = list.LastFeedsRead().error();
     std::fprintf(stderr,
                  "reading ahead %d, opened %d, pending %d, read %d feeds, shown: %s, address space grown by %llu KB, "

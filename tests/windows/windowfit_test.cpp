@@ -612,6 +612,23 @@ QList<std::pair<QString, QRect>> drawnDateLabels(QChartView *view)
     return labels;
 }
 
+// Each scroll area shown on the page opens at its top and needs no scrolling either way at the
+// window's opening size.
+void expectNoScrolling(const QWidget *shownPage, const QWidget *window)
+{
+    for (const QScrollArea *scroll : shownPage->findChildren<QScrollArea *>()) {
+        if (!scroll->isVisibleTo(window))
+            continue;
+        EXPECT_EQ(scroll->verticalScrollBar()->value(), scroll->verticalScrollBar()->minimum());
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0)
+            << scroll->objectName().toStdString() << " scrolls up and down, " << scroll->verticalScrollBar()->value()
+            << " of " << scroll->verticalScrollBar()->maximum();
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0)
+            << scroll->objectName().toStdString() << " scrolls sideways in a viewport " << scroll->viewport()->width()
+            << " px wide; its page needs " << scroll->widget()->minimumSizeHint().width();
+    }
+}
+
 class WeighingsPageFitTest : public FirstStartSizedWindowTest,
                              public ::testing::WithParamInterface<WeighingsPageCase> {};
 
@@ -626,17 +643,7 @@ TEST_P(WeighingsPageFitTest, OpensWholeWithTheChartAndItsDatesInView)
     ASSERT_NE(window, nullptr);
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
-    for (const QScrollArea *scroll : shownPage->findChildren<QScrollArea *>()) {
-        if (!scroll->isVisibleTo(window))
-            continue;
-        // It opens at its top and needs no scrolling up and down at the window's opening size.
-        EXPECT_EQ(scroll->verticalScrollBar()->value(), scroll->verticalScrollBar()->minimum());
-        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0)
-            << scroll->objectName().toStdString() << " scrolls up and down, " << scroll->verticalScrollBar()->value()
-            << " of " << scroll->verticalScrollBar()->maximum();
-        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
-            << scroll->objectName().toStdString() << " scrolls sideways";
-    }
+    expectNoScrolling(shownPage, window);
     auto *first = shownPage->findChild<QLabel *>(QStringLiteral("lblContinueInfo"));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(shownPartOf(first, window), rectIn(first, window)) << first->text().toStdString();
@@ -740,15 +747,7 @@ TEST_P(TrainingPageFitTest, OpensWholeWithoutScrolling)
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
     ASSERT_TRUE(shownPage->findChild<QWidget *>(QStringLiteral("otAllocations2"))->isVisibleTo(window));
-    for (const QScrollArea *scroll : shownPage->findChildren<QScrollArea *>()) {
-        if (!scroll->isVisibleTo(window))
-            continue;
-        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0)
-            << scroll->objectName().toStdString() << " scrolls sideways in a viewport " << scroll->viewport()->width()
-            << " px wide; its page needs " << scroll->widget()->minimumSizeHint().width();
-        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0)
-            << scroll->objectName().toStdString() << " scrolls up and down";
-    }
+    expectNoScrolling(shownPage, window);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, TrainingPageFitTest, ::testing::ValuesIn(kTrainingPageCases),

@@ -67,6 +67,14 @@ protected:
         mainWindow().show();
     }
 
+    // Zwerver of "Weide" as the next start reads him; nullptr when the start lost him.
+    THorse *zwerverAfterANewStart()
+    {
+        startAgain();
+        TStable *stable = xmlStable(QStringLiteral("Weide"));
+        return stable ? stable->GetHorse(QStringLiteral("Zwerver")) : nullptr;
+    }
+
     TStable *xmlStable(const QString &name) const
     {
         for (TStable *stable : reg().XmlStables())
@@ -114,10 +122,7 @@ TEST_F(XmlSavedDataTest, AMealSplitSurvivesTheNextStartAndAVisitChangesNothing)
     click(window, "btnSave");
     closeWindow(window);
 
-    startAgain();
-    TStable *stable = xmlStable(QStringLiteral("Weide"));
-    ASSERT_NE(stable, nullptr);
-    horse = stable->GetHorse(QStringLiteral("Zwerver"));
+    horse = zwerverAfterANewStart();
     ASSERT_NE(horse, nullptr);
     EXPECT_EQ(horse->NumberOfMeals(), 4);
     horse->InitfrmHorseScreen();
@@ -775,10 +780,7 @@ TEST_P(XmlTypedBirthDateTest, ADateTypedIntoTheEmptyBirthDateIsTheHorsesAfterThe
     messages().answers = {Answer::Yes};
     click(window, "btnSave");
     closeWindow(window);
-    startAgain();
-    TStable *stable = xmlStable(QStringLiteral("Weide"));
-    ASSERT_NE(stable, nullptr);
-    horse = stable->GetHorse(QStringLiteral("Zwerver"));
+    horse = zwerverAfterANewStart();
     ASSERT_NE(horse, nullptr);
     EXPECT_EQ(horse->Data().BirthDate, born);
 }
