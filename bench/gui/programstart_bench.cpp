@@ -206,6 +206,9 @@ void BM_StartWithALongFeedListName(benchmark::State &state)
         return;
     }
     bench::budgetAtMost(state, what + "ms", "more_ms", bench::median(moreMs), 1000);
+    // Not "a few MB": the list keeps its name whole (32 MiB as text) for its window and its
+    // file, and the file's bytes are held while its head is read. Only the shown texts are
+    // shortened.
     bench::budgetAtMost(state, what + "MB at the peak", "more_peak_MB", bench::median(moreMb), 64);
 }
 BENCHMARK(BM_StartWithALongFeedListName)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
